@@ -1,0 +1,7 @@
+#include "shared/GameState.h"
+
+namespace dmbj {
+
+GameState game;
+
+}  // namespace dmbj

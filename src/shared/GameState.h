@@ -1,0 +1,30 @@
+#pragma once
+// All state that more than one part of the program reads or writes, in one object. Each topic keeps its own
+// header under shared/state/; every member has its start value, so `game = GameState{}` resets the program.
+#include "shared/state/CardSlotState.h"
+#include "shared/state/CountState.h"
+#include "shared/state/DelayState.h"
+#include "shared/state/GeometryState.h"
+#include "shared/state/HandState.h"
+#include "shared/state/MoneyState.h"
+#include "shared/state/PlayerState.h"
+#include "shared/state/RoundFlags.h"
+#include "shared/state/ShoeState.h"
+#include "shared/state/StrategyState.h"
+
+namespace dmbj {
+
+struct GameState : state::PlayerState,
+                   state::ShoeState,
+                   state::CardSlotState,
+                   state::HandState,
+                   state::MoneyState,
+                   state::CountState,
+                   state::StrategyState,
+                   state::GeometryState,
+                   state::RoundFlags,
+                   state::DelayState {};
+
+extern GameState game;
+
+}  // namespace dmbj

@@ -1,0 +1,17 @@
+#pragma once
+// Placeholder: the full field layout is filled in with the record's own work.
+#include <QByteArray>
+
+#include "platform/RecordCodec.h"
+
+namespace dmbj {
+
+struct BetStrategyRecord {
+    static constexpr int Size = 5007;
+    QByteArray Raw;  // the bytes the record was read from; reserved bytes go back unchanged
+
+    template <class Self, class IO>
+    static void Fields(Self& /*r*/, IO& /*io*/) {}
+};
+
+}  // namespace dmbj
