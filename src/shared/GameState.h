@@ -2,6 +2,14 @@
 // All state that more than one part of the program reads or writes, in one object. Each topic keeps its own
 // header under shared/state/; every member has its start value, so `game = GameState{}` resets the program.
 #include "shared/state/CardSlotState.h"
+#include "shared/state/SessionState.h"
+#include "shared/state/RoundState.h"
+#include "shared/state/TournamentState.h"
+#include "shared/state/PlayState.h"
+#include "shared/state/PresentationState.h"
+#include "shared/state/InputState.h"
+#include "shared/state/StatisticsState.h"
+#include "shared/state/WindowsState.h"
 #include "shared/state/CountState.h"
 #include "shared/state/DelayState.h"
 #include "shared/state/GeometryState.h"
@@ -23,7 +31,15 @@ struct GameState : state::PlayerState,
                    state::StrategyState,
                    state::GeometryState,
                    state::RoundFlags,
-                   state::DelayState {};
+                   state::DelayState,
+                   state::SessionState,
+                   state::RoundState,
+                   state::TournamentState,
+                   state::PlayState,
+                   state::PresentationState,
+                   state::InputState,
+                   state::StatisticsState,
+                   state::WindowsState {};
 
 extern GameState game;
 
