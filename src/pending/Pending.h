@@ -32,6 +32,10 @@ PlayDecision GetCorrectPlay(int softTotal, int hardTotal, int upCard, int firstC
 void DealCardToSlot(int slot, int face, float delay);
 void PaceRound(float seconds);
 void RunBettingPhase();
+void ProceedToDeal();
+void ClickControlStrip();
+void RepeatLastBets();
+void RefreshCountDisplay();
 void ShuffleShoe();
 void ArmAutoDealTimer();
 void EndHotSeatTurns();
