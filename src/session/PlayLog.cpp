@@ -1,5 +1,6 @@
 #include "session/PlayLog.h"
 
+#include "session/Options.h"
 #include "session/SessionFiles.h"
 #include "shared/GameState.h"
 
@@ -64,6 +65,8 @@ void Report(const QString& reason) {
     ReportWriteFailure(QStringLiteral("The play log"), reason);
 }
 
+bool IsSettableColumn(const QString& name);
+
 }  // namespace
 
 const QStringList& PlayLogColumns() {
@@ -101,16 +104,55 @@ void ClosePlayLog() {
 }
 
 qint64 AddPlayLogRow(const QList<QPair<QString, QVariant>>& fields) {
-    for (const auto& f : fields) {
-        if (f.first == QLatin1String("idnl") || !PlayLogColumns().contains(f.first)) {
-            Report(QStringLiteral("unknown column %1").arg(f.first));
-            return -1;
-        }
-    }
+    for (const auto& f : fields)
+        if (!IsSettableColumn(f.first)) return -1;
     if (!OpenPlayLog()) return -1;
     const qint64 id = Log().db.Insert(QStringLiteral("log"), fields);
     if (id < 0) Report(Log().db.LastError());
     return id;
+}
+
+namespace {
+
+bool IsSettableColumn(const QString& name) {
+    if (name == QLatin1String("idnl") || !PlayLogColumns().contains(name)) {
+        Report(QStringLiteral("unknown column %1").arg(name));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int PlayLogAddRow(const QVariantMap& fields) {
+    if (!GetOption(OptKeepLogs)) return 0;
+    QList<QPair<QString, QVariant>> list;
+    for (auto it = fields.cbegin(); it != fields.cend(); ++it) list.append(qMakePair(it.key(), it.value()));
+    const qint64 id = AddPlayLogRow(list);
+    return id > 0 ? static_cast<int>(id) : 0;
+}
+
+void PlayLogSetFields(int idnl, const QVariantMap& fields) {
+    if (idnl <= 0 || fields.isEmpty()) return;
+    QStringList sets;
+    QVariantList values;
+    for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
+        if (!IsSettableColumn(it.key())) return;
+        sets << it.key() + QStringLiteral(" = ?");
+        values << it.value();
+    }
+    values << idnl;
+    if (!OpenPlayLog()) return;
+    if (!Log().db.Exec(QStringLiteral("UPDATE log SET %1 WHERE idnl = ?").arg(sets.join(QStringLiteral(", "))), values))
+        Report(Log().db.LastError());
+}
+
+void PlayLogAddToField(int fromIdnl, const QString& field, std::int32_t amount) {
+    if (fromIdnl <= 0 || !IsSettableColumn(field)) return;
+    if (!OpenPlayLog()) return;
+    if (!Log().db.Exec(QStringLiteral("UPDATE log SET %1 = COALESCE(%1, 0) + ? WHERE idnl >= ?").arg(field),
+                       {amount, fromIdnl}))
+        Report(Log().db.LastError());
 }
 
 bool DeletePlayLogRowsOfUser(int user) {

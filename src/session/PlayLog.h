@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVariantMap>
+#include <cstdint>
 
 #include "platform/Database.h"
 
@@ -26,6 +28,13 @@ void ClosePlayLog();
 // Adds a row with the given fields (names from PlayLogColumns; any other name is refused). Returns the row's
 // `idnl`, or -1 when it could not be written (reported).
 qint64 AddPlayLogRow(const QList<QPair<QString, QVariant>>& fields);
+
+// The calls of the hand play: while OptKeepLogs is on, adds a row and returns its `idnl` (0 when nothing was
+// written); sets fields of row `idnl`; adds `amount` to a numeric field of row `fromIdnl` and of every later
+// row. Field names outside PlayLogColumns are refused.
+int PlayLogAddRow(const QVariantMap& fields);
+void PlayLogSetFields(int idnl, const QVariantMap& fields);
+void PlayLogAddToField(int fromIdnl, const QString& field, std::int32_t amount);
 
 // Deletes every row of the player `user`. False when it failed (reported).
 bool DeletePlayLogRowsOfUser(int user);

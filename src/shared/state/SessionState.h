@@ -49,7 +49,6 @@ struct SessionState {
     std::int32_t BetErrorCount = 0;
 
     QString LogFileName;  // "L", the session number, ".", 100 + the player number
-    int TargetTotal = 21;
     QString LastWriteError;  // the last failed write of a data file, empty when none failed
 };
 
