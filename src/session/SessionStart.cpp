@@ -48,9 +48,8 @@ int StoredPlayerCount() {
     RecordFile& names = NamesFile();
     const bool wasOpen = names.IsOpen();
     if (!wasOpen && !OpenNamesFile()) return 0;
-    // Only complete records count as players.
-    const qint64 full = names.SizeInBytes() / NamesRecordLength;
-    return static_cast<int>(std::max<qint64>(0, full - 1));
+    // A short last record counts (its missing bytes read as zeros).
+    return static_cast<int>(std::clamp<qint64>(names.RecordCount() - 1, 0, 32766));
 }
 
 void CopyBonusTemplateToPlayer(int playerNumber) {
@@ -225,8 +224,7 @@ void LoadUserAndStartSession(int mode) {
     RecordFile& names = NamesFile();
     names.Close();
     OpenNamesFile();
-    if (names.SizeInBytes() < 2LL * NamesRecordLength) {
-        // A partial record 2 is not a player either.
+    if (names.SizeInBytes() <= NamesRecordLength) {
         names.Close();
         ShowMessageWindow(QStringLiteral(
             "Please select a player and click on Play or add a new user name and click on New User."));
