@@ -2,6 +2,6 @@
 
 namespace dmbj {
 
-void CheckPlayDecision(int /*action*/, int /*mode*/) {}
+void ShowMessageWindow(const QString&) {}
 
 }  // namespace dmbj

@@ -2,6 +2,6 @@
 
 namespace dmbj {
 
-void CountCard(int /*code*/) {}
+void SaveDecisionCounters() {}
 
 }  // namespace dmbj
