@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QUrl>
 
-#include "pending/Pending.h"
 #include "platform/Clock.h"
 #include "platform/Desktop.h"
 #include "platform/Dialogs.h"
@@ -12,6 +11,7 @@
 #include "platform/Random.h"
 #include "platform/Settings.h"
 #include "platform/Sound.h"
+#include "session/Options.h"
 #include "shared/GameState.h"
 
 namespace dmbj {
@@ -54,7 +54,6 @@ QString KeyGroup(RegistryRoot root, const QString& subKey) {
 }  // namespace
 
 void WaitSeconds(float seconds) {
-    constexpr int OptVaryPlayerSpeed = 139;
     SleepUntil(DeadlineAfter(seconds));
     DoEvents();
     if (GetOption(OptVaryPlayerSpeed))

@@ -6,17 +6,15 @@
 #include <QScreen>
 #include <QWidget>
 
-#include "pending/Pending.h"
 #include "platform/Random.h"
 #include "platform/Sound.h"
+#include "session/Options.h"
 #include "session/SharedUtilities.h"
 #include "shared/GameState.h"
 #include "support/Seams.h"
 
 namespace dmbj {
 namespace {
-
-constexpr int OptVaryPlayerSpeed = 139;
 
 class SharedUtilities : public ::testing::Test {
 protected:
