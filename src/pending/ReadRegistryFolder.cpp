@@ -1,0 +1,7 @@
+#include "pending/Pending.h"
+
+namespace dmbj {
+
+QString ReadRegistryFolder(const QString&, const QString&) { return {}; }
+
+}  // namespace dmbj
