@@ -1,9 +1,7 @@
-#include <QDebug>
-
 #include "pending/Pending.h"
 
 namespace dmbj {
 
-void ShowMessageWindow(const QString& text) { qInfo().noquote() << text; }
+void ShowMessageWindow(const QString&) {}
 
 }  // namespace dmbj

@@ -7,6 +7,7 @@
 #include "session/SessionFiles.h"
 #include "session/SessionStart.h"
 #include "shared/GameState.h"
+#include "strategy/StrategyFile.h"
 
 namespace dmbj {
 

@@ -54,9 +54,11 @@ struct PlayLogState {
     bool failureReported = false;
 };
 
+// Kept for the whole run and never destroyed: the database connection must not outlive Qt Sql's own registry,
+// which goes away at exit before function-local statics would. ClosePlayLog closes it at program end.
 PlayLogState& Log() {
-    static PlayLogState s;
-    return s;
+    static PlayLogState* s = new PlayLogState;
+    return *s;
 }
 
 void Report(const QString& reason) {

@@ -26,7 +26,7 @@ bool SaveDecisionCounters() {
     PlayerRecord& r = game.CurrentPlayer;
     for (int k = 0; k <= 15; ++k)
         for (int c = 0; c <= 1; ++c)
-            r.DecisionCount(k, c) = static_cast<std::int16_t>(std::clamp(game.DecisionCounts[k][c], -32768, 32767));
+            r.DecisionCount(k, c) = game.DecisionCounts[k][c];
     r.AccuracyCounts[0] = game.PlayDecisionCount;
     r.AccuracyCounts[1] = game.PlayErrorCount;
     r.AccuracyCounts[2] = game.BetDecisionCount;

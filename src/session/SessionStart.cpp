@@ -9,6 +9,7 @@
 #include "session/PlayerFile.h"
 #include "session/SessionFiles.h"
 #include "shared/GameState.h"
+#include "strategy/StrategyFile.h"
 
 namespace dmbj {
 

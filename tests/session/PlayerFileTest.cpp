@@ -46,7 +46,7 @@ TEST_F(PlayerFileTest, DecisionCountersGoIntoKindsZeroToFifteenOnly) {
     game.CurrentPlayerNumber = 2;
     for (int k = 0; k <= 20; ++k) game.CurrentPlayer.DecisionCount(k, 0) = game.CurrentPlayer.DecisionCount(k, 1) = 9;
     game.DecisionCounts[3] = {40, 7};
-    game.DecisionCounts[15] = {70000, 2};  // beyond 16 bits: kept at the largest value, not wrapped
+    game.DecisionCounts[15] = {32767, 2};
     game.PlayDecisionCount = 100;
     game.PlayErrorCount = 5;
     game.BetDecisionCount = 12;

@@ -41,10 +41,7 @@ struct SessionState {
     int PenetrationCopy = 66;
     int BurnCardsInPlay = 2;
 
-    // Session counters: decisions (column 0) and errors (column 1) by DecisionKind 0..15, and the totals.
-    std::array<std::array<std::int32_t, 2>, 16> DecisionCounts{};
-    std::int32_t PlayDecisionCount = 0;
-    std::int32_t PlayErrorCount = 0;
+    // The session's judged bets and bet errors (the play counters are with the strategy state).
     std::int32_t BetDecisionCount = 0;
     std::int32_t BetErrorCount = 0;
 
