@@ -94,8 +94,9 @@ public:
                       std::optional<double> height2 = std::nullopt, RasterOp rop = SRCCOPY);
 
     // --- Loaded picture ---
-    // Loads a picture file as the surface's picture and shows it at (0, 0); with AutoSize the surface takes its
-    // size. A missing or unreadable file changes nothing and returns false with the reason in `error`.
+    // Loads a picture file as the surface's picture: the drawing is cleared to the back colour and the picture
+    // shown at (0, 0); with AutoSize the surface takes its size. An empty name loads no picture (ClearPicture).
+    // A missing or unreadable file changes nothing and returns false with the reason in `error`.
     bool LoadPicture(const QString& path, QString* error = nullptr);
     // Takes an image as the surface's picture, as LoadPicture does with a file.
     void SetPicture(const QImage& image);

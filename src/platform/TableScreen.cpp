@@ -54,7 +54,10 @@ void TableScreen::paintEvent(QPaintEvent* event) {
 
 void TableScreen::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    // The paint that follows a resize shows the new size; no repaint from inside the resize.
+    painting_ = true;
     screen_.SetPixelSize(width(), height());
+    painting_ = false;
 }
 
 void TableScreen::mousePressEvent(QMouseEvent* event) {
