@@ -270,14 +270,10 @@ void PictureSurface::PaintPicture(const Picture& source, double x1, double y1, s
                                   std::optional<double> width2, std::optional<double> height2, RasterOp rop) {
     const QImage& src = source.Image();
     if (src.isNull()) return;
-    // The source block is measured in pixels of the source picture; unset parts default to the whole picture.
-    const auto* sourceSurface = dynamic_cast<const PictureSurface*>(&source);
-    auto srcPx = [&](double v) {
-        return ClampPixel(sourceSurface ? sourceSurface->ToPixels(v) : v);
-    };
-    const int sx = x2 ? srcPx(*x2) : 0, sy = y2 ? srcPx(*y2) : 0;
-    const int sw = width2 ? srcPx(*width2) : src.width() - sx;
-    const int sh = height2 ? srcPx(*height2) : src.height() - sy;
+    // Every measure is in this surface's scale units; unset parts default to the whole source picture.
+    const int sx = x2 ? Px(*x2) : 0, sy = y2 ? Px(*y2) : 0;
+    const int sw = width2 ? Px(*width2) : src.width() - sx;
+    const int sh = height2 ? Px(*height2) : src.height() - sy;
     const int dx = Px(x1), dy = Px(y1);
     const int dw = width1 ? Px(*width1) : sw, dh = height1 ? Px(*height1) : sh;
     QRect changed = StretchImage(Image(), dx, dy, dw, dh, &src, sx, sy, sw, sh, rop, ToQRgb(fillColor_));

@@ -87,7 +87,8 @@ public:
     double TextWidth(const QString& text) const;   // scale units
     double TextHeight(const QString& text) const;  // scale units; one line's height per line of the text
     // Copies a picture (or a block of it) into the surface, stretched to the destination size when one is given.
-    // Negative sizes mirror. The raster operation combines it with what lies there.
+    // All measures, the source block's too, are in this surface's scale units. Negative sizes mirror. The raster
+    // operation combines it with what lies there.
     void PaintPicture(const Picture& source, double x1, double y1, std::optional<double> width1 = std::nullopt,
                       std::optional<double> height1 = std::nullopt, std::optional<double> x2 = std::nullopt,
                       std::optional<double> y2 = std::nullopt, std::optional<double> width2 = std::nullopt,

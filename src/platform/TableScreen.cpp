@@ -38,7 +38,6 @@ void TableScreen::Drawn(const QRect& rect) {
 }
 
 void TableScreen::paintEvent(QPaintEvent* event) {
-    ++paintCount_;
     painting_ = true;
     if (Paint) Paint();
     painting_ = false;
