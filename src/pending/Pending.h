@@ -10,16 +10,9 @@
 
 namespace dmbj {
 
-// Run time.
-void WaitSeconds(float seconds);
-void DoEvents();
-float Rnd();
-int MsgBox(const QString& text, int buttons, const QString& title);
 // Session.
 void SavePlayerRecord();
 void SaveDecisionCounters();
-// Run time: the folder named by a registry value, with a trailing separator (empty when not set).
-QString ReadRegistryFolder(const QString& subKey, const QString& valueName);
 // Play log (the table `log`): adds a row and returns its idnl (0 when nothing was written).
 int PlayLogAddRow(const QVariantMap& fields);
 void PlayLogSetFields(int idnl, const QVariantMap& fields);
@@ -49,7 +42,6 @@ void RevealDealerHoleCard();
 void ClearRoundFromTable();
 void DrawDiscardTray(int mode);
 void RedrawHand(int spot);
-void RefreshInsureTool();
 // Statistics.
 void ShowStatsPopup(int kind);
 
