@@ -78,9 +78,10 @@ struct HandleTable {
     }
 };
 
+// Never destroyed, so that pictures that outlive the end of main() can still let go of their handles.
 HandleTable& Table() {
-    static HandleTable table;
-    return table;
+    static auto* table = new HandleTable;
+    return *table;
 }
 
 void Notify(GdiObject* dc, const QRect& r) {
