@@ -208,12 +208,13 @@ TEST_F(SharedUtilities, QueryRegistryValueStatuses) {
 // ---- folders ----
 
 TEST_F(SharedUtilities, ResolveFoldersSetsBothFoldersAndSeedsTheDataFolder) {
+    const QByteArray before = qgetenv("DMBJ_DATA");
     QTemporaryDir home;
     const QString data = home.filePath("player data");
     qputenv("DMBJ_DATA", data.toUtf8());
     QString error;
     const bool ok = ResolveFolders(&error);
-    qunsetenv("DMBJ_DATA");
+    qputenv("DMBJ_DATA", before);
     EXPECT_TRUE(ok) << error.toStdString();
     EXPECT_EQ(game.DataPath, data + "/");
     EXPECT_TRUE(QFileInfo(game.DataPath).isDir());

@@ -96,8 +96,9 @@ private:
     QTemporaryDir dir_;
 };
 
-// Puts the failing defaults in place: any message box, input box or web page not scripted by a test fails
-// it; sounds go nowhere. The test main calls this once.
+// Puts the test defaults in place: any message box, input box or web page not scripted by a test fails it;
+// sounds go nowhere; the settings file and (unless DMBJ_DATA is set) the data folder lie in a temporary folder
+// of the test program. The test main calls this once.
 void InstallTestDefaults();
 
 }  // namespace dmbj::test
