@@ -10,13 +10,6 @@
 
 namespace dmbj {
 
-// Session.
-void SavePlayerRecord();
-void SaveDecisionCounters();
-// Play log (the table `log`): adds a row and returns its idnl (0 when nothing was written).
-int PlayLogAddRow(const QVariantMap& fields);
-void PlayLogSetFields(int idnl, const QVariantMap& fields);
-void PlayLogAddToField(int fromIdnl, const QString& field, std::int32_t amount);
 // Round engine.
 void DealCardToSlot(int slot, int face, float delay);
 void PaceRound(float seconds);
@@ -42,6 +35,9 @@ void RevealDealerHoleCard();
 void ClearRoundFromTable();
 void DrawDiscardTray(int mode);
 void RedrawHand(int spot);
+void SetTableScale();
+// Sound devices.
+int WaveInputDeviceCount();
 // Statistics.
 void ShowStatsPopup(int kind);
 
