@@ -223,6 +223,20 @@ TEST_F(SharedUtilities, ResolveFoldersSetsBothFoldersAndSeedsTheDataFolder) {
     SetSoundFolders({});
 }
 
+TEST_F(SharedUtilities, FileExistsOnlyForAReadableFileAndCreatesNothing) {
+    QTemporaryDir dir;
+    const QString missing = dir.filePath("missing.dat");
+    EXPECT_FALSE(FileExists(missing));
+    EXPECT_FALSE(QFile::exists(missing));
+    QFile locked(dir.filePath("locked.dat"));
+    ASSERT_TRUE(locked.open(QIODevice::WriteOnly));
+    locked.close();
+    EXPECT_TRUE(FileExists(locked.fileName()));
+    locked.setPermissions(QFileDevice::WriteOwner);
+    if (QFile(locked.fileName()).open(QIODevice::ReadOnly)) GTEST_SKIP() << "running with rights that read any file";
+    EXPECT_FALSE(FileExists(locked.fileName()));
+}
+
 TEST_F(SharedUtilities, SystemFolderEndsInOneSeparator) {
     const QString f = GetWindowsFolder();
     EXPECT_TRUE(f.endsWith("/"));

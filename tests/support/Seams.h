@@ -19,7 +19,8 @@
 namespace dmbj::test {
 
 // The instant clock for one test: waits return at once, time moves by the amount waited. A wait that holds
-// forever fails the test (it throws out of the wait) instead of hanging.
+// forever fails the test (it throws out of the wait) instead of hanging. Make it before the test's windows
+// and timers: a timer started on the real clock keeps its real system timer.
 class InstantClockScope {
 public:
     InstantClockScope();
