@@ -10,20 +10,6 @@
 
 namespace dmbj {
 
-// Run time.
-void WaitSeconds(float seconds);
-void DoEvents();
-float Rnd();
-int MsgBox(const QString& text, int buttons, const QString& title);
-// Session.
-void SavePlayerRecord();
-void SaveDecisionCounters();
-// Run time: the folder named by a registry value, with a trailing separator (empty when not set).
-QString ReadRegistryFolder(const QString& subKey, const QString& valueName);
-// Play log (the table `log`): adds a row and returns its idnl (0 when nothing was written).
-int PlayLogAddRow(const QVariantMap& fields);
-void PlayLogSetFields(int idnl, const QVariantMap& fields);
-void PlayLogAddToField(int fromIdnl, const QString& field, std::int32_t amount);
 // Round engine.
 void DealCardToSlot(int slot, int face, float delay);
 void PaceRound(float seconds);
@@ -49,7 +35,9 @@ void RevealDealerHoleCard();
 void ClearRoundFromTable();
 void DrawDiscardTray(int mode);
 void RedrawHand(int spot);
-void RefreshInsureTool();
+void SetTableScale();
+// Sound devices.
+int WaveInputDeviceCount();
 // Statistics.
 void ShowStatsPopup(int kind);
 

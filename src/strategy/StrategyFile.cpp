@@ -8,6 +8,7 @@
 #include "platform/Currency.h"
 #include "platform/Files.h"
 #include "session/Options.h"
+#include "session/SharedUtilities.h"
 #include "shared/Codes.h"
 #include "shared/GameState.h"
 
@@ -341,8 +342,13 @@ bool Fail() {
 }  // namespace
 
 QString PlayStrategyFilePath(int n) {
-    if (n < 0) return ReadRegistryFolder(QStringLiteral("Software\\Halvex"), QStringLiteral("Loc")) +
-                      QStringLiteral("USp") + QString::number(-static_cast<long long>(n)) + QStringLiteral(".dat");
+    if (n < 0) {
+        // No usable folder: no path (the open then fails) rather than a file of the current folder.
+        const QString folder = ReadRegistryFolder(RegistryRoot::LocalMachine, QStringLiteral("Software\\Halvex"),
+                                                  QStringLiteral("Loc"));
+        if (folder.isEmpty()) return QString();
+        return folder + QStringLiteral("USp") + QString::number(-static_cast<long long>(n)) + QStringLiteral(".dat");
+    }
     return game.DataPath + QStringLiteral("USp") + QString::number(n) + QStringLiteral(".dat");
 }
 

@@ -16,7 +16,6 @@ struct PendingState {
     bool TournamentEndgame = false;  // last hands of a tournament round
     bool DealRequested = false;
     int RoundsSinceShuffle = 0;
-    int DecksInPlay = 6;
     int Penetration = 75;
     int CutCardOut = 0;
     int PresetCountBase = 0;  // above 250 while a preset-count segment is active

@@ -1,7 +1,0 @@
-#include "pending/Pending.h"
-
-namespace dmbj {
-
-QString ReadRegistryFolder(const QString&, const QString&) { return {}; }
-
-}  // namespace dmbj
