@@ -3,6 +3,8 @@
 #include <QDir>
 
 #include "pending/Pending.h"
+#include "session/PlayerFile.h"
+#include "session/SharedUtilities.h"
 #include "platform/Files.h"
 #include "shared/GameState.h"
 
