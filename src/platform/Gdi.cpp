@@ -480,8 +480,8 @@ void SetDcFont(GdiHandle dc, const QFont& font) {
     }
 }
 
-ColorRef GetNearestColor(GdiHandle dc, ColorRef color) {
-    if (!Table().Dc(dc)) return -1;
+ColorRef GetNearestColor(GdiHandle, ColorRef color) {
+    // Every surface is 32-bit: each colour shows as itself, whatever DC (or window) is asked.
     return FromQRgb(ToQRgb(color));
 }
 

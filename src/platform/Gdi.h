@@ -101,7 +101,7 @@ int SetBkMode(GdiHandle dc, int mode);
 // The solid brush colour used by raster operations that read a pattern.
 ColorRef SetBrushColor(GdiHandle dc, ColorRef color);
 void SetDcFont(GdiHandle dc, const QFont& font);
-// The nearest colour the display can show: every colour on a 32-bit display.
+// The nearest colour the display can show: every colour on a 32-bit display, for any DC or none.
 ColorRef GetNearestColor(GdiHandle dc, ColorRef color);
 
 // --- For the picture classes of the platform layer ---
