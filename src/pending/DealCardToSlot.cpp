@@ -1,4 +1,5 @@
 #include "pending/Pending.h"
+#include "platform/Random.h"
 #include "shared/Cards.h"
 #include "shared/GameState.h"
 

@@ -1,5 +1,6 @@
 #include "pending/Pending.h"
 #include "shared/GameState.h"
+#include "strategy/Counting.h"
 
 namespace dmbj {
 

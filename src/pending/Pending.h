@@ -10,24 +10,6 @@
 
 namespace dmbj {
 
-// Run time.
-void WaitSeconds(float seconds);
-void DoEvents();
-float Rnd();
-int MsgBox(const QString& text, int buttons, const QString& title);
-// Session.
-void SavePlayerRecord();
-// Play log (the table `log`): adds a row and returns its idnl (0 when nothing was written).
-int PlayLogAddRow(const QVariantMap& fields);
-void PlayLogSetFields(int idnl, const QVariantMap& fields);
-void PlayLogAddToField(int fromIdnl, const QString& field, std::int32_t amount);
-// Strategy and counting.
-void CountCard(int code);
-void CheckPlayDecision(int action, int mode);
-void GatePlayCorrection(int action);
-PlayDecision GetCorrectPlay(int softTotal, int hardTotal, int upCard, int firstCard, int secondCard,
-                            int mayDoubleHard, int mayDoubleSoft, int maySplit, int maySurrender,
-                            DecisionKind& decision, int playCount);
 // Round engine.
 void DealCardToSlot(int slot, int face, float delay);
 void PaceRound(float seconds);
@@ -52,11 +34,15 @@ void UpdateChipRack(int stack, int mode);
 void AnimateChipMove(int from, int to, Currency amount, int offsetX, int offsetY);
 void ShowStatusMessage(const QString& text, float colour, int kind);
 void PlaySoundEffect(SoundEffect effect);
+void ShowMessageWindow(const QString& text);
 void RevealDealerHoleCard();
 void ClearRoundFromTable();
 void DrawDiscardTray(int mode);
 void RedrawHand(int spot);
-void RefreshInsureTool();
+void SetTableScale();
+void ReleaseCardImages();
+// Sound devices.
+int WaveInputDeviceCount();
 // Statistics.
 void ShowStatsPopup(int kind);
 

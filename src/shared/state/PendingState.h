@@ -16,9 +16,9 @@ struct PendingState {
     bool TournamentEndgame = false;  // last hands of a tournament round
     bool DealRequested = false;
     int RoundsSinceShuffle = 0;
-    int DecksInPlay = 6;
     int Penetration = 75;
     int CutCardOut = 0;
+    int PresetCountBase = 0;  // above 250 while a preset-count segment is active
     double RunningCountAtDeal = 0;
     double TrueCountAtDeal = 0;
     // Tournaments and several human players.
@@ -29,9 +29,6 @@ struct PendingState {
     bool MultiHuman = false;
     int BetPausedAtHuman = 0;
     // Strategy and counting.
-    bool CorrectionPending = false;
-    int CorrectPlay = 0;
-    int PlayCount = 0;
     int PercentCorrect = 0;
     // Input.
     Currency DoubleForLess{};
