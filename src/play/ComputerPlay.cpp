@@ -110,19 +110,18 @@ bool PlayTournament(int h) {
         ComputeHandTotals(s, 1);
         const bool canPay = game.SeatChips[seatIndex] >= Money(hand, MainBet);
         const bool doubleRule = GetOption(OptDoubleAfterSplit) || game.SplitCount == 0;
-        const int mayDoubleHard = doubleRule && game.SeatDoublesTenEleven[seatIndex] && canPay && DoubleAllowed(s);
-        const int mayDoubleSoft = doubleRule && canPay;
+        const bool mayDoubleHard = doubleRule && game.SeatDoublesTenEleven[seatIndex] && canPay && DoubleAllowed(s);
+        const bool mayDoubleSoft = doubleRule && canPay;
         const bool acePair = Value(s) == 1;
-        const int maySplit =
+        const bool maySplit =
             SplitAllowed(s) && game.SeatSplitsAcesEights[seatIndex] && canPay &&
             (game.SplitCount == 0 || (!(acePair && !GetOption(OptResplitAces)) &&
                                       ((game.SplitCount < 3 && GetOption(OptResplitToFourHands)) ||
                                        (game.SplitCount < 2 && GetOption(OptResplitToThreeHands)))));
         const int style = seat >= 1 && seat <= 6 ? game.CurrentPlayer.SeatPlayStyle[seatIndex] : 1;
         const int count = style == 1 ? 0 : game.PlayCount;
-        DecisionKind kind = DecisionKind::Other;
         PlayDecision d = GetCorrectPlay(game.HandTotal, game.HandHardTotal, game.DealerUpCard, Value(s), Value(s + 1),
-                                        mayDoubleHard, mayDoubleSoft, maySplit, 0, kind, count);
+                                        mayDoubleHard, mayDoubleSoft, maySplit, false, 0, count);
         if (SplitAces(s)) d = PlayDecision::Stand;
         if (d == PlayDecision::Hit) {
             MarkActiveSpot(game.NextCardSlot);
@@ -161,9 +160,9 @@ bool PlayTournament(int h) {
         ComputeHandTotals(s, 1);
         if (game.NextCardSlot - s >= HandRoom(hand) || game.HandTotal >= 21 || game.HandTotal == 0) break;
         const bool soft = game.HandTotal != game.HandHardTotal;
-        DecisionKind kind = DecisionKind::Other;
         const PlayDecision d = GetCorrectPlay(game.HandTotal, game.HandHardTotal, game.DealerUpCard, soft ? 1 : Value(s),
-                                              soft ? game.HandTotal - 11 : Value(s + 1), 0, 0, 0, 0, kind, game.PlayCount);
+                                              soft ? game.HandTotal - 11 : Value(s + 1), false, false, false, false, 0,
+                                              game.PlayCount);
         if (d != PlayDecision::Hit) break;
         MarkActiveSpot(game.NextCardSlot);
         const int slot = game.NextCardSlot;

@@ -47,7 +47,7 @@ void CmdErrorClick() {
     if (name == QStringLiteral("Insurance Mispaid")) Money(h, Winnings) = amount * 1.5;
     if (name == QStringLiteral("BJ Mispaid")) Money(h, BlackjackBonus) = Money(h, MainBet) / 2.0;
     DrawSpotBets(h, 0);
-    MsgBox(QStringLiteral("You caught a dealer error: ") + name, 0, QString());
+    MsgBox(QStringLiteral("You caught a dealer error: ") + name, vbOKOnly);
     ClearRoundFromTable();
     if (GetOption(OptKeepLogs) && game.DealerErrorLogId > 0) {
         PlayLogSetFields(game.DealerErrorLogId, {{QStringLiteral("logerror"), QStringLiteral("C")},

@@ -28,7 +28,7 @@ void CmdDoubleClick() {
     const bool tipFollows = GetOption(OptTipsFollowBet);
     if (game.DragAmount == Currency{} && usersHand) {
         if (game.Bankroll == Currency{} && tournament) {
-            MsgBox(QStringLiteral("No money left."), 16, QStringLiteral("Error"));
+            MsgBox(QStringLiteral("No money left."), vbCritical, QStringLiteral("Error"));
             return;
         }
         game.Bankroll -= stake + Money(h, Box2MainBet) + Money(h, Box3MainBet);

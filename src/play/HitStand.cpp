@@ -36,9 +36,8 @@ void BustCurrentHand() {
 
 bool ConfirmOddPlay(const QString& action) {
     PlaySoundEffect(SoundEffect::OddPlay);
-    constexpr int yesNo = 4, question = 32, defaultSecond = 256, no = 7;
     return MsgBox(QStringLiteral("Are you sure that you want to ") + action + QStringLiteral("?"),
-                  yesNo | question | defaultSecond, QStringLiteral("Odd Play?!")) == no;
+                  vbYesNo | vbQuestion | vbDefaultButton2, QStringLiteral("Odd Play?!")) == vbNo;
 }
 
 void HitCurrentHand() {

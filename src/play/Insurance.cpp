@@ -59,7 +59,7 @@ void StatboxClick() {
             Value(s * 10) < 1)
             continue;
         if (s == game.UserSpot1 && !IsNormalPlay() && game.Bankroll < Half(Money(s, MainBet))) {
-            MsgBox(QStringLiteral("Not enough money left."), 16, QStringLiteral("Error"));
+            MsgBox(QStringLiteral("Not enough money left."), vbCritical, QStringLiteral("Error"));
             game.WaitState = DecisionWaitState::Decided;
             return;
         }

@@ -1,7 +1,17 @@
 #pragma once
 // Helpers and stages shared by the hand-play files; not for use outside src/play/.
+#include "pending/Pending.h"
+#include "platform/Clock.h"
 #include "platform/Currency.h"
+#include "platform/Dialogs.h"
+#include "platform/Random.h"
+#include "session/PlayLog.h"
+#include "session/PlayerFile.h"
+#include "session/SharedUtilities.h"
 #include "shared/GameState.h"
+#include "strategy/CorrectPlay.h"
+#include "strategy/Counting.h"
+#include "strategy/PlayCheck.h"
 
 namespace dmbj::play {
 

@@ -75,7 +75,7 @@ void CmdSplitClick() {
                                  (tipFollows ? Money(h0, Tip) : Currency{});
         if (chipsInHand) {
             if (tournament && Money(h0, MainBet) > game.DragAmount) {
-                MsgBox(QStringLiteral("Not enough money left."), 16, QStringLiteral("Error"));
+                MsgBox(QStringLiteral("Not enough money left."), vbCritical, QStringLiteral("Error"));
                 game.Bankroll += game.DragAmount + game.DragExtra1 + game.DragExtra2;
                 game.DragAmount = Currency{};
                 game.DragExtra1 = Currency{};
@@ -88,7 +88,7 @@ void CmdSplitClick() {
             game.Bankroll += game.DragAmount + game.DragExtra1 + game.DragExtra2 - newBets;
         } else {
             if (tournament && Money(h0, MainBet) > game.Bankroll) {
-                MsgBox(QStringLiteral("Not enough money left."), 16, QStringLiteral("Error"));
+                MsgBox(QStringLiteral("Not enough money left."), vbCritical, QStringLiteral("Error"));
                 return;
             }
             game.Bankroll -= newBets;
