@@ -1,0 +1,7 @@
+#include "pending/Pending.h"
+
+namespace dmbj {
+
+double MonotonicSeconds() { return pendingRuntime.Clock; }
+
+}  // namespace dmbj

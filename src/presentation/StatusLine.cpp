@@ -1,0 +1,59 @@
+#include "presentation/StatusLine.h"
+
+#include "round/RoundCommon.h"
+
+namespace dmbj {
+
+void ShowStatusMessage(const QString& text, std::uint32_t color, int /*kind*/) {
+    if (text.isEmpty()) {
+        game.StatusText.clear();
+        game.StatusVisible = false;
+        return;
+    }
+    if (game.StatusVisible && game.StatusText == text) return;
+    if (text == QStringLiteral(" Place your bets ") &&
+        (GetOption(opt::Lifelike) || (InTournament() && game.GoButtonCaption == QStringLiteral("Start"))))
+        return;
+    game.StatusText = text;
+    game.StatusColor = color;
+    game.StatusVisible = true;
+}
+
+void ShowMessageWindow(const QString& text) {
+    double now = MonotonicSeconds();
+    if (text == game.MessageWindowLastText && now - game.MessageWindowLastClose < 0.4) return;
+    ShowMessageBox(text);
+    game.MessageWindowLastText = text;
+    game.MessageWindowLastClose = MonotonicSeconds();
+}
+
+namespace {
+QString ToolKey(const QString& band, const QString& name) { return band + QLatin1Char('/') + name.toLower(); }
+}  // namespace
+
+void SetTool(const QString& band, const QString& name, const QString& caption, bool enabled) {
+    auto& t = game.Tools[ToolKey(band, name)];
+    t.Caption = caption;
+    t.Enabled = enabled;
+}
+
+void EnableTool(const QString& band, const QString& name, bool enabled) {
+    game.Tools[ToolKey(band, name)].Enabled = enabled;
+}
+
+QString ToolCaption(const QString& band, const QString& name) {
+    auto it = game.Tools.find(ToolKey(band, name));
+    return it == game.Tools.end() ? QString() : it->second.Caption;
+}
+
+bool ToolEnabled(const QString& band, const QString& name) {
+    auto it = game.Tools.find(ToolKey(band, name));
+    return it == game.Tools.end() || it->second.Enabled;
+}
+
+void MarkActiveSpot(int position) {
+    game.MarkerPosition = position;
+    game.MarkerTimerArmed = position != 0;
+}
+
+}  // namespace dmbj

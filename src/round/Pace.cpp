@@ -1,0 +1,48 @@
+#include "round/Pace.h"
+
+#include "presentation/Sound.h"
+#include "round/RoundCommon.h"
+
+namespace dmbj {
+
+namespace {
+
+// A user spot that has its first card and no insurance bet.
+bool SpotUninsured(int spot) {
+    if (spot <= 0 || spot >= state::HandCount) return false;
+    return game.CardValues[spot * 10] > 0 && game.MoneyTable[spot][BetKind::Insurance] == Currency{};
+}
+
+}  // namespace
+
+void PaceRound(float seconds) {
+    double start = MonotonicSeconds();
+    const double length = seconds;
+    for (;;) {
+        double now = MonotonicSeconds();
+        bool timeUp = start + length <= now;
+        if (timeUp && game.WaitState != DecisionWaitState::Hold) break;
+        WaitForEvents(timeUp ? 0.05 : start + length - now);
+        if (game.WaitState == DecisionWaitState::Decided) {
+            if (game.HumanCount < 2 && GetOption(opt::EarlySurrender)) {
+                start = MonotonicSeconds();
+                game.WaitState = DecisionWaitState::DecidedWaitAgain;
+            } else {
+                return;
+            }
+        }
+        if (game.WaitState == DecisionWaitState::RestartWait) {
+            start = MonotonicSeconds();
+            game.WaitState = DecisionWaitState::Idle;
+        }
+        if (game.AbortWait) return;
+    }
+    if (game.InsuranceOffered != 0 && (SpotUninsured(game.UserSpot1) || SpotUninsured(game.UserSpot2))) {
+        CheckPlayDecision(static_cast<int>(PlayDecision::DontInsure), -1);
+        game.WaitState = DecisionWaitState::Idle;
+    }
+}
+
+void PlayDripSound() { PlaySoundEffect(static_cast<int>(SoundEffect::Drip)); }
+
+}  // namespace dmbj
