@@ -2,6 +2,6 @@
 
 namespace dmbj {
 
-void SaveDecisionCounters() { SavePlayerRecord(); }
+void SaveDecisionCounters() {}
 
 }  // namespace dmbj

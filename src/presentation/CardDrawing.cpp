@@ -20,14 +20,14 @@ void DrawCardAtSlot(int slot, int card, int face) {
 
 void RevealDealerHoleCard() {
     game.ErrorText.clear();
-    game.ErrorHelpVisible = false;
+    game.ErrorPanel.DetailsVisible = false;
     if (game.CardValues[1] == 0) return;
     game.CardMotion = 2;
     DrawCardAtSlot(1, game.TableCards[1], 1);
 }
 
 void TurnUpHandCards(int firstSlot, const QString& how) {
-    if (!GetOption(opt::CardsFaceDown)) return;
+    if (!GetOption(OptCardsFaceDown)) return;
     int face = how.startsWith(QLatin1Char('U'), Qt::CaseInsensitive) ? 1 : 0;
     for (int s = firstSlot; s < firstSlot + 10 && s < state::CardSlotCount; ++s)
         if (game.CardValues[s] > 0) DrawCardAtSlot(s, game.TableCards[s], face);

@@ -1,5 +1,6 @@
 #include "presentation/Sound.h"
 
+#include "platform/Sound.h"
 #include "round/RoundCommon.h"
 
 namespace dmbj {
@@ -19,12 +20,13 @@ const char* SoundFileFor(int code) {
     }
 }
 
-void PlaySoundEffect(int code) {
-    if (!GetOption(opt::SoundOn) || code == 0) return;
-    if (code == 30 || !GetOption(opt::WaveSounds)) return;
+void PlaySoundEffect(SoundEffect effect) {
+    int code = static_cast<int>(effect);
+    if (!GetOption(OptSoundOn) || code == 0) return;
+    if (code == 30 || !GetOption(OptWaveSounds)) return;
     const char* file = SoundFileFor(code);
     if (*file == '\0') return;
-    PlayWaveFile(QString::fromLatin1(file), code == 2);
+    PlaySoundFile(QString::fromLatin1(file), code == 2);
 }
 
 }  // namespace dmbj

@@ -1,4 +1,5 @@
 #pragma once
+#include "shared/Codes.h"
 
 namespace dmbj {
 
@@ -6,6 +7,6 @@ namespace dmbj {
 const char* SoundFileFor(int code);
 
 // Plays the sound of a code when the sound options are on (code 2 to its end, the others without waiting).
-void PlaySoundEffect(int code);
+void PlaySoundEffect(SoundEffect code);
 
 }  // namespace dmbj

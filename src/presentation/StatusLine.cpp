@@ -4,7 +4,7 @@
 
 namespace dmbj {
 
-void ShowStatusMessage(const QString& text, std::uint32_t color, int /*kind*/) {
+void ShowStatusMessage(const QString& text, float colour, int /*kind*/) {
     if (text.isEmpty()) {
         game.StatusText.clear();
         game.StatusVisible = false;
@@ -12,19 +12,19 @@ void ShowStatusMessage(const QString& text, std::uint32_t color, int /*kind*/) {
     }
     if (game.StatusVisible && game.StatusText == text) return;
     if (text == QStringLiteral(" Place your bets ") &&
-        (GetOption(opt::Lifelike) || (InTournament() && game.GoButtonCaption == QStringLiteral("Start"))))
+        (GetOption(OptLifelike) || (InTournament() && game.GoButtonCaption == QStringLiteral("Start"))))
         return;
     game.StatusText = text;
-    game.StatusColor = color;
+    game.StatusColor = colour;
     game.StatusVisible = true;
 }
 
 void ShowMessageWindow(const QString& text) {
-    double now = MonotonicSeconds();
+    double now = NowSeconds();
     if (text == game.MessageWindowLastText && now - game.MessageWindowLastClose < 0.4) return;
-    ShowMessageBox(text);
+    MsgBox(text, vbOKOnly);
     game.MessageWindowLastText = text;
-    game.MessageWindowLastClose = MonotonicSeconds();
+    game.MessageWindowLastClose = NowSeconds();
 }
 
 namespace {

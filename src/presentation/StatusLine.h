@@ -4,8 +4,9 @@
 
 namespace dmbj {
 
-// Shows the dealer's text in the status box in a colour (an RGB value); an empty text hides the box.
-void ShowStatusMessage(const QString& text, std::uint32_t color, int kind = 0);
+// Shows the dealer's text in the status box in a colour (an RGB value held in a real); an empty text hides
+// the box. The same text already showing is left as it is.
+void ShowStatusMessage(const QString& text, float colour, int kind = 0);
 
 // Shows the program's small modal message window, unless the same text comes again within 0.4 seconds of the
 // window's last closing.

@@ -9,10 +9,6 @@ namespace {
 
 Currency Money(int hand, int kind) { return game.MoneyTable[hand][kind]; }
 
-std::array<int, 7> UserSpots() {
-    return {game.UserSpot1, game.UserSpot2, game.UserSpot3, game.UserSpot4,
-            game.UserSpot5, game.UserSpot6, game.UserSpot7};
-}
 
 // The betting tools come back for the next try.
 void RestoreDealTools() {
@@ -46,19 +42,19 @@ const char* FirstBrokenRule() {
     Currency first = Money(game.UserSpot1, BetKind::MainBet), second = Money(game.UserSpot2, BetKind::MainBet);
     Currency twiceMin = game.TableMinBet + game.TableMinBet;
     if (first > zero && second > zero && (first < twiceMin || second < twiceMin) &&
-        GetOption(opt::DoubleMinimumTwoHands) && !InTournament())
+        GetOption(OptDoubleMinimumTwoHands) && !InTournament())
         return " Bet must be double table minimum with two hands";
     for (int spot : spots)
         if (Money(spot, BetKind::Tip) > game.TableMaxBet) return " Tip above table maximum ";
     Currency box1 = Money(game.UserSpot1, BetKind::MainBet), box2 = Money(game.UserSpot1, BetKind::Box2MainBet),
              box3 = Money(game.UserSpot1, BetKind::Box3MainBet);
-    bool multiAction = GetOption(opt::MultiAction);
-    if (multiAction && GetOption(opt::MultiActionThreeBets) && box1 + box2 + box3 > zero &&
+    bool multiAction = GetOption(OptMultiAction);
+    if (multiAction && GetOption(OptMultiActionThreeBets) && box1 + box2 + box3 > zero &&
         (box1 == zero || box2 == zero))
         return " Must bet first two spots ";
-    if (multiAction && !GetOption(opt::MultiActionThreeBets) && box1 + box2 + box3 > zero && box1 == zero)
+    if (multiAction && !GetOption(OptMultiActionThreeBets) && box1 + box2 + box3 > zero && box1 == zero)
         return " Must bet first spot ";
-    if (!GetOption(opt::SideBetOverMain))
+    if (!GetOption(OptSideBetOverMain))
         for (int spot : spots)
             if (Money(spot, BetKind::SideBetB) > Money(spot, BetKind::MainBet) ||
                 Money(spot, BetKind::SideBetA) > Money(spot, BetKind::MainBet))
@@ -82,7 +78,7 @@ void StartRound() {
     game.CardValues.fill(0);
     for (int s = 0; s < 480; ++s) game.CardCounted[s] = 'N';
     for (auto& s : game.SeatSurrendered) s = false;
-    for (auto& seat : game.BoxSurrendered) seat.fill(false);
+    for (auto& seat : game.BoxSurrenderPending) seat.fill(false);
     game.WaitState = DecisionWaitState::Idle;
     game.RoundInProgress = true;
     game.DealRequested = false;

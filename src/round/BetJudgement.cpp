@@ -5,7 +5,7 @@
 namespace dmbj {
 
 bool JudgeBet() {
-    auto& counts = pendingState.DecisionCounts[static_cast<int>(DecisionKind::Camouflage)];
+    auto& counts = game.DecisionCounts[static_cast<int>(DecisionKind::Camouflage)];
     counts[0] += 1;
     if (game.CamClicked) counts[1] += 1;
     SaveDecisionCounters();

@@ -20,12 +20,12 @@ Currency& Money(int hand, int kind) { return game.MoneyTable[hand][kind]; }
 
 // Table hopping: cards are dealt and counted without being drawn until the count is good.
 void HiddenDealOut() {
-    if (pendingState.CountTags[10] != 0 || pendingState.CountTags[5] != 0) {
-        auto& p = Rec();
+    if (game.CountTags[10] != 0 || game.CountTags[5] != 0) {
+        auto& p = game.CurrentPlayer;
         SetTool(QStringLiteral("Controls"), QStringLiteral("Menu"), QStringLiteral(" "), false);
         ShowStatusMessage(QStringLiteral(" Looking for a good table "), state::ColorWhite);
-        if (p.Decks == 1) p.Penetration = std::max(p.Penetration, 60);
-        if (p.Decks == 2) p.Penetration = std::max(p.Penetration, 30);
+        if (p.Decks == 1) p.Penetration = std::max<std::int16_t>(p.Penetration, 60);
+        if (p.Decks == 2) p.Penetration = std::max<std::int16_t>(p.Penetration, 30);
         for (int pass = 0; pass < MaxHopPasses && game.TrueCount < p.HopEntryCount && !game.AbortWait; ++pass) {
             for (int i = 0; i < 8; ++i) {
                 if (!DealCardToSlot(0, 1, 0)) break;
@@ -36,7 +36,7 @@ void HiddenDealOut() {
         }
         PlayDripSound();
         ShowStatusMessage(QString(), state::ColorWhite);
-        if (!InTournament() && !GetOption(opt::ShowCountsAfterDeal))
+        if (!InTournament() && !GetOption(OptShowCountsAfterDeal))
             ShowStatusMessage(QStringLiteral(" Place your bets "), state::ColorWhite);
         SetTool(QStringLiteral("Controls"), QStringLiteral("Menu"), QStringLiteral("&Menu"), true);
     }
@@ -45,10 +45,10 @@ void HiddenDealOut() {
 
 void CapComputerPlayers() {
     int seats = game.SeatCount;
-    bool oneSeat = GetOption(opt::OneSeatOnly);
+    bool oneSeat = GetOption(OptOneSeatOnly);
     int cap = oneSeat ? seats - 1 : seats - 2;
-    if (GetOption(opt::Lifelike)) cap = std::min(cap, oneSeat ? seats - 3 : seats - 4);
-    Rec().ComputerPlayers = std::max(0, std::min(Rec().ComputerPlayers, cap));
+    if (GetOption(OptLifelike)) cap = std::min(cap, oneSeat ? seats - 3 : seats - 4);
+    game.CurrentPlayer.ComputerPlayers = static_cast<std::int16_t>(std::max(0, std::min<int>(game.CurrentPlayer.ComputerPlayers, cap)));
 }
 
 void ShowMarkersButton() {
@@ -60,31 +60,31 @@ void ShowMarkersButton() {
 
 bool SeatAllowed(int s) {
     if (s < 1 || s > 7 || game.HandOwner[s * 6] != SpotState::Empty) return false;
-    if (GetOption(opt::MultiAction) && (s <= 1 || s >= 7)) return false;
+    if (GetOption(OptMultiAction) && (s <= 1 || s >= 7)) return false;
     return true;
 }
 
 int DrawSeat() {
     int seats = game.SeatCount;
-    if (GetOption(opt::Lifelike)) return static_cast<int>(Rnd() * (seats - 2)) + 2;
+    if (GetOption(OptLifelike)) return static_cast<int>(Rnd() * (seats - 2)) + 2;
     return static_cast<int>(Rnd() * seats) + 1;
 }
 
 bool AnyAllowedSeat() {
     int seats = game.SeatCount;
-    int lo = GetOption(opt::Lifelike) ? 2 : 1, hi = GetOption(opt::Lifelike) ? seats - 1 : seats;
+    int lo = GetOption(OptLifelike) ? 2 : 1, hi = GetOption(OptLifelike) ? seats - 1 : seats;
     for (int s = lo; s <= hi; ++s)
         if (SeatAllowed(s)) return true;
     return false;
 }
 
 void ArrivalsAndDepartures() {
-    auto& p = Rec();
+    auto& p = game.CurrentPlayer;
     int n = 0;
     for (int h = 6; h <= 42; h += 6)
         if (game.HandOwner[h] == SpotState::Computer) ++n;
     bool altMode = p.AltPlayersOn != 0;
-    bool comeAndGo = GetOption(opt::PlayersComeAndGo);
+    bool comeAndGo = GetOption(OptPlayersComeAndGo);
     if (altMode && !comeAndGo) game.ReseatPlayersPending = false;
     if (game.TournamentMode) return;
     bool reseat = (comeAndGo && Rnd() > 0.95f) || game.ReseatPlayersPending ||
@@ -100,7 +100,7 @@ void ArrivalsAndDepartures() {
     }
     int wanted = altMode ? p.AltPlayers : p.ComputerPlayers;
     int x = comeAndGo ? static_cast<int>(Rnd() * wanted) : wanted - 1;
-    if ((altMode && !comeAndGo) || p.ComputerPlayers <= 0 || GetOption(opt::HeadsUp)) return;
+    if ((altMode && !comeAndGo) || p.ComputerPlayers <= 0 || GetOption(OptHeadsUp)) return;
     if (!InTournament()) {
         for (int i = 0; i <= x; ++i) {
             if (!AnyAllowedSeat()) break;
@@ -117,7 +117,7 @@ void ArrivalsAndDepartures() {
 
 // Places every computer player's bet; false when the phase was broken off.
 bool PlaceComputerBets() {
-    bool multiAction = GetOption(opt::MultiAction);
+    bool multiAction = GetOption(OptMultiAction);
     for (int h = 6; h <= 47; ++h) {
         SpotState owner = game.HandOwner[h];
         if (owner == SpotState::Human || owner == SpotState::HumanSplit) continue;
@@ -131,7 +131,7 @@ bool PlaceComputerBets() {
             Money(h, BetKind::MainBet) = bet;
             if (multiAction) {
                 Money(h, BetKind::Box2MainBet) = game.TableMinBet + game.TableMinBet;
-                if (!GetOption(opt::MultiActionTwoBets)) Money(h, BetKind::Box3MainBet) = game.TableMinBet + game.TableMinBet;
+                if (!GetOption(OptMultiActionTwoBets)) Money(h, BetKind::Box3MainBet) = game.TableMinBet + game.TableMinBet;
             }
         } else {
             Money(h, BetKind::MainBet) = Currency{};
@@ -164,10 +164,10 @@ void RunBettingPhase() {
     if (InTournament()) {
         int humans = 0;
         for (int s = 1; s <= 6; ++s)
-            if (Rec().SeatKind[s] == 2 && Rec().SeatInPlay[s] != 0) ++humans;
+            if (game.CurrentPlayer.SeatKind[s] == 2 && game.CurrentPlayer.SeatInPlay[s] != 0) ++humans;
         game.HumanCount = humans;
         if (humans > 1) {
-            SetOption(opt::DealerDoesntWait, false);
+            SetOption(OptDealerDoesntWait, false);
             game.AutoDealTimerEnabled = false;
         }
     }

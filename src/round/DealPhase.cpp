@@ -16,7 +16,7 @@ const QString Controls = QStringLiteral("Controls");
 
 bool RealisticLayout() {
     bool realistic = game.TableFormat >= 11 && game.TableFormat <= 13;
-    return realistic || GetOption(opt::Lifelike);
+    return realistic || GetOption(OptLifelike);
 }
 
 // Session statistics that the round records add; a refused deal takes its addition back.
@@ -26,12 +26,12 @@ struct SessionStats {
 };
 
 SessionStats TakeSessionStats() {
-    auto& p = Rec();
+    auto& p = game.CurrentPlayer;
     return {p.SessionRounds, p.SessionTotalBet, p.SessionMinBet, p.SessionMaxBet};
 }
 
 void PutSessionStats(const SessionStats& s) {
-    auto& p = Rec();
+    auto& p = game.CurrentPlayer;
     p.SessionRounds = s.rounds;
     p.SessionTotalBet = s.total;
     p.SessionMinBet = s.min;
@@ -76,10 +76,10 @@ bool DealOpeningSteps() {
     game.StatPopupShown = false;
     game.TrueCountAtDeal = game.TrueCount;
     game.RunningCountAtDeal = static_cast<int>(RoundHalfEven(game.RunningCount));
-    SetOption(opt::DealerErrorsOn, GetOption(opt::DealerErrorInsurance) || GetOption(opt::DealerErrorBlackjack) ||
-                                       GetOption(opt::DealerErrorWinNotPaid) ||
-                                       GetOption(opt::DealerErrorBustsGoodHand));
-    game.DealerErrorRate = static_cast<float>(Rec().DealerErrorFrequency * 0.006);
+    SetOption(OptDealerErrorsOn, GetOption(OptDealerErrorInsurance) || GetOption(OptDealerErrorBlackjack) ||
+                                       GetOption(OptDealerErrorWinNotPaid) ||
+                                       GetOption(OptDealerErrorBustsGoodHand));
+    game.DealerErrorRate = static_cast<float>(game.CurrentPlayer.DealerErrorFrequency * 0.006);
     SetTool(Controls, QStringLiteral("cmdhit"), QStringLiteral(" "), false);
     SetTool(Controls, QStringLiteral("cmdstand"), QStringLiteral(" "), false);
     game.HoverPopupShown = false;
@@ -93,12 +93,12 @@ bool DealOpeningSteps() {
         return false;
     }
     game.BetGraceGiven = false;
-    if (GetOption(opt::DealerErrorsOn)) {
+    if (GetOption(OptDealerErrorsOn)) {
         SetTool(Controls, QStringLiteral("Foul"), QStringLiteral(" "), false);
         EnableTool(QStringLiteral("PopB"), QStringLiteral("Foul"), false);
     }
-    game.DealerHandBeingPlayed = 0;
-    game.SettlementBegun = false;
+    game.SettlingDealerHand = 0;
+    game.FinalSettlementRunning = false;
     MarkActiveSpot(0);
     return true;
 }
@@ -115,16 +115,16 @@ void ShowMissedDealerError() {
     };
     showAgain(0);
     showAgain(hand * 10);
-    ShowMessageBox(QStringLiteral("You missed a dealer error: ") + game.DealerErrorName);
+    MsgBox(QStringLiteral("You missed a dealer error: ") + game.DealerErrorName, vbOKOnly);
     ClearRoundFromTable();
     game.RackChipsShown.fill(-1);
 }
 
 void PrepareDealerCardPlaces() {
     game.RoundCards.fill(0);
-    if (!GetOption(opt::SimpleDealerCards)) {
+    if (!GetOption(OptSimpleDealerCards)) {
         for (int s = 0; s <= 4; ++s) game.CardPlace[s] = game.CardPlace[30 + s];
-        if (GetOption(opt::DealerCardsBothUp) && game.CurrentDealerSide == DealerSide::Top) {
+        if (GetOption(OptDealerCardsBothUp) && game.CurrentDealerSide == DealerSide::Top) {
             game.CardPlace[1] = game.CardPlace[10];
             game.CardPlace[0] = game.CardPlace[11];
         }
@@ -145,7 +145,7 @@ void RedrawUserSpots() {
 }
 
 bool RequireUserBet() {
-    if (!GetOption(opt::NoDealWithoutBet)) return true;
+    if (!GetOption(OptNoDealWithoutBet)) return true;
     for (int spot : {game.UserSpot1, game.UserSpot2, game.UserSpot3, game.UserSpot4, game.UserSpot5, game.UserSpot6,
                      game.UserSpot7})
         if (game.MoneyTable[spot][BetKind::MainBet] != Currency{}) return true;
@@ -156,7 +156,8 @@ bool RequireUserBet() {
 
 void HandOff() {
     game.CurrentHand = game.FirstPlayHand - 1;
-    game.WalkLastHand = 47;
+    game.LastWalkHand = 47;
+    game.WalkWrapped = 0;
     game.RotationWrapped = 0;
     PlayOutRound();
 }

@@ -13,7 +13,7 @@ namespace dmbj {
 namespace {
 
 void StartTournamentPanel() {
-    auto& p = Rec();
+    auto& p = game.CurrentPlayer;
     QString status;
     if (p.TournamentRound != 0) {
         if (p.RoundProgress < p.RoundLength) {
@@ -50,7 +50,7 @@ void ActivateTable() {
         SetTool(QStringLiteral("Controls"), QStringLiteral("Menu"), QStringLiteral("&Menu"), true);
         UpdateChipRack(-1, 0);
         game.ContinueDepth = 0;
-        if (GetOption(opt::TeamPlay) || GetOption(opt::Wonging)) {
+        if (GetOption(OptTeamPlay) || GetOption(OptWonging)) {
             game.SilentDealing = true;
             RunBettingPhase();
             return;
@@ -58,8 +58,8 @@ void ActivateTable() {
         for (int spot : {game.UserSpot1, game.UserSpot2, game.UserSpot3, game.UserSpot4, game.UserSpot5,
                          game.UserSpot6, game.UserSpot7})
             DrawSpotBets(spot, 1);
-        if (Rec().QuickStartShown != QStringLiteral("Y")) {
-            Rec().QuickStartShown = QStringLiteral("Y");
+        if (game.CurrentPlayer.QuickStartShown != 'Y') {
+            game.CurrentPlayer.QuickStartShown = 'Y';
             SavePlayerRecord();
             UpdateChipRack(-1, 0);
             ArmAutoDealTimer();

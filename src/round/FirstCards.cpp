@@ -19,12 +19,12 @@ struct Faces {
 
 // Face of a player's card in a face-down game: the neighbours of a human seat may be seen.
 int PlayerCardFace(int h, const Faces& faces) {
-    if (!GetOption(opt::CardsFaceDown)) return 1;
+    if (!GetOption(OptCardsFaceDown)) return 1;
     int face = 0;
     bool before = h != 42 && game.HandOwner[h + 6] == SpotState::Human && game.HandOwner[h] != SpotState::Human;
     bool after = h != 0 && game.HandOwner[h - 6] == SpotState::Human && game.HandOwner[h] != SpotState::Human;
-    bool peekBefore = GetOption(opt::PeekNeighbourBefore), peekAfter = GetOption(opt::PeekNeighbourAfter);
-    bool random = GetOption(opt::RandomNeighbourPeeks), roundRandom = GetOption(opt::RoundRandomNeighbourPeeks);
+    bool peekBefore = GetOption(OptPeekNeighbourBefore), peekAfter = GetOption(OptPeekNeighbourAfter);
+    bool random = GetOption(OptRandomNeighbourPeeks), roundRandom = GetOption(OptRoundRandomNeighbourPeeks);
     if (!random && !roundRandom) {
         if (peekBefore && before) face = 1;
         if (peekAfter && after) face = 1;
@@ -53,7 +53,7 @@ void NextFirstDealSpot() {
 }
 
 void DealToSeats(int first, int last, int pass, const Faces& faces) {
-    bool sevenAndAHalf = GetOption(opt::SevenAndAHalf);
+    bool sevenAndAHalf = GetOption(OptSevenAndAHalf);
     for (int h = first; h <= last; h += 6) {
         game.CurrentHand = h;
         game.CurrentSeat = h / 6;
@@ -64,7 +64,7 @@ void DealToSeats(int first, int last, int pass, const Faces& faces) {
             continue;
         }
         int face = PlayerCardFace(h, faces);
-        bool keepVisible = GetOption(opt::KeepFirstHandVisible) && game.HumanCount < 2 &&
+        bool keepVisible = GetOption(OptKeepFirstHandVisible) && game.HumanCount < 2 &&
                            (h == game.UserSpot1 || (h == game.UserSpot2 && MainBetOf(game.UserSpot1) == Currency{}));
         DealCardToSlot(h * 10 + pass, keepVisible ? 1 : face, game.DealDelay);
     }
@@ -75,30 +75,30 @@ void DealToSeats(int first, int last, int pass, const Faces& faces) {
 bool DealFirstCards() {
     if (game.NewShoeDue) {
         ShuffleShoe();
-        if (GetOption(opt::PauseAfterShuffle)) {
+        if (GetOption(OptPauseAfterShuffle)) {
             game.RoundInProgress = false;
             return false;
         }
     }
     SetTool(QStringLiteral("Controls"), QStringLiteral("Menu"), QStringLiteral(" "), false);
-    if (GetOption(opt::BurnCardEachRound) && game.CardsDealt != Rec().BurnCards) DealBurnCards(1);
-    if (Rec().HandCharge > Currency{} && !InTournament()) {
+    if (GetOption(OptBurnCardEachRound) && game.CardsDealt != game.CurrentPlayer.BurnCards) DealBurnCards(1);
+    if (game.CurrentPlayer.HandCharge > Currency{} && !InTournament()) {
         for (int h = 6; h <= 42; h += 6)
-            if (game.HandOwner[h] == SpotState::Human && MainBetOf(h) > Currency{}) game.Bankroll -= Rec().HandCharge;
+            if (game.HandOwner[h] == SpotState::Human && MainBetOf(h) > Currency{}) game.Bankroll -= game.CurrentPlayer.HandCharge;
         UpdateChipRack(-1, 0);
     }
 
-    bool bothUp = GetOption(opt::DealerCardsBothUp), exposes = GetOption(opt::DealerExposesSecondCard);
-    bool multiAction = GetOption(opt::MultiAction), noHole = GetOption(opt::NoHoleCard);
-    bool simple = GetOption(opt::SimpleDealerCards), animate = GetOption(opt::AnimateDealerCards);
-    bool sevenAndAHalf = GetOption(opt::SevenAndAHalf);
+    bool bothUp = GetOption(OptDealerCardsBothUp), exposes = GetOption(OptDealerExposesSecondCard);
+    bool multiAction = GetOption(OptMultiAction), noHole = GetOption(OptNoHoleCard);
+    bool simple = GetOption(OptSimpleDealerCards), animate = GetOption(OptAnimateDealerCards);
+    bool sevenAndAHalf = GetOption(OptSevenAndAHalf);
     int dealerFace = (bothUp || exposes) ? 1 : 0;
     game.DealerBlackjackShown = false;
     Faces faces;
     faces.neighbourPeekBefore = Rnd() <= 0.5f ? 1 : 0;
     faces.neighbourPeekAfter = Rnd() <= 0.5f ? 1 : 0;
 
-    bool rotate = InTournament() && Rec().RotateFirstSeat != 0;
+    bool rotate = InTournament() && game.CurrentPlayer.RotateFirstSeat != 0;
     int rememberedFirst = game.FirstDealSpot;
     for (int pass = 0; pass <= 1; ++pass) {
         if (pass == 1 && exposes) dealerFace = 0;
@@ -131,12 +131,12 @@ bool DealFirstCards() {
 
     game.DealerUpCard = game.CardValues[0];
     float glimpse1 = 100.0f * Rnd(), glimpse2 = 100.0f * Rnd();
-    bool firstCounts = glimpse1 > Rec().Block4550[0], secondCounts = glimpse2 > Rec().Block4550[1];
-    bool dealerChecks = (game.DealerUpCard == 1 && GetOption(opt::DealerPeeksOnAce)) ||
-                        (game.DealerUpCard == 10 && GetOption(opt::DealerPeeksOnTen));
+    bool firstCounts = glimpse1 > game.CurrentPlayer.Block4550[0], secondCounts = glimpse2 > game.CurrentPlayer.Block4550[1];
+    bool dealerChecks = (game.DealerUpCard == 1 && GetOption(OptDealerPeeksOnAce)) ||
+                        (game.DealerUpCard == 10 && GetOption(OptDealerPeeksOnTen));
     if (!multiAction && !noHole && !bothUp &&
-        ((GetOption(opt::FlashHoleCard) && firstCounts) ||
-         (GetOption(opt::PeekHoleCardOnCheck) && secondCounts && dealerChecks))) {
+        ((GetOption(OptFlashHoleCard) && firstCounts) ||
+         (GetOption(OptPeekHoleCardOnCheck) && secondCounts && dealerChecks))) {
         DrawCardAtSlot(1, game.TableCards[1], 1);
         WaitSeconds(0.5f);
         DrawCardAtSlot(1, game.TableCards[1], 0);
@@ -147,7 +147,7 @@ bool DealFirstCards() {
         game.CardPlace[0] = game.CardPlace[10];
         game.CardPlace[1] = game.CardPlace[11];
     }
-    if (GetOption(opt::DealerShowsHoleOnTen) && game.CardValues[0] == 10) {
+    if (GetOption(OptDealerShowsHoleOnTen) && game.CardValues[0] == 10) {
         WaitSeconds(game.DealDelay);
         RevealDealerHoleCard();
     }

@@ -10,17 +10,17 @@ void ShowPlayerTurn(int seat, const QString& text) {
     if (!game.MultiHuman) return;
     game.TurnsEnded = false;
     game.TurnPlayer = game.TurnSeat = seat;
-    if (game.HumanCount > 1 && GetOption(opt::TurnTones)) {
+    if (game.HumanCount > 1 && GetOption(OptTurnTones)) {
         for (int i = 0; i < seat - 2; ++i) {
-            PlaySoundEffect(seat + 5);
+            PlaySoundEffect(static_cast<SoundEffect>(seat + 5));
             WaitSeconds(0.1f);
         }
     }
     if (seat >= 1 && seat <= 7) game.Bankroll = game.SeatChips[seat];
     UpdateChipRack(-1, 0);
-    QString name = seat >= 1 && seat <= 6 ? Rec().SeatNames[seat].trimmed() : QString();
+    QString name = seat >= 1 && seat <= 6 ? game.CurrentPlayer.SeatNames[seat].trimmed() : QString();
     game.TurnBannerText = name + text;
-    if (game.HumanCount > 1 && GetOption(opt::TurnSign)) game.TurnBannerVisible = true;
+    if (game.HumanCount > 1 && GetOption(OptTurnSign)) game.TurnBannerVisible = true;
 }
 
 void EndHotSeatTurns() {

@@ -13,13 +13,7 @@ namespace {
 
 Currency& Money(int hand, int kind) { return game.MoneyTable[hand][kind]; }
 
-std::array<int, 7> UserSpots() {
-    return {game.UserSpot1, game.UserSpot2, game.UserSpot3, game.UserSpot4,
-            game.UserSpot5, game.UserSpot6, game.UserSpot7};
-}
 
-// The Insure tool follows the offer.
-void RefreshInsureTool() { EnableTool(QStringLiteral("Controls"), QStringLiteral("cmdinsure"), game.InsuranceOffered != 0); }
 
 void InsuranceTurn(int seat) {
     int h = seat * 6;
@@ -41,10 +35,10 @@ void OfferInsurance() {
     for (int spot : UserSpots()) {
         if (spot <= 0) continue;
         ComputeHandTotals(spot * 10, 1);
-        if (pendingState.HandTotal == 21) some21 = true;
+        if (game.HandTotal == 21) some21 = true;
     }
-    bool offer = game.DealerUpCard == 1 && GetOption(opt::Insurance) && !GetOption(opt::SevenAndAHalf) &&
-                 (!GetOption(opt::InsureBlackjackOnly) || some21);
+    bool offer = game.DealerUpCard == 1 && GetOption(OptInsurance) && !GetOption(OptSevenAndAHalf) &&
+                 (!GetOption(OptInsureBlackjackOnly) || some21);
     if (!offer) return;
 
     ShowStatusMessage(QStringLiteral(" Insurance? "), state::ColorWhite);
@@ -53,14 +47,14 @@ void OfferInsurance() {
     for (int h = 6; h <= 42; h += 6)
         if (game.HandOwner[h] == SpotState::Human) TurnUpHandCards(h * 10, QStringLiteral("U"));
     game.UserHandTurn = 1;
-    if (GetOption(opt::EarlySurrender)) EnableTool(QStringLiteral("Controls"), QStringLiteral("cmdsurrender"), true);
+    if (GetOption(OptEarlySurrender)) EnableTool(QStringLiteral("Controls"), QStringLiteral("cmdsurrender"), true);
 
     if (game.HumanCount < 2) {
         PaceRound(game.BetInsureWait);
     } else {
         std::array<int, 3> order{3, 4, 5};
-        if (Rec().HotSeat != 0 && game.FirstHumanSpot == 18) order = {4, 5, 3};
-        else if (Rec().HotSeat != 0 && game.FirstHumanSpot == 24) order = {5, 3, 4};
+        if (game.CurrentPlayer.HotSeat != 0 && game.FirstHumanSpot == 18) order = {4, 5, 3};
+        else if (game.CurrentPlayer.HotSeat != 0 && game.FirstHumanSpot == 24) order = {5, 3, 4};
         for (int seat : order) InsuranceTurn(seat);
     }
 
@@ -68,7 +62,7 @@ void OfferInsurance() {
     RefreshInsureTool();
     game.UserHandTurn = 1;
     ShowStatusMessage(QString(), state::ColorWhite);
-    bool keepFirst = GetOption(opt::KeepFirstHandVisible);
+    bool keepFirst = GetOption(OptKeepFirstHandVisible);
     for (int h = 6; h <= 42; h += 6) {
         if (game.HandOwner[h] != SpotState::Human) continue;
         if (!keepFirst || (Money(game.UserSpot1, BetKind::MainBet) > Currency{} && h == game.UserSpot2))
@@ -79,22 +73,22 @@ void OfferInsurance() {
 void DealerPeek() {
     int up = game.DealerUpCard;
     bool holeCard = game.CardValues[1] > 0;
-    bool peeks = holeCard && ((up == 1 && GetOption(opt::DealerPeeksOnAce)) ||
-                              (up == 10 && (GetOption(opt::DealerPeeksOnTen) || GetOption(opt::DealerShowsHoleOnTen)) &&
-                               !GetOption(opt::Player21PushesDealerBlackjack)));
+    bool peeks = holeCard && ((up == 1 && GetOption(OptDealerPeeksOnAce)) ||
+                              (up == 10 && (GetOption(OptDealerPeeksOnTen) || GetOption(OptDealerShowsHoleOnTen)) &&
+                               !GetOption(OptPlayer21PushesDealerBlackjack)));
     if (!peeks) {
         // Without a hole card the dealer's Blackjack is decided when the second card comes.
-        game.DealerBlackjackPossible = !GetOption(opt::SevenAndAHalf) && (up == 1 || up == 10);
+        game.DealerShowsAceOrTen = !GetOption(OptSevenAndAHalf) && (up == 1 || up == 10);
         return;
     }
-    game.DealerBlackjackPossible = false;
-    bool lifelike = GetOption(opt::Lifelike);
-    if (pendingState.DealerTotal == 21) {
+    game.DealerShowsAceOrTen = false;
+    bool lifelike = GetOption(OptLifelike);
+    if (game.DealerTotal == 21) {
         game.DealerBlackjackShown = true;
         if (!lifelike) ShowStatusMessage(QStringLiteral(" Dealer has Blackjack "), state::ColorWhite);
         return;
     }
-    if (!lifelike && !GetOption(opt::DealerCardsBothUp) && !GetOption(opt::DealerShowsHoleOnTen))
+    if (!lifelike && !GetOption(OptDealerCardsBothUp) && !GetOption(OptDealerShowsHoleOnTen))
         ShowStatusMessage(QStringLiteral(" No Dealer Blackjack "), state::ColorWhite);
     if (!lifelike) WaitSeconds(2 * game.PlayerDelay);
     bool first = true;

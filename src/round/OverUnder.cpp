@@ -10,14 +10,14 @@ namespace {
 
 Currency Money(int hand, int kind) { return game.MoneyTable[hand][kind]; }
 
-void CountDecision(DecisionKind kind, int column) { pendingState.DecisionCounts[static_cast<int>(kind)][column] += 1; }
+void CountDecision(DecisionKind kind, int column) { game.DecisionCounts[static_cast<int>(kind)][column] += 1; }
 
 }  // namespace
 
 void JudgeOverUnder() {
     bool error = false;
-    if (GetOption(opt::OverUnder13) && GetOption(opt::OverUnderCount)) {
-        pendingState.PlayDecisionCount += 1;
+    if (GetOption(OptOverUnder13) && GetOption(OptOverUnderCount)) {
+        game.PlayDecisionCount += 1;
         int spot = game.UserSpot1;
         bool overEmpty = Money(spot, BetKind::SideBetB) == Currency{};
         bool underEmpty = Money(spot, BetKind::SideBetA) == Currency{};
@@ -25,8 +25,8 @@ void JudgeOverUnder() {
         if (underEmpty) CountDecision(DecisionKind::ShouldBeUnder, 0);
         if (!overEmpty || !underEmpty) CountDecision(DecisionKind::ShouldBeNoOverUnder, 0);
 
-        int count = pendingState.OverUnderTrueCount;
-        int overAt = pendingState.OverAt, underAt = pendingState.UnderAt;
+        int count = game.OverUnderTrueCount;
+        int overAt = game.CurrentOverUnder.OverAt, underAt = game.CurrentOverUnder.UnderAt;
         for (int h = 6; h <= 42 && !error; h += 6) {
             if (game.HandOwner[h] != SpotState::Human || Money(h, BetKind::MainBet).ToInteger() == 0) continue;
             bool over = Money(h, BetKind::SideBetB) != Currency{}, under = Money(h, BetKind::SideBetA) != Currency{};
@@ -46,7 +46,7 @@ void JudgeOverUnder() {
         }
     }
     SaveDecisionCounters();
-    bool showPercent = GetOption(opt::ShowPercentCorrect);
+    bool showPercent = GetOption(OptShowPercentCorrect);
     if (error) {
         PlayDripSound();
         game.ErrorPanel.BackColor = state::ColorRed;
@@ -61,17 +61,17 @@ void JudgeOverUnder() {
             game.BetPanel.BackColor = game.ErrorBoxBackColor;
         }
         game.InputBusy = false;
-        pendingState.PlayErrorCount += 1;
+        game.PlayErrorCount += 1;
         SaveDecisionCounters();
     }
     if (showPercent) {
         game.ErrorPanel.BackColor = game.ErrorBoxBackColor;
         game.ErrorPanel.ForeColor = game.ErrorBoxForeColor;
         game.ErrorPanel.Visible = true;
-        long n = pendingState.PlayDecisionCount;
+        long n = game.PlayDecisionCount;
         if (n > 0) {
             game.PercentCorrectShown =
-                static_cast<int>(RoundHalfEven(static_cast<double>(n - pendingState.PlayErrorCount) / n * 100.0));
+                static_cast<int>(RoundHalfEven(static_cast<double>(n - game.PlayErrorCount) / n * 100.0));
             game.ErrorPanel.Caption = QString::number(game.PercentCorrectShown) + QLatin1Char('%');
         }
     }

@@ -16,23 +16,20 @@ bool SpotUninsured(int spot) {
 }  // namespace
 
 void PaceRound(float seconds) {
-    double start = MonotonicSeconds();
-    const double length = seconds;
+    qint64 deadline = DeadlineAfter(seconds);
     for (;;) {
-        double now = MonotonicSeconds();
-        bool timeUp = start + length <= now;
-        if (timeUp && game.WaitState != DecisionWaitState::Hold) break;
-        WaitForEvents(timeUp ? 0.05 : start + length - now);
+        if (DeadlinePassed(deadline) && game.WaitState != DecisionWaitState::Hold) break;
+        WaitForEventsUntil(deadline);
         if (game.WaitState == DecisionWaitState::Decided) {
-            if (game.HumanCount < 2 && GetOption(opt::EarlySurrender)) {
-                start = MonotonicSeconds();
+            if (game.HumanCount < 2 && GetOption(OptEarlySurrender)) {
+                deadline = DeadlineAfter(seconds);
                 game.WaitState = DecisionWaitState::DecidedWaitAgain;
             } else {
                 return;
             }
         }
         if (game.WaitState == DecisionWaitState::RestartWait) {
-            start = MonotonicSeconds();
+            deadline = DeadlineAfter(seconds);
             game.WaitState = DecisionWaitState::Idle;
         }
         if (game.AbortWait) return;
@@ -43,6 +40,6 @@ void PaceRound(float seconds) {
     }
 }
 
-void PlayDripSound() { PlaySoundEffect(static_cast<int>(SoundEffect::Drip)); }
+void PlayDripSound() { PlaySoundEffect(SoundEffect::Drip); }
 
 }  // namespace dmbj

@@ -9,8 +9,6 @@ namespace {
 
 Currency& Money(int hand, int kind) { return game.MoneyTable[hand][kind]; }
 
-constexpr int Box2KindBase = 10, Box3KindBase = 14;
-
 // Element of LastBets that holds the main bet of user spot n (1..7).
 int MainBetElement(int n) { return n == 1 ? 0 : n == 2 ? 1 : 27 + n; }
 
@@ -60,7 +58,7 @@ void RecordRoundBets() {
     }
     Currency total{};
     for (int n = 1; n <= 7; ++n) total += last[MainBetElement(n)];
-    auto& p = Rec();
+    auto& p = game.CurrentPlayer;
     p.SessionTotalBet += total;
     p.SessionRounds += 1;
     if (total != Currency{} && p.SessionMinBet > total) p.SessionMinBet = total;

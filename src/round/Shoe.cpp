@@ -25,7 +25,7 @@ int RandomPosition() {
 }
 
 void PresetCountSegment() {
-    auto& p = Rec();
+    auto& p = game.CurrentPlayer;
     if ((p.ShuffleTrackingOn & p.Block6160) == 0) return;
     long next = static_cast<long>(game.CardsDealt) + 1;
     if (next == p.PresetCountStart && game.PresetCountBase == 0) {
@@ -39,13 +39,13 @@ void PresetCountSegment() {
 }
 
 void CutCardCheck() {
-    if (game.CardsDealt > CutCardLimit() && Rec().RoundsPerShoe == 0 && game.CutCardInShoe) {
+    if (game.CardsDealt > CutCardLimit() && game.CurrentPlayer.RoundsPerShoe == 0 && game.CutCardInShoe) {
         game.InputBusy = true;
         game.NewShoeDue = true;
         game.CutCardInShoe = false;
         int marker = game.MarkerPosition;
         MarkActiveSpot(0);
-        if (!GetOption(opt::NoCutCardWarning) && !game.SilentDealing && !game.ShuffleRequested) {
+        if (!GetOption(OptNoCutCardWarning) && !game.SilentDealing && !game.ShuffleRequested) {
             game.CutCardOut = 4;
             MarkActiveSpot(marker);
             WaitSeconds(game.PlayerDelay / 2);
@@ -55,11 +55,11 @@ void CutCardCheck() {
 
 // A practice rule of the biased shoe or of many-card hands sends the card back.
 bool PracticeRuleRejects(int value) {
-    auto& p = Rec();
+    auto& p = game.CurrentPlayer;
     int percent = p.BiasedShoePercent > 0 ? p.BiasedShoePercent : 50;
     if (!(static_cast<double>(game.CardsPerDeck) * game.DecksInPlay / (100.0 / percent) > game.CardsDealt))
         return false;
-    int tag = pendingState.CountTags[std::clamp(value, 0, 10)];
+    int tag = game.CountTags[std::clamp(value, 0, 10)];
     if (p.BiasStrength < 0) {
         float limit = static_cast<float>(9.0 / std::abs(p.BiasStrength));
         if (limit < Rnd() && tag > 0) return true;
@@ -68,7 +68,7 @@ bool PracticeRuleRejects(int value) {
         float limit = static_cast<float>(8.7 / p.BiasStrength);
         if (limit < Rnd() && tag < 0) return true;
     }
-    if (GetOption(opt::ManyCardHands)) {
+    if (GetOption(OptManyCardHands)) {
         if (value * Rnd() > 2) return true;
         if (value == 10 && Rnd() > 0.3f) return true;
     }
@@ -92,18 +92,18 @@ int CardsLeftInShoe() {
 
 bool DealCardToSlot(int slot, int face, float delay) {
     ClampDecks();
-    game.AnimStepFactor = (Rec().TableSize == 0 || Rec().TableSize == 1) ? 3 : 2;
+    game.AnimStepFactor = (game.CurrentPlayer.TableSize == 0 || game.CurrentPlayer.TableSize == 1) ? 3 : 2;
     PresetCountSegment();
     game.ErrorText.clear();
-    game.ErrorHelpVisible = false;
-    if (Rec().RoundsPerShoe > 0 && game.RoundsSinceShuffle >= Rec().RoundsPerShoe) ShuffleShoe();
+    game.ErrorPanel.DetailsVisible = false;
+    if (game.CurrentPlayer.RoundsPerShoe > 0 && game.RoundsSinceShuffle >= game.CurrentPlayer.RoundsPerShoe) ShuffleShoe();
     CutCardCheck();
 
     game.InputBusy = false;
-    game.ShuffleInDraw = true;
-    if (game.CardsDealt > ShoeSize() - 1 && Rec().RoundsPerShoe == 0) ShuffleShoe();
+    game.ShufflingForDeal = true;
+    if (game.CardsDealt > ShoeSize() - 1 && game.CurrentPlayer.RoundsPerShoe == 0) ShuffleShoe();
     if (game.CardsDealt > 9000) ShuffleShoe();
-    game.ShuffleInDraw = false;
+    game.ShufflingForDeal = false;
     ClampDecks();
 
     // A shoe that the shuffle could not refill has nothing to deal.
@@ -128,7 +128,7 @@ bool DealCardToSlot(int slot, int face, float delay) {
             }
         }
         code = game.ShoeCards[position];
-        if (GetOption(opt::ChooseCards) && !GetOption(opt::TeamPlay) && !GetOption(opt::Wonging) &&
+        if (GetOption(OptChooseCards) && !GetOption(OptTeamPlay) && !GetOption(OptWonging) &&
             game.ChosenCard >= 1 && game.ChosenCard <= 52)
             code = game.ChosenCard;
         if (slot >= 0 && slot < state::CardSlotCount) {
@@ -146,52 +146,51 @@ bool DealCardToSlot(int slot, int face, float delay) {
     if (slot >= 0 && slot < state::CardSlotCount) DrawCardAtSlot(slot, game.TableCards[slot], face);
     game.CardMotion = 0;
     if (!game.SilentDealing) {
-        PlaySoundEffect(static_cast<int>(SoundEffect::Card));
+        PlaySoundEffect(SoundEffect::Card);
         WaitSeconds(delay);
     }
     return true;
 }
 
 void ShuffleShoe() {
-    auto& p = Rec();
+    auto& p = game.CurrentPlayer;
     game.PresetCountBase = 0;
     game.RoundsSinceShuffle = 0;
     game.ShuffleRequested = false;
-    game.CardsPerDeck = GetOption(opt::SevenAndAHalf) ? 40 : 52;
+    game.CardsPerDeck = GetOption(OptSevenAndAHalf) ? 40 : 52;
     ClampDecks();
+    game.BetStratInPlay = game.BetStratHasRules;
     if (game.CardsDealt > 9000) {
         game.RoundCards.fill(0);
         game.TableCards.fill(0);
         game.CardValues.fill(0);
     }
     int penetration = p.Penetration;
-    if (GetOption(opt::VaryPenetration))
+    if (GetOption(OptVaryPenetration))
         penetration = static_cast<int>(RoundHalfEven(penetration + 20.0 * Rnd() - 10.0));
     game.Penetration = std::clamp(penetration, 25, 100);
     game.ErrorText.clear();
-    game.ErrorHelpVisible = false;
+    game.ErrorPanel.DetailsVisible = false;
 
     game.ShuffleDepth += 1;
     game.FirstRoundOfShoe = true;
     game.NewShoePending = true;
     game.CutCardOut = 0;
 
-    int decks = std::clamp(p.Decks, 1, MaxDecks);
-    game.RunningCount = static_cast<float>(pendingState.StartCountByDecks[decks - 1]);
-    game.TrueCount = static_cast<int>(RoundHalfEven(game.RunningCount));
+    ResetCountsForNewShoe();
     game.NewShoeDue = false;
     game.CutCardInShoe = true;
-    if (GetOption(opt::HeadsUp)) game.CardsDealt = 0;
+    if (GetOption(OptHeadsUp)) game.CardsDealt = 0;
 
     auto stop = [] { game.ShuffleDepth = std::max(0, game.ShuffleDepth - 1); };
     if (!game.SilentDealing) {
         DoEvents();
-        if (!GetOption(opt::Lifelike)) {
+        if (!GetOption(OptLifelike)) {
             ShowStatusMessage(QStringLiteral(" Shuffling "), state::ColorWhite);
         } else {
-            PlaySoundEffect(static_cast<int>(SoundEffect::ShuffleWait));
+            PlaySoundEffect(SoundEffect::ShuffleWait);
             WaitSeconds(0.4f);
-            PlaySoundEffect(static_cast<int>(SoundEffect::ShuffleWait));
+            PlaySoundEffect(SoundEffect::ShuffleWait);
         }
         if (InTournament() && game.GoButtonCaption == QStringLiteral("Start")) {
             ShowStatusMessage(QString(), state::ColorWhite);
@@ -268,7 +267,7 @@ void ShuffleShoe() {
     }
 
     if (!game.SilentDealing) ShowStatusMessage(QString(), state::ColorWhite);
-    if (p.BurnCards > 0 && !game.SilentDealing) DealBurnCards(std::min(p.BurnCards, MaxBurnCards));
+    if (p.BurnCards > 0 && !game.SilentDealing) DealBurnCards(std::min<int>(p.BurnCards, MaxBurnCards));
     stop();
 }
 
@@ -276,12 +275,12 @@ void DealBurnCards(int count) {
     count = std::clamp(count, 0, MaxBurnCards);
     game.SkipBackBufferBlits = true;
     game.TrayUpdateSuspended = true;
-    bool faceUp = GetOption(opt::ShowBurnCards);
+    bool faceUp = GetOption(OptShowBurnCards);
     if (game.CurrentDealerSide == DealerSide::Top) {
         int x = static_cast<int>(RoundHalfEven((game.TableWidth - (game.CardWidth + 4.0) * count) / 2.0));
         for (int i = 1; i <= count; ++i) {
             int slot = 39 + i;
-            int y = GetOption(opt::HeadsUp)
+            int y = GetOption(OptHeadsUp)
                         ? 3
                         : static_cast<int>(RoundHalfEven(static_cast<double>(game.TableHeight) *
                                                          game.TableScaleNum / game.TableScaleDen * 0.2));

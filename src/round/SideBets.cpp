@@ -53,7 +53,7 @@ void LiftAndRelease(int hand, int kind) {
 }
 
 void SettleCircleB(int hand, int hard, int upCode, int upValue) {
-    bool overUnder = GetOption(opt::OverUnder13), redBlack = GetOption(opt::RedBlackSideBet);
+    bool overUnder = GetOption(OptOverUnder13), redBlack = GetOption(OptRedBlackSideBet);
     bool firstColour = upCode < game.CardsPerDeck / 2;
     Currency bet = Money(hand, BetKind::SideBetB);
     game.TableTextColor = state::ColorWhite;
@@ -75,14 +75,14 @@ void SettleCircleB(int hand, int hard, int upCode, int upValue) {
 }
 
 void SettleCircleA(int hand, int total, int hard, int upCode, int upValue) {
-    if (GetOption(opt::SevensSideBet)) return;
+    if (GetOption(OptSevensSideBet)) return;
     Currency bet = Money(hand, BetKind::SideBetA);
     if (bet <= Currency{}) return;
     int s = hand * 10;
     int first = game.TableCards[s], second = game.TableCards[s + 1];
     bool twoCards = first > 0 && second > 0;
-    bool overUnder = GetOption(opt::OverUnder13), madness = GetOption(opt::BlackjackSideBet);
-    bool royal = GetOption(opt::RoyalMatch), redBlack = GetOption(opt::RedBlackSideBet);
+    bool overUnder = GetOption(OptOverUnder13), madness = GetOption(OptBlackjackSideBet);
+    bool royal = GetOption(OptRoyalMatch), redBlack = GetOption(OptRedBlackSideBet);
     bool wins = (overUnder && hard < 13) || (madness && hard == 11 && total == 21) ||
                 (royal && twoCards && Suit(first) == Suit(second)) || (redBlack && upCode > 25 && upValue != 2);
     game.TableTextColor = state::ColorWhite;
@@ -95,7 +95,7 @@ void SettleCircleA(int hand, int total, int hard, int upCode, int upValue) {
     }
     double odds = 2;
     if (royal) {
-        bool alt = GetOption(opt::RoyalMatchAltPayoff);
+        bool alt = GetOption(OptRoyalMatchAltPayoff);
         odds = alt ? 3.5 : 4;
         bool queenKing = (first % 13 == 12 && second % 13 == 0) || (first % 13 == 0 && second % 13 == 12);
         if (queenKing) odds = alt ? 26 : 11;
@@ -105,7 +105,7 @@ void SettleCircleA(int hand, int total, int hard, int upCode, int upValue) {
         odds = bonus;
         ShowMessageWindow(QString::number(bonus) + QStringLiteral(":1 Bonus"));
     }
-    if (overUnder && GetOption(opt::Under13AcesPay7To1) && game.CardValues[s] == 1 && game.CardValues[s + 1] == 1)
+    if (overUnder && GetOption(OptUnder13AcesPay7To1) && game.CardValues[s] == 1 && game.CardValues[s + 1] == 1)
         odds = 8;
     Money(hand, BetKind::SideBetA) = TrimQuarter(bet * odds);
     WaitSeconds(2 * game.PayoffDelay);
@@ -121,7 +121,7 @@ void SettleDealSideBets() {
     for (int hand = 6; hand <= 42; hand += 6) {
         if (!IsUserSpot(hand)) continue;
         ComputeHandTotals(hand * 10, 1);
-        int total = pendingState.HandTotal, hard = pendingState.HandHardTotal;
+        int total = game.HandTotal, hard = game.HandHardTotal;
         int upCode = game.TableCards[0], upValue = game.CardValues[0];
         SettleCircleB(hand, hard, upCode, upValue);
         SettleCircleA(hand, total, hard, upCode, upValue);

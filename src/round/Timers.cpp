@@ -6,7 +6,7 @@
 namespace dmbj {
 
 void ArmAutoDealTimer() {
-    if (!GetOption(opt::DealerDoesntWait) || !game.TableInPlay) return;
+    if (!GetOption(OptDealerDoesntWait) || !game.TableInPlay) return;
     if (InTournament() && game.GoButtonCaption != QStringLiteral("Pause")) return;
     game.AutoDealTimerEnabled = false;
     game.AutoDealIntervalMs = static_cast<int>(RoundHalfEven(static_cast<double>(game.BetInsureWait) * 1000.0));
@@ -21,14 +21,14 @@ void AutoDealTimerTick() {
         game.DealRequested = true;
         return;
     }
-    bool hotSeat = Rec().HotSeat != 0;
+    bool hotSeat = game.CurrentPlayer.HotSeat != 0;
     if (InTournament() && hotSeat) game.DealRequested = true;
     if (!(game.BetPausedAtHuman == 1 && hotSeat)) RunDealPhase();
 }
 
 void MinuteTimerTick() {
     game.RoundMilliseconds += 60000;
-    Rec().RoundProgress = static_cast<int>(RoundHalfEven(game.RoundMilliseconds / 60000.0));
+    game.CurrentPlayer.RoundProgress = static_cast<int>(RoundHalfEven(game.RoundMilliseconds / 60000.0));
 }
 
 void MarkerTimerTick() {

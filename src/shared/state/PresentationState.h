@@ -34,23 +34,17 @@ struct PresentationState {
 
     // Status line.
     QString StatusText;
-    std::uint32_t StatusColor = ColorWhite;
+    float StatusColor = ColorWhite;
     bool StatusVisible = false;
 
     // Message window: the same text is not shown again within 0.4 seconds of the window's last closing.
     QString MessageWindowLastText;
     double MessageWindowLastClose = -1.0e9;
 
-    // Error panel (pnlerr), bet panel (PnlErrB), the explanation button (cmdq) and their normal colours.
-    PanelView ErrorPanel;
+    // The bet panel (PnlErrB) beside the error panel.
     PanelView BetPanel;
-    bool ErrorHelpVisible = false;
-    QString ErrorText;
-    std::uint32_t ErrorBoxBackColor = ColorBlack;
-    std::uint32_t ErrorBoxForeColor = ColorWhite;
-    int PercentCorrectShown = 100;
 
-    // Toolbar tools by band and name ("Controls/cmdhit").
+    // Toolbar tools by band and name ("Tournament/cmdgo") that have no place of their own.
     std::map<QString, ToolView> Tools;
 
     // Turn banner of several human players.

@@ -13,7 +13,6 @@ struct RoundFlags {
     bool TableInPlay = false;      // the first activation has started play
     int TableReady = 0;            // 1 from the end of start-up on
     bool NewRoundPending = true;   // the betting phase's seat loop is not running
-    int BetPausedAtHuman = 0;      // 1 while the betting phase waits at a human seat
     bool DealRequested = false;    // a deal was asked for while the betting phase still runs
     bool AbortWait = false;        // breaks every running paced wait
     int ContinueDepth = 0;         // nesting depth of ProceedToDeal

@@ -23,7 +23,7 @@ struct ShoeState {
     int PresetCountBase = 0;       // running count before the preset-count segment + 500; 0 = no segment
     int CardMotion = 0;            // 45 while a card flies from the shoe, 1 to turn the next dealer card over
     int AnimStepFactor = 2;
-    bool ShuffleInDraw = false;    // the card draw runs its empty-shoe shuffle (the Hit button waits)
+    bool ShufflingForDeal = false; // the card draw runs its empty-shoe shuffle (the Hit button waits)
     int ShuffleDepth = 0;          // shuffles under way
     int HandsThisShoe = 0;         // rounds dealt from the shoe in play
     bool NewShoePending = false;   // set by the shuffle, consumed by the first judged deal

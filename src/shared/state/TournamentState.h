@@ -10,12 +10,15 @@ namespace dmbj::state {
 struct TournamentState {
     bool TournamentMode = false;   // a tournament is being played
     bool MultiHuman = false;       // several humans take turns at the table
-    int HumanCount = 0;            // human players seated
+    int HumanCount = 1;            // human players seated
     int TurnSeat = 0;              // seat whose turn it is
     int TurnPlayer = 0;
     bool TurnsEnded = true;        // the turn display of the round has ended
     int FirstHumanSpot = 0;        // rotating order of the human players' turns
     std::array<Currency, 8> SeatChips{};  // chips of seats 1..7
+    std::array<int, 7> SitsOut{};
+    std::array<Currency, 8> SeatMoney{};
+    int BetPausedAtHuman = 0;      // 1 while the betting phase waits at a human seat
     QString GoButtonCaption = QStringLiteral("Start");  // the tournament button
 };
 

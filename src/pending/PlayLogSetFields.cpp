@@ -1,0 +1,7 @@
+#include "pending/Pending.h"
+
+namespace dmbj {
+
+void PlayLogSetFields(int /*idnl*/, const QVariantMap& /*fields*/) {}
+
+}  // namespace dmbj

@@ -1,7 +1,0 @@
-#include "pending/Pending.h"
-
-namespace dmbj {
-
-void PlayWaveFile(const QString& name, bool) { pendingRuntime.SoundsPlayed << name; }
-
-}  // namespace dmbj

@@ -1,7 +1,0 @@
-#include "pending/Pending.h"
-
-namespace dmbj {
-
-void ShowMessageBox(const QString& text) { pendingRuntime.MessageBoxes << text; }
-
-}  // namespace dmbj

@@ -1,0 +1,150 @@
+#include "platform/Sound.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QAudioDevice>
+#include <QMediaDevices>
+#include <QSoundEffect>
+#include <QTimer>
+#include <QUrl>
+#include <algorithm>
+#include <memory>
+
+#include "platform/Files.h"
+
+namespace dmbj {
+
+namespace {
+
+// The longest a synchronous play may hold the program, should the output never report the end.
+constexpr int LongestSyncPlayMs = 30000;
+
+struct SoundOutput {
+    SoundSink* sink = nullptr;
+    QStringList folders;
+    float volume = 1.0f;
+    std::unique_ptr<QSoundEffect> effect;
+    int audio = -1;  // -1 not yet asked, 0 no device, 1 a device
+};
+
+SoundOutput& Output() {
+    static SoundOutput output;
+    return output;
+}
+
+QString FindSoundFile(const QString& fileName) {
+    if (fileName.isEmpty()) return QString();
+    if (QFileInfo(fileName).isAbsolute()) return FileExists(fileName) ? ResolvePath(fileName) : QString();
+    for (const QString& folder : Output().folders) {
+        QString path = QDir(folder).filePath(fileName);
+        if (FileExists(path)) return ResolvePath(path);
+    }
+    return FileExists(fileName) ? ResolvePath(fileName) : QString();
+}
+
+// The length of a PCM wave file from its header, in milliseconds; 0 when it cannot be told.
+int WaveLengthMs(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    QByteArray head = f.read(4096);
+    if (head.size() < 12 || !head.startsWith("RIFF") || head.mid(8, 4) != "WAVE") return 0;
+    auto u32 = [&](int at) -> quint32 {
+        if (at + 4 > head.size()) return 0;
+        const auto* p = reinterpret_cast<const unsigned char*>(head.constData() + at);
+        return p[0] | (p[1] << 8) | (p[2] << 16) | (quint32(p[3]) << 24);
+    };
+    quint32 byteRate = 0, dataSize = 0;
+    int at = 12;
+    while (at + 8 <= head.size()) {
+        QByteArray id = head.mid(at, 4);
+        quint32 size = u32(at + 4);
+        if (id == "fmt ") byteRate = u32(at + 16);
+        if (id == "data") {
+            dataSize = size;
+            break;
+        }
+        at += 8 + static_cast<int>(std::min<quint32>(size, 1u << 20)) + (size & 1);
+    }
+    if (byteRate == 0) return 0;
+    return static_cast<int>(std::min<quint64>(quint64(dataSize) * 1000 / byteRate, LongestSyncPlayMs));
+}
+
+void PlayOnDevice(const QString& path, bool synchronous) {
+    SoundOutput& out = Output();
+    if (!QCoreApplication::instance() || !HaveAudioOutput()) return;
+    if (!out.effect) out.effect = std::make_unique<QSoundEffect>();
+    QSoundEffect* effect = out.effect.get();
+    effect->stop();
+    effect->setVolume(out.volume);
+    effect->setSource(QUrl::fromLocalFile(path));
+    effect->play();
+    if (!synchronous) return;
+
+    // Hold the program (but not its painting) until the sound has ended.
+    QEventLoop loop;
+    QTimer cap;
+    cap.setSingleShot(true);
+    QObject::connect(&cap, &QTimer::timeout, &loop, &QEventLoop::quit);
+    auto check = [&] {
+        if (effect->status() == QSoundEffect::Error) loop.quit();
+        else if (effect->status() == QSoundEffect::Ready && !effect->isPlaying()) loop.quit();
+    };
+    QObject::connect(effect, &QSoundEffect::playingChanged, &loop, check);
+    QObject::connect(effect, &QSoundEffect::statusChanged, &loop, check);
+    int length = WaveLengthMs(path);
+    cap.start(length > 0 ? length + 2000 : LongestSyncPlayMs);
+    if (effect->status() == QSoundEffect::Error) return;
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+}  // namespace
+
+bool HaveAudioOutput() {
+    SoundOutput& out = Output();
+    if (out.audio < 0) out.audio = QMediaDevices::audioOutputs().isEmpty() ? 0 : 1;
+    return out.audio == 1;
+}
+
+void PlaySoundFile(const QString& fileName, bool synchronous) {
+    SoundOutput& out = Output();
+    if (out.sink) {
+        out.sink->Play(fileName, synchronous);
+        return;
+    }
+    QString path = FindSoundFile(fileName);
+    if (path.isEmpty()) {
+        StopSound();  // as with any new sound, the one playing ends
+        return;
+    }
+    PlayOnDevice(path, synchronous);
+}
+
+void StopSound() {
+    SoundOutput& out = Output();
+    if (out.sink) {
+        out.sink->Stop();
+        return;
+    }
+    if (out.effect) out.effect->stop();
+}
+
+void SetSoundVolume(quint32 volumeWord) {
+    SoundOutput& out = Output();
+    if (out.sink) {
+        out.sink->SetVolume(volumeWord);
+        return;
+    }
+    quint32 left = volumeWord & 0xFFFF, right = volumeWord >> 16;
+    out.volume = static_cast<float>(std::max(left, right)) / 65535.0f;
+    if (out.effect) out.effect->setVolume(out.volume);
+}
+
+void SetSoundFolders(const QStringList& folders) { Output().folders = folders; }
+
+QStringList SoundFolders() { return Output().folders; }
+
+void SetSoundSink(SoundSink* sink) { Output().sink = sink; }
+
+}  // namespace dmbj
