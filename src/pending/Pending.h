@@ -20,13 +20,6 @@
 
 namespace dmbj {
 
-// Session.
-void SavePlayerRecord();
-void SaveDecisionCounters();
-// Play log (the table `log`): adds a row and returns its idnl (0 when nothing was written).
-int PlayLogAddRow(const QVariantMap& fields);
-void PlayLogSetFields(int idnl, const QVariantMap& fields);
-void PlayLogAddToField(int fromIdnl, const QString& field, std::int32_t amount);
 // Round engine.
 void ShowSeatChipTotals(int seat);
 void SaveTournamentHandRecord();
@@ -34,6 +27,9 @@ void SaveTournamentHandRecord();
 void SpeakHandTotal(int slot);
 void DrawDiscardTray(int mode);
 void RedrawHand(int spot);
+void SetTableScale();
+// Sound devices.
+int WaveInputDeviceCount();
 // Statistics.
 void ShowStatsPopup(int kind);
 

@@ -78,9 +78,10 @@ struct HandleTable {
     }
 };
 
+// Never destroyed, so that pictures that outlive the end of main() can still let go of their handles.
 HandleTable& Table() {
-    static HandleTable table;
-    return table;
+    static auto* table = new HandleTable;
+    return *table;
 }
 
 void Notify(GdiObject* dc, const QRect& r) {
@@ -479,8 +480,8 @@ void SetDcFont(GdiHandle dc, const QFont& font) {
     }
 }
 
-ColorRef GetNearestColor(GdiHandle dc, ColorRef color) {
-    if (!Table().Dc(dc)) return -1;
+ColorRef GetNearestColor(GdiHandle, ColorRef color) {
+    // Every surface is 32-bit: each colour shows as itself, whatever DC (or window) is asked.
     return FromQRgb(ToQRgb(color));
 }
 

@@ -92,13 +92,16 @@ int GetStretchBltMode(GdiHandle dc);
 // Writes the first `length` characters of `text` with its top-left corner at (x, y), in the DC's font, text
 // colour and background mode. A length past the text's end writes the whole text.
 bool TextOut(GdiHandle dc, int x, int y, const QString& text, int length);
+inline bool TextOutA(GdiHandle dc, int x, int y, const QString& text, int length) {
+    return TextOut(dc, x, y, text, length);
+}
 ColorRef SetTextColor(GdiHandle dc, ColorRef color);  // returns the previous colour
 ColorRef SetBkColor(GdiHandle dc, ColorRef color);
 int SetBkMode(GdiHandle dc, int mode);
 // The solid brush colour used by raster operations that read a pattern.
 ColorRef SetBrushColor(GdiHandle dc, ColorRef color);
 void SetDcFont(GdiHandle dc, const QFont& font);
-// The nearest colour the display can show: every colour on a 32-bit display.
+// The nearest colour the display can show: every colour on a 32-bit display, for any DC or none.
 ColorRef GetNearestColor(GdiHandle dc, ColorRef color);
 
 // --- For the picture classes of the platform layer ---

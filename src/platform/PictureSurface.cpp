@@ -35,6 +35,12 @@ QPen PenFor(ColorRef color, int width) {
     return pen;
 }
 
+// Wide pens are laid out around pixel centres so that a figure spreads evenly to both sides of its coordinates
+// (one-pixel pens already land on the pixels of their coordinates).
+void CentreWidePen(QPainter& p, int width) {
+    if (width > 1) p.translate(0.5, 0.5);
+}
+
 int ClampPixel(double v) { return static_cast<int>(std::clamp<double>(RoundHalfEven(v), -1000000, 1000000)); }
 
 }  // namespace
@@ -145,12 +151,14 @@ void PictureSurface::Line(double x1, double y1, double x2, double y2, std::optio
         p.setRenderHint(QPainter::Antialiasing, false);
         switch (form) {
         case LineForm::Line:
+            CentreWidePen(p, w);
             p.setPen(PenFor(c, w));
             p.drawLine(ax, ay, bx, by);
             break;
         case LineForm::FilledBox:
             p.fillRect(inner, ToQColor(c));
             if (w > 1) {
+                CentreWidePen(p, w);
                 p.setPen(PenFor(c, w));
                 p.setBrush(Qt::NoBrush);
                 p.drawRect(inner.adjusted(0, 0, -1, -1));
@@ -159,6 +167,7 @@ void PictureSurface::Line(double x1, double y1, double x2, double y2, std::optio
         case LineForm::Box:
             if (fillStyle_ != FillStyle::Transparent)
                 p.fillRect(inner, QBrush(ToQColor(fillColor_), BrushFor(fillStyle_)));
+            CentreWidePen(p, w);
             p.setPen(PenFor(c, w));
             p.setBrush(Qt::NoBrush);
             p.drawRect(inner.adjusted(0, 0, -1, -1));
@@ -193,6 +202,7 @@ void PictureSurface::Circle(double x, double y, double radius, std::optional<Col
     {
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing, false);
+        CentreWidePen(p, w);
         p.setPen(PenFor(c, w));
         const bool arc = start.has_value() || end.has_value();
         if (!arc) {
@@ -260,14 +270,10 @@ void PictureSurface::PaintPicture(const Picture& source, double x1, double y1, s
                                   std::optional<double> width2, std::optional<double> height2, RasterOp rop) {
     const QImage& src = source.Image();
     if (src.isNull()) return;
-    // The source block is measured in pixels of the source picture; unset parts default to the whole picture.
-    const auto* sourceSurface = dynamic_cast<const PictureSurface*>(&source);
-    auto srcPx = [&](double v) {
-        return ClampPixel(sourceSurface ? sourceSurface->ToPixels(v) : v);
-    };
-    const int sx = x2 ? srcPx(*x2) : 0, sy = y2 ? srcPx(*y2) : 0;
-    const int sw = width2 ? srcPx(*width2) : src.width() - sx;
-    const int sh = height2 ? srcPx(*height2) : src.height() - sy;
+    // Every measure is in this surface's scale units; unset parts default to the whole source picture.
+    const int sx = x2 ? Px(*x2) : 0, sy = y2 ? Px(*y2) : 0;
+    const int sw = width2 ? Px(*width2) : src.width() - sx;
+    const int sh = height2 ? Px(*height2) : src.height() - sy;
     const int dx = Px(x1), dy = Px(y1);
     const int dw = width1 ? Px(*width1) : sw, dh = height1 ? Px(*height1) : sh;
     QRect changed = StretchImage(Image(), dx, dy, dw, dh, &src, sx, sy, sw, sh, rop, ToQRgb(fillColor_));
@@ -275,6 +281,11 @@ void PictureSurface::PaintPicture(const Picture& source, double x1, double y1, s
 }
 
 bool PictureSurface::LoadPicture(const QString& path, QString* error) {
+    if (path.isEmpty()) {
+        ClearPicture();
+        if (error) error->clear();
+        return true;
+    }
     auto image = LoadPictureFile(path, error);
     if (!image) return false;
     SetPicture(*image);
@@ -283,13 +294,12 @@ bool PictureSurface::LoadPicture(const QString& path, QString* error) {
 
 void PictureSurface::SetPicture(const QImage& image) {
     picture_ = image.isNull() ? QImage() : image.convertToFormat(QImage::Format_RGB32);
-    if (autoSize_ && !picture_.isNull()) {
-        QImage next(picture_.size(), QImage::Format_RGB32);
-        next.fill(ToQRgb(backColor_));
-        Image() = next;
-    }
+    if (autoSize_ && !picture_.isNull()) Image() = QImage(picture_.size(), QImage::Format_RGB32);
+    QImage& img = Image();
+    if (img.isNull()) return;
+    img.fill(ToQRgb(backColor_));
     ShowPicture();
-    Changed(Image().rect());
+    Changed(img.rect());
 }
 
 void PictureSurface::ClearPicture() {

@@ -87,15 +87,17 @@ public:
     double TextWidth(const QString& text) const;   // scale units
     double TextHeight(const QString& text) const;  // scale units; one line's height per line of the text
     // Copies a picture (or a block of it) into the surface, stretched to the destination size when one is given.
-    // Negative sizes mirror. The raster operation combines it with what lies there.
+    // All measures, the source block's too, are in this surface's scale units. Negative sizes mirror. The raster
+    // operation combines it with what lies there.
     void PaintPicture(const Picture& source, double x1, double y1, std::optional<double> width1 = std::nullopt,
                       std::optional<double> height1 = std::nullopt, std::optional<double> x2 = std::nullopt,
                       std::optional<double> y2 = std::nullopt, std::optional<double> width2 = std::nullopt,
                       std::optional<double> height2 = std::nullopt, RasterOp rop = SRCCOPY);
 
     // --- Loaded picture ---
-    // Loads a picture file as the surface's picture and shows it at (0, 0); with AutoSize the surface takes its
-    // size. A missing or unreadable file changes nothing and returns false with the reason in `error`.
+    // Loads a picture file as the surface's picture: the drawing is cleared to the back colour and the picture
+    // shown at (0, 0); with AutoSize the surface takes its size. An empty name loads no picture (ClearPicture).
+    // A missing or unreadable file changes nothing and returns false with the reason in `error`.
     bool LoadPicture(const QString& path, QString* error = nullptr);
     // Takes an image as the surface's picture, as LoadPicture does with a file.
     void SetPicture(const QImage& image);

@@ -2,12 +2,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QEventLoop>
+#include <QSemaphore>
+#include <QThread>
 #include <QFileInfo>
 #include <QAudioDevice>
 #include <QMediaDevices>
 #include <QSoundEffect>
-#include <QTimer>
 #include <QUrl>
 #include <algorithm>
 #include <memory>
@@ -25,7 +25,6 @@ struct SoundOutput {
     SoundSink* sink = nullptr;
     QStringList folders;
     float volume = 1.0f;
-    std::unique_ptr<QSoundEffect> effect;
     int audio = -1;  // -1 not yet asked, 0 no device, 1 a device
 };
 
@@ -71,32 +70,78 @@ int WaveLengthMs(const QString& path) {
     return static_cast<int>(std::min<quint64>(quint64(dataSize) * 1000 / byteRate, LongestSyncPlayMs));
 }
 
+// The audio output runs on a thread of its own, so that a synchronous play can hold the program completely
+// (no window event, no timer) while the sound still plays.
+class AudioThread {
+public:
+    AudioThread() {
+        thread_.setObjectName(QStringLiteral("dmbj audio"));
+        context_.moveToThread(&thread_);
+        thread_.start();
+        qAddPostRoutine([] { Instance(false).reset(); });
+    }
+    ~AudioThread() {
+        QMetaObject::invokeMethod(&context_, [this] { effect_.reset(); }, Qt::BlockingQueuedConnection);
+        thread_.quit();
+        thread_.wait();
+    }
+    static std::unique_ptr<AudioThread>& Instance(bool create) {
+        static std::unique_ptr<AudioThread> instance;
+        if (create && !instance) instance = std::make_unique<AudioThread>();
+        return instance;
+    }
+
+    // Starts the sound; `done` (when given) is released once it has ended or failed.
+    void Play(const QString& path, float volume, std::shared_ptr<QSemaphore> done) {
+        QMetaObject::invokeMethod(&context_, [this, path, volume, done] {
+            if (!effect_) effect_ = std::make_unique<QSoundEffect>();
+            QSoundEffect* e = effect_.get();
+            QObject::disconnect(e, nullptr, &context_, nullptr);
+            e->stop();
+            e->setVolume(volume);
+            e->setSource(QUrl::fromLocalFile(path));
+            if (done) {
+                auto started = std::make_shared<bool>(false);
+                auto finish = [e, done, started] {
+                    if (e->isPlaying()) *started = true;
+                    bool ended = (*started && !e->isPlaying()) || e->status() == QSoundEffect::Error;
+                    if (ended && done->available() == 0) done->release();
+                };
+                QObject::connect(e, &QSoundEffect::playingChanged, &context_, finish);
+                QObject::connect(e, &QSoundEffect::statusChanged, &context_, finish);
+            }
+            e->play();
+        });
+    }
+    void Stop() {
+        QMetaObject::invokeMethod(&context_, [this] {
+            if (effect_) effect_->stop();
+        });
+    }
+    void SetVolume(float volume) {
+        QMetaObject::invokeMethod(&context_, [this, volume] {
+            if (effect_) effect_->setVolume(volume);
+        });
+    }
+
+private:
+    QThread thread_;
+    QObject context_;
+    std::unique_ptr<QSoundEffect> effect_;  // made, used and freed on the audio thread
+};
+
 void PlayOnDevice(const QString& path, bool synchronous) {
     SoundOutput& out = Output();
     if (!QCoreApplication::instance() || !HaveAudioOutput()) return;
-    if (!out.effect) out.effect = std::make_unique<QSoundEffect>();
-    QSoundEffect* effect = out.effect.get();
-    effect->stop();
-    effect->setVolume(out.volume);
-    effect->setSource(QUrl::fromLocalFile(path));
-    effect->play();
-    if (!synchronous) return;
-
-    // Hold the program (but not its painting) until the sound has ended.
-    QEventLoop loop;
-    QTimer cap;
-    cap.setSingleShot(true);
-    QObject::connect(&cap, &QTimer::timeout, &loop, &QEventLoop::quit);
-    auto check = [&] {
-        if (effect->status() == QSoundEffect::Error) loop.quit();
-        else if (effect->status() == QSoundEffect::Ready && !effect->isPlaying()) loop.quit();
-    };
-    QObject::connect(effect, &QSoundEffect::playingChanged, &loop, check);
-    QObject::connect(effect, &QSoundEffect::statusChanged, &loop, check);
-    int length = WaveLengthMs(path);
-    cap.start(length > 0 ? length + 2000 : LongestSyncPlayMs);
-    if (effect->status() == QSoundEffect::Error) return;
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    AudioThread* audio = AudioThread::Instance(true).get();
+    if (!synchronous) {
+        audio->Play(path, out.volume, nullptr);
+        return;
+    }
+    auto done = std::make_shared<QSemaphore>(0);
+    audio->Play(path, out.volume, done);
+    const int length = WaveLengthMs(path);
+    if (!done->tryAcquire(1, length > 0 ? length + 2000 : LongestSyncPlayMs)) audio->Stop();
 }
 
 }  // namespace
@@ -127,7 +172,7 @@ void StopSound() {
         out.sink->Stop();
         return;
     }
-    if (out.effect) out.effect->stop();
+    if (auto& audio = AudioThread::Instance(false)) audio->Stop();
 }
 
 void SetSoundVolume(quint32 volumeWord) {
@@ -138,7 +183,7 @@ void SetSoundVolume(quint32 volumeWord) {
     }
     quint32 left = volumeWord & 0xFFFF, right = volumeWord >> 16;
     out.volume = static_cast<float>(std::max(left, right)) / 65535.0f;
-    if (out.effect) out.effect->setVolume(out.volume);
+    if (auto& audio = AudioThread::Instance(false)) audio->SetVolume(out.volume);
 }
 
 void SetSoundFolders(const QStringList& folders) { Output().folders = folders; }

@@ -7,7 +7,7 @@
 namespace dmbj {
 
 // Plays a wave file. A bare or relative name is looked up (case-insensitively) in the sound folders in turn.
-// A synchronous play returns when the sound has ended; window input waits meanwhile.
+// A synchronous play returns when the sound has ended; the program runs no window event or timer meanwhile.
 void PlaySoundFile(const QString& fileName, bool synchronous);
 void StopSound();
 // The output volume as a volume word: left channel in the low 16 bits, right channel in the high 16 bits,

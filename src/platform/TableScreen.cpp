@@ -38,7 +38,6 @@ void TableScreen::Drawn(const QRect& rect) {
 }
 
 void TableScreen::paintEvent(QPaintEvent* event) {
-    ++paintCount_;
     painting_ = true;
     if (Paint) Paint();
     painting_ = false;
@@ -54,7 +53,10 @@ void TableScreen::paintEvent(QPaintEvent* event) {
 
 void TableScreen::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    // The paint that follows a resize shows the new size; no repaint from inside the resize.
+    painting_ = true;
     screen_.SetPixelSize(width(), height());
+    painting_ = false;
 }
 
 void TableScreen::mousePressEvent(QMouseEvent* event) {

@@ -26,9 +26,6 @@ public:
     std::function<void(int button, int shift, float x, float y)> MouseUp;
     std::function<void()> DblClick;
 
-    // Number of paint events handled so far (each shows the changed rectangle).
-    int PaintCount() const { return paintCount_; }
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -42,7 +39,6 @@ private:
 
     PictureSurface screen_;
     bool painting_ = false;
-    int paintCount_ = 0;
 };
 
 // Button and shift codes of a mouse event, as the table's handlers take them.

@@ -19,11 +19,18 @@ void ShowStatusMessage(const QString& text, float colour, int /*kind*/) {
     game.StatusVisible = true;
 }
 
+namespace {
+std::function<void(const QString&)> messageWindow;
+}  // namespace
+
+void SetMessageWindowHook(std::function<void(const QString&)> show) { messageWindow = std::move(show); }
+
 void ShowMessageWindow(const QString& text) {
     double now = NowSeconds();
     if (text == game.MessageWindowLastText && now - game.MessageWindowLastClose < 0.4) return;
-    MsgBox(text, vbOKOnly);
     game.MessageWindowLastText = text;
+    game.MessageWindowCount += 1;
+    if (messageWindow) messageWindow(text);
     game.MessageWindowLastClose = NowSeconds();
 }
 

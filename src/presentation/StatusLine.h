@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 namespace dmbj {
 
@@ -9,8 +10,10 @@ namespace dmbj {
 void ShowStatusMessage(const QString& text, float colour, int kind = 0);
 
 // Shows the program's small modal message window, unless the same text comes again within 0.4 seconds of the
-// window's last closing.
+// window's last closing. The window attaches itself with SetMessageWindowHook; until then only the text and the
+// count of messages are kept.
 void ShowMessageWindow(const QString& text);
+void SetMessageWindowHook(std::function<void(const QString&)> show);
 
 // Sets a toolbar tool's caption and enabled state ("Controls", "cmdhit").
 void SetTool(const QString& band, const QString& name, const QString& caption, bool enabled);

@@ -7,6 +7,7 @@
 #include "play/HandRules.h"
 #include "play/Walk.h"
 #include "session/Options.h"
+#include "session/PlayerFile.h"
 #include "session/SharedUtilities.h"
 #include "shared/Cards.h"
 #include "shared/GameState.h"

@@ -7,6 +7,7 @@
 #include "play/HandRules.h"
 #include "platform/Currency.h"
 #include "session/Options.h"
+#include "session/PlayerFile.h"
 #include "session/SharedUtilities.h"
 #include "shared/Codes.h"
 #include "shared/GameState.h"

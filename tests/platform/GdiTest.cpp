@@ -32,6 +32,8 @@ TEST(Colors, RedInTheLowByte) {
     EXPECT_EQ(RGB(0, 0, 255), 0xFF0000);
     EXPECT_EQ(ToQColor(RGB(1, 2, 3)), QColor(1, 2, 3));
     EXPECT_EQ(FromQColor(QColor(200, 100, 50)), RGB(200, 100, 50));
+    // The display shows every colour, whichever window asks: no low-colour notice.
+    EXPECT_EQ(GetNearestColor(0, RGB(240, 232, 208)), 13691120);
 }
 
 struct RopCase {

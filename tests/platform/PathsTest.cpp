@@ -28,11 +28,13 @@ TEST(Paths, TrailingSeparatorIsAddedOnceAndNeverDoubled) {
 }
 
 TEST(Paths, DataPathComesFromTheEnvironmentWhenSet) {
+    const QByteArray before = qgetenv("DMBJ_DATA");
     QTemporaryDir dir;
     qputenv("DMBJ_DATA", dir.path().toUtf8());
     EXPECT_EQ(FindDataPath(), dir.path() + "/");
     qunsetenv("DMBJ_DATA");
     EXPECT_TRUE(FindDataPath().endsWith("/dmbj/"));
+    qputenv("DMBJ_DATA", before);
 }
 
 TEST(Paths, SeedingCopiesShippedFilesOnceAndNeverOverwritesThePlayers) {

@@ -263,7 +263,8 @@ TEST_F(PictureFiles, BmpDibAndJpegLoadWithTheirSize) {
     s.Cls();
     EXPECT_EQ(s.LoadedPicture().size(), QSize(16, 8));
     EXPECT_NE(s.Pixel(8, 4), Red);
-    s.ClearPicture();
+    ASSERT_TRUE(s.LoadPicture(QString(), &error));
+    EXPECT_TRUE(s.LoadedPicture().isNull());
     EXPECT_EQ(s.Pixel(8, 4), s.BackColor());
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "platform/Clock.h"
@@ -33,6 +34,46 @@ TEST(Sound, AMissingFilePlaysNothingAndReturnsAtOnceEvenSynchronously) {
     SetSoundVolume(0);
     StopSound();
     EXPECT_LT(NowNs() - start, 1'000'000'000LL);
+    SetSoundFolders({});
+    test::InstallTestDefaults();
+}
+
+// A short silent PCM wave file.
+QByteArray SilentWave(int ms) {
+    const quint32 rate = 8000, bytes = rate * static_cast<quint32>(ms) / 1000;
+    QByteArray w;
+    auto u32 = [&](quint32 v) { for (int i = 0; i < 4; ++i) w.append(static_cast<char>((v >> (8 * i)) & 0xFF)); };
+    auto u16 = [&](quint16 v) { w.append(static_cast<char>(v & 0xFF)); w.append(static_cast<char>(v >> 8)); };
+    w.append("RIFF");
+    u32(36 + bytes);
+    w.append("WAVEfmt ");
+    u32(16);
+    u16(1);      // PCM
+    u16(1);      // mono
+    u32(rate);
+    u32(rate);   // bytes per second
+    u16(1);
+    u16(8);
+    w.append("data");
+    u32(bytes);
+    w.append(QByteArray(static_cast<int>(bytes), static_cast<char>(0x80)));
+    return w;
+}
+
+TEST(Sound, ARealFileFoundCaseInsensitivelyPlaysAndASynchronousPlayEnds) {
+    SetSoundSink(nullptr);
+    QTemporaryDir dir;
+    QFile f(dir.filePath("Shuf.wav"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(SilentWave(20));
+    f.close();
+    SetSoundFolders({dir.path() + "/"});
+    const qint64 start = NowNs();
+    PlaySoundFile("shuf.wav", false);
+    PlaySoundFile("SHUF.WAV", true);  // with no audio device: at once; with one: when the 20 ms have played
+    SetSoundVolume(0xFFFF'FFFFu);
+    StopSound();
+    EXPECT_LT(NowNs() - start, 3'000'000'000LL);
     SetSoundFolders({});
     test::InstallTestDefaults();
 }

@@ -208,18 +208,33 @@ TEST_F(SharedUtilities, QueryRegistryValueStatuses) {
 // ---- folders ----
 
 TEST_F(SharedUtilities, ResolveFoldersSetsBothFoldersAndSeedsTheDataFolder) {
+    const QByteArray before = qgetenv("DMBJ_DATA");
     QTemporaryDir home;
     const QString data = home.filePath("player data");
     qputenv("DMBJ_DATA", data.toUtf8());
     QString error;
     const bool ok = ResolveFolders(&error);
-    qunsetenv("DMBJ_DATA");
+    qputenv("DMBJ_DATA", before);
     EXPECT_TRUE(ok) << error.toStdString();
     EXPECT_EQ(game.DataPath, data + "/");
     EXPECT_TRUE(QFileInfo(game.DataPath).isDir());
     EXPECT_TRUE(game.AppFolder.endsWith("/"));
     EXPECT_EQ(SoundFolders(), (QStringList{game.DataPath, game.AppFolder}));
     SetSoundFolders({});
+}
+
+TEST_F(SharedUtilities, FileExistsOnlyForAReadableFileAndCreatesNothing) {
+    QTemporaryDir dir;
+    const QString missing = dir.filePath("missing.dat");
+    EXPECT_FALSE(FileExists(missing));
+    EXPECT_FALSE(QFile::exists(missing));
+    QFile locked(dir.filePath("locked.dat"));
+    ASSERT_TRUE(locked.open(QIODevice::WriteOnly));
+    locked.close();
+    EXPECT_TRUE(FileExists(locked.fileName()));
+    locked.setPermissions(QFileDevice::WriteOwner);
+    if (QFile(locked.fileName()).open(QIODevice::ReadOnly)) GTEST_SKIP() << "running with rights that read any file";
+    EXPECT_FALSE(FileExists(locked.fileName()));
 }
 
 TEST_F(SharedUtilities, SystemFolderEndsInOneSeparator) {

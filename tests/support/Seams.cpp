@@ -26,6 +26,14 @@ public:
     void SetVolume(quint32) override {}
 };
 
+// A folder of the test program's own for the settings file and the data folder, removed when it ends.
+QTemporaryDir& TestFolder() {
+    static QTemporaryDir dir;
+    return dir;
+}
+
+QString TestSettingsFile() { return TestFolder().filePath(QStringLiteral("settings.ini")); }
+
 }  // namespace
 
 void InstallTestDefaults() {
@@ -33,6 +41,9 @@ void InstallTestDefaults() {
     SetDialogHandler(FailingDialog);
     SetUrlOpener(FailingOpener);
     SetSoundSink(&silent);
+    SetSettingsFile(TestSettingsFile());
+    if (qEnvironmentVariableIsEmpty("DMBJ_DATA"))
+        qputenv("DMBJ_DATA", TestFolder().filePath(QStringLiteral("data")).toUtf8());
 }
 
 // ---- clock ----
@@ -123,6 +134,6 @@ RecordingUrlOpener::~RecordingUrlOpener() { SetUrlOpener(FailingOpener); }
 
 TempSettings::TempSettings() { SetSettingsFile(dir_.filePath(QStringLiteral("settings.ini"))); }
 
-TempSettings::~TempSettings() { SetSettingsFile(QString()); }
+TempSettings::~TempSettings() { SetSettingsFile(TestSettingsFile()); }
 
 }  // namespace dmbj::test

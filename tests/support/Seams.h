@@ -19,7 +19,8 @@
 namespace dmbj::test {
 
 // The instant clock for one test: waits return at once, time moves by the amount waited. A wait that holds
-// forever fails the test (it throws out of the wait) instead of hanging.
+// forever fails the test (it throws out of the wait) instead of hanging. Make it before the test's windows
+// and timers: a timer started on the real clock keeps its real system timer.
 class InstantClockScope {
 public:
     InstantClockScope();
@@ -96,8 +97,9 @@ private:
     QTemporaryDir dir_;
 };
 
-// Puts the failing defaults in place: any message box, input box or web page not scripted by a test fails
-// it; sounds go nowhere. The test main calls this once.
+// Puts the test defaults in place: any message box, input box or web page not scripted by a test fails it;
+// sounds go nowhere; the settings file and (unless DMBJ_DATA is set) the data folder lie in a temporary folder
+// of the test program. The test main calls this once.
 void InstallTestDefaults();
 
 }  // namespace dmbj::test

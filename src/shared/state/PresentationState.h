@@ -40,6 +40,7 @@ struct PresentationState {
     // Message window: the same text is not shown again within 0.4 seconds of the window's last closing.
     QString MessageWindowLastText;
     double MessageWindowLastClose = -1.0e9;
+    int MessageWindowCount = 0;  // messages shown
 
     // The bet panel (PnlErrB) beside the error panel.
     PanelView BetPanel;

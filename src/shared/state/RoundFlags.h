@@ -18,7 +18,6 @@ struct RoundFlags {
     int ContinueDepth = 0;         // nesting depth of ProceedToDeal
     bool CamClicked = false;       // the camouflage button was used for this deal
     bool MenuBandShown = false;
-    bool DrillMode = false;
     bool BetPlacingPause = false;
     bool ReseatPlayersPending = false;
     bool TournamentEndgame = false;

@@ -31,8 +31,6 @@ struct RoundState {
     int DealCardNumber = 0;
     long long RecommendedBet = 0;
     int PercentBetsCorrectShown = 100;
-    long BetDecisionCount = 0;
-    long BetErrorCount = 0;
 };
 
 }  // namespace dmbj::state

@@ -11,7 +11,6 @@ struct ShoeState {
     std::array<std::int16_t, ShoePositions> ShoeCards{};
     int CardsDealt = 10000;  // cards dealt since the shuffle; 10000 = no shoe in play
     int CardsPerDeck = 52;   // 40 in the seven-and-a-half game
-    int DecksInPlay = 4;     // decks of the shoe in play (1..8)
     int Penetration = 66;    // percent of the shoe dealt before the cut card (25..100)
     int RoundsSinceShuffle = 0;
     bool CutCardInShoe = false;    // from the shuffle until the cut card comes out

@@ -2,6 +2,6 @@
 
 namespace dmbj {
 
-void SaveDecisionCounters() {}
+int WaveInputDeviceCount() { return 1; }
 
 }  // namespace dmbj

@@ -1,7 +1,0 @@
-#include "pending/Pending.h"
-
-namespace dmbj {
-
-void PlayLogSetFields(int /*idnl*/, const QVariantMap& /*fields*/) {}
-
-}  // namespace dmbj
