@@ -28,6 +28,7 @@ void SpeakHandTotal(int slot);
 void DrawDiscardTray(int mode);
 void RedrawHand(int spot);
 void SetTableScale();
+void ReleaseCardImages();
 // Sound devices.
 int WaveInputDeviceCount();
 // Statistics.

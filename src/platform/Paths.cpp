@@ -59,13 +59,15 @@ QString WithTrailingSeparator(const QString& folder) {
     return f + QLatin1Char('/');
 }
 
-QString FindAppFolder() {
+QString FindAppFolder(bool* shipped) {
+    if (shipped) *shipped = true;
     const QString program = ProgramFolder();
     const QString buildShare = QStringLiteral(DMBJ_BUILD_SHARE_DIR);
     const QString buildRoot = QFileInfo(buildShare).absolutePath();
     if (QFileInfo(buildShare).isDir() && IsInside(program, buildRoot)) return WithTrailingSeparator(buildShare);
     const QString installShare = QStringLiteral(DMBJ_INSTALL_SHARE_DIR);
     if (QFileInfo(installShare).isDir()) return WithTrailingSeparator(installShare);
+    if (shipped) *shipped = false;
     return WithTrailingSeparator(program);
 }
 

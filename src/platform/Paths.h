@@ -14,7 +14,9 @@ namespace dmbj {
 // The folder with exactly one trailing separator ("" stays "").
 QString WithTrailingSeparator(const QString& folder);
 
-QString FindAppFolder();
+// `shipped` tells whether the folder is a share folder of shipped data (build tree or installed), as opposed
+// to the program's own folder, which is never copied from.
+QString FindAppFolder(bool* shipped = nullptr);
 QString FindDataPath();
 
 // Creates dataPath when missing and copies into it every file of appFolder (sub-folders included) that it

@@ -141,11 +141,14 @@ QString ReadRegistryFolder(RegistryRoot root, const QString& subKey, const QStri
 }
 
 bool ResolveFolders(QString* error) {
-    game.AppFolder = FindAppFolder();
+    bool shipped = false;
+    game.AppFolder = FindAppFolder(&shipped);
     game.DataPath = FindDataPath();
     SetSoundFolders({game.DataPath, game.AppFolder});
     QStringList failures;
-    const bool made = SeedDataFolder(game.AppFolder, game.DataPath, &failures);
+    // Only a folder of shipped data is copied from; the program's own folder holds the program, not data.
+    const bool made = shipped ? SeedDataFolder(game.AppFolder, game.DataPath, &failures)
+                              : QDir().mkpath(game.DataPath);
     if (!made || !failures.isEmpty()) {
         if (error) {
             *error = made ? QStringLiteral("These shipped files could not be copied into the data folder %1: %2")

@@ -70,7 +70,8 @@ void WriteRegistryValue(RegistryRoot root, const QString& subKey, const QString&
 QString ReadRegistryFolder(RegistryRoot root, const QString& subKey, const QString& valueName);
 
 // Finds the program folder and the player's data folder, fills the data folder with the shipped files it
-// lacks, and sets game.AppFolder and game.DataPath. False, with the reason, when the data folder cannot be
+// lacks (only from a share folder of shipped data, never from the program's own folder), and sets
+// game.AppFolder and game.DataPath. False, with the reason, when the data folder cannot be
 // made or a shipped file could not be copied into it.
 bool ResolveFolders(QString* error = nullptr);
 

@@ -4,6 +4,8 @@
 #include <limits>
 
 #include "pending/Pending.h"
+#include "session/PlayerFile.h"
+#include "session/SharedUtilities.h"
 #include "play/HandRules.h"
 #include "platform/Currency.h"
 #include "session/Options.h"

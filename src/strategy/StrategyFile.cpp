@@ -5,6 +5,8 @@
 #include <map>
 
 #include "pending/Pending.h"
+#include "session/PlayerFile.h"
+#include "session/SharedUtilities.h"
 #include "platform/Currency.h"
 #include "platform/Files.h"
 #include "session/Options.h"
@@ -190,7 +192,13 @@ void ForEachCell(std::array<StrategyTable, 6>& tables, F f) {
 }
 
 bool ReadStrategyRecord(int number, PlayStrategyRecord& out, bool migrate) {
-    const QString path = ResolvePath(PlayStrategyFilePath(number));
+    const QString named = PlayStrategyFilePath(number);
+    if (named.isEmpty()) {
+        Loader().lastError =
+            QStringLiteral("Playing strategy %1 belongs to another installation, and no folder is set for it.").arg(number);
+        return false;
+    }
+    const QString path = ResolvePath(named);
     if (!FileExists(path)) {
         Loader().lastError = QStringLiteral("The playing strategy file %1 could not be found.").arg(QDir::toNativeSeparators(path));
         return false;

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QScreen>
 #include <QWidget>
 
+#include "platform/Paths.h"
 #include "platform/Random.h"
 #include "platform/Sound.h"
 #include "session/Options.h"
@@ -220,6 +222,13 @@ TEST_F(SharedUtilities, ResolveFoldersSetsBothFoldersAndSeedsTheDataFolder) {
     EXPECT_TRUE(QFileInfo(game.DataPath).isDir());
     EXPECT_TRUE(game.AppFolder.endsWith("/"));
     EXPECT_EQ(SoundFolders(), (QStringList{game.DataPath, game.AppFolder}));
+    bool shipped = true;
+    EXPECT_EQ(FindAppFolder(&shipped), game.AppFolder);
+    if (!shipped) {
+        // Without a share folder the program's own folder is the AppFolder, and it is never copied from.
+        EXPECT_EQ(game.AppFolder, QCoreApplication::applicationDirPath() + "/");
+        EXPECT_TRUE(QDir(game.DataPath).isEmpty());
+    }
     SetSoundFolders({});
 }
 
