@@ -30,7 +30,6 @@ struct RoundState {
     int BetTrueCountPivot = 0;
     int DealCardNumber = 0;
     long long RecommendedBet = 0;
-    int PercentBetsCorrectShown = 100;
 };
 
 }  // namespace dmbj::state
