@@ -13,13 +13,6 @@ std::int64_t FloorMod(std::int64_t a, std::int64_t m) {
 
 }  // namespace
 
-Currency TrimQuarter(Currency amount) {
-    const std::int64_t frac = FloorMod(amount.Raw(), Currency::Scale);
-    if (frac == Currency::Scale / 4 || frac == 3 * Currency::Scale / 4)
-        return Currency::FromRaw(amount.Raw() - Currency::Scale / 4);
-    return amount;
-}
-
 Currency RaiseToWholeDollar(Currency amount) {
     const std::int64_t frac = FloorMod(amount.Raw(), Currency::Scale);
     if (frac == 0) return amount;

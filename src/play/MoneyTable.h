@@ -1,11 +1,10 @@
 #pragma once
 // Rules on amounts of money and sums over the money table.
 #include "platform/Currency.h"
+#include "round/SideBets.h"  // TrimQuarter: an amount exactly 0.25 from a whole number loses 0.25
 
 namespace dmbj {
 
-// An amount exactly 0.25 away from its nearest whole number loses 0.25 (3.75 -> 3.50, 1.25 -> 1.00).
-Currency TrimQuarter(Currency amount);
 // A whole amount stays; any other is raised to the next whole number.
 Currency RaiseToWholeDollar(Currency amount);
 // The whole number nearest to twice the amount, halved.
