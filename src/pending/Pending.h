@@ -36,6 +36,7 @@ void ClearRoundFromTable();
 void DrawDiscardTray(int mode);
 void RedrawHand(int spot);
 void SetTableScale();
+void ReleaseCardImages();
 // Sound devices.
 int WaveInputDeviceCount();
 // Statistics.

@@ -1,5 +1,7 @@
 #include "session/PlayLog.h"
 
+#include <QDebug>
+
 #include "session/Options.h"
 #include "session/SessionFiles.h"
 #include "shared/GameState.h"
@@ -118,7 +120,7 @@ namespace {
 
 bool IsSettableColumn(const QString& name) {
     if (name == QLatin1String("idnl") || !PlayLogColumns().contains(name)) {
-        Report(QStringLiteral("unknown column %1").arg(name));
+        qWarning().noquote() << QStringLiteral("The play log has no field %1.").arg(name);
         return false;
     }
     return true;

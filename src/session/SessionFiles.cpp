@@ -2,6 +2,7 @@
 
 #include <QDebug>
 
+#include "platform/Dialogs.h"
 #include "shared/GameState.h"
 
 namespace dmbj {
@@ -42,8 +43,12 @@ void CloseSessionFiles() {
 }
 
 void ReportWriteFailure(const QString& what, const QString& reason) {
-    qWarning().noquote() << QStringLiteral("Could not write %1: %2").arg(what, reason);
-    game.LastWriteError = QStringLiteral("%1 could not be written: %2").arg(what, reason);
+    const QString text = QStringLiteral("%1 could not be written: %2").arg(what, reason);
+    qWarning().noquote() << text;
+    // The same failure again (every deal writes the record) is not shown again until a write succeeds.
+    if (text == game.LastWriteError) return;
+    game.LastWriteError = text;
+    MsgBox(text, vbExclamation);
 }
 
 }  // namespace dmbj

@@ -1,4 +1,5 @@
 #include "SessionFixture.h"
+#include "support/Seams.h"
 #include "session/PlayerFile.h"
 
 namespace dmbj {
@@ -37,8 +38,11 @@ TEST_F(PlayerFileTest, SavedRecordKeepsReservedBytesOfTheFile) {
 TEST_F(PlayerFileTest, AFailedWriteIsReported) {
     QDir(game.DataPath).mkpath("namesruxa.dat");  // a folder where the file should be
     game.CurrentPlayerNumber = 2;
+    test::ScriptedDialogs dialogs;
+    dialogs.Answer(vbOK, "The player record could not be written");
     EXPECT_FALSE(SavePlayerRecord());
-    EXPECT_FALSE(game.LastWriteError.isEmpty());
+    EXPECT_FALSE(SavePlayerRecord());  // the same failure is shown once
+    EXPECT_EQ(dialogs.Shown().size(), 1u);
 }
 
 TEST_F(PlayerFileTest, DecisionCountersGoIntoKindsZeroToFifteenOnly) {

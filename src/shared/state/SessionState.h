@@ -44,6 +44,11 @@ struct SessionState {
     // The session's judged bets and bet errors (the play counters are with the strategy state).
     std::int32_t BetDecisionCount = 0;
     std::int32_t BetErrorCount = 0;
+    int PercentBetsCorrectShown = 0;  // the percentage last shown in the bet error panel
+
+    // Colours set at start.
+    std::int32_t DarkRedColor = 128;        // RGB(128, 0, 0)
+    std::int32_t FeltColor = 0x008000;      // RGB(0, 128, 0), the table's felt
 
     QString LogFileName;  // "L", the session number, ".", 100 + the player number
     QString LastWriteError;  // the last failed write of a data file, empty when none failed
