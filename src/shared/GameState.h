@@ -18,6 +18,7 @@
 #include "shared/state/PlayerState.h"
 #include "shared/state/RoundFlags.h"
 #include "shared/state/ShoeState.h"
+#include "shared/state/PendingState.h"
 #include "shared/state/StrategyState.h"
 
 namespace dmbj {
@@ -39,7 +40,8 @@ struct GameState : state::PlayerState,
                    state::PresentationState,
                    state::InputState,
                    state::StatisticsState,
-                   state::WindowsState {};
+                   state::WindowsState,
+                   state::PendingState {};
 
 extern GameState game;
 

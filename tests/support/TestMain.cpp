@@ -1,11 +1,18 @@
-// Test main: an offscreen Qt application around GoogleTest.
+// Test main: an offscreen Qt application around GoogleTest. Message boxes, input boxes and web pages that a
+// test has not scripted fail it instead of waiting for a user; sounds are silent; standard folders are the
+// test ones.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QStandardPaths>
+
+#include "support/Seams.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    dmbj::test::InstallTestDefaults();
     return RUN_ALL_TESTS();
 }

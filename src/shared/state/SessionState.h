@@ -1,8 +1,57 @@
 #pragma once
-// Shared values of the session part of the program.
+// Shared values of the session part of the program: how the setup window runs, the screen measures, the casino,
+// the shoe and player values in play and the play log's file name.
+#include <QString>
+#include <array>
+#include <cstdint>
+
+#include "platform/Currency.h"
+#include "shared/records/CasinoRecord.h"
 
 namespace dmbj::state {
 
-struct SessionState {};
+struct SessionState {
+    // The setup window.
+    int UserSetupMode = 0;       // 0 program start, 3 reopened by the expertise command, 99 nothing to do
+    bool SetupStarting = false;  // the setup window runs its start sequence
+    bool QuitRequested = false;  // the setup window asks the start-up to end the program
+    bool DrillMode = false;      // "/DR" on the command line
+    bool JournalMode = false;    // "/JR" on the command line
+    int SetupPage = 0;                  // the page the setup window shows (SetupPage* constants)
+    bool SetupUnloadRequested = false;  // the setup window is to close
+
+    // Screen measures.
+    Currency ScreenScale = 1;  // 1.25 on a screen of 15 twips per pixel, else 1
+    int SmallFontSize = 8;
+    int LargeFontSize = 10;
+    float PictureScaleX = 1.0f;
+    float PictureScaleY = 1.0f;
+    bool LowColorDisplay = false;
+    std::array<std::int16_t, 501> ExpectedAces{};  // aces expected among i cards, i / 13 rounded
+
+    // The casino.
+    QString CasinoFileName = QStringLiteral("back3b.rle");
+    QString CasinoName;
+    CasinoRecord CurrentCasino{};
+
+    // Shoe and table values in play; they change only through ApplyShoeAndSpeedSettings("G").
+    int DecksInPlay = 4;
+    int PlayersInPlay = 5;
+    int PenetrationInPlay = 66;
+    int PenetrationCopy = 66;
+    int BurnCardsInPlay = 2;
+
+    // The session's judged bets and bet errors (the play counters are with the strategy state).
+    std::int32_t BetDecisionCount = 0;
+    std::int32_t BetErrorCount = 0;
+    int PercentBetsCorrectShown = 0;  // the percentage last shown in the bet error panel
+
+    // Colours set at start.
+    std::int32_t DarkRedColor = 128;        // RGB(128, 0, 0)
+    std::int32_t FeltColor = 0x008000;      // RGB(0, 128, 0), the table's felt
+
+    QString LogFileName;  // "L", the session number, ".", 100 + the player number
+    QString LastWriteError;  // the last failed write of a data file, empty when none failed
+};
 
 }  // namespace dmbj::state

@@ -1,0 +1,7 @@
+#include "pending/Pending.h"
+
+namespace dmbj {
+
+void RedrawHand(int /*spot*/) {}
+
+}  // namespace dmbj

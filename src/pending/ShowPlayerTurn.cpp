@@ -1,0 +1,7 @@
+#include "pending/Pending.h"
+
+namespace dmbj {
+
+void ShowPlayerTurn(int /*seat*/, const QString& /*text*/) {}
+
+}  // namespace dmbj

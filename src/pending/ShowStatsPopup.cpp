@@ -1,0 +1,7 @@
+#include "pending/Pending.h"
+
+namespace dmbj {
+
+void ShowStatsPopup(int /*kind*/) {}
+
+}  // namespace dmbj

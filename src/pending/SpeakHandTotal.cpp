@@ -1,0 +1,7 @@
+#include "pending/Pending.h"
+
+namespace dmbj {
+
+void SpeakHandTotal(int /*slot*/) {}
+
+}  // namespace dmbj

@@ -1,0 +1,7 @@
+#include "pending/Pending.h"
+
+namespace dmbj {
+
+void TurnUpHandCards(int /*firstSlot*/, const QString& /*how*/) {}
+
+}  // namespace dmbj

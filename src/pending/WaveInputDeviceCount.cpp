@@ -1,0 +1,7 @@
+#include "pending/Pending.h"
+
+namespace dmbj {
+
+int WaveInputDeviceCount() { return 1; }
+
+}  // namespace dmbj

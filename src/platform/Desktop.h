@@ -1,0 +1,23 @@
+#pragma once
+// The desktop around the program: opening addresses in the user's browser or viewer, placing windows.
+#include <QUrl>
+#include <functional>
+
+class QWidget;
+
+namespace dmbj {
+
+enum class UrlOpenResult { Opened, NoBrowser, Failed };
+using UrlOpener = std::function<UrlOpenResult(const QUrl&)>;
+
+// Opens the address with the desktop's handler for it (a web page in the default browser, a local file in
+// its viewer). No file is written and no command line is built from the address.
+UrlOpenResult OpenUrl(const QUrl& url);
+// Installs an opener in place of the desktop's (tests); an empty one restores it.
+void SetUrlOpener(UrlOpener opener);
+
+// Centres a top-level window on its screen, less a band of `bottomBandPixels` at the bottom of the screen. A
+// maximised or full-screen window is left where it is.
+void CenterWindowOnScreen(QWidget* window, int bottomBandPixels);
+
+}  // namespace dmbj

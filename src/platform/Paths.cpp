@@ -1,0 +1,96 @@
+#include "platform/Paths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include "platform/Files.h"
+
+namespace dmbj {
+
+namespace {
+
+QString ProgramFolder() {
+    if (QCoreApplication::instance()) return QCoreApplication::applicationDirPath();
+    return QDir::currentPath();
+}
+
+bool IsInside(const QString& path, const QString& folder) {
+    QString p = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    QString f = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    return p == f || p.startsWith(f + QLatin1Char('/'));
+}
+
+bool CopyMissing(const QDir& from, const QDir& to, QStringList* failures) {
+    if (!to.exists() && !QDir().mkpath(to.path())) {
+        if (failures) failures->append(to.path());
+        return false;
+    }
+    bool ok = true;
+    const QFileInfoList entries = from.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo& e : entries) {
+        QString target = ResolvePath(to.filePath(e.fileName()));
+        if (e.isDir()) {
+            if (!CopyMissing(QDir(e.filePath()), QDir(target), failures)) ok = false;
+            continue;
+        }
+        if (QFileInfo::exists(target)) continue;  // the player's copy stays as it is
+        if (!QFile::copy(e.filePath(), target)) {
+            if (failures) failures->append(e.filePath());
+            ok = false;
+            continue;
+        }
+        // Shipped files may be read-only; the player's copies are the player's to change.
+        QFile::setPermissions(target, QFile::permissions(target) | QFile::WriteOwner | QFile::ReadOwner);
+    }
+    return ok;
+}
+
+}  // namespace
+
+QString WithTrailingSeparator(const QString& folder) {
+    if (folder.isEmpty()) return folder;
+    QString f = folder;
+    while (f.size() > 1 && f.endsWith(QLatin1Char('/'))) f.chop(1);
+    if (f == QLatin1String("/")) return f;
+    return f + QLatin1Char('/');
+}
+
+QString FindAppFolder(bool* shipped) {
+    if (shipped) *shipped = true;
+    const QString program = ProgramFolder();
+    const QString buildShare = QStringLiteral(DMBJ_BUILD_SHARE_DIR);
+    const QString buildRoot = QFileInfo(buildShare).absolutePath();
+    if (QFileInfo(buildShare).isDir() && IsInside(program, buildRoot)) return WithTrailingSeparator(buildShare);
+    const QString installShare = QStringLiteral(DMBJ_INSTALL_SHARE_DIR);
+    if (QFileInfo(installShare).isDir()) return WithTrailingSeparator(installShare);
+    if (shipped) *shipped = false;
+    return WithTrailingSeparator(program);
+}
+
+QString FindDataPath() {
+    QString env = qEnvironmentVariable("DMBJ_DATA");
+    if (!env.isEmpty()) return WithTrailingSeparator(QDir(env).absolutePath());
+    QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (base.isEmpty()) base = QDir::homePath() + QStringLiteral("/.local/share");
+    return WithTrailingSeparator(QDir(base).filePath(QStringLiteral("dmbj")));
+}
+
+bool SeedDataFolder(const QString& appFolder, const QString& dataPath, QStringList* failures) {
+    if (!QDir().mkpath(dataPath)) {
+        if (failures) failures->append(dataPath);
+        return false;
+    }
+    QFileInfo app(appFolder), data(dataPath);
+    if (!app.isDir()) return true;
+    // The same folder, or a data folder inside the shipped one (which would be copied into itself): nothing
+    // to copy.
+    if (IsInside(data.canonicalFilePath(), app.canonicalFilePath())) return true;
+    CopyMissing(QDir(app.canonicalFilePath()), QDir(dataPath), failures);
+    return true;
+}
+
+}  // namespace dmbj

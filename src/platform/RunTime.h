@@ -1,0 +1,22 @@
+#pragma once
+// The program as a whole: its title, its command line and the test for another running copy.
+#include <QString>
+
+namespace dmbj {
+
+// The title of the program's message boxes.
+QString ProgramTitle();
+
+// The command line after the program's name, its arguments joined by blanks.
+QString CommandLine();
+// Replaces the command line the program sees (tests); `ResetCommandLine` restores the real one.
+void SetCommandLine(const QString& commandLine);
+void ResetCommandLine();
+
+// True when another copy of the program holds the running-copy lock in the folder. Otherwise this copy takes
+// the lock and keeps it until it ends (or `ReleaseRunningCopyLock`). A lock left by a copy that has died is
+// taken over.
+bool AnotherCopyRunning(const QString& folder);
+void ReleaseRunningCopyLock();
+
+}  // namespace dmbj

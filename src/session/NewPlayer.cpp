@@ -1,0 +1,152 @@
+#include "session/NewPlayer.h"
+
+#include "pending/Pending.h"
+#include "session/Environment.h"
+#include "session/Options.h"
+#include "session/PlayerFile.h"
+#include "session/SessionFiles.h"
+#include "session/SessionStart.h"
+#include "shared/GameState.h"
+#include "strategy/StrategyFile.h"
+
+namespace dmbj {
+
+void SetTableSizeValues() {
+    SetTableScale();
+    game.TableWidth = static_cast<int>(RoundHalfEven(640.0 * game.TableScaleNum / game.TableScaleDen));
+    game.TableHeight = static_cast<int>(RoundHalfEven(440.0 * game.TableScaleNum / game.TableScaleDen));
+    int small = 8, large = 10;
+    switch (game.TableWidth) {
+        case 800: small = 10; large = 12; break;
+        case 1024: small = 12; large = 15; break;
+        case 1280: small = 15; large = 15; break;
+        default: break;
+    }
+    const double scale = game.ScreenScale.ToDouble();
+    game.SmallFontSize = static_cast<int>(RoundHalfEven(small * scale));
+    game.LargeFontSize = static_cast<int>(RoundHalfEven(large * scale));
+}
+
+void ApplyNewUserDefaults() {
+    PlayerRecord& r = game.CurrentPlayer;
+    r = PlayerRecord{};  // every byte zero
+    for (int i = 0; i <= 199; ++i) r.OptionFlagsHigh[i] = 'N';
+    for (int i = 0; i <= 199; ++i) r.OptionFlagsLow[i] = 'N';
+
+    for (int i : {0, 3, 5, 6, 7, 11, 12, 17, 60, 63, 65, 66, 67, 71, 72, 77, 110}) r.Block4740[i] = -1;
+    r.Block3274 = 1;
+    r.IndexLimit = 99;
+    r.AlwaysIndex = -99;
+    r.Decks = 4;
+    r.BiasedShoePercent = 50;
+    r.Penetration = 66;
+    r.HopEntryCount = 4;
+    r.DealerSpeed = 60;
+    r.PlayersSpeed = 60;
+    r.BetInsureSpeed = 50;
+    r.PayoffSpeed = 60;
+    r.AnimationSpeed = 10;
+    r.ComputerPlayers = 5;
+    r.TableFormat = 3;
+    r.BurnCards = 2;
+    r.NeedsCasino = 'Y';
+    r.SetupPending = 'Y';
+    r.StartMoney = Currency(1000);
+    r.PlayStrategyNumber = 0;
+    r.PlayMode = 2;
+    r.RoundMinBet = 5;
+    r.RoundMaxBet = 300;
+    r.TournamentRounds = 4;
+    r.RoundLength = 60;
+    r.TournamentChips = 600;
+    r.CasinoNumber = 9999;
+    r.TableSize = static_cast<std::int16_t>(std::clamp(game.MaxTableSize, 0, 5));
+    r.DealerErrorFrequency = 50;
+
+    SetTableSizeValues();
+    game.Bankroll = r.StartMoney;
+    r.SessionStartMoney = static_cast<std::int32_t>(r.StartMoney.ToInteger());
+    r.Block530.fill(0);
+
+    for (int opt : {OptSoundOn, OptShowChipCount, OptGestureSound, OptTossBlackjacks, OptFlag170, OptAnimateChips,
+                    OptKeypadBetting, OptWarningOnStrategyError, OptConfirmOddPlays})
+        SetOption(opt, true);
+    SetOption(WaveInputDeviceCount() > 0 ? OptWaveSounds : OptSoundOn, true);
+    for (int opt : {OptKeepLogs, OptDealerDoesntWait, OptDiscardTray, OptTurnTones, OptAnimateDealerCards})
+        SetOption(opt, true);
+
+    ApplyShoeAndSpeedSettings(QStringLiteral("G"));
+    r.CustomTables.fill(-32000);
+
+    r.TripNumber = 0;
+    r.SessionNumber = 0;
+    r.Block820 = 40;
+    r.CloseCallCards = 6;
+    r.Block4546 = 1353;
+    r.Block3258 = 2;
+    r.Block5282 = 3;
+    r.Block4587 = 2;
+    r.Block5280 = 3;
+    const char letters[] = {'H', 'S', 'P', 'R', 'D'};
+    for (int i = 0; i < 5; ++i) r.ActionLetters[i] = letters[i];
+    for (int i : {0, 1, 3, 5, 7}) r.ShuffleTrackOptions[i] = -1;
+    r.Block5908 = 2;
+    r.Block5978 = -1;
+    r.Text5980 = QString(50, QLatin1Char(' '));
+    r.PopupOff[0] = -1;
+    r.PopupOff[3] = -1;
+
+    PrepareStrategiesAndStatsFile();
+
+    game.PlayerErrorTables = ErrorTablesRecord{};
+    if (game.CurrentPlayerNumber >= 2) {
+        RecordFile& errs = ErrorTablesFile();
+        if (!errs.IsOpen()) OpenErrorTablesFile();
+        if (!errs.Write(game.CurrentPlayerNumber, EncodeRecord(game.PlayerErrorTables)))
+            ReportWriteFailure(QStringLiteral("The error tables"), errs.LastError());
+    }
+}
+
+bool CreateNewUser(const QString& name) {
+    ApplyNewUserDefaults();
+    game.CurrentPlayer.Name = name.left(30);
+
+    game.CurrentPlayer.DecisionCounts.fill(0);
+    game.PlayDecisionCount = 0;
+    game.PlayErrorCount = 0;
+    game.BetDecisionCount = 0;
+    game.BetErrorCount = 0;
+    game.CurrentPlayer.NewPlayerWelcome = 'Y';
+    game.CurrentPlayer.Char495 = 'Y';
+
+    RecordFile& names = NamesFile();
+    if (!names.IsOpen() && !OpenNamesFile()) {
+        ReportWriteFailure(QStringLiteral("The names file"), names.LastError());
+        return false;
+    }
+    game.NamesHeader.LastPlayer = game.CurrentPlayer.Name;
+    if (!SaveNamesHeader()) return false;
+
+    // After the last full record; a file of only the header gets record 2.
+    int number = static_cast<int>(RoundHalfEven(static_cast<double>(names.SizeInBytes()) / NamesRecordLength + 1));
+    if (number < 2) number = 2;
+    game.CurrentPlayerNumber = number;
+    if (!SavePlayerRecord()) return false;
+
+    CopyBonusTemplateToPlayer(number);
+    game.LogFileName = QStringLiteral("L%1.%2").arg(game.CurrentPlayer.SessionNumber).arg(100 + number);
+    PrepareStrategiesAndStatsFile();
+
+    game.PlayerErrorTables = ErrorTablesRecord{};
+    RecordFile& errs = ErrorTablesFile();
+    if (!errs.IsOpen()) OpenErrorTablesFile();
+    if (!errs.Write(number, EncodeRecord(game.PlayerErrorTables)))
+        ReportWriteFailure(QStringLiteral("The error tables"), errs.LastError());
+
+    game.SetupStarting = false;
+    game.CasinoName = RecordText(game.CurrentCasino.Name);
+    LoadPlayingStrategies();
+    return true;
+}
+
+}  // namespace dmbj

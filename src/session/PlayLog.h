@@ -1,0 +1,42 @@
+#pragma once
+// The play log: the table `log` of an SQLite database in the data folder, one row per settled hand of the user
+// and rows for session starts, casino changes and tournament rounds. Rows are written only while OptKeepLogs is
+// on; the callers check that.
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantMap>
+#include <cstdint>
+
+#include "platform/Database.h"
+
+namespace dmbj {
+
+inline const QString PlayLogFileName = QStringLiteral("playlog.sqlite");
+
+// The columns of `log`, `idnl` (the row number the table gives a new row) first.
+const QStringList& PlayLogColumns();
+
+// The play-log database, opened on DataPath + PlayLogFileName when first needed (and `log` created when
+// missing). A failure is reported once and leaves it closed.
+Database& PlayLogDatabase();
+bool OpenPlayLog();
+void ClosePlayLog();
+
+// Adds a row with the given fields (names from PlayLogColumns; any other name is refused). Returns the row's
+// `idnl`, or -1 when it could not be written (reported).
+qint64 AddPlayLogRow(const QList<QPair<QString, QVariant>>& fields);
+
+// The calls of the hand play: while OptKeepLogs is on, adds a row and returns its `idnl` (0 when nothing was
+// written); sets fields of row `idnl`; adds `amount` to a numeric field of row `fromIdnl` and of every later
+// row. Field names outside PlayLogColumns are refused.
+int PlayLogAddRow(const QVariantMap& fields);
+void PlayLogSetFields(int idnl, const QVariantMap& fields);
+void PlayLogAddToField(int fromIdnl, const QString& field, std::int32_t amount);
+
+// Deletes every row of the player `user`. False when it failed (reported).
+bool DeletePlayLogRowsOfUser(int user);
+
+}  // namespace dmbj

@@ -1,0 +1,10 @@
+#pragma once
+// The end of the program: what the table window's unload does before the process ends.
+
+namespace dmbj {
+
+// Frees the table builder's pictures (slots 6, 5 and 4) and the card and chip art, and closes every file the
+// session keeps open and the play log. The player record is not written here. Safe to repeat.
+void ReleaseProgramResources();
+
+}  // namespace dmbj

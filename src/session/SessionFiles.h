@@ -1,0 +1,55 @@
+#pragma once
+// The data files the session keeps open for the whole run, and the names of the files it uses.
+#include <QString>
+
+#include "platform/Files.h"
+
+namespace dmbj {
+
+inline const QString NamesFileName = QStringLiteral("namesruxa.dat");
+inline const QString BonusTemplateFileName = QStringLiteral("bon.dat");
+inline const QString BonusesFileName = QStringLiteral("bonuses.dat");
+inline const QString ErrorTablesFileName = QStringLiteral("errs.dat");
+inline const QString OverUnderFileName = QStringLiteral("ou.dat");
+inline const QString PlayMaskFileName = QStringLiteral("PMask.dat");
+inline const QString PictureAdjustFileName = QStringLiteral("adjfile.bbb");
+inline const QString TournamentLogFileName = QStringLiteral("Tournament.log");
+
+// Record lengths of the files the session opens.
+inline constexpr int NamesRecordLength = 8780;
+inline constexpr int BonusRecordLength = 7304;
+inline constexpr int ErrorTablesRecordLength = 2800;
+inline constexpr int OverUnderRecordLength = 158;
+inline constexpr int PlayMaskRecordLength = 1600;
+inline constexpr int PictureAdjustRecordLength = 1456;
+inline constexpr int TournamentLogRecordLength = 599;
+inline constexpr int CasinoRecordLength = 356;
+inline constexpr int StataRecordLength = 10426;
+inline constexpr int StataRecordCount = 7;
+
+// The names file (player records), the error-tables file and the tournament history: opened at the session
+// start and kept open until the program ends.
+RecordFile& NamesFile();
+RecordFile& ErrorTablesFile();
+RecordFile& TournamentLogFile();
+
+// Opens one of the files above on DataPath + its name (a missing file is created empty). False, with the
+// reason in the file's LastError(), when it cannot be opened.
+bool OpenNamesFile();
+bool OpenErrorTablesFile();
+bool OpenTournamentLogFile();
+
+// Closes every file the session keeps open.
+void CloseSessionFiles();
+
+// The path of a data file: DataPath + name, or AppFolder + name for the shipped read-only files.
+QString DataFile(const QString& name);
+QString AppFile(const QString& name);
+
+// The name of a player's statistics file: "stata." and 100 + the record number.
+QString StataFileName(int playerNumber);
+
+// Tells the user that a data file could not be written, so that a lost write never passes silently.
+void ReportWriteFailure(const QString& what, const QString& reason);
+
+}  // namespace dmbj

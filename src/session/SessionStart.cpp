@@ -1,0 +1,413 @@
+#include "session/SessionStart.h"
+
+#include <QFile>
+
+#include "pending/Pending.h"
+#include "session/Environment.h"
+#include "session/NewPlayer.h"
+#include "session/Options.h"
+#include "session/PlayerFile.h"
+#include "session/SessionFiles.h"
+#include "shared/GameState.h"
+#include "strategy/StrategyFile.h"
+
+namespace dmbj {
+
+SessionStartRecords& StartRecords() {
+    static SessionStartRecords records;
+    return records;
+}
+
+void SetScreenScale(int twipsPerPixel) {
+    game.ScreenScale = twipsPerPixel == 15 ? Currency::FromDouble(1.25) : Currency(1);
+    const double s = game.ScreenScale.ToDouble();
+    game.TwipsPerPixel = static_cast<int>(RoundHalfEven(12 * s));
+    game.SmallFontSize = static_cast<int>(RoundHalfEven(8 * s));
+    game.LargeFontSize = static_cast<int>(RoundHalfEven(10 * s));
+}
+
+void MeasureScreen(int w, int h) {
+    game.MaxTableSize = 0;
+    game.PictureScaleX = 1.0f;
+    game.PictureScaleY = 1.0f;
+    if (w >= 800 && h >= 600) {
+        game.MaxTableSize = 1;
+        game.PictureScaleX = static_cast<float>(12.73 / 12.9);
+        game.PictureScaleY = static_cast<float>(12.11 / 12.115);
+    }
+    const int sizes[4][2] = {{1024, 768}, {1152, 864}, {1280, 1024}, {1600, 1200}};
+    for (int i = 0; i < 4; ++i) {
+        if (w >= sizes[i][0] && h >= sizes[i][1]) {
+            game.MaxTableSize = 2 + i;
+            game.PictureScaleX = static_cast<float>(12.57 / 12.9);
+            game.PictureScaleY = static_cast<float>(12.09 / 12.15);
+        }
+    }
+}
+
+int StoredPlayerCount() {
+    RecordFile& names = NamesFile();
+    const bool wasOpen = names.IsOpen();
+    if (!wasOpen && !OpenNamesFile()) return 0;
+    // A short last record counts (its missing bytes read as zeros).
+    return static_cast<int>(std::clamp<qint64>(names.RecordCount() - 1, 0, 32766));
+}
+
+void CopyBonusTemplateToPlayer(int playerNumber) {
+    RecordFile templ;
+    if (templ.Open(DataFile(BonusTemplateFileName), BonusRecordLength))
+        StartRecords().PlayerBonuses = templ.Read(1);
+    else
+        StartRecords().PlayerBonuses = QByteArray(BonusRecordLength, '\0');
+    templ.Close();
+    RecordFile bonuses;
+    if (!bonuses.Open(DataFile(BonusesFileName), BonusRecordLength) ||
+        !bonuses.Write(playerNumber, StartRecords().PlayerBonuses))
+        ReportWriteFailure(QStringLiteral("The player's bonus table"), bonuses.LastError());
+}
+
+bool RunSetupLoadSequence() {
+    game.CasinoFileName = QStringLiteral("back3b.rle");
+    if (game.UserSetupMode == 0) {
+        game.ExpectedAces[0] = 0;
+        for (int i = 1; i <= 500; ++i) game.ExpectedAces[i] = static_cast<std::int16_t>(RoundHalfEven(i / 13.0));
+    }
+
+    // Count the names file.
+    if (game.UserSetupMode == 0) {
+        game.CurrentPlayerNumber = 1;
+        RecordFile& names = NamesFile();
+        if (!OpenNamesFile()) {
+            ReportWriteFailure(QStringLiteral("The names file"), names.LastError());
+            game.QuitRequested = true;
+            return false;
+        }
+        if (names.SizeInBytes() == 0) {
+            if (game.DrillMode || game.JournalMode) {
+                ShowMessageWindow(game.DrillMode
+                                      ? QStringLiteral("You must initialize DM by entering DMBJ before you can use the drills.")
+                                      : QStringLiteral("You must initialize DM by entering DMBJ before you can use the journal."));
+                names.Close();
+                game.QuitRequested = true;
+                UnloadSetupWindow();
+                return false;
+            }
+            game.NamesHeader = NamesHeaderRecord{};
+            game.NamesHeader.LastPlayer = QString(30, QLatin1Char(' '));
+            game.NamesHeader.Text30 = QString(118, QLatin1Char(' '));
+            game.NamesHeader.Block150 = 300;
+            SaveNamesHeader();
+            StartRecords().PlayerBonuses = QByteArray(BonusRecordLength, '\0');
+            RecordFile bonuses;
+            if (!bonuses.Open(DataFile(BonusesFileName), BonusRecordLength) ||
+                !bonuses.Write(1, StartRecords().PlayerBonuses))
+                ReportWriteFailure(QStringLiteral("The bonus file"), bonuses.LastError());
+        } else {
+            game.NamesHeader = DecodeRecord<NamesHeaderRecord>(names.Read(1).left(NamesHeaderRecord::Size));
+            game.CurrentPlayerNumber = static_cast<int>(std::clamp<qint64>(names.RecordCount(), 1, 32767));
+            game.NamesHeader.Block150 = 300;
+            SaveNamesHeader();
+            RecordFile bonuses;
+            if (bonuses.Open(DataFile(BonusesFileName), BonusRecordLength))
+                StartRecords().PlayerBonuses = bonuses.Read(game.CurrentPlayerNumber);
+        }
+    }
+
+    if (game.UserSetupMode != 0) {
+        game.UserSetupMode = 99;
+        return true;
+    }
+
+    game.SetupStarting = true;
+    // Read the header again (the file stays closed until the player is loaded).
+    {
+        RecordFile& names = NamesFile();
+        names.Close();
+        if (OpenNamesFile())
+            game.NamesHeader = DecodeRecord<NamesHeaderRecord>(names.Read(1).left(NamesHeaderRecord::Size));
+        names.Close();
+    }
+    {
+        RecordFile adj;
+        if (adj.Open(AppFile(PictureAdjustFileName), PictureAdjustRecordLength))
+            StartRecords().PictureAdjust = adj.Read(1);
+    }
+    {
+        RecordFile ou;
+        if (FileExists(DataFile(OverUnderFileName)) && ou.Open(DataFile(OverUnderFileName), OverUnderRecordLength) &&
+            ou.SizeInBytes() > 0)
+            StartRecords().CurrentOverUnder = ou.Read(1);
+    }
+    game.CardsPerDeck = 52;
+    game.TargetTotal = 21;
+    for (int i = 0; i <= 199; ++i) {
+        game.CurrentPlayer.OptionFlagsLow[i] = 'N';
+        game.CurrentPlayer.OptionFlagsHigh[i] = 'N';
+    }
+    {
+        RecordFile& errs = ErrorTablesFile();
+        game.PlayerErrorTables = ErrorTablesRecord{};
+        if (OpenErrorTablesFile() && errs.SizeInBytes() == 0) {
+            for (int n = 1; n <= game.CurrentPlayerNumber - 1; ++n)
+                if (!errs.Write(n, EncodeRecord(game.PlayerErrorTables))) {
+                    ReportWriteFailure(QStringLiteral("The error tables"), errs.LastError());
+                    break;
+                }
+        }
+    }
+    {
+        RecordFile masks;
+        SessionStartRecords& rec = StartRecords();
+        if (masks.Open(DataFile(PlayMaskFileName), PlayMaskRecordLength)) {
+            if (masks.SizeInBytes() > 0) {
+                rec.PlayMaskA = masks.Read(1);
+                rec.PlayMaskB = masks.Read(2);
+            } else {
+                rec.PlayMaskA = QByteArray(PlayMaskRecordLength, '\0');
+                rec.PlayMaskB = QByteArray(PlayMaskRecordLength, '\0');
+                if (!masks.Write(1, rec.PlayMaskA) || !masks.Write(2, rec.PlayMaskB))
+                    ReportWriteFailure(QStringLiteral("The play masks"), masks.LastError());
+            }
+        }
+    }
+    OpenTournamentLogFile();  // a failure here is not fatal
+
+    if (game.DrillMode) StartWithCurrentUser();
+    return true;
+}
+
+void PrepareStrategiesAndStatsFile() {
+    LoadPlayingStrategies();
+    PlayerRecord& r = game.CurrentPlayer;
+    if (r.SeatPlayStyle[1] == 0) {
+        for (int i = 1; i <= 6; ++i) {
+            r.SeatNames[i] = QStringLiteral("Player %1").arg(i);
+            r.SeatInPlay[i] = -1;
+        }
+        const std::int16_t play[] = {2, 1, 2, 2, 1, 2}, bet[] = {2, 3, 2, 2, 2, 2}, end[] = {2, 2, 2, 3, 2, 2},
+                           size[] = {1, 2, 3, 1, 2, 3}, kind[] = {0, 1, 1, 2, 1, 1};
+        for (int i = 1; i <= 6; ++i) {
+            r.SeatPlayStyle[i] = play[i - 1];
+            r.SeatBetStyle[i] = bet[i - 1];
+            r.SeatEndPlay[i] = end[i - 1];
+            r.SeatBetSize[i] = size[i - 1];
+            r.SeatKind[i] = kind[i - 1];
+        }
+        r.Block774 = 5;
+        r.SeatInPlay[1] = 0;
+    }
+    if (game.CurrentPlayerNumber < 2) return;
+    RecordFile stata;
+    if (!stata.Open(DataFile(StataFileName(game.CurrentPlayerNumber)), StataRecordLength)) {
+        ReportWriteFailure(QStringLiteral("The statistics file"), stata.LastError());
+        return;
+    }
+    if (stata.SizeInBytes() == 0) {
+        const QByteArray zeros(StataRecordLength, '\0');
+        for (int n = 1; n <= StataRecordCount; ++n)
+            if (!stata.Write(n, zeros)) {
+                ReportWriteFailure(QStringLiteral("The statistics file"), stata.LastError());
+                break;
+            }
+    }
+}
+
+namespace {
+
+void SetLogFileName() {
+    game.LogFileName = QStringLiteral("L%1.%2").arg(game.CurrentPlayer.SessionNumber).arg(100 + game.CurrentPlayerNumber);
+}
+
+}  // namespace
+
+void LoadUserAndStartSession(int mode) {
+    game.CurrentPlayerNumber = 1;
+    RecordFile& names = NamesFile();
+    names.Close();
+    OpenNamesFile();
+    if (names.SizeInBytes() <= NamesRecordLength) {
+        names.Close();
+        ShowMessageWindow(QStringLiteral(
+            "Please select a player and click on Play or add a new user name and click on New User."));
+        game.CurrentPlayerNumber = -1;
+        return;
+    }
+    game.CurrentPlayerNumber = 2;
+    game.CurrentPlayer = DecodeRecord<PlayerRecord>(names.Read(2));
+    BringPlayerRecordIntoRange(game.CurrentPlayer, game.MaxTableSize);
+    {
+        RecordFile bonuses;
+        if (bonuses.Open(DataFile(BonusesFileName), BonusRecordLength)) StartRecords().PlayerBonuses = bonuses.Read(2);
+    }
+    PlayerRecord& r = game.CurrentPlayer;
+    if (mode == 0) {
+        // The defaults clear the whole record; the player keeps the name.
+        const QString name = r.Name;
+        ApplyNewUserDefaults();
+        r.Name = name;
+    }
+    if (mode == 0 || mode == 2) {
+        SetLogFileName();
+        if (GetOption(OptReplaceLogEachSession)) QFile::remove(DataFile(game.LogFileName));
+        if (GetOption(OptKeepLogs)) r.SessionNumber += 1;
+        r.PlayMode = 2;
+        SavePlayerRecord();
+    }
+    SetLogFileName();
+    game.Bankroll = r.StartMoney;
+    r.SessionStartMoney = static_cast<std::int32_t>(r.StartMoney.ToInteger());
+    if (r.SeatNames[1] == QString(10, QLatin1Char(' '))) r.SeatNames[1] = QStringLiteral("Player 1");
+
+    game.NamesHeader.LastPlayer = r.Name;
+    ApplyShoeAndSpeedSettings(QStringLiteral("G"));
+    SaveNamesHeader();
+
+    if (r.ErrorResetRule > 0) {
+        RecordFile& errs = ErrorTablesFile();
+        if (!errs.IsOpen()) OpenErrorTablesFile();
+        game.PlayerErrorTables = DecodeRecord<ErrorTablesRecord>(errs.Read(game.CurrentPlayerNumber));
+    }
+
+    if (r.TableSize == 0 && GetOption(OptLifelike)) r.TableSize = 1;
+    if (r.TableSize > game.MaxTableSize) r.TableSize = static_cast<std::int16_t>(std::max(0, game.MaxTableSize));
+    SetTableSizeValues();
+
+    r.PlayStrategyNumber = 5;
+    if (!GetOption(OptMultiActionOneBet) && !GetOption(OptMultiActionTwoBets) && !GetOption(OptMultiActionThreeBets))
+        SetOption(OptMultiActionThreeBets, true);
+
+    if (r.SetupPending == 'Y') {
+        DoTran1(SetupPageTableMode);
+        return;
+    }
+
+    game.CasinoFileName = CasinoFileNameFor(r.CasinoFileChoice);
+    game.CasinoName = RecordText(r.CasinoName);
+    if (r.CasinoNumber != -1 && LoadCasinoRecord(r.CasinoNumber)) game.CasinoName = RecordText(game.CurrentCasino.Name);
+
+    PrepareStrategiesAndStatsFile();
+}
+
+void StartWithCurrentUser() {
+    LoadUserAndStartSession(3);
+    // A player still to choose a table mode stays in the window on that page.
+    if (game.CurrentPlayerNumber >= 2 && game.CurrentPlayer.SetupPending == 'Y') return;
+    if (game.CurrentPlayerNumber < 2) {
+        DoTran1(SetupPagePlayer);
+        return;
+    }
+    UnloadSetupWindow();
+}
+
+void DoTran1(int page) {
+    if (game.UserSetupMode == 99) {
+        UnloadSetupWindow();
+        return;
+    }
+    game.SetupPage = page;
+}
+
+void UnloadSetupWindow() {
+    game.SetupUnloadRequested = true;
+    game.SetupStarting = false;
+    game.UserSetupMode = 0;
+}
+
+bool ChooseTableMode(int picture) {
+    if (picture < 0 || picture > 11) return false;
+    const bool lifelike = picture == 9 || picture == 10;
+    if (lifelike && game.TableWidth < 800) {
+        ShowMessageWindow(QStringLiteral(
+            "Lifelike modes are not valid unless your video driver supports 800x600 resolution and the table size is "
+            "set to 800x600 or higher. (See OPTIONS - TABLE SIZE on the main menu or click on Help.)"));
+        return false;
+    }
+    if (picture == 11 && game.TableWidth < 1024) {
+        ShowMessageWindow(QStringLiteral(
+            "Lifelike Seven Seat mode is not valid unless your video driver supports 1024x768 resolution and the table "
+            "size is set to 1024x768 or higher. (See OPTIONS - TABLE SIZE on the main menu or click on Help.)"));
+        return false;
+    }
+    if (!lifelike && picture != 11 && game.TableWidth > 1024) {
+        ShowMessageWindow(QStringLiteral("Only Lifelike modes are valid at 1280x1024 resolution.)"));
+        return false;
+    }
+    if (lifelike && game.LowColorDisplay) {
+        ShowMessageWindow(QStringLiteral(
+            "The Lifelike modes require that your Windows video driver be set to at least 16bit color depth. Click on "
+            "the Help button for more information."));
+        return false;
+    }
+    if (picture == 8 && game.TableWidth < 800) {
+        ShowMessageWindow(QStringLiteral(
+            "Head-On mode is not valid unless your video driver supports 800x600 resolution and the table size is set "
+            "to 800x600 or higher. (See OPTIONS - TABLE SIZE on the main menu.)"));
+        return false;
+    }
+    PlayerRecord& r = game.CurrentPlayer;
+    SetOption(OptLifelike, lifelike);
+    static constexpr std::int16_t formats[12] = {0, 4, 1, 3, 2, 5, 6, 7, 0, 0, 3, 11};
+    r.TableFormat = formats[picture];
+    if (picture == 8) {
+        SetOption(OptHeadsUp, true);
+        SetOption(OptDealerErrorsOn, false);
+        SetOption(OptMultiAction, false);
+        SetOption(OptSimpleDealerCards, true);
+        SetOption(OptPlayersComeAndGo, false);
+        SetOption(OptPlayButtons, false);
+        r.PlayMode = 2;
+    } else {
+        SetOption(OptHeadsUp, false);
+    }
+    r.SetupPending = 'N';
+    r.AltPlayersOn = 0;
+    DoTran1(SetupPageCasino);
+    return true;
+}
+
+void ChooseCasinoFromSetup(const std::function<int()>& chooser) {
+    PlayerRecord& r = game.CurrentPlayer;
+    r.CasinoNumber = -1;
+    int chosen = chooser ? chooser() : -1;
+    if (chosen != -1 && (chosen < 1 || chosen > CasinoCount())) chosen = -1;  // not a casino of the file
+    r.CasinoNumber = static_cast<std::int16_t>(chosen);
+    if (r.CasinoNumber == -1) return;
+    r.NeedsCasino = 'N';
+    SavePlayerRecord();
+    LoadUserAndStartSession(2);
+    UnloadSetupWindow();
+}
+
+void LoadCasinoAndCloseSetup() {
+    const int n = game.CurrentPlayer.CasinoNumber;
+    if (n < 9999) LoadCasinoRecord(n);
+    UnloadSetupWindow();
+}
+
+void PlayWithStartMoney() {
+    game.Bankroll = game.CurrentPlayer.StartMoney;
+    game.CurrentPlayer.SessionStartMoney = static_cast<std::int32_t>(game.CurrentPlayer.StartMoney.ToInteger());
+    LoadUserAndStartSession(2);
+}
+
+void PlayWithDefaultSettings() {
+    LoadUserAndStartSession(0);
+    // The defaults ask for a table mode: the window stays on that page until one is chosen.
+    if (game.CurrentPlayerNumber >= 2 && game.CurrentPlayer.SetupPending == 'Y') return;
+    UnloadSetupWindow();
+}
+
+bool StartNewUserDirectly(const QString& name) {
+    game.CurrentPlayerNumber = 2;
+    if (!CreateNewUser(name)) return false;
+    // The new player goes on to the table-mode choice.
+    LoadUserAndStartSession(3);
+    return game.CurrentPlayerNumber >= 2;
+}
+
+void QuitFromSetupWindow() {
+    game.QuitRequested = true;
+    UnloadSetupWindow();
+}
+
+}  // namespace dmbj

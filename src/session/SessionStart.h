@@ -1,0 +1,67 @@
+#pragma once
+// The session start: the setup window's start sequence, which opens the shared data files, and the loading of
+// the player with the player's bonuses, error tables and casino. The page operations of the setup window are
+// plain procedures here; the window shows the page that `SetupPage` names and closes when
+// `SetupUnloadRequested` is set.
+#include <QByteArray>
+#include <QString>
+#include <functional>
+
+namespace dmbj {
+
+// Setup window pages.
+inline constexpr int SetupPagePlayer = 1;     // the player list: play, or a new player
+inline constexpr int SetupPageTableMode = 2;  // the table-mode choice
+inline constexpr int SetupPageCasino = 3;     // the casino choice
+
+// Screen measures: the scale from the twips per pixel, then the largest table size the screen holds.
+void SetScreenScale(int twipsPerPixel);
+void MeasureScreen(int widthPixels, int heightPixels);
+
+// The start sequence of the setup window at program start (UserSetupMode 0), from the names file count to the
+// opening of the tournament history. False when the window is to close at once (QuitRequested tells whether
+// the program then ends). With UserSetupMode not 0 it sets 99 and does nothing else.
+bool RunSetupLoadSequence();
+
+// Loads the stored player (mode 3), starts a new session (mode 2) or resets the player to the defaults with a
+// new session (mode 0). On return CurrentPlayerNumber is 2 when a player was loaded and -1 when the names file
+// holds none. A player that has not chosen a table mode stops at the table-mode page.
+void LoadUserAndStartSession(int mode);
+
+// LoadUserAndStartSession(3), then the window closes, unless it moved to a page for the player's choice.
+void StartWithCurrentUser();
+
+// Loads the playing strategies, gives the computer seats their defaults when they were never set, and creates
+// the player's statistics file when it is empty.
+void PrepareStrategiesAndStatsFile();
+
+// Page operations.
+void DoTran1(int page);
+void UnloadSetupWindow();
+bool ChooseTableMode(int picture);
+// Asks `chooser` for a casino record number (-1: none chosen).
+void ChooseCasinoFromSetup(const std::function<int()>& chooser);
+void LoadCasinoAndCloseSetup();
+void PlayWithStartMoney();
+void PlayWithDefaultSettings();
+// Creates a player as record 2 of a names file that holds none, then runs the session start for it.
+bool StartNewUserDirectly(const QString& name);
+void QuitFromSetupWindow();
+
+// Copies record 1 of the bonus template into the player's record of the bonus file.
+void CopyBonusTemplateToPlayer(int playerNumber);
+
+// Number of player records in the names file (0 when it holds only the header or nothing).
+int StoredPlayerCount();
+
+// Bytes of the records read at the session start whose types live elsewhere.
+struct SessionStartRecords {
+    QByteArray PlayerBonuses;
+    QByteArray PictureAdjust;
+    QByteArray CurrentOverUnder;
+    QByteArray PlayMaskA;
+    QByteArray PlayMaskB;
+};
+SessionStartRecords& StartRecords();
+
+}  // namespace dmbj

@@ -1,0 +1,174 @@
+#include "session/SharedUtilities.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
+
+#include "platform/Clock.h"
+#include "platform/Desktop.h"
+#include "platform/Dialogs.h"
+#include "platform/Paths.h"
+#include "platform/Random.h"
+#include "platform/Settings.h"
+#include "platform/Sound.h"
+#include "session/Options.h"
+#include "shared/GameState.h"
+
+namespace dmbj {
+
+namespace {
+
+std::function<void(bool, const QString&)>& InsureToolHook() {
+    static std::function<void(bool, const QString&)> hook;
+    return hook;
+}
+
+std::function<void(const QString&)>& MessageSink() {
+    static std::function<void(const QString&)> sink;
+    return sink;
+}
+
+void ShowUtilityMessage(const QString& text) {
+    if (MessageSink()) MessageSink()(text);
+    else MsgBox(text, vbOKOnly);
+}
+
+QString RootGroup(RegistryRoot root) {
+    switch (root) {
+        case RegistryRoot::ClassesRoot: return QStringLiteral("ClassesRoot");
+        case RegistryRoot::CurrentUser: return QStringLiteral("CurrentUser");
+        case RegistryRoot::LocalMachine: return QStringLiteral("LocalMachine");
+        case RegistryRoot::Users: return QStringLiteral("Users");
+    }
+    return QString();
+}
+
+QString KeyGroup(RegistryRoot root, const QString& subKey) {
+    QStringList parts;
+    for (const QString& p : QString(subKey).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/')))
+        if (!p.isEmpty()) parts.append(p);
+    parts.prepend(RootGroup(root));
+    return parts.join(QLatin1Char('/'));
+}
+
+}  // namespace
+
+void WaitSeconds(float seconds) {
+    SleepUntil(DeadlineAfter(seconds));
+    DoEvents();
+    if (GetOption(OptVaryPlayerSpeed))
+        game.PlayerDelay = static_cast<float>((static_cast<double>(Rnd()) * 3.2 + 0.2) * game.DealDelay);
+}
+
+void DelayWithEvents(float seconds) {
+    const qint64 deadline = DeadlineAfter(seconds);
+    for (;;) {
+        if (!DeadlinePassed(deadline) || game.WaitState == DecisionWaitState::Hold) {
+            WaitForEventsUntil(deadline);
+            continue;
+        }
+        return;
+    }
+}
+
+void CenterForm(QWidget* form) { CenterWindowOnScreen(form, 20); }
+
+QString GetWindowsFolder() { return WithTrailingSeparator(QStringLiteral("/etc")); }
+
+void OpenWebPage(const QString& address, QWidget* owner) {
+    Q_UNUSED(owner);
+    const QUrl url(address.trimmed(), QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+        ShowUtilityMessage(QStringLiteral("Web Page not Opened"));
+        return;
+    }
+    switch (OpenUrl(url)) {
+        case UrlOpenResult::Opened: return;
+        case UrlOpenResult::NoBrowser: ShowUtilityMessage(QStringLiteral("Could not find associated Browser")); return;
+        case UrlOpenResult::Failed: ShowUtilityMessage(QStringLiteral("Web Page not Opened")); return;
+    }
+}
+
+void SetNumLock(bool on) { Q_UNUSED(on); }
+
+void RefreshInsureTool() {
+    if (!InsureToolHook()) return;
+    const bool offered = game.InsuranceOffered != 0;
+    InsureToolHook()(offered, offered ? QStringLiteral("&Insure") : QStringLiteral(" "));
+}
+
+void SetInsureToolHook(std::function<void(bool, const QString&)> hook) { InsureToolHook() = std::move(hook); }
+
+void SetUtilityMessageSink(std::function<void(const QString&)> sink) { MessageSink() = std::move(sink); }
+
+RegistryKey OpenRegistryKey(RegistryRoot root, const QString& subKey) {
+    RegistryKey key;
+    const QString group = KeyGroup(root, subKey);
+    if (GroupExists(group)) key.path = group;
+    return key;
+}
+
+std::int32_t QueryRegistryValue(const RegistryKey& key, const QString& valueName, QVariant& value) {
+    if (!key.Open()) return RegistryBadKey;
+    const QVariant v = ReadSetting(key.path + QLatin1Char('/') + valueName);
+    if (!v.isValid()) return RegistryNotFound;
+    switch (v.typeId()) {
+        case QMetaType::QString:
+        case QMetaType::QByteArray: value = v.toString(); return RegistryOk;
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong: value = static_cast<qint32>(v.toLongLong()); return RegistryOk;
+        default: return -1;
+    }
+}
+
+void WriteRegistryValue(RegistryRoot root, const QString& subKey, const QString& valueName, const QVariant& value) {
+    WriteSetting(KeyGroup(root, subKey) + QLatin1Char('/') + valueName, value);
+}
+
+QString ReadRegistryFolder(RegistryRoot root, const QString& subKey, const QString& valueName) {
+    QVariant value;
+    if (QueryRegistryValue(OpenRegistryKey(root, subKey), valueName, value) != RegistryOk) return QString();
+    if (value.typeId() != QMetaType::QString) return QString();
+    QString text = value.toString();
+    while (text.endsWith(QChar(0))) text.chop(1);
+    // The folder is outside input: only an existing folder named by an absolute path is used.
+    const QFileInfo info(text);
+    if (text.isEmpty() || !info.isAbsolute() || !info.isDir()) return QString();
+    return WithTrailingSeparator(QDir::cleanPath(info.absoluteFilePath()));
+}
+
+bool ResolveFolders(QString* error) {
+    bool shipped = false;
+    game.AppFolder = FindAppFolder(&shipped);
+    game.DataPath = FindDataPath();
+    SetSoundFolders({game.DataPath, game.AppFolder});
+    QStringList failures;
+    // Only a folder of shipped data is copied from; the program's own folder holds the program, not data.
+    const bool made = shipped ? SeedDataFolder(game.AppFolder, game.DataPath, &failures)
+                              : QDir().mkpath(game.DataPath);
+    if (!made || !failures.isEmpty()) {
+        if (error) {
+            *error = made ? QStringLiteral("These shipped files could not be copied into the data folder %1: %2")
+                                .arg(game.DataPath, failures.join(QStringLiteral(", ")))
+                          : QStringLiteral("The data folder %1 could not be created.").arg(game.DataPath);
+        }
+        return false;
+    }
+    return true;
+}
+
+void ShowWaitMessage(const QString& text) { Q_UNUSED(text); }
+
+void ExplainWindow(QWidget* form, int topic) {
+    Q_UNUSED(form);
+    Q_UNUSED(topic);
+}
+
+void RestoreAssistantPosition() {}
+
+void ShowHeadsUpShoeGauge(float percentLeft) { Q_UNUSED(percentLeft); }
+
+}  // namespace dmbj

@@ -1,0 +1,114 @@
+#include "session/StartUpValues.h"
+
+#include "session/Options.h"
+#include "shared/Codes.h"
+#include "shared/GameState.h"
+
+namespace dmbj {
+
+void FillDefaultKeyMap(PlayerRecord& r) {
+    if (r.KeyMap[0] != 0) return;
+    struct Key {
+        KeySlot slot;
+        char key;
+    };
+    static constexpr Key keys[] = {
+        {KeySlot::Deal, 'G'},         {KeySlot::Hit, 'H'},          {KeySlot::Stand, 'S'},
+        {KeySlot::Split, 'P'},        {KeySlot::Double, 'D'},       {KeySlot::Surrender, 'R'},
+        {KeySlot::ErrorInfo, '?'},    {KeySlot::Pause, 'Z'},        {KeySlot::ChangeLimits, 'L'},
+        {KeySlot::Foul, 'F'},         {KeySlot::SelectSpot1, '1'},  {KeySlot::SelectSpot2, '2'},
+        {KeySlot::SelectSpot3, '3'},  {KeySlot::BetMinimum, 'B'},   {KeySlot::ClearBets, '0'},
+        {KeySlot::Insure, 'Y'},       {KeySlot::Pass, 'N'},         {KeySlot::SelectSpot4, '4'},
+        {KeySlot::SelectSpot5, '5'},  {KeySlot::SelectSpot6, '6'},  {KeySlot::SelectSpot7, '7'},
+    };
+    for (const Key& k : keys) r.KeyMap[static_cast<std::size_t>(k.slot)] = k.key;
+}
+
+void RepairPlayerRecordAtStart(PlayerRecord& r) {
+    auto orDefault = [](std::int16_t& v, int value) {
+        if (v == 0) v = static_cast<std::int16_t>(value);
+    };
+    orDefault(r.Block5952[6], 26);
+    orDefault(r.UserSpots, 2);
+    orDefault(r.BettingUnit, 1);
+    orDefault(r.EffectsVolume, 76);
+    orDefault(r.VoiceVolume, 82);
+    orDefault(r.AnimationSpeed, 10);
+    orDefault(r.BiasedShoePercent, 50);
+    orDefault(r.HopEntryCount, 4);
+    orDefault(r.LastDeckPrecision, 1);
+    orDefault(r.Penetration, 60);
+    if (r.SeatNames[1] == QString(10, QLatin1Char(' '))) r.SeatNames[1] = QStringLiteral("Player 1");
+    if (r.Block1946 == 0.0f) r.Block1946 = 1.0f;
+}
+
+void ForceStartOptionsAndColors(bool setupWindowShown) {
+    PlayerRecord& r = game.CurrentPlayer;
+    if (setupWindowShown) SetOption(OptHideTaskBar, true);
+    SetOption(OptNoAssistantAtTable, true);
+    SetOption(OptShowPercentCorrect, false);
+    r.PlayStrategyNumber = 5;
+    SetOption(OptDiscardTray, true);
+    SetOption(OptRainbowBackground, false);
+    SetOption(OptHalfSizeBuffer, false);
+    r.FeltColor = Rgb(0, 128, 0);
+    r.TableForeColor = Rgb(0, 255, 0);
+    r.ChipTextColor = Rgb(0, 0, 0);
+    r.BarTextColor = Rgb(0, 0, 255);
+    r.BarBackColor = Rgb(0, 255, 255);
+    r.MarkColor = Rgb(255, 0, 0);
+    r.CardAreaColor = Rgb(255, 0, 0);
+    game.FeltColor = r.FeltColor;
+}
+
+void SetChipValues() {
+    game.ChipValues = {Currency(1000), Currency(500), Currency(100), Currency(25), Currency(5), Currency(1),
+                       GetOption(OptTwoFiftyChips) ? Currency::FromDouble(2.5) : Currency::FromDouble(0.5)};
+}
+
+void TakeOverSessionCounters() {
+    const PlayerRecord& r = game.CurrentPlayer;
+    for (int k = 0; k <= 15; ++k)
+        for (int c = 0; c <= 1; ++c) game.DecisionCounts[k][c] = r.DecisionCount(k, c);
+    game.PlayDecisionCount = r.AccuracyCounts[0];
+    game.PlayErrorCount = r.AccuracyCounts[1];
+    game.BetDecisionCount = r.AccuracyCounts[2];
+    game.BetErrorCount = r.AccuracyCounts[3];
+    if (game.PlayDecisionCount > 0)
+        game.PercentCorrectShown = static_cast<int>(RoundHalfEven(
+            (static_cast<double>(game.PlayDecisionCount) - game.PlayErrorCount) / game.PlayDecisionCount * 100));
+    if (game.BetDecisionCount > 0)
+        game.PercentBetsCorrectShown = static_cast<int>(RoundHalfEven(
+            (static_cast<double>(game.BetDecisionCount) - game.BetErrorCount) / game.BetDecisionCount * 100));
+}
+
+void ApplyStartUpValues(bool setupWindowShown) {
+    PlayerRecord& r = game.CurrentPlayer;
+    game.DarkRedColor = Rgb(128, 0, 0);
+    game.DealerErrorRate = 0.5f;
+    ForceStartOptionsAndColors(setupWindowShown);
+    FillDefaultKeyMap(r);
+    game.ErrorBoxBackColor = 0;
+    game.ErrorBoxForeColor = 16777215;
+    RepairPlayerRecordAtStart(r);
+    TakeOverSessionCounters();
+    game.SetupStarting = false;
+    game.CardsDealt = 10000;
+    game.RoundInProgress = false;
+    game.InputBusy = false;
+    game.WaitState = DecisionWaitState::Idle;
+    game.UserHandTurn = 1;
+    game.DragAmount = Currency(0);
+    game.DragExtra1 = Currency(0);
+    game.DragExtra2 = Currency(0);
+    game.DragSource = -1;
+    game.DealRequested = false;
+    game.ShufflingForDeal = false;
+    game.SettlingBoxBase = 0;
+    SetChipValues();
+    game.TableCards.fill(0);
+    game.CardValues.fill(0);
+    game.CardCounted.fill('N');
+}
+
+}  // namespace dmbj

@@ -1,0 +1,143 @@
+#include "strategy/BetStrategy.h"
+
+#include <QDir>
+
+#include "pending/Pending.h"
+#include "session/PlayerFile.h"
+#include "session/SharedUtilities.h"
+#include "platform/Files.h"
+#include "shared/GameState.h"
+
+namespace dmbj {
+namespace {
+
+constexpr int LastCardOfParts = 415;
+constexpr int Parts = 6;
+
+// Reads record 1 of a betting-strategy file. A missing file is not created; `missing` tells.
+BetStrategyRecord ReadBetStrategy(int n, bool* missing) {
+    const QString path = ResolvePath(BetStrategyFilePath(n));
+    *missing = !FileExists(path);
+    if (*missing) return DecodeRecord<BetStrategyRecord>(QByteArray());
+    RecordFile f;
+    if (!f.Open(path, BetStrategyRecord::Size)) {
+        *missing = true;
+        return DecodeRecord<BetStrategyRecord>(QByteArray());
+    }
+    BetStrategyRecord r = DecodeRecord<BetStrategyRecord>(f.Read(1));
+    f.Close();
+    return r;
+}
+
+void CopyRamps(const BetStrategyRecord& r, int firstRow) {
+    for (int row = 0; row < BetStrategyRecord::RampRows; ++row)
+        for (int col = 1; col < BetStrategyRecord::RampColumns; ++col) {
+            const auto at = static_cast<std::size_t>(BetStrategyRecord::RampIndex(row, col));
+            game.BetRamp[static_cast<std::size_t>(firstRow + row)][static_cast<std::size_t>(col)] = r.Ramp1[at];
+            game.BetRamp2[static_cast<std::size_t>(firstRow + row)][static_cast<std::size_t>(col)] = r.Ramp2[at];
+        }
+}
+
+void TakeFirstBetAndChoices(const BetStrategyRecord& r) {
+    game.BetStratFirstBet = r.FirstBetOn == -1 ? r.FirstBetHands * 1000 + r.FirstBetUnits - 1000 : 0;
+    for (int i = 0; i < 6; ++i)
+        game.BetStratChoice[static_cast<std::size_t>(3 + i)] = r.ProgressionChoices[static_cast<std::size_t>(i)];
+    game.BetStratChoice[1] = r.ProgressionChoices[6];
+    game.BetStratChoice[2] = r.ProgressionChoices[7];
+    game.BetStratBaseCount = r.BaseCount;
+    game.BetStratEntryState = r.EntryStateFlag != 0 ? -1 : 1;
+}
+
+void TakeRules(const BetStrategyRecord& r, std::size_t part) {
+    game.BetStratExitRule[part] = r.ExitRule;
+    game.BetStratEntryRule[part] = r.EntryRule;
+    game.BetStratExitLimit[part] = r.ExitLimit;
+    game.BetStratEntryLimit[part] = r.EntryLimit;
+}
+
+}  // namespace
+
+QString BetStrategyFilePath(int n) {
+    return game.DataPath + QStringLiteral("sambet") + QString::number(n) + QStringLiteral(".dm");
+}
+
+void ForwardToMessageWindow(const QString& text) { ShowMessageWindow(text); }
+
+bool LoadBettingStrategy() {
+    bool missing = false;
+    const int number = game.CurrentPlayer.BetStrategyNumber;
+    const BetStrategyRecord record = ReadBetStrategy(number, &missing);
+    if (missing) {
+        ForwardToMessageWindow(QStringLiteral("The betting strategy file %1 could not be found.")
+                                   .arg(QDir::toNativeSeparators(ResolvePath(BetStrategyFilePath(number)))));
+        return false;
+    }
+    game.CurrentBetStrategy = record;
+    if (record.HandCount > 3) {
+        ForwardToMessageWindow(QStringLiteral(
+            "The betting strategy selected requires more hands than there are table spots available"));
+        return false;
+    }
+    SavePlayerRecord();
+    game.BetStratByRunningCount = record.ByRunningCount;
+    game.BetStratByDepth = record.ByDepth;
+    game.BetStratHasRules = 0;
+    for (auto& row : game.BetRamp) row.fill(0);
+    for (auto& row : game.BetRamp2) row.fill(0);
+
+    if (game.BetStratByDepth == 0) {
+        game.BetRampRows = BetStrategyRecord::RampRows;
+        TakeRules(record, 0);
+        game.BetStratHasRules = game.BetStratInPlay = (record.EntryRule > 0 || record.ExitRule > 0) ? -1 : 0;
+        CopyRamps(record, 0);
+        TakeFirstBetAndChoices(record);
+    } else {
+        game.BetRampRows = BetStrategyRecord::RampRows * Parts;
+        for (std::size_t i = 0; i < Parts; ++i) {
+            game.BetStratPartFile[i] = record.PartFiles[i];
+            game.BetStratPartStart[i] = std::min<int>(record.PartStarts[i], LastCardOfParts);
+        }
+        game.BetStratRowShift.fill(0);
+        game.BetStratPartByCards.fill(0);
+        for (int k = 1; k < Parts; ++k) {
+            const int start = game.BetStratPartStart[static_cast<std::size_t>(k)];
+            if (start <= 0) continue;
+            for (int card = start; card <= LastCardOfParts; ++card) {
+                game.BetStratRowShift[static_cast<std::size_t>(card)] = static_cast<std::int16_t>(22 * k);
+                game.BetStratPartByCards[static_cast<std::size_t>(card)] = static_cast<std::int16_t>(k);
+            }
+        }
+        for (int p = 0; p < Parts; ++p) {
+            // A part's file that is missing reads as a blank strategy, as unused parts do.
+            bool partMissing = false;
+            const BetStrategyRecord part = ReadBetStrategy(game.BetStratPartFile[static_cast<std::size_t>(p)], &partMissing);
+            game.CurrentBetStrategy = part;
+            CopyRamps(part, 22 * p);
+            if (p == 0) TakeFirstBetAndChoices(part);
+            TakeRules(part, static_cast<std::size_t>(p));
+            if (part.EntryRule < 1 && part.ExitRule < 1)
+                game.BetStratExitRule[static_cast<std::size_t>(p)] = 1;
+            else
+                game.BetStratHasRules = -1;
+            game.BetStratInPlay = game.BetStratHasRules;
+        }
+    }
+
+    // Empty cells repeat the bet to their left; an empty start of a row bets one unit.
+    for (int row = 0; row < game.BetRampRows; ++row)
+        for (auto* ramp : {&game.BetRamp, &game.BetRamp2}) {
+            auto& cells = (*ramp)[static_cast<std::size_t>(row)];
+            if (cells[0] == 0) cells[0] = 1;
+            for (std::size_t col = 1; col < cells.size(); ++col)
+                if (cells[col] == 0) cells[col] = cells[col - 1];
+        }
+
+    for (std::size_t i = 1; i <= 8; ++i)
+        if (game.BetStratChoice[i] == 1) game.BetStratChoice[i] = -1;
+    bool allThree = true;
+    for (std::size_t i = 3; i <= 8; ++i) allThree = allThree && game.BetStratChoice[i] == 3;
+    game.BetStratChoicesDiffer = allThree ? 0 : -1;
+    return true;
+}
+
+}  // namespace dmbj

@@ -1,0 +1,70 @@
+#include "strategy/ErrorTables.h"
+
+#include "platform/Files.h"
+#include "shared/GameState.h"
+
+namespace dmbj {
+namespace {
+
+RecordFile& ErrorsFile() {
+    static RecordFile file;
+    return file;
+}
+
+}  // namespace
+
+bool OpenErrorTablesFile(QString* error) {
+    RecordFile& f = ErrorsFile();
+    f.Close();
+    if (f.Open(ResolvePath(game.DataPath + QStringLiteral("errs.dat")), ErrorTablesRecord::Size)) return true;
+    if (error) *error = f.LastError();
+    return false;
+}
+
+void CloseErrorTablesFile() { ErrorsFile().Close(); }
+
+void ClearPlayerErrorTables() {
+    game.PlayerErrorTables.PlayErrors.fill(0);
+    game.PlayerErrorTables.DrillErrors.fill(0);
+}
+
+void StartErrorTablesForSession() {
+    ClearPlayerErrorTables();
+    RecordFile& f = ErrorsFile();
+    if (!f.IsOpen()) return;
+    const int player = game.CurrentPlayerNumber;
+    if (f.RecordCount() == 0) {
+        const QByteArray cleared = EncodeRecord(game.PlayerErrorTables);
+        for (int n = 1; n < player; ++n) f.Write(n, cleared);
+    }
+    if (game.CurrentPlayer.ErrorResetRule > 0 && player >= 1) {
+        // A record past the end of the file reads as zeros: the tables stay cleared.
+        game.PlayerErrorTables = DecodeRecord<ErrorTablesRecord>(f.Read(player));
+    }
+}
+
+bool SavePlayerErrorTables() {
+    RecordFile& f = ErrorsFile();
+    if (game.CurrentPlayerNumber < 1 || !f.IsOpen()) return false;
+    return f.Write(game.CurrentPlayerNumber, EncodeRecord(game.PlayerErrorTables)) && f.Flush();
+}
+
+bool LoadPlayMasks(QString* error) {
+    RecordFile f;
+    if (!f.Open(ResolvePath(game.DataPath + QStringLiteral("PMask.dat")), PlayMaskRecord::Size)) {
+        if (error) *error = f.LastError();
+        return false;
+    }
+    bool ok = true;
+    if (f.RecordCount() == 0) {
+        ok = f.Write(1, EncodeRecord(game.PlayMaskA)) && f.Write(2, EncodeRecord(game.PlayMaskB));
+        if (!ok && error) *error = f.LastError();
+    } else {
+        game.PlayMaskA = DecodeRecord<PlayMaskRecord>(f.Read(1));
+        game.PlayMaskB = DecodeRecord<PlayMaskRecord>(f.Read(2));
+    }
+    f.Close();
+    return ok;
+}
+
+}  // namespace dmbj

@@ -1,0 +1,23 @@
+#pragma once
+// The check of each play of the user against the correct-play engine, with its counters, the error panel
+// and the play-correction gate.
+#include <functional>
+
+namespace dmbj {
+
+// The user's action is a PlayDecision (0 hit .. 4 surrender, 5 insure, 7 insurance declined), -1 to show the
+// correct play as a suggestion, -2 to store it in CorrectPlay. Mode -1 counts the decision, 0 does not, -2 is
+// the correction gate's check (counts, and sets CorrectionPending on an error).
+void CheckPlayDecision(int action, int mode);
+
+// Refuses a wrong play once when play correction is allowed: the caller returns while CorrectionPending is set.
+void GatePlayCorrection(int action);
+
+// The details button beside the error panel (also the error-explanation key).
+void ErrorDetailsClick();
+
+// The table window attaches here: `repaint` redraws the error panel and its button from ErrorPanel at once,
+// `focusDealStrip` gives the keyboard focus to the deal strip. Either may be empty.
+void SetErrorPanelHooks(std::function<void()> repaint, std::function<void()> focusDealStrip);
+
+}  // namespace dmbj

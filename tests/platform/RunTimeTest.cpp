@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QLockFile>
+#include <QSysInfo>
+#include <QTemporaryDir>
+
+#include "platform/RunTime.h"
+
+namespace dmbj {
+namespace {
+
+TEST(RunTime, TheFirstCopyTakesTheLockAndASecondSeesIt) {
+    QTemporaryDir dir;
+    EXPECT_FALSE(AnotherCopyRunning(dir.path()));
+    EXPECT_FALSE(AnotherCopyRunning(dir.path())) << "this copy's own lock is no other copy";
+    QLockFile second(QDir(dir.path()).filePath("dmbj.lock"));
+    EXPECT_FALSE(second.tryLock(0)) << "another process would find the lock held";
+    ReleaseRunningCopyLock();
+    EXPECT_TRUE(second.tryLock(0));
+    second.unlock();
+}
+
+TEST(RunTime, ALockLeftByADeadCopyIsTakenOver) {
+    QTemporaryDir dir;
+    {
+        // A lock file of this machine naming a process that no longer runs.
+        QFile f(QDir(dir.path()).filePath("dmbj.lock"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("999999999\ndmbj\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    }
+    EXPECT_FALSE(AnotherCopyRunning(dir.path()));
+    ReleaseRunningCopyLock();
+}
+
+TEST(RunTime, CommandLineCanBeSetForATest) {
+    SetCommandLine("/DR extra");
+    EXPECT_EQ(CommandLine(), "/DR extra");
+    ResetCommandLine();
+    EXPECT_FALSE(CommandLine().contains("/DR"));
+}
+
+}  // namespace
+}  // namespace dmbj

@@ -1,0 +1,98 @@
+#include "SessionFixture.h"
+#include "session/NewSession.h"
+#include "session/Options.h"
+
+namespace dmbj {
+namespace {
+
+class PlayLogTest : public SessionFixture {
+protected:
+    void SetUp() override {
+        SessionFixture::SetUp();
+        game.CurrentPlayerNumber = 2;
+        PlayerRecord& r = game.CurrentPlayer;
+        r.StartMoney = Currency(500);
+        r.TournamentChips = 600;
+        r.PlayMode = 2;
+        r.CasinoNumber = 3;
+        r.SessionNumber = 7;
+        r.TripNumber = 4;
+        r.SessionMinBet = Currency(5);
+        r.SessionRounds = 12;
+        SetOption(OptKeepLogs, true);
+    }
+    QList<QVariantMap> Rows() {
+        return PlayLogDatabase().Select("SELECT * FROM log ORDER BY idnl");
+    }
+};
+
+TEST_F(PlayLogTest, NewSessionAddsItsOpeningRow) {
+    BeginPlayLogSession();
+    ASSERT_TRUE(QFile::exists(Data(PlayLogFileName)));
+    const auto rows = Rows();
+    ASSERT_EQ(rows.size(), 1);
+    const QVariantMap& row = rows[0];
+    EXPECT_EQ(row["currentmoney"].toInt(), 1000);
+    EXPECT_EQ(row["logsession"].toInt(), 8);
+    EXPECT_EQ(row["loguser"].toInt(), 2);
+    EXPECT_EQ(row["logcasnam"].toInt(), 3);
+    EXPECT_EQ(row["trip"].toInt(), 4);
+    EXPECT_EQ(row["logbj"].toString(), "C");
+    for (const char* f : {"logsidebet", "logdd", "logsplit", "logins"}) EXPECT_EQ(row[f].toString(), "N") << f;
+    for (const char* f : {"logmarkers", "tips", "logbet", "logoverunder"}) EXPECT_EQ(row[f].toInt(), 0) << f;
+    EXPECT_TRUE(QDate::fromString(row["LogDate"].toString(), Qt::ISODate).isValid());
+    EXPECT_EQ(game.CurrentPlayer.SessionNumber, 8);
+    EXPECT_EQ(game.CurrentPlayer.SessionRounds, 0);
+    EXPECT_EQ(game.CurrentPlayer.SessionMinBet, Currency(99999999));
+    EXPECT_EQ(game.CurrentPlayer.SessionMinBankroll, Currency(99999999));
+}
+
+TEST_F(PlayLogTest, TournamentSessionLogsTheTournamentChips) {
+    game.CurrentPlayer.PlayMode = 1;
+    BeginPlayLogSession();
+    EXPECT_EQ(Rows().at(0)["currentmoney"].toInt(), 1200);
+}
+
+TEST_F(PlayLogTest, ReplacingTheLogRemovesOnlyThisPlayersRows) {
+    PlayLogAddRow({{"loguser", 2}, {"logbet", 10}});
+    PlayLogAddRow({{"loguser", 3}, {"logbet", 20}});
+    PlayLogAddRow({{"loguser", "2 OR 1=1"}, {"logbet", 30}});  // a value never becomes part of a statement
+    SetOption(OptReplaceLogEachSession, true);
+    BeginPlayLogSession();
+    const auto rows = Rows();
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[0]["logbet"].toInt(), 20);
+    EXPECT_EQ(rows[1]["logbet"].toInt(), 30);
+    EXPECT_EQ(rows[2]["logbj"].toString(), "C");
+}
+
+TEST_F(PlayLogTest, WithoutLoggingOnlyTheSessionStatisticsChange) {
+    SetOption(OptKeepLogs, false);
+    BeginPlayLogSession();
+    EXPECT_EQ(game.CurrentPlayer.SessionNumber, 7);
+    EXPECT_EQ(game.CurrentPlayer.SessionRounds, 0);
+    EXPECT_FALSE(QFile::exists(Data(PlayLogFileName)));
+    EXPECT_EQ(PlayLogAddRow({{"loguser", 2}}), 0);
+}
+
+TEST_F(PlayLogTest, RowsCanBeCorrectedFromOneOnAndUnknownFieldsAreRefused) {
+    const int first = PlayLogAddRow({{"loguser", 2}, {"currentmoney", 100}});
+    const int second = PlayLogAddRow({{"loguser", 2}, {"currentmoney", 140}});
+    ASSERT_GT(first, 0);
+    ASSERT_GT(second, first);
+    PlayLogSetFields(first, {{"logerror", "C"}});
+    PlayLogAddToField(first, "currentmoney", 20);
+    auto rows = Rows();
+    EXPECT_EQ(rows[0]["logerror"].toString(), "C");
+    EXPECT_EQ(rows[0]["currentmoney"].toInt(), 120);
+    EXPECT_EQ(rows[1]["currentmoney"].toInt(), 160);
+
+    EXPECT_EQ(PlayLogAddRow({{"loguser); DROP TABLE log; --", 1}}), 0);
+    PlayLogAddToField(first, "currentmoney = 0 --", 1);
+    rows = Rows();
+    EXPECT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[1]["currentmoney"].toInt(), 160);
+}
+
+}  // namespace
+}  // namespace dmbj

@@ -1,0 +1,165 @@
+#include "SessionFixture.h"
+#include "session/Options.h"
+#include "session/PlayerFile.h"
+#include "session/SessionStart.h"
+
+namespace dmbj {
+namespace {
+
+class SessionStartTest : public SessionFixture {
+protected:
+    void SetUp() override {
+        SessionFixture::SetUp();
+        MeasureScreen(1024, 768);
+        CasinoRecord a, b;
+        a.Name = "Harbor Lights";
+        b.Name = "Desert Palm";
+        WriteAll(Data("back3b.rle"), EncodeRecord(a) + EncodeRecord(b));
+    }
+    // A later run of the program: fresh state over the same folder.
+    void Restart() {
+        CloseSessionFiles();
+        const QString data = game.DataPath, app = game.AppFolder;
+        game = GameState{};
+        game.DataPath = data;
+        game.AppFolder = app;
+        MeasureScreen(1024, 768);
+    }
+};
+
+TEST_F(SessionStartTest, FirstStartCreatesThePlayerAndASecondStartLoadsIt) {
+    ASSERT_TRUE(RunSetupLoadSequence());
+    EXPECT_EQ(ReadAll(Data("namesruxa.dat")).size(), 252);
+    EXPECT_EQ(ReadAll(Data("PMask.dat")).size(), 2 * 1600);
+    EXPECT_EQ(ReadAll(Data("bonuses.dat")).size(), 7304);
+    EXPECT_TRUE(QFile::exists(Data("Tournament.log")));
+
+    StartWithCurrentUser();
+    EXPECT_EQ(game.CurrentPlayerNumber, -1);
+    EXPECT_EQ(game.SetupPage, SetupPagePlayer);
+    EXPECT_FALSE(game.SetupUnloadRequested);
+
+    ASSERT_TRUE(StartNewUserDirectly("Ann"));
+    EXPECT_EQ(game.SetupPage, SetupPageTableMode);  // a new player chooses a table mode first
+    ASSERT_TRUE(ChooseTableMode(3));
+    EXPECT_EQ(game.SetupPage, SetupPageCasino);
+    ChooseCasinoFromSetup([] { return 2; });
+    EXPECT_TRUE(game.SetupUnloadRequested);
+    EXPECT_EQ(game.CasinoName, "Desert Palm");
+    EXPECT_EQ(game.CurrentPlayerNumber, 2);
+    EXPECT_EQ(game.Bankroll, Currency(1000));
+
+    Restart();
+    const QByteArray names = ReadAll(Data("namesruxa.dat"));
+    ASSERT_EQ(names.size(), 2 * 8780);
+    EXPECT_EQ(names.left(30), QByteArray("Ann").leftJustified(30, ' '));
+    const PlayerRecord stored = DecodeRecord<PlayerRecord>(names.mid(8780));
+    EXPECT_EQ(stored.NeedsCasino, 'N');
+    EXPECT_EQ(stored.SetupPending, 'N');
+    EXPECT_EQ(stored.CasinoNumber, 2);
+    EXPECT_EQ(stored.TableFormat, 3);
+    EXPECT_EQ(stored.SessionNumber, 1);  // logging is on for a new player
+
+    ASSERT_TRUE(RunSetupLoadSequence());
+    StartWithCurrentUser();
+    EXPECT_TRUE(game.SetupUnloadRequested);
+    EXPECT_EQ(game.CurrentPlayerNumber, 2);
+    EXPECT_EQ(RecordText(game.CurrentPlayer.Name), "Ann");
+    EXPECT_EQ(game.CasinoName, "Desert Palm");
+    EXPECT_EQ(game.LogFileName, "L1.102");
+    PlayerRecord loaded = game.CurrentPlayer;
+    loaded.PlayStrategyNumber = stored.PlayStrategyNumber;  // the session start always sets strategy 5
+    EXPECT_EQ(EncodeRecord(loaded), EncodeRecord(stored));
+    CloseSessionFiles();
+    EXPECT_EQ(ReadAll(Data("namesruxa.dat")), names);  // loading writes nothing new
+    EXPECT_EQ(ReadAll(Data("errs.dat")).size(), 2 * 2800);
+}
+
+TEST_F(SessionStartTest, DrillStartWithoutPlayersEndsTheProgram) {
+    game.DrillMode = true;
+    EXPECT_FALSE(RunSetupLoadSequence());
+    EXPECT_TRUE(game.QuitRequested);
+    EXPECT_TRUE(game.SetupUnloadRequested);
+}
+
+TEST_F(SessionStartTest, TruncatedAndDamagedRecordLoadsInRange) {
+    PlayerRecord bad;
+    bad.Name = "Bob";
+    bad.Decks = 99;
+    bad.TableSize = 5;  // above what the screen holds
+    bad.LimitsChoice = -4;
+    bad.CasinoNumber = 40;  // beyond the casino file
+    bad.TournamentRound = 3000;
+    bad.SetupPending = 'N';
+    bad.CasinoName = "Old Place";
+    const QByteArray record = EncodeRecord(bad);
+    WriteAll(Data("namesruxa.dat"), QByteArray(8780, '\0') + record.left(4000));  // cut short
+
+    ASSERT_TRUE(RunSetupLoadSequence());
+    StartWithCurrentUser();
+    ASSERT_EQ(game.CurrentPlayerNumber, 2);
+    const PlayerRecord& r = game.CurrentPlayer;
+    EXPECT_EQ(RecordText(r.Name), "Bob");
+    EXPECT_EQ(r.Decks, 8);
+    EXPECT_EQ(r.TableSize, 2);
+    EXPECT_EQ(game.TableWidth, 1024);
+    EXPECT_EQ(r.LimitsChoice, 0);
+    EXPECT_EQ(r.TournamentRound, 1);  // at most the rounds of the tournament
+    EXPECT_EQ(r.StartMoney, Currency(10));
+    EXPECT_GE(r.DealerSpeed, 1);
+    EXPECT_EQ(game.DecksInPlay, 8);
+    // The casino beyond the file is not read; the name comes from the cut-off part, so it is empty.
+    EXPECT_EQ(RecordText(game.CurrentCasino.Name), "");
+    EXPECT_EQ(game.CasinoName, "");
+}
+
+TEST_F(SessionStartTest, TableModeChoicesAndRefusals) {
+    game.CurrentPlayer.SetupPending = 'Y';
+    struct Case {
+        int width, picture;
+        bool accepted;
+        int format;
+        bool lifelike, headsUp;
+    };
+    const Case cases[] = {
+        {640, 9, false, 0, false, false},   {640, 8, false, 0, false, false},
+        {800, 8, true, 0, false, true},     {800, 10, true, 3, true, false},
+        {800, 11, false, 0, false, false},  {1024, 11, true, 11, false, false},
+        {1280, 3, false, 0, false, false},  {1024, 1, true, 4, false, false},
+    };
+    for (const Case& c : cases) {
+        game.CurrentPlayer.SetupPending = 'Y';
+        game.CurrentPlayer.TableFormat = 0;
+        SetOption(OptHeadsUp, false);
+        SetOption(OptLifelike, false);
+        game.TableWidth = c.width;
+        EXPECT_EQ(ChooseTableMode(c.picture), c.accepted) << c.picture << " at " << c.width;
+        EXPECT_EQ(game.CurrentPlayer.SetupPending, c.accepted ? 'N' : 'Y');
+        EXPECT_EQ(game.CurrentPlayer.TableFormat, c.format);
+        EXPECT_EQ(GetOption(OptLifelike), c.lifelike);
+        EXPECT_EQ(GetOption(OptHeadsUp), c.headsUp);
+    }
+}
+
+TEST_F(SessionStartTest, ScreenSizeGivesTheLargestTableAndFactors) {
+    MeasureScreen(1023, 768);
+    EXPECT_EQ(game.MaxTableSize, 1);
+    EXPECT_FLOAT_EQ(game.PictureScaleX, static_cast<float>(12.73 / 12.9));
+    MeasureScreen(1024, 768);
+    EXPECT_EQ(game.MaxTableSize, 2);
+    EXPECT_FLOAT_EQ(game.PictureScaleY, static_cast<float>(12.09 / 12.15));
+    MeasureScreen(1920, 1200);
+    EXPECT_EQ(game.MaxTableSize, 5);
+    MeasureScreen(640, 480);
+    EXPECT_EQ(game.MaxTableSize, 0);
+    SetScreenScale(15);
+    EXPECT_EQ(game.TwipsPerPixel, 15);
+    EXPECT_EQ(game.SmallFontSize, 10);
+    EXPECT_EQ(game.LargeFontSize, 12);
+    SetScreenScale(12);
+    EXPECT_EQ(game.TwipsPerPixel, 12);
+    EXPECT_EQ(game.SmallFontSize, 8);
+}
+
+}  // namespace
+}  // namespace dmbj
