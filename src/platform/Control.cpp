@@ -82,19 +82,19 @@ void Control::SetEnabled(bool v) {
     self_->setEnabled(v);
 }
 
-void Control::SetBackColor(OleColor c) {
+void Control::SetBackColor(ColorRef c) {
     back_ = c;
     ColorsChanged();
 }
 
-void Control::SetForeColor(OleColor c) {
+void Control::SetForeColor(ColorRef c) {
     fore_ = c;
     ColorsChanged();
 }
 
 void Control::ColorsChanged() {
     QPalette p = self_->palette();
-    const QColor back = OleColorToQColor(back_), fore = OleColorToQColor(fore_);
+    const QColor back = ToQColor(back_), fore = ToQColor(fore_);
     p.setColor(QPalette::Window, back);
     p.setColor(QPalette::Button, back);
     p.setColor(QPalette::WindowText, fore);
@@ -114,6 +114,7 @@ void Control::SetFontName(const QString& name) {
     QFont f = self_->font();
     f.setFamily(name);
     self_->setFont(f);
+    FontChanged();
 }
 
 void Control::SetFontSize(double points) {
@@ -121,24 +122,28 @@ void Control::SetFontSize(double points) {
     QFont f = self_->font();
     f.setPointSizeF(points);
     self_->setFont(f);
+    FontChanged();
 }
 
 void Control::SetFontBold(bool on) {
     QFont f = self_->font();
     f.setBold(on);
     self_->setFont(f);
+    FontChanged();
 }
 
 void Control::SetFontItalic(bool on) {
     QFont f = self_->font();
     f.setItalic(on);
     self_->setFont(f);
+    FontChanged();
 }
 
 void Control::SetFontUnderline(bool on) {
     QFont f = self_->font();
     f.setUnderline(on);
     self_->setFont(f);
+    FontChanged();
 }
 
 QString Control::ToolTipText() const { return self_->toolTip(); }
@@ -201,7 +206,7 @@ void Control::DispatchMouse(QMouseEvent* e, int kind) {
         const QPoint global = ClampToCursorClip(e->globalPosition().toPoint());
         local = self_->mapFromGlobal(global);
     }
-    const double k = static_cast<double>(TwipsPerPixelFixed) / MouseTwipsPerUnit();
+    const double k = static_cast<double>(TwipsPerPixelUnit) / MouseTwipsPerUnit();
     const int button = kind == kMove ? ButtonsOf(e->buttons()) : ButtonOf(e->button());
     const int shift = ShiftStateOf(e->modifiers());
     Form::Busy busy(form_);

@@ -79,10 +79,10 @@ public:
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool v);
 
-    OleColor BackColor() const { return back_; }
-    OleColor ForeColor() const { return fore_; }
-    void SetBackColor(OleColor c);
-    void SetForeColor(OleColor c);
+    ColorRef BackColor() const { return back_; }
+    ColorRef ForeColor() const { return fore_; }
+    void SetBackColor(ColorRef c);
+    void SetForeColor(ColorRef c);
 
     QString FontName() const;
     double FontSize() const;
@@ -135,6 +135,7 @@ protected:
     // Hooks for the kinds: colours or font changed, the widget was resized.
     virtual void ColorsChanged();
     virtual void GeometryChanged() {}
+    virtual void FontChanged() {}
     // Calls a handler of the control with its window kept alive meanwhile.
     void Raise(const std::function<void()>& handler);
 
@@ -149,8 +150,8 @@ protected:
     double leftTw_ = 0, topTw_ = 0, widthTw_ = 1215, heightTw_ = 375;
     bool visible_ = true;
     bool enabled_ = true;
-    OleColor back_ = SysButtonFace;
-    OleColor fore_ = SysButtonText;
+    ColorRef back_ = SysButtonFace;
+    ColorRef fore_ = SysButtonText;
     QString tag_;
     MousePointer pointer_ = MousePointer::Default;
     bool pressedInside_ = false;

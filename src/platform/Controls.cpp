@@ -62,7 +62,7 @@ void Label::FitToCaption() {
                             Qt::TextWordWrap | Qt::TextShowMnemonic, caption_);
     else
         r = fm.boundingRect(QRect(0, 0, 100000, 100000), Qt::TextShowMnemonic, caption_);
-    const double k = container_->ContainedTwipsPerUnit() / TwipsPerPixelFixed;
+    const double k = container_->ContainedTwipsPerUnit() / TwipsPerPixelUnit;
     const double w = wordWrap_ ? Width() : (r.width() + 2 * border) / k;
     Move(Left(), Top(), w, (std::max(r.height(), fm.height()) + 2 * border) / k);
 }
@@ -70,16 +70,16 @@ void Label::FitToCaption() {
 void Label::paintEvent(QPaintEvent*) {
     QPainter p(this);
     QRect r = rect();
-    if (backStyle_ == 1) p.fillRect(r, OleColorToQColor(back_));
+    if (backStyle_ == 1) p.fillRect(r, ToQColor(back_));
     if (borderStyle_ == 1) {
-        DrawBevel(p, r, BevelInset, 1, OleColorToQColor(SysButtonHighlight), OleColorToQColor(SysButtonShadow));
+        DrawBevel(p, r, BevelInset, 1, ToQColor(SysButtonHighlight), ToQColor(SysButtonShadow));
         DrawBevel(p, r.adjusted(1, 1, -1, -1), BevelInset, 1, QColor(223, 223, 223), QColor(0, 0, 0));
         r.adjust(2, 2, -2, -2);
     }
     int flags = Qt::TextShowMnemonic | Qt::AlignTop;
     flags |= alignment_ == vbRightJustify ? Qt::AlignRight : (alignment_ == vbCenter ? Qt::AlignHCenter : Qt::AlignLeft);
     if (wordWrap_ || !autoSize_) flags |= Qt::TextWordWrap;
-    p.setPen(isEnabled() ? OleColorToQColor(fore_) : OleColorToQColor(SysButtonShadow));
+    p.setPen(isEnabled() ? ToQColor(fore_) : ToQColor(SysButtonShadow));
     p.setFont(font());
     p.drawText(r, flags, caption_);
 }
@@ -147,37 +147,53 @@ void CommandButton::SetCancel(bool on) {
 // ---- Picture box ----
 
 PictureBox::PictureBox(Container* container, const QString& name, int index) : ControlWidget(container, name, index) {
-    back_ = SysButtonFace;
-    fore_ = SysButtonText;
-    ResizeImage();
+    surface_.SetScaleMode(ScaleMode::Twips);
+    const QSize inner = ClientPixels();
+    surface_.SetPixelSize(inner.width(), inner.height());
+    surface_.SetBackColor(back_);
+    surface_.SetForeColor(fore_);
+    FontChanged();
+    SetDcDrawnHook(surface_.hDC(), [this](const QRect& r) { update(r.translated(Border(), Border())); });
+}
+
+PictureBox::~PictureBox() { SetDcDrawnHook(surface_.hDC(), nullptr); }
+
+bool PictureBox::LoadPicture(const QString& path, QString* error) {
+    if (!surface_.LoadPicture(path, error)) return false;
+    FitToSurface();
+    update();
+    return true;
 }
 
 void PictureBox::SetPicture(const QImage& picture) {
-    picture_ = picture.isNull() ? QImage() : picture.convertToFormat(QImage::Format_RGB32);
-    if (autoSize_ && !picture_.isNull()) {
-        const double k = container_->ContainedTwipsPerUnit() / TwipsPerPixelFixed;
-        Move(Left(), Top(), (picture_.width() + 2 * Border()) / k, (picture_.height() + 2 * Border()) / k);
-    }
-    Cls();
+    surface_.SetPicture(picture);
+    FitToSurface();
+    update();
 }
 
-void PictureBox::Cls() {
-    image_.fill(OleColorToQColor(back_));
-    if (!picture_.isNull()) {
-        QPainter p(&image_);
-        p.drawImage(0, 0, picture_);
-    }
+void PictureBox::ClearPicture() {
+    surface_.ClearPicture();
     update();
 }
 
 void PictureBox::SetAutoSize(bool on) {
-    autoSize_ = on;
-    if (on && !picture_.isNull()) SetPicture(picture_);
+    surface_.SetAutoSize(on);
+    if (on && !surface_.LoadedPicture().isNull()) SetPicture(surface_.LoadedPicture());
+}
+
+void PictureBox::FitToSurface() {
+    if (!surface_.AutoSize() || surface_.LoadedPicture().isNull()) return;
+    // The box takes the picture's size plus its border.
+    const double k = container_->ContainedTwipsPerUnit() / TwipsPerPixelUnit;
+    fitting_ = true;
+    Move(Left(), Top(), (surface_.Width() + 2 * Border()) / k, (surface_.Height() + 2 * Border()) / k);
+    fitting_ = false;
 }
 
 void PictureBox::SetBorderStyle(int s) {
+    if (s < 0 || s > 1) throw ControlError(380, QStringLiteral("Invalid property value"));
     borderStyle_ = s;
-    ResizeImage();
+    GeometryChanged();
     update();
 }
 
@@ -185,40 +201,33 @@ QSize PictureBox::ClientPixels() const {
     return QSize(std::max(0, width() - 2 * Border()), std::max(0, height() - 2 * Border()));
 }
 
-double PictureBox::ScaleWidth() const {
-    return ClientPixels().width() * static_cast<double>(TwipsPerPixelFixed) / TwipsPerUnit(scaleMode_);
-}
-
-double PictureBox::ScaleHeight() const {
-    return ClientPixels().height() * static_cast<double>(TwipsPerPixelFixed) / TwipsPerUnit(scaleMode_);
-}
-
-void PictureBox::ResizeImage() {
-    const QSize size = ClientPixels().expandedTo(QSize(1, 1));
-    if (image_.size() == size) return;
-    QImage grown(size, QImage::Format_RGB32);
-    grown.fill(OleColorToQColor(back_));
-    QPainter p(&grown);
-    if (!picture_.isNull()) p.drawImage(0, 0, picture_);
-    if (!image_.isNull()) p.drawImage(0, 0, image_);
-    p.end();
-    image_ = grown;
-}
-
 void PictureBox::GeometryChanged() {
-    const QSize before = image_.size();
-    ResizeImage();
-    if (image_.size() != before && OnResize) Raise(OnResize);
+    const QSize inner = ClientPixels();
+    if (inner == QSize(surface_.Width(), surface_.Height())) return;
+    surface_.SetPixelSize(inner.width(), inner.height());
+    if (OnResize && !fitting_) Raise(OnResize);
 }
 
-void PictureBox::ColorsChanged() { Cls(); }
+void PictureBox::ColorsChanged() {
+    // A new back colour clears the drawing; a new fore colour does not.
+    if (surface_.BackColor() != back_) surface_.SetBackColor(back_);
+    surface_.SetForeColor(fore_);
+    update();
+}
+
+void PictureBox::FontChanged() {
+    const QFont f = font();
+    surface_.SetFontName(f.family());
+    surface_.SetFontSize(f.pointSizeF());
+    surface_.SetFontBold(f.bold());
+}
 
 void PictureBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const int b = Border();
-    p.drawImage(b, b, image_);
+    p.drawImage(b, b, surface_.Image());
     if (b) {
-        DrawBevel(p, rect(), BevelInset, 1, OleColorToQColor(SysButtonHighlight), OleColorToQColor(SysButtonShadow));
+        DrawBevel(p, rect(), BevelInset, 1, ToQColor(SysButtonHighlight), ToQColor(SysButtonShadow));
         DrawBevel(p, rect().adjusted(1, 1, -1, -1), BevelInset, 1, QColor(223, 223, 223), QColor(0, 0, 0));
     }
 }
@@ -259,7 +268,7 @@ void TextBox::SetSelLength(int n) {
 void TextBox::ColorsChanged() {
     Control::ColorsChanged();
     QPalette p = palette();
-    p.setColor(QPalette::Base, OleColorToQColor(back_));
+    p.setColor(QPalette::Base, ToQColor(back_));
     setPalette(p);
 }
 
@@ -366,7 +375,7 @@ void ComboBox::SetText(const QString& t) {
 void ComboBox::ColorsChanged() {
     Control::ColorsChanged();
     QPalette p = palette();
-    p.setColor(QPalette::Base, OleColorToQColor(back_));
+    p.setColor(QPalette::Base, ToQColor(back_));
     setPalette(p);
 }
 
@@ -448,18 +457,18 @@ void Frame::SetCaption(const QString& caption) {
 
 void Frame::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), OleColorToQColor(back_));
+    p.fillRect(rect(), ToQColor(back_));
     const QFontMetrics fm(font());
     const int textTop = fm.height() / 2;
     const QRect box = rect().adjusted(0, textTop, -1, -1);
-    p.setPen(OleColorToQColor(SysButtonShadow));
+    p.setPen(ToQColor(SysButtonShadow));
     p.drawRect(box.adjusted(0, 0, -1, -1));
-    p.setPen(OleColorToQColor(SysButtonHighlight));
+    p.setPen(ToQColor(SysButtonHighlight));
     p.drawRect(box.adjusted(1, 1, 0, 0));
     if (!caption_.isEmpty()) {
         const QRect textRect(8, 0, fm.horizontalAdvance(caption_) + 4, fm.height());
-        p.fillRect(textRect, OleColorToQColor(back_));
-        p.setPen(OleColorToQColor(fore_));
+        p.fillRect(textRect, ToQColor(back_));
+        p.setPen(ToQColor(fore_));
         p.drawText(textRect, Qt::AlignCenter | Qt::TextShowMnemonic, caption_);
     }
 }

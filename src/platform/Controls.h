@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include "platform/Control.h"
+#include "platform/PictureSurface.h"
 
 namespace dmbj {
 
@@ -90,40 +91,47 @@ public:
     void SetCancel(bool on);
 };
 
-// A picture box: shows its picture and the image drawn on it, and can hold controls.
+// A picture box: shows its drawing surface (its picture and what is drawn on it) and can hold controls. The
+// surface has the box's back and fore colours and font; its size follows the box's inner size, and with
+// AutoSize a loaded picture sizes the box (plus its border). Drawing on the surface shows at the next repaint,
+// at once with Refresh.
 class PictureBox : public ControlWidget<QWidget>, public Container {
 public:
     PictureBox(Container* container, const QString& name, int index = -1);
+    ~PictureBox() override;
 
-    // The picture it was given (a null image for none).
-    const QImage& Picture() const { return picture_; }
-    // Sets the picture; the drawn image starts again from the back colour and the picture. With AutoSize the
-    // box takes the picture's size (plus its border).
+    PictureSurface& Surface() { return surface_; }
+    const PictureSurface& Surface() const { return surface_; }
+    GdiHandle hDC() const { return surface_.hDC(); }
+
+    // Loads a picture file (an empty name empties the box); a missing or unreadable file returns false with
+    // the reason and changes nothing.
+    bool LoadPicture(const QString& path, QString* error = nullptr);
     void SetPicture(const QImage& picture);
-    // The persistent drawn image, as large as the client area; changes show after Refresh.
-    QImage& Image() { return image_; }
-    const QImage& Image() const { return image_; }
-    // Clears the drawn image to the back colour and the picture.
-    void Cls();
+    void ClearPicture();
+    // The loaded picture (a null image for none).
+    const QImage& Picture() const { return surface_.LoadedPicture(); }
+    // Clears the drawing to the back colour and the picture.
+    void Cls() { surface_.Cls(); }
 
-    bool AutoSize() const { return autoSize_; }
+    bool AutoSize() const { return surface_.AutoSize(); }
     void SetAutoSize(bool on);
     bool AutoRedraw() const { return autoRedraw_; }
     void SetAutoRedraw(bool on) { autoRedraw_ = on; }
     // 0 none, 1 the single 3-D frame (2 pixels on each side).
     int BorderStyle() const { return borderStyle_; }
     void SetBorderStyle(int s);
-    ScaleMode GetScaleMode() const { return scaleMode_; }
-    void SetScaleMode(ScaleMode m) { scaleMode_ = m; }
-    // The client area in the box's own scale units.
-    double ScaleWidth() const;
-    double ScaleHeight() const;
-    // Client size in pixels.
+    ScaleMode GetScaleMode() const { return surface_.Scale(); }
+    void SetScaleMode(ScaleMode m) { surface_.SetScaleMode(m); }
+    // The inner area in the box's own scale units.
+    double ScaleWidth() const { return surface_.ScaleWidth(); }
+    double ScaleHeight() const { return surface_.ScaleHeight(); }
+    // Inner size in pixels.
     QSize ClientPixels() const;
 
     // Container.
     QWidget* ClientWidget() override { return this; }
-    double ContainedTwipsPerUnit() const override { return TwipsPerUnit(scaleMode_); }
+    double ContainedTwipsPerUnit() const override { return TwipsPerUnit(surface_.Scale()); }
     Form* OwnerForm() override { return form_; }
 
     std::function<void()> OnResize;
@@ -132,17 +140,16 @@ protected:
     void paintEvent(QPaintEvent* e) override;
     void ColorsChanged() override;
     void GeometryChanged() override;
-    double MouseTwipsPerUnit() const override { return TwipsPerUnit(scaleMode_); }
+    void FontChanged() override;
+    double MouseTwipsPerUnit() const override { return TwipsPerUnit(surface_.Scale()); }
 
 private:
     int Border() const { return borderStyle_ == 1 ? 2 : 0; }
-    void ResizeImage();
-    QImage picture_;
-    QImage image_;
-    bool autoSize_ = false;
+    void FitToSurface();
+    PictureSurface surface_;
     bool autoRedraw_ = false;
     int borderStyle_ = 1;
-    ScaleMode scaleMode_ = ScaleMode::Twips;
+    bool fitting_ = false;
 };
 
 class TextBox : public ControlWidget<QLineEdit> {

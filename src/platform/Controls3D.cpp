@@ -47,7 +47,7 @@ void Panel3D::SetBorderWidth(int pixels) {
     update();
 }
 
-void Panel3D::SetBevelColors(OleColor light, OleColor shadow) {
+void Panel3D::SetBevelColors(ColorRef light, ColorRef shadow) {
     light_ = light;
     shadow_ = shadow;
     update();
@@ -58,8 +58,8 @@ int Panel3D::Inset() const { return 2 * bevelWidth_ + borderWidth_; }
 void Panel3D::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect r = rect();
-    p.fillRect(r, OleColorToQColor(back_));
-    const QColor light = OleColorToQColor(light_), shadow = OleColorToQColor(shadow_);
+    p.fillRect(r, ToQColor(back_));
+    const QColor light = ToQColor(light_), shadow = ToQColor(shadow_);
     DrawBevel(p, r, bevelOuter_, bevelWidth_, light, shadow);
     const int innerAt = bevelWidth_ + borderWidth_;
     DrawBevel(p, r.adjusted(innerAt, innerAt, -innerAt, -innerAt), bevelInner_, bevelWidth_, light, shadow);
@@ -71,7 +71,7 @@ void Panel3D::paintEvent(QPaintEvent*) {
     flags |= column == 0 ? Qt::AlignLeft : (column == 1 ? Qt::AlignRight : Qt::AlignHCenter);
     flags |= row == 0 ? Qt::AlignTop : (row == 1 ? Qt::AlignVCenter : Qt::AlignBottom);
     p.setFont(font());
-    p.setPen(isEnabled() ? OleColorToQColor(fore_) : OleColorToQColor(SysButtonShadow));
+    p.setPen(isEnabled() ? ToQColor(fore_) : ToQColor(SysButtonShadow));
     p.drawText(textRect, flags, caption_);
 }
 
@@ -163,18 +163,18 @@ void Frame3D::SetCaption(const QString& caption) {
 
 void Frame3D::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), OleColorToQColor(back_));
+    p.fillRect(rect(), ToQColor(back_));
     const QFontMetrics fm(font());
     const int textTop = caption_.isEmpty() ? 0 : fm.height() / 2;
     const QRect box = rect().adjusted(0, textTop, 0, 0);
     // An etched edge: an inset line beside a raised one.
-    DrawBevel(p, box, BevelInset, 1, OleColorToQColor(SysButtonHighlight), OleColorToQColor(SysButtonShadow));
-    DrawBevel(p, box.adjusted(1, 1, -1, -1), BevelRaised, 1, OleColorToQColor(SysButtonHighlight),
-              OleColorToQColor(SysButtonShadow));
+    DrawBevel(p, box, BevelInset, 1, ToQColor(SysButtonHighlight), ToQColor(SysButtonShadow));
+    DrawBevel(p, box.adjusted(1, 1, -1, -1), BevelRaised, 1, ToQColor(SysButtonHighlight),
+              ToQColor(SysButtonShadow));
     if (!caption_.isEmpty()) {
         const QRect textRect(8, 0, fm.horizontalAdvance(caption_) + 4, fm.height());
-        p.fillRect(textRect, OleColorToQColor(back_));
-        p.setPen(OleColorToQColor(fore_));
+        p.fillRect(textRect, ToQColor(back_));
+        p.setPen(ToQColor(fore_));
         p.drawText(textRect, Qt::AlignCenter | Qt::TextShowMnemonic, caption_);
     }
 }

@@ -47,7 +47,7 @@ public:
     void SetBevelWidth(int pixels);
     void SetBorderWidth(int pixels);
     // The colours of the bevels' light and shadow sides.
-    void SetBevelColors(OleColor light, OleColor shadow);
+    void SetBevelColors(ColorRef light, ColorRef shadow);
     // Pixels between the panel's edge and the area its caption is drawn in.
     int Inset() const;
     void CopyPropertiesFrom(const Control& other) override;
@@ -67,8 +67,8 @@ private:
     int bevelInner_ = BevelNone;
     int bevelWidth_ = 1;
     int borderWidth_ = 3;
-    OleColor light_ = 0xFFFFFFu;
-    OleColor shadow_ = 0x808080u;
+    ColorRef light_ = RGB(255, 255, 255);
+    ColorRef shadow_ = RGB(128, 128, 128);
 };
 
 class Command3D : public PushButtonBase {

@@ -30,7 +30,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        p.fillRect(rect(), OleColorToQColor(form_->back_));
+        p.fillRect(rect(), ToQColor(form_->back_));
         if (!form_->picture_.isNull()) p.drawImage(0, 0, form_->picture_);
         p.end();
         if (form_->IsLoaded()) {
@@ -81,12 +81,12 @@ void ClearModalScripts() { Scripts().clear(); }
 
 double ScreenWidthTwips() {
     const QScreen* s = QGuiApplication::primaryScreen();
-    return s ? s->geometry().width() * static_cast<double>(TwipsPerPixelFixed) : 0;
+    return s ? s->geometry().width() * static_cast<double>(TwipsPerPixelUnit) : 0;
 }
 
 double ScreenHeightTwips() {
     const QScreen* s = QGuiApplication::primaryScreen();
-    return s ? s->geometry().height() * static_cast<double>(TwipsPerPixelFixed) : 0;
+    return s ? s->geometry().height() * static_cast<double>(TwipsPerPixelUnit) : 0;
 }
 
 // ---- Busy ----
@@ -257,10 +257,10 @@ Form* Form::ActiveForm() {
 
 // ---- Geometry ----
 
-double Form::Left() const { return frameGeometry().x() * static_cast<double>(TwipsPerPixelFixed); }
-double Form::Top() const { return frameGeometry().y() * static_cast<double>(TwipsPerPixelFixed); }
-double Form::Width() const { return frameGeometry().width() * static_cast<double>(TwipsPerPixelFixed); }
-double Form::Height() const { return frameGeometry().height() * static_cast<double>(TwipsPerPixelFixed); }
+double Form::Left() const { return frameGeometry().x() * static_cast<double>(TwipsPerPixelUnit); }
+double Form::Top() const { return frameGeometry().y() * static_cast<double>(TwipsPerPixelUnit); }
+double Form::Width() const { return frameGeometry().width() * static_cast<double>(TwipsPerPixelUnit); }
+double Form::Height() const { return frameGeometry().height() * static_cast<double>(TwipsPerPixelUnit); }
 
 void Form::SetLeft(double twips) { Move(twips, Top()); }
 void Form::SetTop(double twips) { Move(Left(), twips); }
@@ -291,11 +291,11 @@ int Form::DockHeight() const {
 }
 
 double Form::ScaleWidth() const {
-    return QWidget::width() * static_cast<double>(TwipsPerPixelFixed) / TwipsPerUnit(scaleMode_);
+    return QWidget::width() * static_cast<double>(TwipsPerPixelUnit) / TwipsPerUnit(scaleMode_);
 }
 
 double Form::ScaleHeight() const {
-    return std::max(0, QWidget::height() - DockHeight()) * static_cast<double>(TwipsPerPixelFixed) /
+    return std::max(0, QWidget::height() - DockHeight()) * static_cast<double>(TwipsPerPixelUnit) /
            TwipsPerUnit(scaleMode_);
 }
 
@@ -333,7 +333,7 @@ void Form::closeEvent(QCloseEvent* e) {
 
 // ---- Properties ----
 
-void Form::SetBackColor(OleColor c) {
+void Form::SetBackColor(ColorRef c) {
     back_ = c;
     client_->update();
 }
@@ -428,7 +428,7 @@ void Form::ClientMouse(QMouseEvent* e, int kind) {
     Busy busy(this);
     QPointF local = e->position();
     if (CursorClip()) local = client_->mapFromGlobal(ClampToCursorClip(e->globalPosition().toPoint()));
-    const double k = static_cast<double>(TwipsPerPixelFixed) / TwipsPerUnit(scaleMode_);
+    const double k = static_cast<double>(TwipsPerPixelUnit) / TwipsPerUnit(scaleMode_);
     const double x = local.x() * k, y = local.y() * k;
     const int shift = ShiftStateOf(e->modifiers());
     switch (kind) {

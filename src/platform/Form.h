@@ -99,10 +99,10 @@ public:
     // Sizes the window so that its client area is w x h scale units.
     void SetClientSize(double width, double height);
 
-    OleColor BackColor() const { return back_; }
-    OleColor ForeColor() const { return fore_; }
-    void SetBackColor(OleColor c);
-    void SetForeColor(OleColor c) { fore_ = c; }
+    ColorRef BackColor() const { return back_; }
+    ColorRef ForeColor() const { return fore_; }
+    void SetBackColor(ColorRef c);
+    void SetForeColor(ColorRef c) { fore_ = c; }
     double FontSize() const { return font().pointSizeF(); }
     void SetFontSize(double points);
     bool KeyPreview() const { return keyPreview_; }
@@ -197,8 +197,8 @@ private:
     int modalDepth_ = 0;
     QEventLoop* modalLoop_ = nullptr;
     ScaleMode scaleMode_ = ScaleMode::Twips;
-    OleColor back_ = SysButtonFace;
-    OleColor fore_ = SysButtonText;
+    ColorRef back_ = SysButtonFace;
+    ColorRef fore_ = SysButtonText;
     bool keyPreview_ = false;
     MousePointer pointer_ = MousePointer::Default;
     QImage picture_;

@@ -247,21 +247,45 @@ TEST_F(ControlsTest, ALeftClickOnALabelRaisesClickButADragOffItDoesNot) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(ControlsTest, AnAutoSizedPictureBoxTakesItsPicturesSizeAndShowsWhatIsDrawn) {
+    frm->SetScaleMode(ScaleMode::Pixels);
+    auto* back7am = new PictureBox(&*frm, "back7am");
+    back7am->SetScaleMode(ScaleMode::Pixels);
+    back7am->SetAutoSize(true);
+    back7am->SetBackColor(RGB(255, 255, 255));
+    QImage picture(164, 123, QImage::Format_RGB32);
+    picture.fill(QColor(0, 0, 0));
+    back7am->SetPicture(picture);
+    EXPECT_DOUBLE_EQ(back7am->ScaleWidth(), 164);
+    EXPECT_DOUBLE_EQ(back7am->ScaleHeight(), 123);
+    EXPECT_DOUBLE_EQ(back7am->Width(), 168);  // the single 3-D frame adds 2 pixels on each side
+    EXPECT_DOUBLE_EQ(back7am->Height(), 127);
+
+    back7am->Surface().Line(10, 20, 30, 40, RGB(255, 0, 0), LineForm::FilledBox);
+    back7am->SetForeColor(RGB(0, 255, 0));  // a new fore colour keeps the drawing
+    frm->Show();
+    const QImage shot = back7am->Widget()->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(2 + 20, 2 + 30), QColor(255, 0, 0));
+    EXPECT_EQ(shot.pixelColor(2 + 5, 2 + 5), QColor(0, 0, 0));
+    back7am->ClearPicture();
+    EXPECT_EQ(back7am->Picture().isNull(), true);
+}
+
 // Renders a small window offscreen and checks the panel's bevels, border and back colour and a label's colour.
 TEST_F(ControlsTest, AWindowRendersItsPanelBevelsAndColours) {
     frm->SetScaleMode(ScaleMode::Pixels);
-    frm->SetBackColor(MakeColor(240, 232, 208));
+    frm->SetBackColor(RGB(240, 232, 208));
     frm->SetClientSize(120, 80);
     auto* panel = new Panel3D(&*frm, "SSPanel1");
     panel->Move(10, 10, 60, 40);
-    panel->SetBackColor(MakeColor(184, 48, 56));
+    panel->SetBackColor(RGB(184, 48, 56));
     panel->SetBevelOuter(BevelRaised);
     panel->SetBevelInner(BevelInset);
     panel->SetBevelWidth(2);
     panel->SetBorderWidth(3);
     auto* label = new Label(&*frm, "lbl");
     label->Move(80, 10, 30, 20);
-    label->SetBackColor(MakeColor(0, 0, 255));
+    label->SetBackColor(RGB(0, 0, 255));
     frm->Show();
     const QImage shot = frm->ClientWidget()->grab().toImage();
 
