@@ -7,32 +7,24 @@
 
 #include "platform/Currency.h"
 #include "shared/Codes.h"
+// Procedures that have landed, for the files that still reach them through this header.
+#include "presentation/CardDrawing.h"
+#include "presentation/Chips.h"
+#include "presentation/Sound.h"
+#include "presentation/StatusLine.h"
+#include "round/BettingPhase.h"
+#include "round/HotSeat.h"
+#include "round/Pace.h"
+#include "round/Shoe.h"
+#include "round/Timers.h"
 
 namespace dmbj {
 
 // Round engine.
-void DealCardToSlot(int slot, int face, float delay);
-void PaceRound(float seconds);
-void RunBettingPhase();
-void ShuffleShoe();
-void ArmAutoDealTimer();
-void EndHotSeatTurns();
-void ShowPlayerTurn(int seat, const QString& text);
 void ShowSeatChipTotals(int seat);
 void SaveTournamentHandRecord();
-// Table presentation (bookkeeping).
-void DrawCardAtSlot(int slot, int card, int face);
-void TurnUpHandCards(int firstSlot, const QString& how);
-void MarkActiveSpot(int position);
+// Table presentation.
 void SpeakHandTotal(int slot);
-void DrawSpotBets(int spot, int mode);
-void UpdateChipRack(int stack, int mode);
-void AnimateChipMove(int from, int to, Currency amount, int offsetX, int offsetY);
-void ShowStatusMessage(const QString& text, float colour, int kind);
-void PlaySoundEffect(SoundEffect effect);
-void ShowMessageWindow(const QString& text);
-void RevealDealerHoleCard();
-void ClearRoundFromTable();
 void DrawDiscardTray(int mode);
 void RedrawHand(int spot);
 void SetTableScale();

@@ -55,14 +55,14 @@ int StoredPlayerCount() {
 
 void CopyBonusTemplateToPlayer(int playerNumber) {
     RecordFile templ;
+    // A missing template reads as zeros.
+    game.PlayerBonuses = BonusRecord{};
     if (templ.Open(DataFile(BonusTemplateFileName), BonusRecordLength))
-        StartRecords().PlayerBonuses = templ.Read(1);
-    else
-        StartRecords().PlayerBonuses = QByteArray(BonusRecordLength, '\0');
+        game.PlayerBonuses = DecodeRecord<BonusRecord>(templ.Read(1));
     templ.Close();
     RecordFile bonuses;
     if (!bonuses.Open(DataFile(BonusesFileName), BonusRecordLength) ||
-        !bonuses.Write(playerNumber, StartRecords().PlayerBonuses))
+        !bonuses.Write(playerNumber, EncodeRecord(game.PlayerBonuses)))
         ReportWriteFailure(QStringLiteral("The player's bonus table"), bonuses.LastError());
 }
 
@@ -97,10 +97,10 @@ bool RunSetupLoadSequence() {
             game.NamesHeader.Text30 = QString(118, QLatin1Char(' '));
             game.NamesHeader.Block150 = 300;
             SaveNamesHeader();
-            StartRecords().PlayerBonuses = QByteArray(BonusRecordLength, '\0');
+            game.PlayerBonuses = BonusRecord{};
             RecordFile bonuses;
             if (!bonuses.Open(DataFile(BonusesFileName), BonusRecordLength) ||
-                !bonuses.Write(1, StartRecords().PlayerBonuses))
+                !bonuses.Write(1, EncodeRecord(game.PlayerBonuses)))
                 ReportWriteFailure(QStringLiteral("The bonus file"), bonuses.LastError());
         } else {
             game.NamesHeader = DecodeRecord<NamesHeaderRecord>(names.Read(1).left(NamesHeaderRecord::Size));
@@ -109,7 +109,7 @@ bool RunSetupLoadSequence() {
             SaveNamesHeader();
             RecordFile bonuses;
             if (bonuses.Open(DataFile(BonusesFileName), BonusRecordLength))
-                StartRecords().PlayerBonuses = bonuses.Read(game.CurrentPlayerNumber);
+                game.PlayerBonuses = DecodeRecord<BonusRecord>(bonuses.Read(game.CurrentPlayerNumber));
         }
     }
 
@@ -136,7 +136,7 @@ bool RunSetupLoadSequence() {
         RecordFile ou;
         if (FileExists(DataFile(OverUnderFileName)) && ou.Open(DataFile(OverUnderFileName), OverUnderRecordLength) &&
             ou.SizeInBytes() > 0)
-            StartRecords().CurrentOverUnder = ou.Read(1);
+            game.CurrentOverUnder = DecodeRecord<OverUnderRecord>(ou.Read(1));
     }
     game.CardsPerDeck = 52;
     game.TargetTotal = 21;
@@ -157,15 +157,12 @@ bool RunSetupLoadSequence() {
     }
     {
         RecordFile masks;
-        SessionStartRecords& rec = StartRecords();
         if (masks.Open(DataFile(PlayMaskFileName), PlayMaskRecordLength)) {
             if (masks.SizeInBytes() > 0) {
-                rec.PlayMaskA = masks.Read(1);
-                rec.PlayMaskB = masks.Read(2);
+                game.PlayMaskA = DecodeRecord<PlayMaskRecord>(masks.Read(1));
+                game.PlayMaskB = DecodeRecord<PlayMaskRecord>(masks.Read(2));
             } else {
-                rec.PlayMaskA = QByteArray(PlayMaskRecordLength, '\0');
-                rec.PlayMaskB = QByteArray(PlayMaskRecordLength, '\0');
-                if (!masks.Write(1, rec.PlayMaskA) || !masks.Write(2, rec.PlayMaskB))
+                if (!masks.Write(1, EncodeRecord(game.PlayMaskA)) || !masks.Write(2, EncodeRecord(game.PlayMaskB)))
                     ReportWriteFailure(QStringLiteral("The play masks"), masks.LastError());
             }
         }
@@ -237,7 +234,8 @@ void LoadUserAndStartSession(int mode) {
     BringPlayerRecordIntoRange(game.CurrentPlayer, game.MaxTableSize);
     {
         RecordFile bonuses;
-        if (bonuses.Open(DataFile(BonusesFileName), BonusRecordLength)) StartRecords().PlayerBonuses = bonuses.Read(2);
+        if (bonuses.Open(DataFile(BonusesFileName), BonusRecordLength))
+            game.PlayerBonuses = DecodeRecord<BonusRecord>(bonuses.Read(2));
     }
     PlayerRecord& r = game.CurrentPlayer;
     if (mode == 0) {

@@ -54,13 +54,10 @@ void CopyBonusTemplateToPlayer(int playerNumber);
 // Number of player records in the names file (0 when it holds only the header or nothing).
 int StoredPlayerCount();
 
-// Bytes of the records read at the session start whose types live elsewhere.
+// Records read at the session start that have no record type of their own yet: the picture adjustments of
+// the shoe and the discard tray, kept as their bytes.
 struct SessionStartRecords {
-    QByteArray PlayerBonuses;
     QByteArray PictureAdjust;
-    QByteArray CurrentOverUnder;
-    QByteArray PlayMaskA;
-    QByteArray PlayMaskB;
 };
 SessionStartRecords& StartRecords();
 

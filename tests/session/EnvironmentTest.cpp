@@ -1,5 +1,6 @@
 #include "SessionFixture.h"
 #include "session/Environment.h"
+#include "shared/Options.h"
 
 namespace dmbj {
 namespace {
@@ -85,6 +86,36 @@ TEST_F(EnvironmentTest, CasinoNumbersOutsideTheFileAreRefused) {
     game.CasinoFileName = "skdb.bin";
     EXPECT_FALSE(LoadCasinoRecord(1));  // missing file: no casinos, and nothing created
     EXPECT_FALSE(QFile::exists(Data("skdb.bin")));
+}
+
+}  // namespace
+}  // namespace dmbj
+
+namespace dmbj {
+namespace {
+
+TEST_F(EnvironmentTest, ShippedCasinoFileReadsThroughTheProgramsCodec) {
+    for (const char* name : {"back3b.rle", "skdb.bin"}) {
+        game.DataPath = QStringLiteral(DMBJ_BUILD_SHARE_DIR) + "/";
+        game.CasinoFileName = name;
+        const int count = CasinoCount();
+        ASSERT_GE(count, 4) << name;
+        QStringList names;
+        for (int n = 1; n <= count; ++n) {
+            ASSERT_TRUE(LoadCasinoRecord(n));
+            const QString casino = RecordText(game.CurrentCasino.Name);
+            EXPECT_FALSE(casino.isEmpty());
+            EXPECT_FALSE(names.contains(casino));
+            names << casino;
+            for (int i = 0; i < 100; ++i) {
+                const char flag = game.CurrentCasino.RuleFlags[static_cast<std::size_t>(i)];
+                EXPECT_TRUE(flag == 'Y' || flag == 'N') << casino.toStdString() << " rule " << i;
+            }
+            EXPECT_EQ(game.CurrentCasino.RuleFlags[100], '\0');
+        }
+        ASSERT_TRUE(LoadCasinoRecord(1));
+        EXPECT_EQ(game.CurrentCasino.RuleFlags[OptDealerHitsSoft17], 'Y');
+    }
 }
 
 }  // namespace

@@ -1,7 +1,0 @@
-#include "pending/Pending.h"
-
-namespace dmbj {
-
-void TurnUpHandCards(int /*firstSlot*/, const QString& /*how*/) {}
-
-}  // namespace dmbj

@@ -1,7 +1,0 @@
-#include "pending/Pending.h"
-
-namespace dmbj {
-
-void UpdateChipRack(int /*stack*/, int /*mode*/) {}
-
-}  // namespace dmbj

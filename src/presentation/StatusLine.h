@@ -1,0 +1,27 @@
+#pragma once
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+namespace dmbj {
+
+// Shows the dealer's text in the status box in a colour (an RGB value held in a real); an empty text hides
+// the box. The same text already showing is left as it is.
+void ShowStatusMessage(const QString& text, float colour, int kind = 0);
+
+// Shows the program's small modal message window, unless the same text comes again within 0.4 seconds of the
+// window's last closing. The window attaches itself with SetMessageWindowHook; until then only the text and the
+// count of messages are kept.
+void ShowMessageWindow(const QString& text);
+void SetMessageWindowHook(std::function<void(const QString&)> show);
+
+// Sets a toolbar tool's caption and enabled state ("Controls", "cmdhit").
+void SetTool(const QString& band, const QString& name, const QString& caption, bool enabled);
+void EnableTool(const QString& band, const QString& name, bool enabled);
+QString ToolCaption(const QString& band, const QString& name);
+bool ToolEnabled(const QString& band, const QString& name);
+
+// Remembers the active-spot marker (a card slot number); 0 erases it.
+void MarkActiveSpot(int position);
+
+}  // namespace dmbj

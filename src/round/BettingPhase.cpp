@@ -1,0 +1,185 @@
+#include "round/BettingPhase.h"
+
+#include <algorithm>
+
+#include "presentation/Chips.h"
+#include "presentation/StatusLine.h"
+#include "round/DealTriggers.h"
+#include "round/Pace.h"
+#include "round/RoundCommon.h"
+#include "round/Shoe.h"
+#include "round/Timers.h"
+
+namespace dmbj {
+
+namespace {
+
+constexpr int MaxHopPasses = 2000;  // bound of the hidden deal-out when the wanted count never comes
+
+Currency& Money(int hand, int kind) { return game.MoneyTable[hand][kind]; }
+
+// Table hopping: cards are dealt and counted without being drawn until the count is good.
+void HiddenDealOut() {
+    if (game.CountTags[10] != 0 || game.CountTags[5] != 0) {
+        auto& p = game.CurrentPlayer;
+        SetTool(QStringLiteral("Controls"), QStringLiteral("Menu"), QStringLiteral(" "), false);
+        ShowStatusMessage(QStringLiteral(" Looking for a good table "), state::ColorWhite);
+        if (p.Decks == 1) p.Penetration = std::max<std::int16_t>(p.Penetration, 60);
+        if (p.Decks == 2) p.Penetration = std::max<std::int16_t>(p.Penetration, 30);
+        for (int pass = 0; pass < MaxHopPasses && game.TrueCount < p.HopEntryCount && !game.AbortWait; ++pass) {
+            for (int i = 0; i < 8; ++i) {
+                if (!DealCardToSlot(0, 1, 0)) break;
+                game.CardCounted[0] = 'N';
+            }
+            DoEvents();
+            if (game.CardsDealt > game.DecksInPlay * game.CardsPerDeck * game.Penetration / 100.0 - 20) ShuffleShoe();
+        }
+        PlayDripSound();
+        ShowStatusMessage(QString(), state::ColorWhite);
+        if (!InTournament() && !GetOption(OptShowCountsAfterDeal))
+            ShowStatusMessage(QStringLiteral(" Place your bets "), state::ColorWhite);
+        SetTool(QStringLiteral("Controls"), QStringLiteral("Menu"), QStringLiteral("&Menu"), true);
+    }
+    game.SilentDealing = false;
+}
+
+void CapComputerPlayers() {
+    int seats = game.SeatCount;
+    bool oneSeat = GetOption(OptOneSeatOnly);
+    int cap = oneSeat ? seats - 1 : seats - 2;
+    if (GetOption(OptLifelike)) cap = std::min(cap, oneSeat ? seats - 3 : seats - 4);
+    game.CurrentPlayer.ComputerPlayers = static_cast<std::int16_t>(std::max(0, std::min<int>(game.CurrentPlayer.ComputerPlayers, cap)));
+}
+
+void ShowMarkersButton() {
+    Currency money = game.Bankroll;
+    for (int spot : {game.UserSpot1, game.UserSpot2})
+        for (int k = 0; k <= 3; ++k) money += Money(spot, k);
+    game.MarkerButtonVisible = !InTournament() && money < game.TableMinBet;
+}
+
+bool SeatAllowed(int s) {
+    if (s < 1 || s > 7 || game.HandOwner[s * 6] != SpotState::Empty) return false;
+    if (GetOption(OptMultiAction) && (s <= 1 || s >= 7)) return false;
+    return true;
+}
+
+int DrawSeat() {
+    int seats = game.SeatCount;
+    if (GetOption(OptLifelike)) return static_cast<int>(Rnd() * (seats - 2)) + 2;
+    return static_cast<int>(Rnd() * seats) + 1;
+}
+
+bool AnyAllowedSeat() {
+    int seats = game.SeatCount;
+    int lo = GetOption(OptLifelike) ? 2 : 1, hi = GetOption(OptLifelike) ? seats - 1 : seats;
+    for (int s = lo; s <= hi; ++s)
+        if (SeatAllowed(s)) return true;
+    return false;
+}
+
+void ArrivalsAndDepartures() {
+    auto& p = game.CurrentPlayer;
+    int n = 0;
+    for (int h = 6; h <= 42; h += 6)
+        if (game.HandOwner[h] == SpotState::Computer) ++n;
+    bool altMode = p.AltPlayersOn != 0;
+    bool comeAndGo = GetOption(OptPlayersComeAndGo);
+    if (altMode && !comeAndGo) game.ReseatPlayersPending = false;
+    if (game.TournamentMode) return;
+    bool reseat = (comeAndGo && Rnd() > 0.95f) || game.ReseatPlayersPending ||
+                  (!altMode && p.ComputerPlayers != n) || (altMode && p.AltPlayers != n);
+    if (!reseat) return;
+    game.ReseatPlayersPending = false;
+    for (int h = 6; h <= 47; ++h) {
+        if (game.HandOwner[h] != SpotState::Computer && game.HandOwner[h] != SpotState::ComputerSplit) continue;
+        for (auto& cell : game.MoneyTable[h]) cell = Currency{};
+        if (game.AbortWait) return;
+        DrawSpotBets(h, 0);
+        game.HandOwner[h] = SpotState::Empty;
+    }
+    int wanted = altMode ? p.AltPlayers : p.ComputerPlayers;
+    int x = comeAndGo ? static_cast<int>(Rnd() * wanted) : wanted - 1;
+    if ((altMode && !comeAndGo) || p.ComputerPlayers <= 0 || GetOption(OptHeadsUp)) return;
+    if (!InTournament()) {
+        for (int i = 0; i <= x; ++i) {
+            if (!AnyAllowedSeat()) break;
+            int s = DrawSeat();
+            while (!SeatAllowed(s)) s = DrawSeat();
+            game.HandOwner[s * 6] = SpotState::Computer;
+        }
+    } else {
+        for (int s = 1; s <= 6; ++s)
+            if (game.HandOwner[s * 6] == SpotState::Empty && game.SeatChips[s] > Currency{})
+                game.HandOwner[s * 6] = SpotState::Computer;
+    }
+}
+
+// Places every computer player's bet; false when the phase was broken off.
+bool PlaceComputerBets() {
+    bool multiAction = GetOption(OptMultiAction);
+    for (int h = 6; h <= 47; ++h) {
+        SpotState owner = game.HandOwner[h];
+        if (owner == SpotState::Human || owner == SpotState::HumanSplit) continue;
+        bool computer = owner == SpotState::Computer || owner == SpotState::ComputerSplit;
+        if (computer)
+            for (int k = 10; k <= 17; ++k) Money(h, k) = Currency{};
+        if (owner == SpotState::Computer) {
+            Currency bet = game.TableMinBet + game.TableMinBet;
+            if (bet == Currency(20)) bet = Currency(15);
+            if (bet > game.TableMaxBet) bet = game.TableMaxBet;
+            Money(h, BetKind::MainBet) = bet;
+            if (multiAction) {
+                Money(h, BetKind::Box2MainBet) = game.TableMinBet + game.TableMinBet;
+                if (!GetOption(OptMultiActionTwoBets)) Money(h, BetKind::Box3MainBet) = game.TableMinBet + game.TableMinBet;
+            }
+        } else {
+            Money(h, BetKind::MainBet) = Currency{};
+            if (multiAction) {
+                Money(h, BetKind::Box2MainBet) = Currency{};
+                Money(h, BetKind::Box3MainBet) = Currency{};
+            }
+        }
+        for (int k : {0, 1, 3, 4}) Money(h, k) = Currency{};
+        if (game.AbortWait) return false;
+        DrawSpotBets(h, 0);
+        game.BetPlacingPause = true;
+        if ((Money(h, BetKind::MainBet) <= Currency{} || game.DealRequested) && game.TableInPlay) DoEvents();
+        else PaceRound(game.PlayerDelay);
+        game.BetPlacingPause = false;
+        if (game.NewRoundPending || game.AbortWait || !game.TableInPlay) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void RunBettingPhase() {
+    if (InTournament() && (game.GoButtonCaption == QStringLiteral("Start") ||
+                           game.GoButtonCaption == QStringLiteral("Continue")))
+        return;
+    game.TournamentEndgame = false;
+    if (!game.NewRoundPending) return;
+    game.NewRoundPending = false;
+    if (InTournament()) {
+        int humans = 0;
+        for (int s = 1; s <= 6; ++s)
+            if (game.CurrentPlayer.SeatKind[s] == 2 && game.CurrentPlayer.SeatInPlay[s] != 0) ++humans;
+        game.HumanCount = humans;
+        if (humans > 1) {
+            SetOption(OptDealerDoesntWait, false);
+            game.AutoDealTimerEnabled = false;
+        }
+    }
+    for (auto& r : game.SeatDirtyRect) r = {9999, 9999, 0, 0};
+    if (game.SilentDealing) HiddenDealOut();
+    ArmAutoDealTimer();
+    CapComputerPlayers();
+    ShowMarkersButton();
+    ArrivalsAndDepartures();
+    if (!InTournament() && !PlaceComputerBets()) return;
+    game.NewRoundPending = true;
+    if (game.DealRequested || game.TournamentMode) ProceedToDeal();
+}
+
+}  // namespace dmbj

@@ -1,0 +1,165 @@
+#include "round/DealPhase.h"
+
+#include "presentation/CardDrawing.h"
+#include "presentation/Chips.h"
+#include "presentation/StatusLine.h"
+#include "round/RoundCommon.h"
+#include "round/Timers.h"
+
+namespace dmbj {
+
+namespace {
+
+int dealPhaseRuns = 0;
+
+const QString Controls = QStringLiteral("Controls");
+
+bool RealisticLayout() {
+    bool realistic = game.TableFormat >= 11 && game.TableFormat <= 13;
+    return realistic || GetOption(OptLifelike);
+}
+
+// Session statistics that the round records add; a refused deal takes its addition back.
+struct SessionStats {
+    long rounds;
+    Currency total, min, max;
+};
+
+SessionStats TakeSessionStats() {
+    auto& p = game.CurrentPlayer;
+    return {p.SessionRounds, p.SessionTotalBet, p.SessionMinBet, p.SessionMaxBet};
+}
+
+void PutSessionStats(const SessionStats& s) {
+    auto& p = game.CurrentPlayer;
+    p.SessionRounds = s.rounds;
+    p.SessionTotalBet = s.total;
+    p.SessionMinBet = s.min;
+    p.SessionMaxBet = s.max;
+}
+
+}  // namespace
+
+int DealPhaseRunCount() { return dealPhaseRuns; }
+
+void RunDealPhase() {
+    ++dealPhaseRuns;
+    if (!DealOpeningSteps()) return;
+    ShowMissedDealerError();
+    PrepareDealerCardPlaces();
+    GatherSpotMoney();
+    if (!JudgeBet()) return;
+    RedrawUserSpots();
+    if (!RequireUserBet()) return;
+    SessionStats before = TakeSessionStats();
+    RecordRoundBets();
+    int handsBefore = game.HandsThisShoe;
+    StartRound();
+    if (!CheckBets()) {
+        // The corrected deal records the round again: this one is not counted.
+        PutSessionStats(before);
+        game.HandsThisShoe = handsBefore;
+        SavePlayerRecord();
+        return;
+    }
+    JudgeOverUnder();
+    if (!DealFirstCards()) return;
+    SettleDealSideBets();
+    OfferInsurance();
+    DealerPeek();
+    HandOff();
+}
+
+bool DealOpeningSteps() {
+    game.CardMark.fill(0);
+    game.DealerHasBlackjack = false;
+    game.StatPopupShown = false;
+    game.TrueCountAtDeal = game.TrueCount;
+    game.RunningCountAtDeal = static_cast<int>(RoundHalfEven(game.RunningCount));
+    SetOption(OptDealerErrorsOn, GetOption(OptDealerErrorInsurance) || GetOption(OptDealerErrorBlackjack) ||
+                                       GetOption(OptDealerErrorWinNotPaid) ||
+                                       GetOption(OptDealerErrorBustsGoodHand));
+    game.DealerErrorRate = static_cast<float>(game.CurrentPlayer.DealerErrorFrequency * 0.006);
+    SetTool(Controls, QStringLiteral("cmdhit"), QStringLiteral(" "), false);
+    SetTool(Controls, QStringLiteral("cmdstand"), QStringLiteral(" "), false);
+    game.HoverPopupShown = false;
+    if (game.ShuffleRequested) game.CardsDealt = 10000;
+    game.CountPeekShown = false;
+    game.DealRequested = false;
+    if (game.MoneyTable[game.UserSpot1][BetKind::MainBet] == Currency{} && InTournament() && !game.BetGraceGiven &&
+        game.HumanCount < 2) {
+        game.BetGraceGiven = true;
+        ArmAutoDealTimer();
+        return false;
+    }
+    game.BetGraceGiven = false;
+    if (GetOption(OptDealerErrorsOn)) {
+        SetTool(Controls, QStringLiteral("Foul"), QStringLiteral(" "), false);
+        EnableTool(QStringLiteral("PopB"), QStringLiteral("Foul"), false);
+    }
+    game.SettlingDealerHand = 0;
+    game.FinalSettlementRunning = false;
+    MarkActiveSpot(0);
+    return true;
+}
+
+void ShowMissedDealerError() {
+    int hand = game.DealerErrorHand;
+    if (hand <= 0) return;
+    auto showAgain = [](int first) {
+        for (int s = first; s < first + 10 && s < state::CardSlotCount; ++s) {
+            if (game.RoundCards[s] == 0) continue;
+            game.CardValues[s] = 1;
+            DrawCardAtSlot(s, game.RoundCards[s], 1);
+        }
+    };
+    showAgain(0);
+    showAgain(hand * 10);
+    MsgBox(QStringLiteral("You missed a dealer error: ") + game.DealerErrorName, vbOKOnly);
+    ClearRoundFromTable();
+    game.RackChipsShown.fill(-1);
+}
+
+void PrepareDealerCardPlaces() {
+    game.RoundCards.fill(0);
+    if (!GetOption(OptSimpleDealerCards)) {
+        for (int s = 0; s <= 4; ++s) game.CardPlace[s] = game.CardPlace[30 + s];
+        if (GetOption(OptDealerCardsBothUp) && game.CurrentDealerSide == DealerSide::Top) {
+            game.CardPlace[1] = game.CardPlace[10];
+            game.CardPlace[0] = game.CardPlace[11];
+        }
+    }
+}
+
+void RedrawUserSpots() {
+    auto redraw = [](int spot) {
+        DrawSpotBets(spot, 0);
+        for (int k = 1; k <= 4; ++k) DrawSpotBets(spot + k, 0);
+        DrawSpotBets(spot, 0);
+    };
+    for (int spot = 6; spot <= 42; spot += 6) {
+        if (game.HandOwner[spot] != SpotState::Human) continue;
+        if (RealisticLayout()) redraw(spot);  // chips leave the old places before the spots move
+        redraw(spot);
+    }
+}
+
+bool RequireUserBet() {
+    if (!GetOption(OptNoDealWithoutBet)) return true;
+    for (int spot : {game.UserSpot1, game.UserSpot2, game.UserSpot3, game.UserSpot4, game.UserSpot5, game.UserSpot6,
+                     game.UserSpot7})
+        if (game.MoneyTable[spot][BetKind::MainBet] != Currency{}) return true;
+    ShowStatusMessage(QStringLiteral(" Player must bet "), state::ColorYellow);
+    ArmAutoDealTimer();
+    return false;
+}
+
+void HandOff() {
+    game.CurrentHand = game.FirstPlayHand - 1;
+    game.LastWalkHand = 47;
+    game.WalkWrapped = 0;
+    game.RotationWrapped = 0;
+    PlayOutRound();
+}
+
+}  // namespace dmbj

@@ -1,0 +1,31 @@
+#pragma once
+// The deal phase: from the moment the last seat has bet and a deal is wanted to the hand-off to the walk of the
+// hands. It runs as a sequence of stages; a stage that returns false ends the deal phase there, with the bets
+// left on the table.
+
+namespace dmbj {
+
+void RunDealPhase();
+
+// Stages, in the order the deal phase runs them.
+bool DealOpeningSteps();         // tidy the table, snapshot the counts, the tournament grace for a missing bet
+void ShowMissedDealerError();    // the notice of a dealer error the user did not catch last round
+void PrepareDealerCardPlaces();  // erase last round's cards, set the dealer's card places
+void GatherSpotMoney();          // money left on each seat's spot and split hands becomes its main bets
+bool JudgeBet();                 // the camouflage count and the judgement against the betting strategy
+void RedrawUserSpots();          // lay out the user's bet spots afresh on realistic tables, redraw them
+bool RequireUserBet();           // " Player must bet " with the no-deal-without-bet option
+void RecordRoundBets();          // last bets, session statistics, player record
+void StartRound();               // per-round state reset; the round is in progress
+bool CheckBets();                // table limits and side-bet rules; a refusal ends the deal
+void JudgeOverUnder();           // the over/under side-bet judgement
+bool DealFirstCards();           // new shoe, burn card, hand charge, two passes of cards
+void SettleDealSideBets();       // side bets that the first two cards decide
+void OfferInsurance();           // hand totals and the insurance offer
+void DealerPeek();               // the dealer checks the hole card for Blackjack
+void HandOff();                  // the walk of the hands takes over
+
+// Number of times the deal phase has started (for the nesting of deal requests).
+int DealPhaseRunCount();
+
+}  // namespace dmbj

@@ -1,0 +1,131 @@
+#include "round/DealTriggers.h"
+
+#include "presentation/Chips.h"
+#include "presentation/StatusLine.h"
+#include "round/BettingPhase.h"
+#include "round/DealPhase.h"
+#include "round/RoundCommon.h"
+#include "round/Shoe.h"
+#include "round/Timers.h"
+
+namespace dmbj {
+
+namespace {
+
+void StartTournamentPanel() {
+    auto& p = game.CurrentPlayer;
+    QString status;
+    if (p.TournamentRound != 0) {
+        if (p.RoundProgress < p.RoundLength) {
+            game.GoButtonCaption = QStringLiteral("Restart");
+            status = QStringLiteral(" Press restart to continue round ");
+        } else if (p.TournamentRound < p.TournamentRounds) {
+            p.RoundProgress = p.RoundLength;
+            game.GoButtonCaption = QStringLiteral("Next");
+            status = QStringLiteral(" Press next to begin round ");
+        } else {
+            p.TournamentRound = 0;
+            p.RoundProgress = 0;
+            game.GoButtonCaption = QStringLiteral("Start");
+            status = QStringLiteral(" Press start to begin new tournament ");
+        }
+    }
+    if (p.TournamentRound == 0) {
+        game.GoButtonCaption = QStringLiteral("Start");
+        p.RoundProgress = 0;
+        status = QStringLiteral(" Press start to begin tournament ");
+        for (int seat = 1; seat <= 6; ++seat)
+            game.SeatChips[seat] = p.SeatInPlay[seat] != 0 ? Currency(p.TournamentChips) : Currency{};
+    }
+    ShowStatusMessage(status, state::ColorWhite);
+}
+
+}  // namespace
+
+void ActivateTable() {
+    if (game.DrillMode) return;
+    if (game.TableInPlay) return;
+    game.TableInPlay = true;
+    if (!InTournament()) {
+        SetTool(QStringLiteral("Controls"), QStringLiteral("Menu"), QStringLiteral("&Menu"), true);
+        UpdateChipRack(-1, 0);
+        game.ContinueDepth = 0;
+        if (GetOption(OptTeamPlay) || GetOption(OptWonging)) {
+            game.SilentDealing = true;
+            RunBettingPhase();
+            return;
+        }
+        for (int spot : {game.UserSpot1, game.UserSpot2, game.UserSpot3, game.UserSpot4, game.UserSpot5,
+                         game.UserSpot6, game.UserSpot7})
+            DrawSpotBets(spot, 1);
+        if (game.CurrentPlayer.QuickStartShown != 'Y') {
+            game.CurrentPlayer.QuickStartShown = 'Y';
+            SavePlayerRecord();
+            UpdateChipRack(-1, 0);
+            ArmAutoDealTimer();
+        }
+        ShuffleShoe();
+        ShowStatusMessage(QStringLiteral(" Place your bets "), state::ColorWhite);
+        RunBettingPhase();
+    } else {
+        StartTournamentPanel();
+    }
+}
+
+void TableClick() {
+    if (game.TableReady == 0) ShowStatusMessage(QString(), state::ColorWhite);
+    game.TableReady = 1;
+}
+
+void DealStripMouseUp(int button, int /*shift*/, float /*x*/, float /*y*/) {
+    if (game.TournamentMode && game.HumanCount > 1) {
+        int turnHand = game.TurnPlayer * 6;
+        if (turnHand >= 0 && turnHand < state::HandCount && game.MoneyTable[turnHand][BetKind::MainBet] == Currency{})
+            return;
+    }
+    if (button != 1) return;
+    if (game.InputBusy) return;
+    ShowStatusMessage(QString(), state::ColorWhite);
+    if (InTournament() && game.GoButtonCaption != QStringLiteral("Pause")) return;
+    if (!game.TableInPlay) {
+        game.DealRequested = true;
+        return;
+    }
+    if (game.RoundInProgress) return;
+    if (game.TableReady == 0) {
+        ShowStatusMessage(QString(), state::ColorWhite);
+        game.TableReady = 1;
+        return;
+    }
+    if (!game.NewRoundPending) {
+        game.DealRequested = true;
+        return;
+    }
+    if (game.MultiHuman) game.DealRequested = true;
+    ProceedToDeal();
+}
+
+void ClickControlStrip() { DealStripMouseUp(1, 0, 0, 0); }
+
+void CamouflageClick() {
+    game.CamClicked = true;
+    ClickControlStrip();
+}
+
+void ProceedToDeal() {
+    game.ContinueDepth += 1;
+    if (game.ContinueDepth > 3) return;
+    if (game.BetPausedAtHuman == 1 && game.MultiHuman) {
+        game.ContinueDepth -= 1;
+        RunBettingPhase();
+        return;
+    }
+    RunDealPhase();
+    while (game.ContinueDepth > 3) {
+        game.ContinueDepth -= 1;
+        RunDealPhase();
+    }
+    game.ContinueDepth -= 1;
+}
+
+}  // namespace dmbj

@@ -1,0 +1,38 @@
+#include "round/HotSeat.h"
+
+#include "presentation/Chips.h"
+#include "presentation/Sound.h"
+#include "round/RoundCommon.h"
+
+namespace dmbj {
+
+void ShowPlayerTurn(int seat, const QString& text) {
+    if (!game.MultiHuman) return;
+    game.TurnsEnded = false;
+    game.TurnPlayer = game.TurnSeat = seat;
+    if (game.HumanCount > 1 && GetOption(OptTurnTones)) {
+        for (int i = 0; i < seat - 2; ++i) {
+            PlaySoundEffect(static_cast<SoundEffect>(seat + 5));
+            WaitSeconds(0.1f);
+        }
+    }
+    if (seat >= 1 && seat <= 7) game.Bankroll = game.SeatChips[seat];
+    UpdateChipRack(-1, 0);
+    QString name = seat >= 1 && seat <= 6 ? game.CurrentPlayer.SeatNames[seat].trimmed() : QString();
+    game.TurnBannerText = name + text;
+    if (game.HumanCount > 1 && GetOption(OptTurnSign)) game.TurnBannerVisible = true;
+}
+
+void EndHotSeatTurns() {
+    if (game.HumanCount < 2) {
+        game.TurnsEnded = true;
+        return;
+    }
+    if (game.TurnsEnded) return;
+    game.TurnsEnded = true;
+    game.Bankroll = Currency{};
+    UpdateChipRack(-1, 0);
+    game.TurnBannerVisible = false;
+}
+
+}  // namespace dmbj

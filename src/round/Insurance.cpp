@@ -1,0 +1,115 @@
+// Hand totals, the insurance offer, the dealer's peek and the hand-off of the deal phase.
+#include "presentation/CardDrawing.h"
+#include "presentation/Chips.h"
+#include "presentation/StatusLine.h"
+#include "round/DealPhase.h"
+#include "round/HotSeat.h"
+#include "round/Pace.h"
+#include "round/RoundCommon.h"
+
+namespace dmbj {
+
+namespace {
+
+Currency& Money(int hand, int kind) { return game.MoneyTable[hand][kind]; }
+
+
+
+void InsuranceTurn(int seat) {
+    int h = seat * 6;
+    if (game.HandOwner[h] != SpotState::Human || Money(h, BetKind::MainBet) <= Currency{}) return;
+    MarkActiveSpot(seat * 60 + (seat == 4 ? 7 : 5));
+    ShowPlayerTurn(seat, QStringLiteral(" Insurance"));
+    game.DealRequested = false;
+    game.BetPausedAtHuman = 1;
+    PaceRound(120);
+    EndHotSeatTurns();
+    game.WaitState = DecisionWaitState::Idle;
+}
+
+}  // namespace
+
+void OfferInsurance() {
+    ComputeHandTotals(0, 0);
+    bool some21 = false;
+    for (int spot : UserSpots()) {
+        if (spot <= 0) continue;
+        ComputeHandTotals(spot * 10, 1);
+        if (game.HandTotal == 21) some21 = true;
+    }
+    bool offer = game.DealerUpCard == 1 && GetOption(OptInsurance) && !GetOption(OptSevenAndAHalf) &&
+                 (!GetOption(OptInsureBlackjackOnly) || some21);
+    if (!offer) return;
+
+    ShowStatusMessage(QStringLiteral(" Insurance? "), state::ColorWhite);
+    game.InsuranceOffered = -1;
+    RefreshInsureTool();
+    for (int h = 6; h <= 42; h += 6)
+        if (game.HandOwner[h] == SpotState::Human) TurnUpHandCards(h * 10, QStringLiteral("U"));
+    game.UserHandTurn = 1;
+    if (GetOption(OptEarlySurrender)) EnableTool(QStringLiteral("Controls"), QStringLiteral("cmdsurrender"), true);
+
+    if (game.HumanCount < 2) {
+        PaceRound(game.BetInsureWait);
+    } else {
+        std::array<int, 3> order{3, 4, 5};
+        if (game.CurrentPlayer.HotSeat != 0 && game.FirstHumanSpot == 18) order = {4, 5, 3};
+        else if (game.CurrentPlayer.HotSeat != 0 && game.FirstHumanSpot == 24) order = {5, 3, 4};
+        for (int seat : order) InsuranceTurn(seat);
+    }
+
+    game.InsuranceOffered = 0;
+    RefreshInsureTool();
+    game.UserHandTurn = 1;
+    ShowStatusMessage(QString(), state::ColorWhite);
+    bool keepFirst = GetOption(OptKeepFirstHandVisible);
+    for (int h = 6; h <= 42; h += 6) {
+        if (game.HandOwner[h] != SpotState::Human) continue;
+        if (!keepFirst || (Money(game.UserSpot1, BetKind::MainBet) > Currency{} && h == game.UserSpot2))
+            TurnUpHandCards(h * 10, QStringLiteral("D"));
+    }
+}
+
+void DealerPeek() {
+    int up = game.DealerUpCard;
+    bool holeCard = game.CardValues[1] > 0;
+    bool peeks = holeCard && ((up == 1 && GetOption(OptDealerPeeksOnAce)) ||
+                              (up == 10 && (GetOption(OptDealerPeeksOnTen) || GetOption(OptDealerShowsHoleOnTen)) &&
+                               !GetOption(OptPlayer21PushesDealerBlackjack)));
+    if (!peeks) {
+        // Without a hole card the dealer's Blackjack is decided when the second card comes.
+        game.DealerShowsAceOrTen = !GetOption(OptSevenAndAHalf) && (up == 1 || up == 10);
+        return;
+    }
+    game.DealerShowsAceOrTen = false;
+    bool lifelike = GetOption(OptLifelike);
+    if (game.DealerTotal == 21) {
+        game.DealerBlackjackShown = true;
+        if (!lifelike) ShowStatusMessage(QStringLiteral(" Dealer has Blackjack "), state::ColorWhite);
+        return;
+    }
+    if (!lifelike && !GetOption(OptDealerCardsBothUp) && !GetOption(OptDealerShowsHoleOnTen))
+        ShowStatusMessage(QStringLiteral(" No Dealer Blackjack "), state::ColorWhite);
+    if (!lifelike) WaitSeconds(2 * game.PlayerDelay);
+    bool first = true;
+    for (int spot : UserSpots()) {
+        if (spot <= 0) {
+            first = false;
+            continue;
+        }
+        Currency amount = Money(spot, BetKind::Insurance);
+        Money(spot, BetKind::Insurance) = Currency{};
+        int seat = spot / 6;
+        if (seat >= 1 && seat <= 7 && game.InsuranceChipsShown[seat - 1] > 0) {
+            DrawSpotBets(spot, BetKind::Insurance);
+            game.CurrentHand = spot;
+            AnimateChipMove(0, -1, amount, 0, 0);
+        }
+        if (first) WaitSeconds(0.25f);
+        first = false;
+    }
+    WaitSeconds(0.25f);
+    ShowStatusMessage(QString(), state::ColorBlack);
+}
+
+}  // namespace dmbj

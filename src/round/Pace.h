@@ -1,0 +1,13 @@
+#pragma once
+
+namespace dmbj {
+
+// Pause between steps of a round during which window events run and the user may act. Keeps waiting while an
+// amount is typed or chips are dragged, restarts when asked, ends early when the user has decided or the waits
+// are broken off; running out during the insurance offer records the user's silence as declining.
+void PaceRound(float seconds);
+
+// The round engine's short notification sound.
+void PlayDripSound();
+
+}  // namespace dmbj

@@ -1,0 +1,30 @@
+#pragma once
+// What the round engine's files share: the services they call and a few small helpers.
+#include "pending/Pending.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/Random.h"
+#include "play/HandRules.h"
+#include "play/Walk.h"
+#include "session/Options.h"
+#include "session/PlayerFile.h"
+#include "session/SharedUtilities.h"
+#include "shared/Cards.h"
+#include "shared/GameState.h"
+#include "strategy/Counting.h"
+#include "strategy/PlayCheck.h"
+
+namespace dmbj {
+
+inline bool InTournament() { return game.CurrentPlayer.PlayMode != static_cast<int>(GameMode::Normal); }
+
+// The user's seven spots (hand indexes; 0 where the user has no such spot).
+inline std::array<int, 7> UserSpots() {
+    return {game.UserSpot1, game.UserSpot2, game.UserSpot3, game.UserSpot4,
+            game.UserSpot5, game.UserSpot6, game.UserSpot7};
+}
+
+// A status-line colour as the status line takes it.
+inline float StatusColour(std::uint32_t rgb) { return static_cast<float>(rgb); }
+
+}  // namespace dmbj

@@ -1,0 +1,131 @@
+// Side bets that the first two cards and the dealer's up card decide, settled at the deal.
+#include "round/SideBets.h"
+
+#include "presentation/Chips.h"
+#include "presentation/StatusLine.h"
+#include "round/DealPhase.h"
+#include "round/RoundCommon.h"
+
+namespace dmbj {
+
+int MadnessOdds(int r) {
+    if (r < 200) return 5;
+    if (r < 250) return 6;
+    if (r < 270) return 8;
+    if (r < 280) return 10;
+    if (r < 286) return 25;
+    if (r < 290) return 50;
+    if (r < 292) return 100;
+    if (r < 294) return 250;
+    if (r < 295) return 500;
+    return 1000;
+}
+
+Currency TrimQuarter(Currency amount) {
+    if (amount < Currency{}) return Currency{};
+    std::int64_t whole = amount.ToInteger() * Currency::Scale;
+    std::int64_t quarter = Currency::Scale / 4;
+    if (amount.Raw() == whole + quarter || amount.Raw() == whole - quarter) return amount - Currency::FromRaw(quarter);
+    return amount;
+}
+
+namespace {
+
+Currency& Money(int hand, int kind) { return game.MoneyTable[hand][kind]; }
+
+int Suit(int code) { return (code - 1) / 13; }
+
+bool IsUserSpot(int hand) {
+    for (int spot : {game.UserSpot1, game.UserSpot2, game.UserSpot3, game.UserSpot4, game.UserSpot5,
+                     game.UserSpot6, game.UserSpot7})
+        if (spot == hand) return true;
+    return false;
+}
+
+// The circle's chips go back to the rack.
+void LiftAndRelease(int hand, int kind) {
+    game.LiftedAmount = game.DragAmount = Money(hand, kind);
+    game.DragSource = 999;
+    game.DragChipCount = CountChipsForAmount(game.DragAmount);
+    Money(hand, kind) = Currency{};
+    DrawSpotBets(hand, kind);
+    ReturnCarriedChipsToRack();
+}
+
+void SettleCircleB(int hand, int hard, int upCode, int upValue) {
+    bool overUnder = GetOption(OptOverUnder13), redBlack = GetOption(OptRedBlackSideBet);
+    bool firstColour = upCode < game.CardsPerDeck / 2;
+    Currency bet = Money(hand, BetKind::SideBetB);
+    game.TableTextColor = state::ColorWhite;
+    if (bet > Currency{} && ((overUnder && hard > 13) || (redBlack && firstColour && upValue != 2))) {
+        Money(hand, BetKind::SideBetB) = bet + bet;
+        WaitSeconds(game.PayoffDelay);
+        DrawSpotBets(hand, BetKind::SideBetB);
+        WaitSeconds(2 * game.PayoffDelay);
+        LiftAndRelease(hand, BetKind::SideBetB);
+        WaitSeconds(game.PayoffDelay);
+    }
+    bet = Money(hand, BetKind::SideBetB);
+    if (bet > Currency{} && ((overUnder && hard < 14) || (redBlack && (upCode > 25 || upValue == 2)))) {
+        Money(hand, BetKind::SideBetB) = Currency{};
+        WaitSeconds(2 * game.PayoffDelay);
+        DrawSpotBets(hand, BetKind::SideBetB);
+        WaitSeconds(game.PayoffDelay);
+    }
+}
+
+void SettleCircleA(int hand, int total, int hard, int upCode, int upValue) {
+    if (GetOption(OptSevensSideBet)) return;
+    Currency bet = Money(hand, BetKind::SideBetA);
+    if (bet <= Currency{}) return;
+    int s = hand * 10;
+    int first = game.TableCards[s], second = game.TableCards[s + 1];
+    bool twoCards = first > 0 && second > 0;
+    bool overUnder = GetOption(OptOverUnder13), madness = GetOption(OptBlackjackSideBet);
+    bool royal = GetOption(OptRoyalMatch), redBlack = GetOption(OptRedBlackSideBet);
+    bool wins = (overUnder && hard < 13) || (madness && hard == 11 && total == 21) ||
+                (royal && twoCards && Suit(first) == Suit(second)) || (redBlack && upCode > 25 && upValue != 2);
+    game.TableTextColor = state::ColorWhite;
+    if (!wins) {
+        Money(hand, BetKind::SideBetA) = Currency{};
+        WaitSeconds(2 * game.PayoffDelay);
+        DrawSpotBets(hand, BetKind::SideBetA);
+        WaitSeconds(game.PayoffDelay);
+        return;
+    }
+    double odds = 2;
+    if (royal) {
+        bool alt = GetOption(OptRoyalMatchAltPayoff);
+        odds = alt ? 3.5 : 4;
+        bool queenKing = (first % 13 == 12 && second % 13 == 0) || (first % 13 == 0 && second % 13 == 12);
+        if (queenKing) odds = alt ? 26 : 11;
+    } else if (madness) {
+        int r = static_cast<int>(Rnd() * 296);
+        int bonus = MadnessOdds(std::clamp(r, 0, 295));
+        odds = bonus;
+        ShowMessageWindow(QString::number(bonus) + QStringLiteral(":1 Bonus"));
+    }
+    if (overUnder && GetOption(OptUnder13AcesPay7To1) && game.CardValues[s] == 1 && game.CardValues[s + 1] == 1)
+        odds = 8;
+    Money(hand, BetKind::SideBetA) = TrimQuarter(bet * odds);
+    WaitSeconds(2 * game.PayoffDelay);
+    DrawSpotBets(hand, BetKind::SideBetA);
+    WaitSeconds(2 * game.PayoffDelay);
+    LiftAndRelease(hand, BetKind::SideBetA);
+    WaitSeconds(game.PayoffDelay);
+}
+
+}  // namespace
+
+void SettleDealSideBets() {
+    for (int hand = 6; hand <= 42; hand += 6) {
+        if (!IsUserSpot(hand)) continue;
+        ComputeHandTotals(hand * 10, 1);
+        int total = game.HandTotal, hard = game.HandHardTotal;
+        int upCode = game.TableCards[0], upValue = game.CardValues[0];
+        SettleCircleB(hand, hard, upCode, upValue);
+        SettleCircleA(hand, total, hard, upCode, upValue);
+    }
+}
+
+}  // namespace dmbj

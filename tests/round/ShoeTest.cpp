@@ -1,0 +1,129 @@
+#include <map>
+
+#include "RoundFixture.h"
+#include "round/Shoe.h"
+
+namespace dmbj::test {
+namespace {
+
+class ShoeDecks : public RoundTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ShoeDecks, EveryCardIsDealtOncePerShoeAndTheCountFollowsTheCards) {
+    const int decks = GetParam();
+    game.CurrentPlayer.Decks = static_cast<std::int16_t>(decks);
+    game.DecksInPlay = decks;
+    for (int shoe = 0; shoe < 3; ++shoe) {
+        std::map<int, int> dealt;
+        int hiLo = 0;
+        do {
+            DealCardToSlot(60, 1, 0);
+            ASSERT_GT(game.CardValues[60], 0);
+            if (game.CardsDealt == 1) {  // this card came from a new shoe
+                dealt.clear();
+                hiLo = 0;
+            }
+            dealt[game.TableCards[60]] += 1;
+            hiLo += HiLo(game.TableCards[60]);
+            ASSERT_FLOAT_EQ(game.RunningCount, static_cast<float>(hiLo));
+            // The card leaves the table before the next one comes.
+            game.CardValues[60] = game.TableCards[60] = 0;
+            game.CardCounted[60] = 'N';
+        } while (!game.NewShoeDue);
+        EXPECT_EQ(game.CardsDealt, CutCardLimit() + 2) << "shoe " << shoe;
+        // Each code is either dealt or still in the shoe, once per deck.
+        std::map<int, int> left;
+        for (int i = 0; i < decks * 52; ++i)
+            if (game.ShoeCards[i] != 0) left[game.ShoeCards[i]] += 1;
+        for (int code = 1; code <= 52; ++code)
+            EXPECT_EQ(dealt[code] + left[code], decks) << "card " << code << ", shoe " << shoe;
+        game.CardsDealt = 10000;  // the next round starts a new shoe
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Decks, ShoeDecks, ::testing::Values(1, 2, 6, 8));
+
+TEST_F(RoundTest, CutCardComesOutWithTheCardAfterTheLimit) {
+    ShuffleShoe();
+    ASSERT_EQ(CutCardLimit(), 233);
+    for (int i = 0; i < 234; ++i) DealCardToSlot(60, 1, 0);
+    EXPECT_FALSE(game.NewShoeDue);
+    EXPECT_TRUE(game.CutCardInShoe);
+    DealCardToSlot(60, 1, 0);  // the 235th card
+    EXPECT_TRUE(game.NewShoeDue);
+    EXPECT_FALSE(game.CutCardInShoe);
+    EXPECT_EQ(game.CutCardOut, 4);
+}
+
+TEST_F(RoundTest, NoCutCardWithAFixedNumberOfRoundsPerShoe) {
+    game.CurrentPlayer.RoundsPerShoe = 5;
+    ShuffleShoe();
+    for (int i = 0; i < 300; ++i) DealCardToSlot(60, 1, 0);
+    EXPECT_FALSE(game.NewShoeDue);
+    EXPECT_EQ(game.CardsDealt, 300);
+}
+
+TEST_F(RoundTest, BurnCardsAfterTheShuffleAreDealtCountedWhenShownAndTakenOff) {
+    game.CurrentPlayer.BurnCards = 3;
+    Set(OptShowBurnCards);
+    ShuffleShoe();
+    EXPECT_EQ(game.CardsDealt, 3);
+    EXPECT_EQ(CardsLeftInShoe(), 6 * 52 - 3);
+    int hiLo = 0;
+    for (int slot = 40; slot <= 42; ++slot) {
+        EXPECT_EQ(game.CardValues[slot], 0) << slot;
+        EXPECT_EQ(game.TableCards[slot], 0) << slot;
+        ASSERT_GT(game.RoundCards[slot], 0) << slot;
+        hiLo += HiLo(game.RoundCards[slot]);
+    }
+    EXPECT_FLOAT_EQ(game.RunningCount, static_cast<float>(hiLo));
+    EXPECT_EQ(game.RoundCards[43], 0);
+
+    Set(OptShowBurnCards, false);
+    game.CardsDealt = 10000;
+    ShuffleShoe();
+    EXPECT_EQ(game.CardsDealt, 3);
+    EXPECT_FLOAT_EQ(game.RunningCount, 0.0f);  // face-down burn cards are not counted
+}
+
+TEST_F(RoundTest, DecksAndBurnCardsFromARecordAreBroughtIntoRange) {
+    game.CurrentPlayer.BurnCards = 50;
+    game.DecksInPlay = 12;
+    ShuffleShoe();
+    EXPECT_EQ(game.DecksInPlay, 8);
+    EXPECT_EQ(game.CardsDealt, 20);
+    EXPECT_EQ(CardsLeftInShoe(), 8 * 52 - 20);
+}
+
+TEST_F(RoundTest, AShoeThatCannotBeRefilledDealsNothingInsteadOfHanging) {
+    game.CurrentPlayer.PlayMode = static_cast<std::int16_t>(GameMode::HandsTournament);
+    game.GoButtonCaption = QStringLiteral("Start");  // the tournament is not running: no new shoe
+    game.CardsDealt = 10000;
+    game.ShoeInOrder = true;
+    DealCardToSlot(60, 1, 0);
+    EXPECT_EQ(game.CardValues[60], 0);
+    EXPECT_EQ(game.TableCards[60], 0);
+}
+
+TEST_F(RoundTest, AChosenCardOfZeroDealsTheShoesCard) {
+    Set(OptChooseCards);
+    game.ChosenCard = 0;
+    ShuffleShoe();
+    DealCardToSlot(60, 1, 0);
+    EXPECT_GE(game.TableCards[60], 1);
+    EXPECT_LE(game.TableCards[60], 52);
+}
+
+TEST_F(RoundTest, ShuffleTakesTheCardsOnTheTableOutOfTheNewShoe) {
+    ShuffleShoe();
+    DealCardToSlot(60, 1, 0);
+    DealCardToSlot(61, 0, 0);
+    const int up = game.TableCards[60];
+    game.CardsDealt = 5;
+    ShuffleShoe();
+    EXPECT_EQ(game.CardsDealt, 2);
+    EXPECT_EQ(CardsLeftInShoe(), 6 * 52 - 2);
+    EXPECT_FLOAT_EQ(game.RunningCount, static_cast<float>(HiLo(up)));  // only the face-up card counts again
+}
+
+}  // namespace
+}  // namespace dmbj::test
