@@ -217,7 +217,15 @@ void Control::DispatchMouse(QMouseEvent* e, int kind) {
 bool Control::RouteEvent(QEvent* e, const std::function<bool(QEvent*)>& base) {
     Form::Busy busy(form_);
     QPointer<QWidget> alive(self_);
-    switch (e->type()) {
+    const QEvent::Type type = e->type();
+    const bool mouse = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+                       type == QEvent::MouseButtonDblClick || type == QEvent::MouseMove;
+    if (mouse && !self_->isEnabled()) {
+        // A disabled control takes no mouse input, and the window behind it gets none either.
+        e->accept();
+        return true;
+    }
+    switch (type) {
         case QEvent::MouseButtonPress: {
             auto* me = static_cast<QMouseEvent*>(e);
             DispatchMouse(me, kDown);

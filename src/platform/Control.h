@@ -161,6 +161,9 @@ private:
     void DispatchMouse(QMouseEvent* e, int kind);
 };
 
+// Frees a control once no handler of its window runs (at once through deleteLater when none does).
+void FreeControlWhenIdle(Control* control);
+
 // A Qt widget class W made a control: events pass through the control's routing first.
 template <class W>
 class ControlWidget : public W, public Control {
@@ -223,7 +226,7 @@ public:
         T* element = it->second;
         members_.erase(it);
         element->SetVisible(false);
-        element->Widget()->deleteLater();
+        FreeControlWhenIdle(element);
     }
     T& operator()(int index) const {
         auto it = members_.find(index);

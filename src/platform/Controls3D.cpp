@@ -66,7 +66,8 @@ void Panel3D::paintEvent(QPaintEvent*) {
     if (caption_.isEmpty()) return;
     const int in = Inset();
     const QRect textRect = r.adjusted(in, in, -in, -in);
-    int flags = Qt::TextWordWrap | Qt::TextShowMnemonic;
+    // A panel shows its caption as it stands ("&" included): it has no access key.
+    int flags = Qt::TextWordWrap;
     const int column = alignment_ / 3, row = alignment_ % 3;
     flags |= column == 0 ? Qt::AlignLeft : (column == 1 ? Qt::AlignRight : Qt::AlignHCenter);
     flags |= row == 0 ? Qt::AlignTop : (row == 1 ? Qt::AlignVCenter : Qt::AlignBottom);

@@ -97,8 +97,34 @@ Form::Busy::Busy(Form* form) : form_(form) {
 
 Form::Busy::~Busy() {
     if (!form_) return;
-    if (--form_->busy_ == 0 && form_->deletePending_ && !form_->destroying_) form_->deleteLater();
+    if (--form_->busy_ != 0 || form_->destroying_) return;
+    for (const QPointer<QWidget>& w : form_->freeWhenIdle_)
+        if (w) w->deleteLater();
+    form_->freeWhenIdle_.clear();
+    if (form_->deletePending_) form_->deleteLater();
 }
+
+void FreeControlWhenIdle(Control* control) {
+    if (Form* f = control->ParentForm())
+        f->FreeWhenIdle(control->Widget());
+    else
+        control->Widget()->deleteLater();
+}
+
+void Form::FreeWhenIdle(QWidget* widget) {
+    if (busy_ == 0)
+        widget->deleteLater();
+    else
+        freeWhenIdle_.push_back(widget);
+}
+
+void Form::SetTopMost(bool on) {
+    const bool shown = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, on);
+    if (shown) show();
+}
+
+QPoint Form::ClientToScreen(QPoint clientPixels) const { return client_->mapToGlobal(clientPixels); }
 
 // ---- Form ----
 

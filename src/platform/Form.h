@@ -148,6 +148,13 @@ public:
     // The window that was shown or activated last and is still shown.
     static Form* ActiveForm();
 
+    // Keeps the window above every other window (the turn banner), or lets it go back among them.
+    void SetTopMost(bool on);
+    // A point of the client area (pixels) on the screen.
+    QPoint ClientToScreen(QPoint clientPixels) const;
+    // Frees a widget of this window once none of its handlers runs.
+    void FreeWhenIdle(QWidget* widget);
+
     // Key routing from controls and the client area: returns true when the key was consumed.
     bool RouteKey(Control* control, QKeyEvent* e);
 
@@ -211,6 +218,7 @@ private:
     CommandButton* cancelButton_ = nullptr;
     QPointer<QWidget> cancelGuard_;
     std::vector<Control*> controls_;
+    std::vector<QPointer<QWidget>> freeWhenIdle_;
     bool pressedInside_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "pending/Pending.h"
+#include "presentation/StatusLine.h"
 #include "session/Environment.h"
 #include "session/NewPlayer.h"
 #include "session/Options.h"

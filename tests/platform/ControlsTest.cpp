@@ -245,6 +245,30 @@ TEST_F(ControlsTest, ALeftClickOnALabelRaisesClickButADragOffItDoesNot) {
     send(QEvent::MouseButtonPress, QPoint(5, 5), Qt::RightButton);
     send(QEvent::MouseButtonRelease, QPoint(5, 5), Qt::RightButton);
     EXPECT_EQ(clicks, 1);
+    // A disabled control takes no mouse input.
+    int downs = 0;
+    lbl->OnMouseDown = [&](int, int, double, double) { ++downs; };
+    lbl->SetEnabled(false);
+    send(QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, QPoint(5, 5), Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(downs, 0);
+}
+
+TEST_F(ControlsTest, AnArrayElementUnloadedByItsOwnHandlerLivesUntilTheHandlerReturns) {
+    ControlArray<CommandButton> cmdChips;
+    cmdChips.Add(new CommandButton(&*frm, "cmdChips", 0));
+    QPointer<QWidget> loaded = cmdChips.Load(1).Widget();
+    bool usable = false;
+    cmdChips(1).OnClick = [&] {
+        cmdChips.Unload(1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // a wait running events
+        usable = !loaded.isNull();
+    };
+    static_cast<CommandButton*>(loaded.data())->click();
+    EXPECT_TRUE(usable);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(loaded.isNull());
 }
 
 TEST_F(ControlsTest, AnAutoSizedPictureBoxTakesItsPicturesSizeAndShowsWhatIsDrawn) {
