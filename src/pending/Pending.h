@@ -17,10 +17,13 @@
 #include "round/Pace.h"
 #include "round/Shoe.h"
 #include "round/Timers.h"
+#include "round/DealTriggers.h"
 
 namespace dmbj {
 
 // Round engine.
+void RepeatLastBets();
+void RefreshCountDisplay();
 void ShowSeatChipTotals(int seat);
 void SaveTournamentHandRecord();
 // Table presentation.

@@ -7,9 +7,22 @@
 #include "session/SessionFiles.h"
 #include "session/SessionStart.h"
 #include "shared/GameState.h"
+#include "strategy/ErrorTables.h"
 #include "strategy/StrategyFile.h"
 
 namespace dmbj {
+
+namespace {
+
+// Writes the cleared error tables as the player's record, opening the file when it is not open yet.
+void WriteNewPlayerErrorTables() {
+    if (SavePlayerErrorTables()) return;
+    QString error;
+    if (!OpenErrorTablesFile(&error) || !SavePlayerErrorTables())
+        ReportWriteFailure(QStringLiteral("The error tables"), error.isEmpty() ? QStringLiteral("write failed") : error);
+}
+
+}  // namespace
 
 void SetTableSizeValues() {
     SetTableScale();
@@ -98,13 +111,8 @@ void ApplyNewUserDefaults() {
 
     PrepareStrategiesAndStatsFile();
 
-    game.PlayerErrorTables = ErrorTablesRecord{};
-    if (game.CurrentPlayerNumber >= 2) {
-        RecordFile& errs = ErrorTablesFile();
-        if (!errs.IsOpen()) OpenErrorTablesFile();
-        if (!errs.Write(game.CurrentPlayerNumber, EncodeRecord(game.PlayerErrorTables)))
-            ReportWriteFailure(QStringLiteral("The error tables"), errs.LastError());
-    }
+    ClearPlayerErrorTables();
+    if (game.CurrentPlayerNumber >= 2) WriteNewPlayerErrorTables();
 }
 
 bool CreateNewUser(const QString& name) {
@@ -137,11 +145,8 @@ bool CreateNewUser(const QString& name) {
     game.LogFileName = QStringLiteral("L%1.%2").arg(game.CurrentPlayer.SessionNumber).arg(100 + number);
     PrepareStrategiesAndStatsFile();
 
-    game.PlayerErrorTables = ErrorTablesRecord{};
-    RecordFile& errs = ErrorTablesFile();
-    if (!errs.IsOpen()) OpenErrorTablesFile();
-    if (!errs.Write(number, EncodeRecord(game.PlayerErrorTables)))
-        ReportWriteFailure(QStringLiteral("The error tables"), errs.LastError());
+    ClearPlayerErrorTables();
+    WriteNewPlayerErrorTables();
 
     game.SetupStarting = false;
     game.CasinoName = RecordText(game.CurrentCasino.Name);

@@ -2,9 +2,15 @@
 
 #include <QDateTime>
 
+#include "presentation/Chips.h"
+#include "presentation/StatusLine.h"
+#include "round/BettingPhase.h"
+#include "round/Shoe.h"
 #include "session/Options.h"
+#include "session/PlayerFile.h"
 #include "session/PlayLog.h"
 #include "shared/GameState.h"
+#include "strategy/ErrorTables.h"
 
 namespace dmbj {
 
@@ -39,6 +45,48 @@ void BeginPlayLogSession() {
     r.SessionBankrollSum = Currency(0);
     r.SessionMinBet = Currency(99999999);
     r.SessionMinBankroll = Currency(99999999);
+}
+
+namespace {
+
+// Clears every bet kind of the spot's hand and its split hands.
+void ClearSpotMoney(int spot) {
+    if (spot <= 0) return;
+    for (int h = spot; h < spot + 5 && h < static_cast<int>(game.MoneyTable.size()); ++h)
+        game.MoneyTable[static_cast<std::size_t>(h)].fill(Currency(0));
+}
+
+}  // namespace
+
+void NewLog2() {
+    PlayerRecord& r = game.CurrentPlayer;
+    game.Bankroll = r.StartMoney;
+    r.SessionStartMoney = static_cast<std::int32_t>(r.StartMoney.ToInteger());
+    ClearSpotMoney(game.UserSpot1);
+    ClearSpotMoney(game.UserSpot2);
+    game.MarkersOwed = Currency(0);
+    DrawSpotBets(game.UserSpot1, 0);
+    if (game.UserSpot2 > 0) DrawSpotBets(game.UserSpot2, 0);
+    UpdateChipRack(-1, 0);
+    SavePlayerRecord();
+
+    ClearPlayerErrorTables();
+    SavePlayerErrorTables();
+
+    game.PlayDecisionCount = 0;
+    game.PlayErrorCount = 0;
+    game.BetDecisionCount = 0;
+    game.BetErrorCount = 0;
+    for (auto& kind : game.DecisionCounts) kind = {0, 0};
+    r.DecisionCounts.fill(0);
+    game.ErrorPanel.Caption = QStringLiteral("100%");
+    game.BetPanel.Caption = QStringLiteral("100%");
+    SaveDecisionCounters();
+
+    game.SessionStartBankroll = static_cast<std::int32_t>(game.Bankroll.ToInteger());
+    ShuffleShoe();
+    ShowStatusMessage(QStringLiteral(" Place your bets "), 16777215.0f);
+    RunBettingPhase();
 }
 
 }  // namespace dmbj

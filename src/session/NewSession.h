@@ -8,4 +8,8 @@ namespace dmbj {
 // writes the record).
 void BeginPlayLogSession();
 
+// Puts the table back to the start of a session: bankroll from the starting money, the user's bets and markers
+// cleared, error tables and decision counters zeroed and saved, a new shoe, and the betting phase.
+void NewLog2();
+
 }  // namespace dmbj

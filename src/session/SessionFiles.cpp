@@ -4,13 +4,13 @@
 
 #include "platform/Dialogs.h"
 #include "shared/GameState.h"
+#include "strategy/ErrorTables.h"
 
 namespace dmbj {
 namespace {
 
 struct OpenFiles {
     RecordFile names;
-    RecordFile errors;
     RecordFile tournamentLog;
 };
 
@@ -22,7 +22,6 @@ OpenFiles& Files() {
 }  // namespace
 
 RecordFile& NamesFile() { return Files().names; }
-RecordFile& ErrorTablesFile() { return Files().errors; }
 RecordFile& TournamentLogFile() { return Files().tournamentLog; }
 
 QString DataFile(const QString& name) { return game.DataPath + name; }
@@ -31,14 +30,13 @@ QString AppFile(const QString& name) { return game.AppFolder + name; }
 QString StataFileName(int playerNumber) { return QStringLiteral("stata.%1").arg(100 + playerNumber); }
 
 bool OpenNamesFile() { return NamesFile().Open(DataFile(NamesFileName), NamesRecordLength); }
-bool OpenErrorTablesFile() { return ErrorTablesFile().Open(DataFile(ErrorTablesFileName), ErrorTablesRecordLength); }
 bool OpenTournamentLogFile() {
     return TournamentLogFile().Open(DataFile(TournamentLogFileName), TournamentLogRecordLength);
 }
 
 void CloseSessionFiles() {
     NamesFile().Close();
-    ErrorTablesFile().Close();
+    CloseErrorTablesFile();
     TournamentLogFile().Close();
 }
 

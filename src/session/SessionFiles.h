@@ -27,16 +27,14 @@ inline constexpr int CasinoRecordLength = 356;
 inline constexpr int StataRecordLength = 10426;
 inline constexpr int StataRecordCount = 7;
 
-// The names file (player records), the error-tables file and the tournament history: opened at the session
-// start and kept open until the program ends.
+// The names file (player records) and the tournament history: opened at the session start and kept open until
+// the program ends. The error-tables file is kept open by the error tables (strategy/ErrorTables.h).
 RecordFile& NamesFile();
-RecordFile& ErrorTablesFile();
 RecordFile& TournamentLogFile();
 
 // Opens one of the files above on DataPath + its name (a missing file is created empty). False, with the
 // reason in the file's LastError(), when it cannot be opened.
 bool OpenNamesFile();
-bool OpenErrorTablesFile();
 bool OpenTournamentLogFile();
 
 // Closes every file the session keeps open.

@@ -3,12 +3,14 @@
 #include <QFile>
 
 #include "pending/Pending.h"
+#include "presentation/StatusLine.h"
 #include "session/Environment.h"
 #include "session/NewPlayer.h"
 #include "session/Options.h"
 #include "session/PlayerFile.h"
 #include "session/SessionFiles.h"
 #include "shared/GameState.h"
+#include "strategy/ErrorTables.h"
 #include "strategy/StrategyFile.h"
 
 namespace dmbj {
@@ -145,27 +147,10 @@ bool RunSetupLoadSequence() {
         game.CurrentPlayer.OptionFlagsHigh[i] = 'N';
     }
     {
-        RecordFile& errs = ErrorTablesFile();
-        game.PlayerErrorTables = ErrorTablesRecord{};
-        if (OpenErrorTablesFile() && errs.SizeInBytes() == 0) {
-            for (int n = 1; n <= game.CurrentPlayerNumber - 1; ++n)
-                if (!errs.Write(n, EncodeRecord(game.PlayerErrorTables))) {
-                    ReportWriteFailure(QStringLiteral("The error tables"), errs.LastError());
-                    break;
-                }
-        }
-    }
-    {
-        RecordFile masks;
-        if (masks.Open(DataFile(PlayMaskFileName), PlayMaskRecordLength)) {
-            if (masks.SizeInBytes() > 0) {
-                game.PlayMaskA = DecodeRecord<PlayMaskRecord>(masks.Read(1));
-                game.PlayMaskB = DecodeRecord<PlayMaskRecord>(masks.Read(2));
-            } else {
-                if (!masks.Write(1, EncodeRecord(game.PlayMaskA)) || !masks.Write(2, EncodeRecord(game.PlayMaskB)))
-                    ReportWriteFailure(QStringLiteral("The play masks"), masks.LastError());
-            }
-        }
+        QString error;
+        if (!OpenErrorTablesFile(&error)) ReportWriteFailure(QStringLiteral("The error tables"), error);
+        StartErrorTablesForSession();  // cleared; an empty file gets records for the players before
+        if (!LoadPlayMasks(&error)) ReportWriteFailure(QStringLiteral("The play masks"), error);
     }
     OpenTournamentLogFile();  // a failure here is not fatal
 
@@ -260,11 +245,8 @@ void LoadUserAndStartSession(int mode) {
     ApplyShoeAndSpeedSettings(QStringLiteral("G"));
     SaveNamesHeader();
 
-    if (r.ErrorResetRule > 0) {
-        RecordFile& errs = ErrorTablesFile();
-        if (!errs.IsOpen()) OpenErrorTablesFile();
-        game.PlayerErrorTables = DecodeRecord<ErrorTablesRecord>(errs.Read(game.CurrentPlayerNumber));
-    }
+    // The stored tables come back when the player keeps them across starts (ErrorResetRule above 0).
+    StartErrorTablesForSession();
 
     if (r.TableSize == 0 && GetOption(OptLifelike)) r.TableSize = 1;
     if (r.TableSize > game.MaxTableSize) r.TableSize = static_cast<std::int16_t>(std::max(0, game.MaxTableSize));

@@ -251,6 +251,9 @@ PlayDecision Decide(int total, int hardTotal, int upCard, int firstCard, int sec
     c.high = std::max(firstCard, secondCard);
 
     game.CheckTable = 0;
+    // A row of the kind under check belongs to this decision only; one left from an earlier decision would
+    // book an error into a cell this hand never reached.
+    game.CheckTableRow = -1;
     if (total == 21) return PlayDecision::Stand;
     const bool soft = total != hardTotal;
 

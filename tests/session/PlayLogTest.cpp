@@ -96,3 +96,36 @@ TEST_F(PlayLogTest, RowsCanBeCorrectedFromOneOnAndUnknownFieldsAreRefused) {
 
 }  // namespace
 }  // namespace dmbj
+
+namespace dmbj {
+namespace {
+
+TEST_F(PlayLogTest, NewLog2PutsTheSessionBackToItsStart) {
+    WriteAll(Data("namesruxa.dat"), QByteArray(2 * 8780, '\0'));
+    game.UserSpot1 = 24;
+    game.UserSpot2 = 0;
+    game.Bankroll = Currency(37);
+    game.MoneyTable[24][MainBet] = Currency(10);
+    game.MoneyTable[26][Insurance] = Currency(5);
+    game.MoneyTable[30][MainBet] = Currency(15);  // another seat's bet stays
+    game.DecisionCounts[6] = {12, 3};
+    game.PlayDecisionCount = 12;
+    game.PlayErrorCount = 3;
+    game.CurrentPlayer.DecisionCount(6, 0) = 12;
+    SetOption(OptKeepLogs, false);
+    NewLog2();
+    EXPECT_EQ(game.Bankroll, Currency(500));
+    EXPECT_EQ(game.CurrentPlayer.SessionStartMoney, 500);
+    EXPECT_EQ(game.MoneyTable[24][MainBet], Currency(0));
+    EXPECT_EQ(game.MoneyTable[26][Insurance], Currency(0));
+    EXPECT_EQ(game.MoneyTable[30][MainBet], Currency(15));
+    EXPECT_EQ(game.PlayDecisionCount, 0);
+    EXPECT_EQ(game.DecisionCounts[6][0], 0);
+    CloseSessionFiles();
+    const PlayerRecord saved = DecodeRecord<PlayerRecord>(ReadAll(Data("namesruxa.dat")).mid(8780));
+    EXPECT_EQ(saved.DecisionCount(6, 0), 0);
+    EXPECT_EQ(saved.SessionStartMoney, 500);
+}
+
+}  // namespace
+}  // namespace dmbj

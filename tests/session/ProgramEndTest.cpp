@@ -3,6 +3,7 @@
 #include "platform/GraphicsSlots.h"
 #include "session/PlayerFile.h"
 #include "session/ProgramEnd.h"
+#include "strategy/ErrorTables.h"
 
 namespace dmbj {
 namespace {
@@ -29,7 +30,7 @@ TEST_F(ProgramEndTest, FreesTheTablePicturesAndClosesTheFilesWithoutWritingThePl
     EXPECT_FALSE(IsLiveDc(background));
     EXPECT_FALSE(IsLiveBitmap(bitmap6));
     EXPECT_FALSE(NamesFile().IsOpen());
-    EXPECT_FALSE(ErrorTablesFile().IsOpen());
+    EXPECT_FALSE(SavePlayerErrorTables());  // its file is closed
     EXPECT_EQ(ReadAll(Data("namesruxa.dat")), QByteArray(2 * 8780, '\0'));
     ReleaseProgramResources();  // nothing left to free
     DeleteDC(screen);

@@ -56,6 +56,7 @@ struct PlayState {
     std::int32_t DealerErrorAmount = 0;
     float DealerErrorRate = 0.5f;
     int DealerErrorLogId = 0;
+    int PlayLogCurrentId = 0;  // idnl of the play log's last row
 
     bool BustOutOffered = false;  // the Bust Out bet is offered through the insurance controls
 
@@ -70,6 +71,7 @@ struct PlayState {
 
     // Play buttons with their toolbar tools (band "Controls"); a disabled tool shows the caption " ".
     std::array<bool, PlayButtonCount> PlayButtonEnabled{};
+    std::array<bool, PlayButtonCount> PlayToolEnabled{};
     std::array<QString, PlayButtonCount> PlayToolCaption{" ", " ", " ", " ", " "};
     bool MenuToolEnabled = true;
     QString MenuToolCaption = QStringLiteral("&Menu");
@@ -83,6 +85,8 @@ struct PlayState {
 
     bool SevensSettling = false;    // a sevens payout is on its way to the rack
     bool PlayActionRunning = false;  // a double or split is being carried out
+    bool RoundEnding = false;        // the round end runs the next betting phase; a deal waits until it is over
+    std::array<bool, HandCount> SurrenderSettled{};  // the hand's surrender has been settled this round
 };
 
 }  // namespace dmbj::state

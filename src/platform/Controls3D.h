@@ -1,0 +1,135 @@
+#pragma once
+// The 3-D controls: panel, command button, check box, option button and frame. Panels and frames hold
+// controls measured in twips.
+//
+// The 3-D check box and option button raise Click with the new value (-1 set, 0 clear), for a user's click and
+// for a value set by the program alike, when the value changes.
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QWidget>
+
+#include "platform/Bevel.h"
+#include "platform/Control.h"
+#include "platform/Controls.h"
+
+namespace dmbj {
+
+// Caption places of the 3-D panel.
+enum PanelAlignment : int {
+    AlignLeftTop = 0,
+    AlignLeftMiddle = 1,
+    AlignLeftBottom = 2,
+    AlignRightTop = 3,
+    AlignRightMiddle = 4,
+    AlignRightBottom = 5,
+    AlignCenterTop = 6,
+    AlignCenterMiddle = 7,
+    AlignCenterBottom = 8,
+};
+
+// A panel with an outer and an inner bevel and a border between them, a caption and a back colour. From the
+// edge inward: the outer bevel (BevelWidth pixels), the border (BorderWidth pixels of the back colour), the
+// inner bevel (BevelWidth pixels); the caption is drawn inside all three.
+class Panel3D : public ControlWidget<QWidget>, public Container {
+public:
+    Panel3D(Container* container, const QString& name, int index = -1);
+
+    QString Caption() const { return caption_; }
+    void SetCaption(const QString& caption);
+    int Alignment() const { return alignment_; }
+    void SetAlignment(int a);
+    int BevelOuter() const { return bevelOuter_; }
+    int BevelInner() const { return bevelInner_; }
+    int BevelWidth() const { return bevelWidth_; }
+    int BorderWidth() const { return borderWidth_; }
+    void SetBevelOuter(int style);
+    void SetBevelInner(int style);
+    void SetBevelWidth(int pixels);
+    void SetBorderWidth(int pixels);
+    // The colours of the bevels' light and shadow sides.
+    void SetBevelColors(ColorRef light, ColorRef shadow);
+    // Pixels between the panel's edge and the area its caption is drawn in.
+    int Inset() const;
+    void CopyPropertiesFrom(const Control& other) override;
+
+    QWidget* ClientWidget() override { return this; }
+    double ContainedTwipsPerUnit() const override { return 1.0; }
+    Form* OwnerForm() override { return form_; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void ColorsChanged() override { update(); }
+
+private:
+    QString caption_;
+    int alignment_ = AlignCenterMiddle;
+    int bevelOuter_ = BevelRaised;
+    int bevelInner_ = BevelNone;
+    int bevelWidth_ = 1;
+    int borderWidth_ = 3;
+    ColorRef light_ = RGB(255, 255, 255);
+    ColorRef shadow_ = RGB(128, 128, 128);
+};
+
+class Command3D : public PushButtonBase {
+public:
+    Command3D(Container* container, const QString& name, int index = -1);
+};
+
+class Check3D : public ControlWidget<QCheckBox> {
+public:
+    Check3D(Container* container, const QString& name, int index = -1);
+
+    QString Caption() const { return text(); }
+    void SetCaption(const QString& caption) { setText(caption); }
+    bool Value() const { return isChecked(); }
+    // Raises Click with the new value when it changes.
+    void SetValue(bool on);
+    void CopyPropertiesFrom(const Control& other) override;
+
+    // Click with the new value: -1 set, 0 clear.
+    std::function<void(int value)> OnClick;
+
+protected:
+    bool RaisesOwnClick() const override { return true; }
+};
+
+class Option3D : public ControlWidget<QRadioButton> {
+public:
+    Option3D(Container* container, const QString& name, int index = -1);
+
+    QString Caption() const { return text(); }
+    void SetCaption(const QString& caption) { setText(caption); }
+    bool Value() const { return isChecked(); }
+    // Setting it clears the other option buttons of the container (without their events) and raises Click
+    // with -1 when it was not set; clearing it raises nothing.
+    void SetValue(bool on);
+    void CopyPropertiesFrom(const Control& other) override;
+
+    std::function<void(int value)> OnClick;
+
+protected:
+    bool RaisesOwnClick() const override { return true; }
+};
+
+// A 3-D frame: an etched box with a caption, holding controls measured in twips.
+class Frame3D : public ControlWidget<QWidget>, public Container {
+public:
+    Frame3D(Container* container, const QString& name, int index = -1);
+
+    QString Caption() const { return caption_; }
+    void SetCaption(const QString& caption);
+
+    QWidget* ClientWidget() override { return this; }
+    double ContainedTwipsPerUnit() const override { return 1.0; }
+    Form* OwnerForm() override { return form_; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void ColorsChanged() override { update(); }
+
+private:
+    QString caption_;
+};
+
+}  // namespace dmbj

@@ -1,0 +1,557 @@
+#include "platform/Form.h"
+
+#include <algorithm>
+#include <map>
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+
+#include "platform/Controls.h"
+#include "platform/KeyCodes.h"
+#include "platform/Win1252.h"
+
+namespace dmbj {
+
+// The client area of a window: paints the back colour and picture and takes the window's own mouse and keys.
+class FormClient : public QWidget {
+public:
+    explicit FormClient(Form* form) : QWidget(form), form_(form) {
+        setFocusPolicy(Qt::StrongFocus);
+        setMouseTracking(true);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), ToQColor(form_->back_));
+        if (!form_->picture_.isNull()) p.drawImage(0, 0, form_->picture_);
+        p.end();
+        if (form_->IsLoaded()) {
+            Form::Busy busy(form_);
+            form_->Form_Paint();
+        }
+    }
+    void mousePressEvent(QMouseEvent* e) override { form_->ClientMouse(e, 0); }
+    void mouseMoveEvent(QMouseEvent* e) override { form_->ClientMouse(e, 1); }
+    void mouseReleaseEvent(QMouseEvent* e) override { form_->ClientMouse(e, 2); }
+    void mouseDoubleClickEvent(QMouseEvent* e) override { form_->ClientMouse(e, 3); }
+    void keyPressEvent(QKeyEvent* e) override {
+        if (!form_->RouteKey(nullptr, e)) QWidget::keyPressEvent(e);
+    }
+    void keyReleaseEvent(QKeyEvent* e) override {
+        if (!form_->RouteKey(nullptr, e)) QWidget::keyReleaseEvent(e);
+    }
+
+private:
+    Form* form_;
+};
+
+namespace {
+
+int nextHandle = 0x1000;
+
+// Windows in the order they were activated; the last one is the active window.
+std::vector<QPointer<Form>>& ActiveStack() {
+    static std::vector<QPointer<Form>> stack;
+    return stack;
+}
+
+std::map<QString, ModalScript>& Scripts() {
+    static std::map<QString, ModalScript> scripts;
+    return scripts;
+}
+
+// Raises a shown window above the others (the offscreen test platform has no stacking to change).
+void BringToFront(QWidget* w) {
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) w->raise();
+}
+
+}  // namespace
+
+void SetModalScript(const QString& formName, ModalScript script) { Scripts()[formName.toLower()] = std::move(script); }
+
+void ClearModalScripts() { Scripts().clear(); }
+
+double ScreenWidthTwips() {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->geometry().width() * static_cast<double>(TwipsPerPixelUnit) : 0;
+}
+
+double ScreenHeightTwips() {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->geometry().height() * static_cast<double>(TwipsPerPixelUnit) : 0;
+}
+
+// ---- Busy ----
+
+Form::Busy::Busy(Form* form) : form_(form) {
+    if (form_) ++form_->busy_;
+}
+
+Form::Busy::~Busy() {
+    if (!form_) return;
+    if (--form_->busy_ != 0 || form_->destroying_) return;
+    for (const QPointer<QWidget>& w : form_->freeWhenIdle_)
+        if (w) w->deleteLater();
+    form_->freeWhenIdle_.clear();
+    if (form_->deletePending_) form_->deleteLater();
+}
+
+void FreeControlWhenIdle(Control* control) {
+    if (Form* f = control->ParentForm())
+        f->FreeWhenIdle(control->Widget());
+    else
+        control->Widget()->deleteLater();
+}
+
+void Form::FreeWhenIdle(QWidget* widget) {
+    if (busy_ == 0)
+        widget->deleteLater();
+    else
+        freeWhenIdle_.push_back(widget);
+}
+
+void Form::SetTopMost(bool on) {
+    const bool shown = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, on);
+    if (shown) show();
+}
+
+QPoint Form::ClientToScreen(QPoint clientPixels) const { return client_->mapToGlobal(clientPixels); }
+
+// ---- Form ----
+
+Form::Form(const QString& name) : QWidget(nullptr, Qt::Window), name_(name), handle_(++nextHandle) {
+    setObjectName(name);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    QFont f = font();
+    f.setPointSizeF(8.25);
+    setFont(f);
+    client_ = new FormClient(this);
+    client_->setGeometry(rect());
+}
+
+Form::~Form() {
+    destroying_ = true;
+    DropFromActive();
+    // The controls unregister themselves from this window, so they go while it is whole.
+    delete client_;
+    client_ = nullptr;
+    delete dock_.data();
+}
+
+void Form::RegisterControl(Control* c) { controls_.push_back(c); }
+
+void Form::UnregisterControl(Control* c) {
+    controls_.erase(std::remove(controls_.begin(), controls_.end(), c), controls_.end());
+}
+
+Control* Form::FindControl(const QString& name, int index) const {
+    for (Control* c : controls_)
+        if (c->Index() == index && c->Name().compare(name, Qt::CaseInsensitive) == 0) return c;
+    return nullptr;
+}
+
+QWidget* Form::ClientWidget() { return client_; }
+
+void Form::Load() {
+    if (loaded_ || loading_ || unloaded_) return;
+    loading_ = true;
+    Busy busy(this);
+    struct Done {
+        Form* f;
+        ~Done() {
+            f->loading_ = false;
+            f->loaded_ = true;
+        }
+    } done{this};
+    Form_Load();
+}
+
+void Form::Show(int modal) {
+    if (unloaded_) return;
+    if (!loaded_) {
+        Load();
+        if (unloaded_) return;  // the window unloaded itself while loading
+    }
+    Busy busy(this);
+    if (modal == vbModeless) {
+        if (modalDepth_ == 0) setWindowModality(Qt::NonModal);
+        show();
+        BringToFront(this);
+        Activate();
+        return;
+    }
+    if (isVisible()) throw ControlError(400, QStringLiteral("Form already displayed; can't show modally"));
+    ++modalDepth_;
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    BringToFront(this);
+    Activate();
+    auto it = Scripts().find(name_.toLower());
+    if (it != Scripts().end()) {
+        ModalScript script = it->second;
+        if (IsLoaded() && isVisible()) script(*this);
+        if (IsLoaded() && isVisible()) Hide();
+    } else if (IsLoaded() && isVisible()) {
+        QEventLoop loop;
+        modalLoop_ = &loop;
+        loop.exec();
+        modalLoop_ = nullptr;
+    }
+    --modalDepth_;
+    if (!unloaded_ && !isVisible()) setWindowModality(Qt::NonModal);
+}
+
+void Form::Hide() {
+    hide();
+    if (modalLoop_) modalLoop_->quit();
+    DropFromActive();
+}
+
+bool Form::Unload(UnloadMode mode) {
+    if (unloaded_ || unloading_) return true;
+    if (!loaded_ && !loading_) {
+        // Never loaded: nothing ran, nothing to ask.
+        unloaded_ = true;
+        deletePending_ = true;
+        Busy busy(this);
+        emit Unloaded();
+        return true;
+    }
+    Busy busy(this);
+    unloading_ = true;
+    int cancel = 0;
+    Form_QueryUnload(cancel, mode);
+    if (cancel == 0) Form_Unload(cancel);
+    unloading_ = false;
+    if (cancel != 0) return false;
+    unloaded_ = true;
+    deletePending_ = true;
+    Hide();
+    emit Unloaded();
+    return true;
+}
+
+void Form::Activate() {
+    auto& stack = ActiveStack();
+    if (!stack.empty() && stack.back() == this) return;
+    Form* previous = stack.empty() ? nullptr : stack.back().data();
+    stack.erase(std::remove(stack.begin(), stack.end(), this), stack.end());
+    stack.push_back(this);
+    if (previous && previous->IsLoaded()) {
+        Busy b(previous);
+        previous->Form_Deactivate();
+    }
+    if (IsLoaded() || loading_) {
+        Busy b(this);
+        Form_Activate();
+    }
+}
+
+void Form::DropFromActive() {
+    auto& stack = ActiveStack();
+    const bool wasActive = !stack.empty() && stack.back() == this;
+    stack.erase(std::remove_if(stack.begin(), stack.end(), [this](const QPointer<Form>& f) { return !f || f == this; }),
+                stack.end());
+    if (!wasActive || destroying_) return;
+    // The window shown before this one becomes active again.
+    while (!stack.empty()) {
+        Form* next = stack.back();
+        if (next && next->IsLoaded() && next->isVisible()) {
+            Busy b(next);
+            next->Form_Activate();
+            return;
+        }
+        stack.pop_back();
+    }
+}
+
+Form* Form::ActiveForm() {
+    auto& stack = ActiveStack();
+    for (auto it = stack.rbegin(); it != stack.rend(); ++it)
+        if (*it && (*it)->IsLoaded() && (*it)->isVisible()) return *it;
+    return nullptr;
+}
+
+// ---- Geometry ----
+
+double Form::Left() const { return frameGeometry().x() * static_cast<double>(TwipsPerPixelUnit); }
+double Form::Top() const { return frameGeometry().y() * static_cast<double>(TwipsPerPixelUnit); }
+double Form::Width() const { return frameGeometry().width() * static_cast<double>(TwipsPerPixelUnit); }
+double Form::Height() const { return frameGeometry().height() * static_cast<double>(TwipsPerPixelUnit); }
+
+void Form::SetLeft(double twips) { Move(twips, Top()); }
+void Form::SetTop(double twips) { Move(Left(), twips); }
+void Form::SetWidth(double twips) { Move(Left(), Top(), twips, Height()); }
+void Form::SetHeight(double twips) { Move(Left(), Top(), Width(), twips); }
+
+void Form::Move(double left, double top) { move(TwipsToPixels(left), TwipsToPixels(top)); }
+
+void Form::Move(double left, double top, double width, double height) {
+    if (width < 0 || height < 0) throw ControlError(380, QStringLiteral("Invalid property value"));
+    move(TwipsToPixels(left), TwipsToPixels(top));
+    // The outer size includes the window frame.
+    const int frameW = frameGeometry().width() - QWidget::width();
+    const int frameH = frameGeometry().height() - QWidget::height();
+    resize(std::max(0, TwipsToPixels(width) - frameW), std::max(0, TwipsToPixels(height) - frameH));
+    LayOutDock();
+}
+
+int Form::DockHeight() const {
+    if (!dock_ || !dock_->isVisibleTo(this)) return 0;
+    QLayout* layout = dock_->layout();
+    if (!layout) return dock_->sizeHint().height();
+    // The rows of a stacked dock, measured also before the window shows (when its layout is not settled).
+    int height = 0;
+    for (int i = 0; i < layout->count(); ++i)
+        if (QWidget* row = layout->itemAt(i)->widget(); row && !row->isHidden()) height += row->sizeHint().height();
+    return height;
+}
+
+double Form::ScaleWidth() const {
+    return QWidget::width() * static_cast<double>(TwipsPerPixelUnit) / TwipsPerUnit(scaleMode_);
+}
+
+double Form::ScaleHeight() const {
+    return std::max(0, QWidget::height() - DockHeight()) * static_cast<double>(TwipsPerPixelUnit) /
+           TwipsPerUnit(scaleMode_);
+}
+
+void Form::SetClientSize(double width, double height) {
+    const double k = TwipsPerUnit(scaleMode_);
+    resize(TwipsToPixels(width * k), TwipsToPixels(height * k) + DockHeight());
+    LayOutDock();
+}
+
+void Form::SetTopDock(QWidget* dock) {
+    dock_ = dock;
+    if (dock) dock->setParent(this);
+    LayOutDock();
+}
+
+void Form::LayOutDock() {
+    const int top = DockHeight();
+    if (top > 0) dock_->setGeometry(0, 0, QWidget::width(), top);
+    if (client_) client_->setGeometry(0, top, QWidget::width(), std::max(0, QWidget::height() - top));
+}
+
+void Form::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    LayOutDock();
+    if (IsLoaded()) {
+        Busy busy(this);
+        Form_Resize();
+    }
+}
+
+void Form::closeEvent(QCloseEvent* e) {
+    e->ignore();
+    Unload(UnloadMode::FormControlMenu);
+}
+
+// ---- Properties ----
+
+void Form::SetBackColor(ColorRef c) {
+    back_ = c;
+    client_->update();
+}
+
+void Form::SetFontSize(double points) {
+    if (points <= 0) throw ControlError(380, QStringLiteral("Invalid property value"));
+    QFont f = font();
+    f.setPointSizeF(points);
+    setFont(f);
+}
+
+void Form::SetMousePointer(MousePointer p) {
+    pointer_ = p;
+    if (auto c = CursorOf(p))
+        client_->setCursor(*c);
+    else
+        client_->unsetCursor();
+}
+
+void Form::SetPicture(const QImage& picture) {
+    picture_ = picture;
+    client_->update();
+}
+
+namespace {
+
+Qt::WindowFlags FlagsFor(int style, bool controlBox, bool minButton, bool maxButton) {
+    if (style == 0) return Qt::Window | Qt::FramelessWindowHint;
+    Qt::WindowFlags f = (style == 4 || style == 5) ? Qt::Tool : Qt::Window;
+    f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (controlBox) {
+        f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        // Fixed dialogs and tool windows have no minimise and maximise boxes.
+        if (style == 1 || style == 2) {
+            if (minButton) f |= Qt::WindowMinimizeButtonHint;
+            if (maxButton) f |= Qt::WindowMaximizeButtonHint;
+        }
+    }
+    return f;
+}
+
+}  // namespace
+
+void Form::SetBorderStyle(int style) {
+    if (style < 0 || style > 5) throw ControlError(380, QStringLiteral("Invalid property value"));
+    borderStyle_ = style;
+    const bool shown = isVisible();
+    setWindowFlags(FlagsFor(borderStyle_, controlBox_, minButton_, maxButton_));
+    if (shown) show();
+}
+
+void Form::SetControlBox(bool on) {
+    controlBox_ = on;
+    SetBorderStyle(borderStyle_);
+}
+
+void Form::SetMinButton(bool on) {
+    minButton_ = on;
+    SetBorderStyle(borderStyle_);
+}
+
+void Form::SetMaxButton(bool on) {
+    maxButton_ = on;
+    SetBorderStyle(borderStyle_);
+}
+
+void Form::SetWindowState(int state) {
+    if (state < 0 || state > 2) throw ControlError(380, QStringLiteral("Invalid property value"));
+    setWindowState(state == 1 ? Qt::WindowMinimized : (state == 2 ? Qt::WindowMaximized : Qt::WindowNoState));
+}
+
+int Form::WindowState() const {
+    if (windowState() & Qt::WindowMinimized) return 1;
+    if (windowState() & Qt::WindowMaximized) return 2;
+    return 0;
+}
+
+void Form::SetDefaultButton(CommandButton* b) {
+    defaultButton_ = b;
+    defaultGuard_ = b;
+}
+
+void Form::SetCancelButton(CommandButton* b) {
+    cancelButton_ = b;
+    cancelGuard_ = b;
+}
+
+// ---- Events ----
+
+void Form::ClientMouse(QMouseEvent* e, int kind) {
+    if (!IsLoaded()) return;
+    Busy busy(this);
+    QPointF local = e->position();
+    if (CursorClip()) local = client_->mapFromGlobal(ClampToCursorClip(e->globalPosition().toPoint()));
+    const double k = static_cast<double>(TwipsPerPixelUnit) / TwipsPerUnit(scaleMode_);
+    const double x = local.x() * k, y = local.y() * k;
+    const int shift = ShiftStateOf(e->modifiers());
+    switch (kind) {
+        case 0:
+            // A press on a window shown behind the active one brings it forward, unless a modal window is up.
+            if (Form* active = ActiveForm(); active != this && (!active || !active->IsModal())) Activate();
+            if (e->button() == Qt::LeftButton) pressedInside_ = true;
+            Form_MouseDown(ButtonOf(e->button()), shift, x, y);
+            break;
+        case 1:
+            Form_MouseMove(ButtonsOf(e->buttons()), shift, x, y);
+            break;
+        case 2: {
+            const bool click = pressedInside_ && e->button() == Qt::LeftButton &&
+                               client_->rect().contains(e->position().toPoint());
+            if (e->button() == Qt::LeftButton) pressedInside_ = false;
+            Form_MouseUp(ButtonOf(e->button()), shift, x, y);
+            if (click && IsLoaded()) Form_Click();
+            break;
+        }
+        case 3:
+            pressedInside_ = false;
+            if (e->button() == Qt::LeftButton) Form_DblClick();
+            break;
+        default: break;
+    }
+    e->accept();
+}
+
+bool Form::RouteKey(Control* control, QKeyEvent* e) {
+    if (!IsLoaded()) return false;
+    Busy busy(this);
+    const bool toForm = control == nullptr || keyPreview_;
+    const int shift = ShiftStateOf(e->modifiers());
+    int code = VirtualKeyCode(*e);
+    if (e->type() == QEvent::KeyRelease) {
+        if (code == 0) return false;
+        if (toForm) {
+            Form_KeyUp(code, shift);
+            if (code == 0) return true;
+        }
+        if (control && control->OnKeyUp) {
+            auto h = control->OnKeyUp;
+            h(code, shift);
+            if (code == 0) return true;
+        }
+        return false;
+    }
+    if (code != 0) {
+        if (toForm) {
+            Form_KeyDown(code, shift);
+            if (code == 0) return true;
+        }
+        if (control && control->OnKeyDown) {
+            auto h = control->OnKeyDown;
+            h(code, shift);
+            if (code == 0) return true;
+        }
+    }
+    int ascii = KeyAsciiOf(*e);
+    if (ascii != 0) {
+        const int typed = ascii;
+        if (toForm) {
+            Form_KeyPress(ascii);
+            if (ascii == 0) return true;
+        }
+        if (control && control->OnKeyPress) {
+            auto h = control->OnKeyPress;
+            h(ascii);
+            if (ascii == 0) return true;
+        }
+        if (ascii != typed && ascii >= 32) {
+            // A handler changed the character: a text box types the new one.
+            if (auto* edit = qobject_cast<QLineEdit*>(control ? control->Widget() : nullptr)) {
+                const char byte = static_cast<char>(ascii);
+                edit->insert(DecodeWin1252(&byte, 1));
+                return true;
+            }
+        }
+    }
+    // Enter clicks the focused button or the window's default button; Escape the cancel button.
+    auto* focusedButton = control ? dynamic_cast<PushButtonBase*>(control) : nullptr;
+    if (code == vbKeyReturn) {
+        if (focusedButton) {
+            focusedButton->Press();
+            return true;
+        }
+        if (defaultGuard_ && defaultButton_) {
+            defaultButton_->Press();
+            return true;
+        }
+    }
+    if (code == vbKeyEscape && cancelGuard_ && cancelButton_) {
+        cancelButton_->Press();
+        return true;
+    }
+    return false;
+}
+
+}  // namespace dmbj

@@ -1,0 +1,259 @@
+#pragma once
+// Windows ("forms"): a top-level window with its controls and event handlers.
+//
+// Life of a window: created (its constructor builds the controls of its design) -> loaded (Form_Load runs,
+// once) -> shown modally or modelessly, hidden, shown again -> unloaded (Form_QueryUnload, Form_Unload; both can
+// cancel) -> freed. A FormRef creates its window when first referred to and a fresh one after an unload.
+//
+// A window is never freed while one of its handlers is running: every handler call holds the window busy, and
+// an unload during a handler (for example while the handler waits and lets events run) hides the window and
+// frees it only once the last handler has returned.
+#include <functional>
+#include <vector>
+
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+
+#include "platform/Control.h"
+#include "platform/Pointer.h"
+#include "platform/Units.h"
+
+class QEventLoop;
+
+namespace dmbj {
+
+class CommandButton;
+
+inline constexpr int vbModeless = 0;
+inline constexpr int vbModal = 1;
+
+// Why a window is being unloaded (Form_QueryUnload's mode).
+enum class UnloadMode : int {
+    FormControlMenu = 0,  // the user closed it with the close box
+    FormCode = 1,         // the program unloaded it
+    AppWindows = 2,       // the desktop session is ending
+    AppTaskManager = 3,
+    FormMDIForm = 4,
+    FormOwner = 5,
+};
+
+class FormClient;
+
+class Form : public QWidget, public Container {
+    Q_OBJECT
+    friend class FormClient;
+    friend class Control;
+
+public:
+    explicit Form(const QString& name);
+    ~Form() override;
+
+    const QString& Name() const { return name_; }
+
+    // Runs Form_Load once. Referring to a window through its FormRef does this.
+    void Load();
+    // Loaded and not unloaded.
+    bool IsLoaded() const { return loaded_ && !unloaded_; }
+    bool IsUnloaded() const { return unloaded_; }
+    // Shows the window (loading it first). Modal: returns when the window is hidden or unloaded, running
+    // events meanwhile; a scripted answer registered for the window runs instead of the user (tests).
+    void Show(int modal = vbModeless);
+    void Hide();
+    // Unloads the window: false when Form_QueryUnload or Form_Unload cancelled.
+    bool Unload(UnloadMode mode = UnloadMode::FormCode);
+    // Whether the window is being shown modally right now.
+    bool IsModal() const { return modalDepth_ > 0; }
+
+    // Keeps the window alive (not freed) while it exists; every handler call holds one.
+    class Busy {
+    public:
+        explicit Busy(Form* form);
+        ~Busy();
+        Busy(const Busy&) = delete;
+        Busy& operator=(const Busy&) = delete;
+
+    private:
+        QPointer<Form> form_;
+    };
+
+    // Properties.
+    QString Caption() const { return windowTitle(); }
+    void SetCaption(const QString& caption) { setWindowTitle(caption); }
+    // Outer place and size in twips.
+    double Left() const;
+    double Top() const;
+    double Width() const;
+    double Height() const;
+    void SetLeft(double twips);
+    void SetTop(double twips);
+    void SetWidth(double twips);
+    void SetHeight(double twips);
+    void Move(double left, double top);
+    void Move(double left, double top, double width, double height);
+    // The client area (below any docked toolbar) in the window's scale units.
+    ScaleMode GetScaleMode() const { return scaleMode_; }
+    void SetScaleMode(ScaleMode mode) { scaleMode_ = mode; }
+    double ScaleWidth() const;
+    double ScaleHeight() const;
+    // Sizes the window so that its client area is w x h scale units.
+    void SetClientSize(double width, double height);
+
+    ColorRef BackColor() const { return back_; }
+    ColorRef ForeColor() const { return fore_; }
+    void SetBackColor(ColorRef c);
+    void SetForeColor(ColorRef c) { fore_ = c; }
+    double FontSize() const { return font().pointSizeF(); }
+    void SetFontSize(double points);
+    bool KeyPreview() const { return keyPreview_; }
+    void SetKeyPreview(bool on) { keyPreview_ = on; }
+    MousePointer GetMousePointer() const { return pointer_; }
+    void SetMousePointer(MousePointer p);
+    bool Enabled() const { return isEnabled(); }
+    void SetEnabled(bool on) { setEnabled(on); }
+    bool Visible() const { return isVisible(); }
+    // Background picture drawn at the top left of the client area (a null image removes it).
+    void SetPicture(const QImage& picture);
+    const QImage& Picture() const { return picture_; }
+    // Border style: 0 none, 1 fixed single, 2 sizable, 3 fixed dialog, 4 fixed tool window, 5 sizable tool window.
+    void SetBorderStyle(int style);
+    int BorderStyle() const { return borderStyle_; }
+    void SetControlBox(bool on);
+    void SetMinButton(bool on);
+    void SetMaxButton(bool on);
+    // 0 normal, 1 minimised, 2 maximised.
+    void SetWindowState(int state);
+    int WindowState() const;
+    void SetHelpContextID(int id) { helpContextId_ = id; }
+    int HelpContextID() const { return helpContextId_; }
+    // A number that names this window while it exists.
+    int hWnd() const { return handle_; }
+    // The window the key Enter clicks / the key Escape clicks (set through CommandButton).
+    void SetDefaultButton(CommandButton* b);
+    void SetCancelButton(CommandButton* b);
+
+    // The controls in creation order.
+    const std::vector<Control*>& Controls() const { return controls_; }
+    int ControlCount() const { return static_cast<int>(controls_.size()); }
+    Control* FindControl(const QString& name, int index = -1) const;
+
+    // A widget docked at the top above the client area (the toolbar).
+    void SetTopDock(QWidget* dock);
+
+    // Container.
+    QWidget* ClientWidget() override;
+    double ContainedTwipsPerUnit() const override { return TwipsPerUnit(scaleMode_); }
+    Form* OwnerForm() override { return this; }
+
+    // The window that was shown or activated last and is still shown.
+    static Form* ActiveForm();
+
+    // Keeps the window above every other window (the turn banner), or lets it go back among them.
+    void SetTopMost(bool on);
+    // A point of the client area (pixels) on the screen.
+    QPoint ClientToScreen(QPoint clientPixels) const;
+    // Frees a widget of this window once none of its handlers runs.
+    void FreeWhenIdle(QWidget* widget);
+
+    // Key routing from controls and the client area: returns true when the key was consumed.
+    bool RouteKey(Control* control, QKeyEvent* e);
+
+signals:
+    // After Form_Unload has let the unload go ahead.
+    void Unloaded();
+
+protected:
+    virtual void Form_Load() {}
+    virtual void Form_Activate() {}
+    virtual void Form_Deactivate() {}
+    virtual void Form_Paint() {}
+    virtual void Form_Resize() {}
+    virtual void Form_QueryUnload(int& cancel, UnloadMode mode) { (void)cancel, (void)mode; }
+    virtual void Form_Unload(int& cancel) { (void)cancel; }
+    virtual void Form_KeyDown(int& keyCode, int shift) { (void)keyCode, (void)shift; }
+    virtual void Form_KeyUp(int& keyCode, int shift) { (void)keyCode, (void)shift; }
+    virtual void Form_KeyPress(int& keyAscii) { (void)keyAscii; }
+    virtual void Form_MouseDown(int button, int shift, double x, double y) { (void)button, (void)shift, (void)x, (void)y; }
+    virtual void Form_MouseMove(int button, int shift, double x, double y) { (void)button, (void)shift, (void)x, (void)y; }
+    virtual void Form_MouseUp(int button, int shift, double x, double y) { (void)button, (void)shift, (void)x, (void)y; }
+    virtual void Form_Click() {}
+    virtual void Form_DblClick() {}
+
+    void resizeEvent(QResizeEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void Activate();
+    void DropFromActive();
+    void LayOutDock();
+    int DockHeight() const;
+    void RegisterControl(Control* c);
+    void UnregisterControl(Control* c);
+    void ClientMouse(QMouseEvent* e, int kind);
+
+    QString name_;
+    FormClient* client_;
+    QPointer<QWidget> dock_;
+    bool loaded_ = false;
+    bool loading_ = false;
+    bool unloaded_ = false;
+    bool unloading_ = false;
+    bool deletePending_ = false;
+    bool destroying_ = false;
+    int busy_ = 0;
+    int modalDepth_ = 0;
+    QEventLoop* modalLoop_ = nullptr;
+    ScaleMode scaleMode_ = ScaleMode::Twips;
+    ColorRef back_ = SysButtonFace;
+    ColorRef fore_ = SysButtonText;
+    bool keyPreview_ = false;
+    MousePointer pointer_ = MousePointer::Default;
+    QImage picture_;
+    int borderStyle_ = 2;
+    bool controlBox_ = true, minButton_ = true, maxButton_ = true;
+    int helpContextId_ = 0;
+    int handle_;
+    CommandButton* defaultButton_ = nullptr;  // valid while its widget guard is
+    QPointer<QWidget> defaultGuard_;
+    CommandButton* cancelButton_ = nullptr;
+    QPointer<QWidget> cancelGuard_;
+    std::vector<Control*> controls_;
+    std::vector<QPointer<QWidget>> freeWhenIdle_;
+    bool pressedInside_ = false;
+};
+
+// Scripted answers for modal windows (tests): when a window of this name is shown modally, the script runs in
+// place of the user, after Form_Load and Form_Activate; a window the script leaves shown is hidden afterwards.
+using ModalScript = std::function<void(Form&)>;
+void SetModalScript(const QString& formName, ModalScript script);
+void ClearModalScripts();
+
+// A window created when first referred to: `frmx->Caption()` loads it; after it unloads, the next reference
+// creates a fresh one.
+template <class T>
+class FormRef {
+public:
+    T* operator->() { return &Get(); }
+    T& operator*() { return Get(); }
+    T& Get() {
+        if (!form_ || form_->IsUnloaded()) {
+            form_ = new T();
+            form_->Load();
+        }
+        return *form_;
+    }
+    // The window if it exists and is loaded, without creating one.
+    T* Peek() const { return (form_ && !form_->IsUnloaded()) ? form_.data() : nullptr; }
+    bool IsLoaded() const { return Peek() != nullptr; }
+    // Unloads the window if it is loaded (returns false when it cancelled).
+    bool Unload() { return Peek() ? form_->Unload() : true; }
+
+private:
+    QPointer<T> form_;
+};
+
+// Screen size in twips.
+double ScreenWidthTwips();
+double ScreenHeightTwips();
+
+}  // namespace dmbj

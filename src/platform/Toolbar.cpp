@@ -1,0 +1,179 @@
+#include "platform/Toolbar.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "platform/Form.h"
+
+namespace dmbj {
+
+// ---- Tool ----
+
+Tool::Tool(Band& band, const QString& name, const QString& caption) : band_(band), name_(name) {
+    action_ = new QAction(caption, band.widget_);
+    action_->setObjectName(name);
+    QObject::connect(action_, &QAction::triggered, action_, [this] { band_.owner_.ToolClicked(*this); });
+}
+
+Tool::~Tool() { delete action_; }
+
+QString Tool::Caption() const { return action_->text(); }
+void Tool::SetCaption(const QString& caption) { action_->setText(caption); }
+bool Tool::Visible() const { return action_->isVisible(); }
+
+void Tool::SetVisible(bool on) {
+    action_->setVisible(on);
+    ApplyWidth();
+    band_.owner_.Relayout();
+}
+
+bool Tool::Enabled() const { return action_->isEnabled(); }
+void Tool::SetEnabled(bool on) { action_->setEnabled(on); }
+bool Tool::Checked() const { return action_->isChecked(); }
+
+void Tool::SetChecked(bool on) {
+    if (on) action_->setCheckable(true);
+    action_->setChecked(on);
+}
+
+QString Tool::ToolTipText() const { return action_->toolTip(); }
+void Tool::SetToolTipText(const QString& text) { action_->setToolTip(text); }
+
+void Tool::SetWidth(int pixels) {
+    if (pixels < 0) throw ControlError(380, QStringLiteral("Invalid property value"));
+    width_ = pixels;
+    ApplyWidth();
+}
+
+void Tool::ApplyWidth() {
+    auto* strip = qobject_cast<QToolBar*>(band_.widget_);
+    if (!strip) return;
+    if (QWidget* w = strip->widgetForAction(action_)) {
+        if (width_ > 0)
+            w->setFixedWidth(width_);
+        else {
+            w->setMinimumWidth(0);
+            w->setMaximumWidth(QWIDGETSIZE_MAX);
+        }
+    }
+}
+
+void Tool::SetSubBand(const QString& bandName) {
+    if (bandName.isEmpty()) {
+        subBand_.clear();
+        action_->setMenu(nullptr);
+        return;
+    }
+    Band& sub = band_.owner_.Bands(bandName);
+    subBand_ = sub.Name();
+    action_->setMenu(sub.Menu());
+}
+
+// ---- Band ----
+
+Band::Band(Toolbar& owner, const QString& name, BandType type) : owner_(owner), name_(name), type_(type) {
+    switch (type) {
+        case BandType::MenuBar: widget_ = new QMenuBar(&owner); break;
+        case BandType::Normal: {
+            auto* strip = new QToolBar(&owner);
+            strip->setToolButtonStyle(Qt::ToolButtonTextOnly);
+            strip->setMovable(false);
+            strip->setFloatable(false);
+            widget_ = strip;
+            break;
+        }
+        case BandType::Popup: widget_ = new QMenu(&owner); break;
+    }
+    widget_->setObjectName(name);
+    if (type != BandType::Popup) {
+        owner.layout_->addWidget(widget_);
+        widget_->setVisible(true);  // counted in the dock's height even before the window shows
+    }
+}
+
+Band::~Band() {
+    tools_.clear();
+    delete widget_;
+}
+
+QMenu* Band::Menu() const { return qobject_cast<QMenu*>(widget_); }
+
+Tool& Band::AddTool(const QString& name, const QString& caption) {
+    if (FindTool(name)) throw ControlError(35602, QStringLiteral("Key is not unique in collection: %1").arg(name));
+    tools_.push_back(std::make_unique<Tool>(*this, name, caption));
+    Tool& tool = *tools_.back();
+    widget_->addAction(tool.Action());
+    tool.ApplyWidth();
+    return tool;
+}
+
+Tool* Band::FindTool(const QString& name) const {
+    for (const auto& t : tools_)
+        if (t->Name().compare(name, Qt::CaseInsensitive) == 0) return t.get();
+    return nullptr;
+}
+
+Tool& Band::Tools(const QString& name) const {
+    if (Tool* t = FindTool(name)) return *t;
+    throw ControlError(35601, QStringLiteral("Element not found: tool %1 of band %2").arg(name, name_));
+}
+
+void Band::SetVisible(bool on) {
+    visible_ = on;
+    if (type_ != BandType::Popup) widget_->setVisible(on);
+    owner_.Relayout();
+}
+
+// ---- Toolbar ----
+
+Toolbar::Toolbar(Form* form, const QString& name) : ControlWidget(form, name, -1) {
+    managedGeometry_ = true;
+    layout_ = new QVBoxLayout(this);
+    layout_->setContentsMargins(0, 0, 0, 0);
+    layout_->setSpacing(0);
+    form->SetTopDock(this);
+}
+
+Toolbar::~Toolbar() { bands_.clear(); }
+
+Band& Toolbar::AddBand(const QString& name, BandType type) {
+    if (FindBand(name)) throw ControlError(35602, QStringLiteral("Key is not unique in collection: %1").arg(name));
+    bands_.push_back(std::make_unique<Band>(*this, name, type));
+    Relayout();
+    return *bands_.back();
+}
+
+Band* Toolbar::FindBand(const QString& name) const {
+    for (const auto& b : bands_)
+        if (b->Name().compare(name, Qt::CaseInsensitive) == 0) return b.get();
+    return nullptr;
+}
+
+Band& Toolbar::Bands(const QString& name) const {
+    if (Band* b = FindBand(name)) return *b;
+    throw ControlError(35601, QStringLiteral("Element not found: band %1").arg(name));
+}
+
+void Toolbar::PopupMenu(const QString& bandName) {
+    Band& band = Bands(bandName);
+    if (QMenu* menu = band.Menu()) menu->popup(QCursor::pos());
+}
+
+void Toolbar::ToolClicked(const Tool& tool) {
+    if (!tool.Enabled()) return;
+    const QString name = tool.Name();
+    Raise([this, name] {
+        if (OnToolClick) OnToolClick(name);
+    });
+}
+
+void Toolbar::Relayout() {
+    layout_->activate();
+    if (form_) form_->SetTopDock(this);
+}
+
+}  // namespace dmbj

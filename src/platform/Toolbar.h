@@ -1,0 +1,132 @@
+#pragma once
+// The toolbar control: named bands (a menu bar, tool strips, popup menus) of named tools, made in code. A click
+// on any tool hands the tool's name to the toolbar's one click handler.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include "platform/Control.h"
+
+class QAction;
+class QMenu;
+class QVBoxLayout;
+
+namespace dmbj {
+
+class Band;
+class Toolbar;
+
+enum class BandType : int {
+    Normal = 0,   // a strip of buttons docked at the window's top
+    MenuBar = 1,  // the window's menu bar
+    Popup = 2,    // a popup menu, shown at the pointer or opened from another tool
+};
+
+class Tool {
+public:
+    Tool(Band& band, const QString& name, const QString& caption);
+    ~Tool();
+    Tool(const Tool&) = delete;
+    Tool& operator=(const Tool&) = delete;
+
+    const QString& Name() const { return name_; }
+    Band& OwnerBand() const { return band_; }
+
+    QString Caption() const;
+    // "&" marks the access key.
+    void SetCaption(const QString& caption);
+    bool Visible() const;
+    void SetVisible(bool on);
+    bool Enabled() const;
+    void SetEnabled(bool on);
+    bool Checked() const;
+    void SetChecked(bool on);
+    QString ToolTipText() const;
+    void SetToolTipText(const QString& text);
+    // Width in pixels on a tool strip (0: as wide as its caption).
+    int Width() const { return width_; }
+    void SetWidth(int pixels);
+    // The popup band that opens from this tool (empty for none); the band must exist.
+    const QString& SubBand() const { return subBand_; }
+    void SetSubBand(const QString& bandName);
+
+    // The tool's action in its band (tests trigger it as a click would).
+    QAction* Action() const { return action_; }
+
+private:
+    friend class Band;
+    void ApplyWidth();
+    Band& band_;
+    QString name_;
+    QAction* action_;
+    int width_ = 0;
+    QString subBand_;
+};
+
+class Band {
+public:
+    Band(Toolbar& owner, const QString& name, BandType type);
+    ~Band();
+    Band(const Band&) = delete;
+    Band& operator=(const Band&) = delete;
+
+    const QString& Name() const { return name_; }
+    BandType Type() const { return type_; }
+    Toolbar& Owner() const { return owner_; }
+
+    // Adds a tool at the end of the band.
+    Tool& AddTool(const QString& name, const QString& caption = QString());
+    // The tool of that name (case ignored); a missing name is a failure.
+    Tool& Tools(const QString& name) const;
+    Tool* FindTool(const QString& name) const;
+    int ToolCount() const { return static_cast<int>(tools_.size()); }
+
+    bool Visible() const { return visible_; }
+    void SetVisible(bool on);
+
+    // The band's widget: a menu bar, a tool strip or a popup menu.
+    QWidget* Widget() const { return widget_; }
+    QMenu* Menu() const;
+
+private:
+    friend class Tool;
+    Toolbar& owner_;
+    QString name_;
+    BandType type_;
+    QWidget* widget_;
+    bool visible_ = true;
+    std::vector<std::unique_ptr<Tool>> tools_;
+};
+
+class Toolbar : public ControlWidget<QWidget> {
+public:
+    // The toolbar docks at the top of its window.
+    Toolbar(Form* form, const QString& name);
+    ~Toolbar() override;
+
+    Band& AddBand(const QString& name, BandType type);
+    // The band of that name (case ignored); a missing name is a failure.
+    Band& Bands(const QString& name) const;
+    Band* FindBand(const QString& name) const;
+    int BandCount() const { return static_cast<int>(bands_.size()); }
+
+    // Shows a popup band at the pointer (returns at once; a chosen tool arrives through OnToolClick).
+    void PopupMenu(const QString& bandName);
+
+    // Raised with the tool's name when any enabled tool is clicked.
+    std::function<void(const QString& toolName)> OnToolClick;
+
+private:
+    friend class Band;
+    friend class Tool;
+    void ToolClicked(const Tool& tool);
+    void Relayout();
+    QVBoxLayout* layout_;
+    std::vector<std::unique_ptr<Band>> bands_;
+};
+
+}  // namespace dmbj

@@ -1,0 +1,63 @@
+// The Foul button: a caught dealer error is corrected, else " No dealer errors ".
+#include <QVariantMap>
+
+#include "pending/Pending.h"
+#include "play/PlayActions.h"
+#include "play/PlayInternal.h"
+#include "session/Options.h"
+
+namespace dmbj {
+
+using namespace play;
+
+void CmdErrorClick() {
+    game.FoulEnabled = false;
+    game.FoulToolCaption = QStringLiteral(" ");
+    if (game.DealerErrorHand == 0) {
+        ShowStatusMessage(QStringLiteral(" No dealer errors "), 255.0f, 4);
+        const float wait = game.PlayerDelay + game.DealDelay;
+        WaitSeconds(wait);
+        if (wait < 2.0f) WaitSeconds(1.0f);
+        ShowStatusMessage(QString(), White, 0);
+        ArmAutoDealTimer();
+        return;
+    }
+    const int h = game.DealerErrorHand;
+    if (h < 1 || h > 47) {  // never a valid hand: drop the record
+        game.DealerErrorHand = 0;
+        return;
+    }
+    // Show the round's cards of the dealer and of the hand again; the evidence keep their values afterwards.
+    std::array<int, 20> evidence{};
+    for (int i = 0; i < 10; ++i) {
+        evidence.at(static_cast<std::size_t>(i)) = i;
+        evidence.at(static_cast<std::size_t>(10 + i)) = h * 10 + i;
+    }
+    for (int slot : evidence) {
+        const auto i = static_cast<std::size_t>(slot);
+        const std::int16_t saved = game.CardValues[i];
+        game.CardValues[i] = 1;
+        if (game.RoundCards[i] != 0) DrawCardAtSlot(slot, game.RoundCards[i], 1);
+        game.CardValues[i] = saved;
+    }
+    const QString name = game.DealerErrorName;
+    const Currency amount(static_cast<long long>(game.DealerErrorAmount));
+    if (name != QStringLiteral("Insurance Mispaid")) Money(h, Winnings) = Money(h, MainBet);
+    if (name == QStringLiteral("Busted a good hand")) Money(h, Winnings) = amount;
+    if (name == QStringLiteral("Insurance Mispaid")) Money(h, Winnings) = amount * 1.5;
+    if (name == QStringLiteral("BJ Mispaid")) Money(h, BlackjackBonus) = Money(h, MainBet) / 2.0;
+    DrawSpotBets(h, 0);
+    MsgBox(QStringLiteral("You caught a dealer error: ") + name, vbOKOnly);
+    ClearRoundFromTable();
+    if (GetOption(OptKeepLogs) && game.DealerErrorLogId > 0) {
+        PlayLogSetFields(game.DealerErrorLogId, {{QStringLiteral("logerror"), QStringLiteral("C")},
+                                                 {QStringLiteral("logstat"), QStringLiteral("W")}});
+        std::int32_t increase = game.DealerErrorAmount;
+        if (name == QStringLiteral("BJ Mispaid")) increase += game.DealerErrorAmount / 2;
+        PlayLogAddToField(game.DealerErrorLogId, QStringLiteral("currentmoney"), increase);
+    }
+    game.DealerErrorHand = 0;
+    ArmAutoDealTimer();
+}
+
+}  // namespace dmbj

@@ -1,0 +1,193 @@
+// The dealer's play: the hole card, the Bust Out offer and one pass per dealer hand, each followed by the
+// outcome stage and the sweep of the settled hands.
+#include "pending/Pending.h"
+#include "play/HandRules.h"
+#include "play/PlayInternal.h"
+#include "play/Settlement.h"
+#include "session/Options.h"
+
+namespace dmbj::play {
+
+namespace {
+
+bool HandHoldsLiveBet() {
+    for (int h = 6; h <= 47; ++h)
+        if ((Money(h, MainBet) > Currency{} && Money(h, BlackjackBonus) == Currency{}) || Money(h, Insurance) != Currency{})
+            return true;
+    return false;
+}
+
+// Does some hand on the table still need the dealer's hand to be played out?
+bool DealerMustPlay() {
+    const int sb = game.SettlingBoxBase;
+    for (int h = 6; h <= 47; ++h) {
+        const int s = h * 10;
+        if (Value(s) == 0) continue;
+        const bool takesPart = !game.SeatSurrendered[static_cast<std::size_t>(h / 6 - 1)] ||
+                               (game.DealerShowsAceOrTen && !GetOption(OptBlackjackBeatsDealerBlackjack));
+        if (!takesPart) continue;
+        if (IsAceTen(s) && !IsAceTen(0)) {
+            if (h % 6 != 0) return true;
+            continue;  // a natural at a betting spot decides nothing
+        }
+        const Currency bet = Money(h, sb + 2);
+        if (bet > Currency{} && Money(h, sb + 3) == Currency{}) return true;
+        if (bet > Currency{} && !IsAceTen(s) && game.DealerUpCard >= 2 && game.DealerUpCard <= 9) return true;
+    }
+    return false;
+}
+
+void AnnounceDealerBlackjack() {
+    game.DealerBlackjackShown = true;
+    game.DealerHasBlackjack = true;
+    ShowStatusMessage(QStringLiteral(" Dealer has Blackjack "), White, 0);
+}
+
+bool DealerBlackjackCounts() {
+    return game.DealerTotal == 21 && (game.DealerUpCard == 1 || !GetOption(OptPlayer21PushesDealerBlackjack)) &&
+           !GetOption(OptBlackjackBeatsDealerBlackjack) && !GetOption(OptSevenAndAHalf);
+}
+
+void SettleBustOutBets() {
+    const int spots[] = {game.UserSpot1, game.UserSpot2};
+    for (int spot : spots) {
+        if (spot < 6 || Money(spot, Insurance) <= Currency{}) continue;
+        const Currency bet = Money(spot, Insurance);
+        game.HandLog[spot].SideBet = 'B';
+        if (Value(2) == 10) {
+            Money(spot, Insurance) = bet * 3.0;
+            game.HandLog[spot].OverUnder = Doubled(bet * 2.0);
+        } else {
+            Money(spot, Insurance) = Currency{};
+            game.HandLog[spot].OverUnder = -Doubled(bet);
+        }
+        RedrawHand(spot);
+    }
+    for (int spot : spots) {
+        if (spot < 6 || Money(spot, Insurance) <= Currency{}) continue;
+        WaitSeconds(0.5f);
+        game.Bankroll += Money(spot, Insurance);
+        Money(spot, Insurance) = Currency{};
+        UpdateChipRack(-1, 0);
+        RedrawHand(spot);
+    }
+    game.BustOutOffered = false;
+}
+
+void CompactDealerLayout() {
+    for (int k = 0; k <= 9; ++k) game.CardPlace[static_cast<std::size_t>(k)] = game.CardPlace[static_cast<std::size_t>(20 + k)];
+}
+
+void DrawDealerCards(int& q) {
+    if (q == 1) {
+        if (!(GetOption(OptSevenAndAHalf) && game.DealerTotal >= 10)) {
+            DealCardToSlot(1, 1, game.DealDelay);
+            ComputeHandTotals(0, 0);
+            q = 2;
+        }
+    }
+    SpeakHandTotal(0);
+    if (DealerBlackjackCounts() && Value(2) == 0) AnnounceDealerBlackjack();
+    for (;;) {
+        if (game.DealerTotal > game.TargetTotal) {
+            SettleHand(" Bust ", 0);
+            break;
+        }
+        if ((GetOption(OptSevenAndAHalf) && game.DealerTotal >= 10) || game.DealerHardTotal >= 17 ||
+            (game.DealerHardTotal == 7 && game.DealerTotal == 17 && !GetOption(OptDealerHitsSoft17)) ||
+            game.DealerTotal >= 18)
+            break;
+        if (q >= 10) break;  // the dealer's ten slots are full
+        const bool headsUp = GetOption(OptHeadsUp);
+        if ((q == 4 && !headsUp && !GetOption(OptSimpleDealerCards)) || (q == 3 && headsUp)) CompactDealerLayout();
+        DealCardToSlot(q, 1, game.DealDelay);
+        if (game.BustOutOffered) SettleBustOutBets();
+        ComputeHandTotals(0, 0);
+        if (GetOption(OptNoHoleCard) && q == 2 && (Value(1) == 0 || Value(2) == 0) && DealerBlackjackCounts()) {
+            AnnounceDealerBlackjack();
+            break;
+        }
+        ++q;
+        SpeakHandTotal(0);
+    }
+}
+
+}  // namespace
+
+void ReturnUnsettledBustOutBets() {
+    if (!game.BustOutOffered) return;
+    const int spots[] = {game.UserSpot1, game.UserSpot2};
+    for (int spot : spots) {
+        if (spot < 6 || Money(spot, Insurance) <= Currency{}) continue;
+        game.Bankroll += Money(spot, Insurance);
+        Money(spot, Insurance) = Currency{};
+        UpdateChipRack(-1, 0);
+        RedrawHand(spot);
+    }
+    game.BustOutOffered = false;
+}
+
+void PlayDealerHands() {
+    MarkActiveSpot(0);
+    WaitSeconds(game.DealDelay / 3.0f);
+    game.CurrentHand = 0;
+    const bool multiAction = GetOption(OptMultiAction);
+    if (GetOption(OptNoHoleCard) && !multiAction && Value(1) == 0 && HandHoldsLiveBet())
+        DealCardToSlot(1, 1, game.DealDelay);
+    ComputeHandTotals(0, 0);
+    RevealDealerHoleCard();
+    WaitSeconds(game.DealDelay);
+
+    if (GetOption(OptBustOutBet) && game.DealerTotal == game.DealerHardTotal && game.DealerTotal >= 12 &&
+        game.DealerTotal <= 16) {
+        ShowStatusMessage(QStringLiteral(" Bust Out? "), White, 0);
+        game.InsuranceOffered = -1;
+        RefreshInsureTool();
+        game.BustOutOffered = true;
+        PaceRound(game.BetInsureWait);
+        game.InsuranceOffered = 0;
+        RefreshInsureTool();
+        ShowStatusMessage(QString(), White, 0);
+    }
+
+    const int hands = multiAction ? (GetOption(OptMultiActionTwoBets) ? 2 : 3) : 1;
+    const int bases[] = {0, Box2KindBase, Box3KindBase};
+    const char* const titles[] = {"Dealer's 1st Hand", "Dealer's 2nd Hand", "Dealer's 3rd Hand"};
+    const float colours[] = {16776960.0f, 65280.0f, 65535.0f};
+    for (int n = 1; n <= hands; ++n) {
+        game.SettlingDealerHand = n;
+        int q = (GetOption(OptSevenAndAHalf) || multiAction) ? 1 : 2;
+        game.SettlingBoxBase = bases[n - 1];
+        if (n >= 2) {
+            game.DealerBlackjackShown = false;
+            if (game.UserSpot1 >= 6) {
+                game.HandLog[game.UserSpot1].Insurance = 'N';
+                game.HandLog[game.UserSpot1].Blackjack = 'N';
+            }
+            for (int slot = 1; slot <= 9; ++slot) {
+                game.CardValues[slot] = 0;
+                game.RoundCards[slot] = 0;
+                game.CardCounted[slot] = 'N';
+            }
+            WaitSeconds(game.DealDelay);
+            game.DealerTotal = 0;
+            game.DealerHardTotal = 0;
+        }
+        if (hands >= 2) {
+            ShowStatusMessage(QString::fromLatin1(titles[n - 1]), colours[n - 1], 0);
+            WaitSeconds(game.DealDelay);
+        }
+        if (DealerMustPlay()) DrawDealerCards(q);
+        // A Bust Out bet that no dealer card has settled goes back to the rack rather than meeting the
+        // outcome stage as an insurance bet.
+        ReturnUnsettledBustOutBets();
+        SettleAgainstDealer();
+        if (game.CurrentPlayer.Block5914 != 0)
+            for (int h = 6; h <= 47; ++h)
+                if (Value(h * 10) >= 1) SettleHand("sweep", h);
+        WaitSeconds(game.PlayerDelay);
+    }
+    game.SettlingDealerHand = 0;
+}
+
+}  // namespace dmbj::play

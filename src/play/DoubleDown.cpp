@@ -1,0 +1,90 @@
+// Double down: the stake beside the bet, one card, and the end of the hand.
+#include "pending/Pending.h"
+#include "play/PlayActions.h"
+#include "play/PlayButtons.h"
+#include "play/PlayInternal.h"
+#include "play/Walk.h"
+#include "session/Options.h"
+
+namespace dmbj {
+
+using namespace play;
+
+void CmdDoubleClick() {
+    // One play command at a time: a double that arrives while a card or another double or split is under way
+    // is refused.
+    if (game.HitInProgress || game.PlayActionRunning) return;
+    GatePlayCorrection(static_cast<int>(PlayDecision::Double));
+    if (game.CorrectionPending) return;
+    if (game.HandHardTotal > 11 && GetOption(OptConfirmOddPlays) && !game.TournamentEndgame &&
+        ConfirmOddPlay(QStringLiteral("Double Down")))
+        return;
+    const int h = game.CurrentHand;
+    const bool tournament = !IsNormalPlay();
+    Currency stake = Money(h, MainBet);
+    if (game.DoubleForLess > Currency{}) stake = game.DoubleForLess;
+    game.DoubleForLess = Currency{};
+    const bool usersHand = IsUserHand(h);
+    const bool tipFollows = GetOption(OptTipsFollowBet);
+    if (game.DragAmount == Currency{} && usersHand) {
+        if (game.Bankroll == Currency{} && tournament) {
+            MsgBox(QStringLiteral("No money left."), vbCritical, QStringLiteral("Error"));
+            return;
+        }
+        game.Bankroll -= stake + Money(h, Box2MainBet) + Money(h, Box3MainBet);
+        if (game.Bankroll < Currency{} && tournament) {
+            stake += game.Bankroll;
+            game.Bankroll = Currency{};
+        }
+        if (tipFollows) game.Bankroll -= Money(h, Tip);
+        UpdateChipRack(-1, 0);
+        const int dx = (h % 6 == 0) ? game.ChipWidth : 0;
+        AnimateChipMove(-2, h, stake, dx, -static_cast<int>(RoundHalfEven(game.ChipHeight / 2.0)));
+    } else if (game.DragAmount > Currency{}) {
+        if (tournament) stake = game.DragAmount;
+        // The chips in hand were taken off the rack when they were picked up: what the double does not
+        // stake goes back, and what it stakes beyond them comes from the rack.
+        if (usersHand) {
+            const Currency carried = game.DragAmount + game.DragExtra1 + game.DragExtra2;
+            const Currency staked = stake + Money(h, Box2MainBet) + Money(h, Box3MainBet) + (tipFollows ? Money(h, Tip) : Currency{});
+            game.Bankroll += carried - staked;
+            UpdateChipRack(-1, 0);
+        }
+    }
+    game.PlayActionRunning = true;
+    ShowSeatChipTotals(game.CurrentSeat);
+    Money(h, DoubleDown) = stake;
+    Money(h, Box2DoubleDown) = Money(h, Box2MainBet);
+    Money(h, Box3DoubleDown) = Money(h, Box3MainBet);
+    game.DragAmount = Currency{};
+    const int s = h * 10;
+    if (tipFollows) {
+        game.HandLog[h].Tips = static_cast<std::int32_t>(RoundHalfEven(Money(h, Tip).ToDouble() * 4.0));
+        Money(h, Tip) = Money(h, Tip) * 2.0;
+    }
+    game.HandLog[h].DoubleDown = (Value(s) == 1 || Value(s + 1) == 1) ? 'S' : 'H';
+    game.DragExtra1 = Currency{};
+    game.DragExtra2 = Currency{};
+    DrawSpotBets(h, 1);
+    const int seat = game.CurrentSeat;
+    if (game.SeatSplitCount[static_cast<std::size_t>(seat)] == 0 &&
+        (seat < 1 || game.SeatSplitCount[static_cast<std::size_t>(seat - 1)] == 0))
+        game.HandDoubledSideways[static_cast<std::size_t>(h)] = 1;
+    MarkActiveSpot(game.NextCardSlot);
+    CheckPlayDecision(static_cast<int>(PlayDecision::Double), -1);
+    game.PlayActionRunning = false;
+    const int calls = WalkCalls();
+    HitCurrentHand();
+    if (WalkCalls() != calls || !game.RoundInProgress) return;  // the card ended the hand already
+    if (GetOption(OptMultiAction)) DrawSpotBets(h, 1);
+    if (!GetOption(OptSurrenderAfterDouble) || game.HandTotal > 20) {
+        FinishHandDecision();
+        return;
+    }
+    SetPlayButtonState(PlayButton::Split, 0);
+    SetPlayButtonState(PlayButton::Double, 0);
+    if (!GetOption(OptHitAfterDouble)) SetPlayButtonState(PlayButton::Hit, 0);
+    SetPlayButtonState(PlayButton::Surrender, -1);
+}
+
+}  // namespace dmbj

@@ -1,0 +1,256 @@
+// The outcome stage: every hand on the table against one dealer hand, last seat first.
+#include <algorithm>
+
+#include "pending/Pending.h"
+#include "play/HandRules.h"
+#include "play/MoneyTable.h"
+#include "play/PlayActions.h"
+#include "play/PlayInternal.h"
+#include "play/Settlement.h"
+#include "session/Options.h"
+
+namespace dmbj::play {
+
+namespace {
+
+bool HoldsCardForSettlement(int s) {
+    for (int off : {0, 3, 5, 7, 9})
+        if (Value(s + off) != 0) return true;
+    return false;
+}
+
+int CardsInHand(int s) {
+    int n = 0;
+    while (n < 9 && Value(s + n) != 0) ++n;
+    return n;
+}
+
+void LoseInsuranceShare(int h) {
+    Currency& ins = Money(h, Insurance);
+    if (ins <= Currency{}) return;
+    game.HandLog[h].Insurance = 'L';
+    if (GetOption(OptMultiAction)) {
+        ins -= Half(Currency(static_cast<int>(game.BoxMainBets[static_cast<std::size_t>(game.SettlingDealerHand - 1)])));
+        ins = TrimQuarter(ins);
+        if (ins < Currency{}) ins = Currency{};
+    } else {
+        ins = Currency{};
+    }
+}
+
+void SettleBonusTwoToOne(int h) {
+    const int sb = game.SettlingBoxBase;
+    Money(h, sb + 3) = Money(h, sb + 2) * 2.0;
+    Money(h, TipWinnings) = Money(h, Tip) * 2.0;
+    SettleInsuranceBet();
+    AnimateChipMove(-1, h, Money(h, Winnings), 0, 0);
+    SettleHand(" Bonus ", h);
+}
+
+void SettleWinEvenMoney(int h) {
+    const int sb = game.SettlingBoxBase;
+    Money(h, sb + 3) = Money(h, sb + 2);
+    Money(h, TipWinnings) = Money(h, Tip);
+    Money(h, sb + 1) = Money(h, sb);
+    SettleInsuranceBet();
+    SettleHand(" Win ", h);
+}
+
+void SettleThreeCardBonus(int h, double betFactor, double tipFactor, bool trim, bool chips) {
+    const int sb = game.SettlingBoxBase;
+    Money(h, sb + 3) = Money(h, sb + 2) * betFactor;
+    Money(h, TipWinnings) = Money(h, Tip) * tipFactor;
+    if (trim) {
+        Money(h, sb + 3) = TrimQuarter(Money(h, sb + 3));
+        Money(h, TipWinnings) = TrimQuarter(Money(h, TipWinnings));
+    }
+    SettleInsuranceBet();
+    if (chips) AnimateChipMove(-1, h, Money(h, Winnings), 0, 0);
+    SettleHand(" Bonus ", h);
+}
+
+// Settles hand h against the dealer hand just played; false when the hand is left alone.
+void SettleOneHand(int h) {
+    const int sb = game.SettlingBoxBase;
+    const int s = h * 10;
+    const int seat = h / 6;
+    const auto seatIndex = static_cast<std::size_t>(seat - 1);
+    const int target = game.TargetTotal;
+
+    game.CurrentHand = h;
+    game.CurrentSeat = seat;
+    game.SettledMainBet = Money(h, MainBet);
+
+    if (Money(h, Tip) > Currency{} && h % 6 != 0 && game.DealerBlackjackShown && !GetOption(OptLateBlackjackTakesDoubles)) {
+        game.Bankroll += Money(h, Tip);
+        Money(h, Tip) = Currency{};
+    }
+
+    // A surrender already settled at once is final: it is neither settled nor logged again.
+    const bool surrenderDone = game.SurrenderSettled[static_cast<std::size_t>(h)] &&
+                               !game.BoxSurrenderPending[seatIndex][static_cast<std::size_t>(game.SettlingDealerHand)];
+    const bool settleNow =
+        !surrenderDone &&
+        (Money(h, Insurance) > Currency{} ||
+         (Money(h, sb + 2) > Currency{} && Money(h, sb + 3) == Currency{} &&
+          (h % 6 == 0 || !game.DealerBlackjackShown || GetOption(OptLateBlackjackTakesDoubles)) && HoldsCardForSettlement(s)));
+    if (!settleNow) return;
+
+    TurnUpHandCards(s, QStringLiteral("UO"));
+    WaitSeconds(game.PlayerDelay);
+    ComputeHandTotals(s, 1);
+    const int n = CardsInHand(s);
+
+    // Surrender.
+    if (game.SeatSurrendered[seatIndex]) {
+        const bool stands = !game.DealerBlackjackShown ||
+                            (GetOption(OptEarlySurrender) && game.DealerUpCard == 1) ||
+                            GetOption(OptEarlySurrenderAgainstTen) || GetOption(OptLateSurrender);
+        if (stands) {
+            if (game.DealerBlackjackShown) SettleLosingHand(GetOption(OptEarlySurrender) ? 0 : -1);
+            SurrenderHand(h);
+            return;
+        }
+    }
+
+    const bool natural = Value(s + 2) == 0 && game.HandTotal == target &&
+                         (game.SeatSplitCount[static_cast<std::size_t>(seat)] == 0 || GetOption(OptSplitTenAceIsBlackjack)) &&
+                         !GetOption(OptSevenAndAHalf) && IsAceTen(s);
+    const bool notBust = game.HandTotal <= target;
+
+    // Multi-card rules (a busted hand never wins by its number of cards).
+    if (game.HandTotal == 21 && ((n == 5 && GetOption(OptFiveCard21Pays2To1)) || (n == 6 && GetOption(OptSixCard21Pays2To1)))) {
+        SettleBonusTwoToOne(h);
+        return;
+    }
+    if (notBust && ((n == 5 && game.HandTotal <= 21 && GetOption(OptFiveCardCharlie)) ||
+                    (n == 7 && GetOption(OptSevenCardCharlie)) || (n == 6 && GetOption(OptSixCardCharlie)) ||
+                    (n == 6 && game.HandTotal < 21 && GetOption(OptSixCardsUnder21Win)) ||
+                    (game.HandTotal == 21 && !natural && GetOption(OptPlayer21BeatsDealer21)))) {
+        SettleWinEvenMoney(h);
+        return;
+    }
+    if (game.HandTotal == 21 && n >= 5 && GetOption(OptFivePlusCard21Pays2To1)) {
+        SettleBonusTwoToOne(h);
+        return;
+    }
+
+    // Three-card rules.
+    std::array<int, 3> codes{Code(s), Code(s + 1), Code(s + 2)};
+    std::sort(codes.begin(), codes.end());
+    game.FirstThreeCodes = codes;
+    if (codes[0] % 13 == 6 && codes[1] == codes[0] + 1 && codes[2] == codes[0] + 2 &&
+        (GetOption(OptSuited678Pays2To1) || (GetOption(OptSuited678NoDealer21) && game.DealerTotal != 21))) {
+        SettleThreeCardBonus(h, 2.0, 10.0, false, true);
+        return;
+    }
+    if (Value(s) == 7 && Value(s + 1) == 7 && Value(s + 2) == 7) {
+        const bool suited = codes[0] == codes[2];
+        if (suited && (GetOption(OptSuitedSevensPay2To1) || GetOption(OptSuitedSevensPay10To1))) {
+            SettleThreeCardBonus(h, GetOption(OptSuitedSevensPay10To1) ? 10.0 : 2.0, 10.0, false, true);
+            return;
+        }
+        if (GetOption(OptThreeSevensPay2To1)) {  // takes precedence over the 3:2 rule
+            SettleThreeCardBonus(h, 2.0, 2.0, false, false);
+            return;
+        }
+        if (GetOption(OptThreeSevensPay3To2)) {
+            SettleThreeCardBonus(h, 1.5, 1.5, true, false);
+            return;
+        }
+    }
+
+    // Bust, loss, win or tie.
+    if (game.HandTotal > target) {
+        SettleLosingHand(-1);
+        return;
+    }
+    if (game.DealerTotal <= target && game.HandTotal < game.DealerTotal) {
+        const bool splitHand = Owner(h) == SpotState::HumanSplit || Owner(h) == SpotState::ComputerSplit;
+        if (splitHand && game.DealerBlackjackShown && !GetOption(OptLateBlackjackTakesDoubles)) {
+            LoseInsuranceShare(h);
+            SettleHand(" Push ", h);
+        } else {
+            SettleLosingHand(-1);
+        }
+        return;
+    }
+    if (Money(h, sb + 3) == Currency{} &&
+        ((game.HandTotal <= target && (game.DealerTotal < game.HandTotal || game.DealerTotal > target)) ||
+         (natural && !game.DealerBlackjackShown))) {
+        QString outcome;
+        const float r = Rnd();
+        if (Owner(h) == SpotState::Human && game.DealerErrorHand == 0 && game.HandTotal <= 21 && game.DealerTotal <= 21 &&
+            game.DealerTotal == game.HandTotal - 1 && game.SeatSplitCount[static_cast<std::size_t>(seat)] < 2 &&
+            Value(s + 2) != 0 && Money(h, Tip) == Currency{} && Money(h, Insurance) == Currency{} &&
+            Money(h, DoubleDown) == Currency{} && GetOption(OptDealerErrorWinNotPaid) && r < 2.0f * game.DealerErrorRate) {
+            game.DealerErrorHand = h;
+            game.DealerErrorAmount = Doubled(Money(h, MainBet));
+            if (GetOption(OptKeepLogs)) game.DealerErrorLogId = game.PlayLogCurrentId;
+            game.DealerErrorName = QStringLiteral("Winning hand not paid");
+            game.HandTotal -= 1;
+            outcome = QStringLiteral(" Push ");
+        } else if (natural && game.DealerShowsAceOrTen) {
+            PayNaturalOutcomeForm(h);
+            outcome = QStringLiteral(" 21 ");
+        } else {
+            Money(h, sb + 3) = Money(h, sb + 2);
+            Money(h, TipWinnings) = Money(h, Tip);
+            Money(h, sb + 1) = Money(h, sb);
+            LoseInsuranceShare(h);
+            outcome = QStringLiteral(" Win ");
+        }
+        SettleHand(outcome, h);
+        return;
+    }
+    if (game.DealerTotal == game.HandTotal && game.HandTotal <= 21) {
+        const int dt = game.DealerTotal;
+        if ((GetOption(OptTied17To19Lose) && dt >= 17 && dt <= 19) || (GetOption(OptTied17Loses) && dt == 17) ||
+            GetOption(OptTiesLose)) {
+            SettleLosingHand(-1);
+            return;
+        }
+        if (game.DealerBlackjackShown && GetOption(OptLateBlackjackTakesDoubles) && Value(s + 2) != 0) {
+            SettleLosingHand(-1);
+            return;
+        }
+        Currency& ins = Money(h, Insurance);
+        if (ins > Currency{} && game.DealerBlackjackShown) {
+            game.HandLog[h].Insurance = 'W';
+            if (GetOption(OptMultiAction)) {
+                const Currency box(static_cast<int>(game.BoxMainBets[static_cast<std::size_t>(game.SettlingDealerHand - 1)]));
+                Money(h, sb + 3) += box * 1.5;
+                ins = TrimQuarter(ins - Half(box));
+                if (ins < Currency{}) ins = Currency{};
+            } else {
+                const Currency paid = ins;
+                Money(h, Winnings) += ins * 3.0;
+                ins = Currency{};
+                DrawSpotBets(h, 5);
+                AnimateChipMove(0, h, paid, 0, 0);
+            }
+        }
+        if (sb == 0 && game.DealerBlackjackShown) Money(h, BlackjackBonus) = Currency{};
+        if (game.DealerBlackjackShown && !natural &&
+            !(GetOption(OptPlayer21PushesDealerBlackjack) && game.DealerUpCard == 10 && game.HandTotal == 21))
+            Money(h, sb + 2) = Currency{};
+        LoseInsuranceShare(h);
+        const bool noWin = Money(h, sb + 3) == Currency{}, noBet = Money(h, sb + 2) == Currency{};
+        SettleHand(noWin && noBet ? " Lose " : (!noWin && !noBet ? " Win " : " Push "), h);
+        return;
+    }
+    // Nothing above applied (an insured hand whose winnings were already paid): settle the insurance alone.
+    if (Money(h, Insurance) > Currency{}) SettleInsuranceBet();
+}
+
+}  // namespace
+
+void SettleAgainstDealer() {
+    game.FinalSettlementRunning = true;
+    for (int h = 47; h >= 6; --h) {
+        SettleOneHand(h);
+        if (GetOption(OptMultiAction) && h % 6 == 0 && game.SettlingDealerHand < 3) DrawSpotBets(h, 5);
+    }
+}
+
+}  // namespace dmbj::play

@@ -1,0 +1,30 @@
+#pragma once
+// The user's decisions on a hand and the routines every decision ends in.
+#include <QString>
+
+namespace dmbj {
+
+// Click handlers of the play buttons (also reached from keys, gestures, tools and "play for me").
+void CmdHitClick();
+void CmdStandClick();
+void CmdDoubleClick();
+void CmdSplitClick();
+void CmdSurrenderClick();
+// The Foul button: corrects a pending dealer error or says there was none.
+void CmdErrorClick();
+// A click on the status box while insurance is offered insures the user's spots.
+void StatboxClick();
+// Right (2) and middle (4) mouse buttons' configurable actions; the status box's mouse-up handler.
+void RunMouseButtonAction(int button);
+void StatboxMouseUp(int button, int shift, int x, int y);
+
+// Deals the next card to CurrentHand at NextCardSlot and handles what it does (bust, card limit, buttons).
+void HitCurrentHand();
+// Ends the user's decisions on CurrentHand and resumes the walk of the hands.
+void FinishHandDecision();
+// Asks before an odd play; true when the user answered No.
+bool ConfirmOddPlay(const QString& action);
+// Surrenders the hand at once or marks it for the settlement at the round's end.
+void SurrenderHand(int spot);
+
+}  // namespace dmbj

@@ -1,0 +1,129 @@
+// The play-log row of each settled user hand and the seat-money row of a tournament hand.
+#include <QDateTime>
+#include <QVariantMap>
+
+#include "pending/Pending.h"
+#include "play/MoneyTable.h"
+#include "play/PlayInternal.h"
+#include "session/Options.h"
+#include "shared/Cards.h"
+
+namespace dmbj::play {
+
+namespace {
+
+unsigned char CountCode(double value) {
+    const std::int64_t v = RoundHalfEven(value);
+    if (v > 100) return 200;
+    if (v < -100) return 0;
+    return static_cast<unsigned char>(v + 100);
+}
+
+QString Letter(char c) { return QString(QChar(static_cast<unsigned char>(c))); }
+QString CodeText(unsigned char c) { return QString(QChar(c)); }
+
+QString CardText(int value) {
+    if (value == 1) return QStringLiteral("A");
+    if (value == 10) return QStringLiteral("T");
+    return QString::number(value);
+}
+
+QString HandsText(int hand) {
+    QString text;
+    for (int j = 0; j < 10; ++j) {
+        const int code = game.RoundCards[static_cast<std::size_t>(hand * 10 + j)];
+        if (code > 0) text += CardText(GetCardValue(code));
+    }
+    return text + QStringLiteral("v") + CardText(game.DealerUpCard);
+}
+
+void AddHandRow(const HandLogRecord& e, int hand) {
+    QVariantMap f;
+    f[QStringLiteral("currentmoney")] = e.CurrentMoney;
+    f[QStringLiteral("tips")] = e.Tips;
+    f[QStringLiteral("logmarkers")] = e.Markers;
+    f[QStringLiteral("logoverunder")] = e.OverUnder;
+    f[QStringLiteral("logbet")] = e.Bet;
+    f[QStringLiteral("logbj")] = Letter(e.Blackjack);
+    f[QStringLiteral("logins")] = Letter(e.Insurance);
+    f[QStringLiteral("logsidebet")] = Letter(e.SideBet);
+    f[QStringLiteral("logdd")] = Letter(e.DoubleDown);
+    f[QStringLiteral("logsplit")] = Letter(e.Split);
+    f[QStringLiteral("logstat")] = Letter(e.Result);
+    f[QStringLiteral("logerror")] = Letter(e.Error);
+    f[QStringLiteral("logerrarray0")] = CodeText(e.ErrorKinds[0]);
+    for (int k = 1; k < 16; ++k) f[QStringLiteral("LogErrArray%1").arg(k)] = CodeText(e.ErrorKinds[static_cast<std::size_t>(k)]);
+    f[QStringLiteral("LogCountTrue")] = static_cast<int>(e.TrueCount);
+    f[QStringLiteral("logcountwhole")] = static_cast<int>(e.RunningCount);
+    f[QStringLiteral("logcounttrue_before")] = static_cast<int>(e.TrueCountBefore);
+    f[QStringLiteral("logdecks")] = static_cast<int>(e.DecksLeft);
+    f[QStringLiteral("logdepth")] = static_cast<int>(e.Depth);
+    f[QStringLiteral("loghand")] = static_cast<int>(e.HandNumber);
+    f[QStringLiteral("logerrorMade")] = Letter(e.ErrorMade);
+    f[QStringLiteral("hands")] = HandsText(hand);
+    f[QStringLiteral("loguser")] = game.CurrentPlayerNumber;
+    f[QStringLiteral("logsession")] = game.CurrentPlayer.SessionNumber;
+    f[QStringLiteral("trip")] = game.CurrentPlayer.TripNumber;
+    f[QStringLiteral("LogDate")] = QDateTime::currentDateTime();
+    const int id = PlayLogAddRow(f);
+    if (id > 0) game.PlayLogCurrentId = id;
+}
+
+}  // namespace
+
+void CompleteHandLogEntry(const QString& outcome, int hand) {
+    HandLogRecord& e = game.HandLog[static_cast<std::size_t>(hand)];
+    const auto& p = game.CurrentPlayer;
+    for (int k = 0; k < 16; ++k) {
+        const int decisions = p.DecisionCount(k, 0);
+        std::int64_t pct = 0;
+        if (decisions != 0) pct = RoundHalfEven(p.DecisionCount(k, 1) * 100.0 / decisions);
+        e.ErrorKinds[static_cast<std::size_t>(k)] = static_cast<unsigned char>(pct < 0 ? 0 : (pct > 255 ? 255 : pct));
+    }
+    e.Result = outcome.size() >= 2 ? static_cast<char>(outcome.at(1).toLatin1()) : 'L';
+    const int ch = game.CurrentHand;
+    if (ch >= 0 && ch <= 47 && Money(ch, game.SettlingBoxBase + 2) == Currency{}) e.Result = 'L';
+    if (outcome == QLatin1String(" Bonus ")) e.Result = 'X';
+    const int seat = hand / 6;
+    const Currency m = PlayerMoney(seat);
+    const bool multiAction = GetOption(OptMultiAction);
+    if (multiAction && game.SettlingDealerHand > 0)
+        e.Bet = game.BoxMainBets[static_cast<std::size_t>(game.SettlingDealerHand - 1)] * 2;
+    e.CurrentMoney = Doubled(m);
+    e.Markers = Doubled(game.MarkersOwed);
+    e.ErrorKinds[0] = static_cast<unsigned char>(std::clamp(game.PercentCorrect, 0, 255));
+    e.RunningCount = CountCode(game.RunningCountAtDeal);
+    e.TrueCount = CountCode(game.TrueCountAtDeal);
+    game.LastHandLogEntry = e;
+    // The player's money after this hand, kept whether or not the log is written, for the round's statistics.
+    game.NetMoney = e.CurrentMoney - e.Markers;
+    const bool keepLogs = GetOption(OptKeepLogs);
+    if (multiAction && game.SettlingDealerHand == 0) {
+        for (int b = 0; b < 3; ++b) {
+            if (game.BoxMainBets[static_cast<std::size_t>(b)] <= 0) continue;
+            e.Bet = game.BoxMainBets[static_cast<std::size_t>(b)] * 2;
+            if (keepLogs) AddHandRow(e, hand);
+        }
+    } else {
+        if (game.HumanCount > 1) e.Tips = seat;
+        if (keepLogs) AddHandRow(e, hand);
+    }
+}
+
+void AddSeatMoneyLogRow() {
+    const SeatMoneyLogRecord& e = game.SeatMoneyLogEntry;
+    QVariantMap f;
+    f[QStringLiteral("loguser")] = game.CurrentPlayerNumber;
+    for (int seat = 2; seat <= 6; ++seat)
+        f[QStringLiteral("logseatsmoneya%1").arg(seat - 1)] = e.SeatMoney[static_cast<std::size_t>(seat)];
+    f[QStringLiteral("logseatsmoney1")] = e.FirstSeatMoney;
+    f[QStringLiteral("logbj")] = QStringLiteral("X");
+    f[QStringLiteral("logrountstart")] = 0;
+    f[QStringLiteral("logsession")] = game.CurrentPlayer.SessionNumber;
+    f[QStringLiteral("trip")] = game.CurrentPlayer.TripNumber;
+    f[QStringLiteral("LogDate")] = QDateTime::currentDateTime();
+    const int id = PlayLogAddRow(f);
+    if (id > 0) game.PlayLogCurrentId = id;
+}
+
+}  // namespace dmbj::play

@@ -1,0 +1,86 @@
+// The round end: tips, table, session statistics, the next betting phase and the shuffle rules.
+#include "pending/Pending.h"
+#include "play/MoneyTable.h"
+#include "play/PlayInternal.h"
+#include "session/Options.h"
+
+namespace dmbj::play {
+
+void EndRound() {
+    game.SettlingDealerHand = 0;
+    // A Bust Out bet that no dealer card settled goes back; what the Multi-Action shares left of an insurance
+    // stake is lost with it.
+    ReturnUnsettledBustOutBets();
+    for (int h = 6; h <= 47; ++h) Money(h, Insurance) = Currency{};
+    ShowStatusMessage(QString(), White, 0);
+
+    const int spots[] = {game.UserSpot1, game.UserSpot2, game.UserSpot3, game.UserSpot4,
+                         game.UserSpot5, game.UserSpot6, game.UserSpot7};
+    for (int i = 0; i < 7; ++i) {
+        const int spot = spots[i];
+        if (i > 0 && spot < 1) continue;
+        for (int h = spot; h < spot + 6 && h < state::HandCount; ++h) {
+            if (h < 6) continue;
+            Money(h, Tip) = Currency{};
+            Money(h, TipWinnings) = Currency{};
+        }
+    }
+    ClearRoundFromTable();
+    DrawDiscardTray(0);
+    game.DealRequested = false;
+    if (IsNormalPlay() && !GetOption(OptShowCountsAfterDeal)) ShowStatusMessage(QStringLiteral(" Place your bets "), White, 0);
+    CountCard(0);
+
+    // Session statistics from the player's money after the last settled hand. NetMoney keeps its doubled
+    // value, so a round without a logged hand does not halve it again.
+    const Currency net = Currency(static_cast<long long>(RoundHalfEven(game.NetMoney / 2.0)));
+    auto& p = game.CurrentPlayer;
+    p.SessionBankrollSum += net;
+    if (net > p.SessionMaxBankroll) p.SessionMaxBankroll = net;
+    if (net < p.SessionMinBankroll) p.SessionMinBankroll = net;
+
+    game.RoundEnding = true;
+    if (IsNormalPlay()) {
+        game.MenuToolEnabled = true;
+        game.MenuToolCaption = QStringLiteral("&Menu");
+        WaitSeconds(0.1f);
+        if (GetOption(OptDealerErrorsOn)) {
+            game.FoulEnabled = true;
+            game.FoulToolCaption = QStringLiteral("&Foul");
+        }
+        game.UserHandTurn = 1;
+        if (GetOption(OptShowCountsAfterDeal) || (GetOption(OptShowCountsBeforeShuffle) && game.CutCardOut >= 1)) {
+            ShowStatsPopup(13);
+            game.StatPopupShown = true;
+        }
+        const auto hit = static_cast<std::size_t>(PlayButton::Hit), stand = static_cast<std::size_t>(PlayButton::Stand);
+        game.PlayToolEnabled[hit] = true;
+        game.PlayToolCaption[hit] = QStringLiteral("&Deal");
+        game.PlayToolEnabled[stand] = true;
+        game.PlayToolCaption[stand] = QStringLiteral("&Rebet");
+        RunBettingPhase();
+    } else {
+        EndTournamentHand();
+    }
+
+    game.RoundsSinceShuffle += 1;
+    if (!GetOption(OptShuffleAfterBets)) {
+        const int perShoe = p.RoundsPerShoe;
+        if (perShoe >= 1 && perShoe == game.RoundsSinceShuffle) {
+            ShuffleShoe();
+        } else if (perShoe == 0) {
+            const std::int32_t cards = game.CardsPerDeck * game.DecksInPlay * game.Penetration;
+            if (game.CardsDealt > cards / 100.0 - 1.0) ShuffleShoe();
+        }
+    }
+    game.RoundInProgress = false;
+    game.SurrenderSettled.fill(false);
+    // A deal asked for while the next round's bets were placed starts now that this round is over.
+    game.RoundEnding = false;
+    if (game.DealRequested && IsNormalPlay()) {
+        game.DealRequested = false;
+        ProceedToDeal();
+    }
+}
+
+}  // namespace dmbj::play

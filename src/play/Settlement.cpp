@@ -1,0 +1,135 @@
+// Settlement of one hand: bonuses, the outcome label, chips, the play-log entry, folding and removal.
+#include "pending/Pending.h"
+#include "play/MoneyTable.h"
+#include "play/PlayInternal.h"
+#include "play/Settlement.h"
+#include "session/Options.h"
+
+namespace dmbj {
+
+using namespace play;
+
+namespace {
+
+bool Is(const QString& outcome, const char* text) { return outcome == QLatin1String(text); }
+
+bool OutcomeIsFinal(const QString& outcome) {
+    return Is(outcome, " Bust ") || Is(outcome, " 21 ") || game.SettlingDealerHand > 0 || Is(outcome, " Surrender ");
+}
+
+}  // namespace
+
+namespace play {
+
+void LayOutcomeLabel(const QString& outcome, int /*hand*/) {
+    game.OutcomeLabelX = 0;
+    int index = 0;
+    if (Is(outcome, " Push ")) index = 0;
+    else if (Is(outcome, " Bust ")) index = 1;
+    else if (Is(outcome, " 21 ")) index = 2;
+    else if (Is(outcome, " Lose ") || Is(outcome, " Surrender ")) index = 3;
+    else if (Is(outcome, " Win ")) index = 4;
+    else if (Is(outcome, " Bonus ")) index = 5;
+    game.OutcomeArtRow = index;
+}
+
+void RemoveHandFromTable(const QString& outcome, int hand) {
+    if (Is(outcome, " Lose ") || Is(outcome, " Bust ")) {
+    } else if (Is(outcome, " Push ")) {
+        PlaySoundEffect(SoundEffect::Push);
+    } else {
+        PlaySoundEffect(SoundEffect::Chips);
+    }
+    if (hand == 0) {
+        PaceRound(game.PayoffDelay / 2.0f);
+        return;
+    }
+    const int seat = hand / 6;
+    if (game.SeatSplitCount[static_cast<std::size_t>(seat)] == 0) {
+        if (GetOption(OptLifelike) && Value(hand * 10) != 0 && !Is(outcome, "sweep")) {
+            // The Lifelike removal moves the lost chips itself, so the final steps move none.
+            if (Is(outcome, " Bust ") || Is(outcome, " Lose ")) {
+                AnimateChipMove(game.CurrentHand, -1, game.SettledMainBet, 0, 0);
+                PlaySoundEffect(SoundEffect::ChipIn);
+            } else if (Is(outcome, " Surrender ")) {
+                AnimateChipMove(game.CurrentHand, -1, Half(game.SettledMainBet), 0, 0);
+                PlaySoundEffect(SoundEffect::ChipIn);
+            }
+            game.SettledMainBet = Currency{};
+        }
+        DrawSpotBets(hand, 0);
+    } else if (Value(hand * 10) != 0) {
+        DrawSpotBets(game.CurrentHand, 0);
+        for (int k = 0; k <= 4; ++k) DrawSpotBets(seat * 6 + k, 1);
+    }
+    DrawDiscardTray(0);
+}
+
+}  // namespace play
+
+void SettleHand(const char* outcome, int hand) {
+    QString text = QString::fromLatin1(outcome);
+    SettleHand(text, hand);
+}
+
+void SettleHand(QString& outcome, int hand) {
+    if (hand < 0 || hand > 47) return;
+    if (Is(outcome, "sweep")) {
+        RemoveHandFromTable(outcome, hand);
+        return;
+    }
+    game.ActiveBonusSet = GetOption(OptSpanish21) ? 1 : 0;
+    if (hand > 0) ApplyBonusRules(outcome, hand);
+    LayOutcomeLabel(outcome, hand);
+    WaitSeconds(game.PayoffDelay);
+    const int ch = game.CurrentHand;
+    if (Is(outcome, " Win ") && ch >= 0 && ch <= 47) {
+        Currency won = Money(ch, DoubleWinnings) + Money(ch, Winnings);
+        const int sb = game.SettlingBoxBase;
+        if (sb != 0) won += Money(ch, sb + 1) + Money(ch, sb + 3);
+        AnimateChipMove(-1, ch, won, 0, 0);
+    }
+    const int seat = hand / 6;
+    if (hand > 0 && OutcomeIsFinal(outcome)) {
+        const SpotState owner = Owner(hand);
+        if (owner == SpotState::Human || (owner == SpotState::HumanSplit && game.HandLog[static_cast<std::size_t>(hand)].Bet > 0))
+            CompleteHandLogEntry(outcome, hand);
+    }
+    if (hand > 0 && game.SeatSplitCount[static_cast<std::size_t>(seat)] > 1) FoldHandColumns(hand);
+
+    const bool multiAction = GetOption(OptMultiAction);
+    const bool early = GetOption(OptEarlySurrender), late = GetOption(OptLateSurrender);
+    const bool removeNow =
+        ((game.CurrentPlayer.Block5914 != -1 || (Is(outcome, " Bust ") && !game.FinalSettlementRunning)) &&
+         (!game.DealerShowsAceOrTen || (!GetOption(OptKeepBustedSplitBet) && !multiAction))) ||
+        (Is(outcome, " Surrender ") && !multiAction && (early || (late && !game.DealerShowsAceOrTen))) ||
+        (Is(outcome, " 21 ") && !multiAction);
+    if (removeNow) {
+        RemoveHandFromTable(outcome, hand);
+        if (hand == 0) return;
+    } else {
+        if (hand == 0) {
+            PaceRound(game.PayoffDelay / 2.0f);
+            return;
+        }
+        DrawSpotBets(hand, 2);
+        for (int k = 0; k <= 4; ++k) DrawSpotBets(seat * 6 + k, 1);
+    }
+
+    const int spots[] = {game.UserSpot1, game.UserSpot2, game.UserSpot3, game.UserSpot4,
+                         game.UserSpot5, game.UserSpot6, game.UserSpot7};
+    for (int k = 0; k < 7; ++k)
+        if (spots[k] >= 6 && spots[k] == seat * 6) game.SpotMoneyAfterRound[static_cast<std::size_t>(k)] = SeatMoneyOnTable(seat);
+    const bool noSplits = game.SeatSplitCount[static_cast<std::size_t>(seat)] == 0;
+    if ((Is(outcome, " Lose ") || Is(outcome, " Bust ")) && noSplits && game.SettledMainBet != Currency{}) {
+        AnimateChipMove(ch, -1, game.SettledMainBet, 0, 0);
+        PlaySoundEffect(SoundEffect::ChipIn);
+    }
+    if (Is(outcome, " Surrender ")) {
+        AnimateChipMove(ch, -1, Half(game.SettledMainBet), 0, 0);
+        PlaySoundEffect(SoundEffect::ChipIn);
+    }
+    WaitSeconds(game.PayoffDelay);
+}
+
+}  // namespace dmbj

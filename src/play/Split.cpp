@@ -1,0 +1,178 @@
+// Split: the pair's second card goes to a new hand of the seat with a bet equal to the first.
+#include "pending/Pending.h"
+#include "play/HandRules.h"
+#include "play/PlayActions.h"
+#include "play/PlayButtons.h"
+#include "play/PlayInternal.h"
+#include "play/Settlement.h"
+#include "play/Walk.h"
+#include "session/Options.h"
+
+namespace dmbj {
+
+using namespace play;
+
+namespace play {
+
+void MoveCard(int from, int to) {
+    if (from < 0 || to < 0 || from >= state::CardSlotCount || to >= state::CardSlotCount || from == to) return;
+    const auto a = static_cast<std::size_t>(from), b = static_cast<std::size_t>(to);
+    game.CardValues[b] = game.CardValues[a];
+    game.TableCards[b] = game.TableCards[a];
+    game.RoundCards[b] = game.RoundCards[a];
+    game.CardMark[b] = game.CardMark[a];
+    game.SlotShoeIndex[b] = game.SlotShoeIndex[a];
+    game.CardCounted[b] = game.CardCounted[a];
+    game.CardValues[a] = 0;
+    game.TableCards[a] = 0;
+    game.RoundCards[a] = 0;
+    game.CardMark[a] = 0;
+    game.SlotShoeIndex[a] = 0;
+    game.CardCounted[a] = 'N';
+}
+
+}  // namespace play
+
+namespace {
+
+// Hand k = 1 of the seat moves to k = 2 with its first two cards, log fields, bets and owner.
+void MoveFirstSplitHand(int seatHand, bool computerSeat) {
+    const int from = seatHand + 1, to = seatHand + 2;
+    MoveCard(from * 10, to * 10);
+    MoveCard(from * 10 + 1, to * 10 + 1);
+    auto& logFrom = game.HandLog[static_cast<std::size_t>(from)];
+    auto& logTo = game.HandLog[static_cast<std::size_t>(to)];
+    logTo.Bet = logFrom.Bet;
+    logTo.Tips = logFrom.Tips;
+    logTo.Split = logFrom.Split;
+    for (int k : {MainBet, Box2MainBet, Box3MainBet, Tip}) {
+        Money(to, k) = Money(from, k);
+        Money(from, k) = Currency{};
+    }
+    game.HandOwner[static_cast<std::size_t>(from)] = SpotState::Empty;
+    game.HandOwner[static_cast<std::size_t>(to)] = computerSeat ? SpotState::ComputerSplit : SpotState::HumanSplit;
+    DrawSpotBets(from, 0);
+    DrawSpotBets(to, 1);
+}
+
+}  // namespace
+
+void CmdSplitClick() {
+    const int h0 = game.CurrentHand;
+    const bool usersHand = IsUserHand(h0);
+    if (usersHand && (game.HitInProgress || game.PlayActionRunning)) return;
+    GatePlayCorrection(static_cast<int>(PlayDecision::Split));
+    if (game.CorrectionPending) return;
+    if (game.SplitCount >= 3) return;
+    SettleSevensSideBet();
+    MarkActiveSpot(0);
+
+    const bool tournament = !IsNormalPlay();
+    const bool tipFollows = GetOption(OptTipsFollowBet);
+    const bool chipsInHand = game.DragAmount > Currency{};
+    if (usersHand) {
+        const Currency newBets = Money(h0, MainBet) + Money(h0, Box2MainBet) + Money(h0, Box3MainBet) +
+                                 (tipFollows ? Money(h0, Tip) : Currency{});
+        if (chipsInHand) {
+            if (tournament && Money(h0, MainBet) > game.DragAmount) {
+                MsgBox(QStringLiteral("Not enough money left."), vbCritical, QStringLiteral("Error"));
+                game.Bankroll += game.DragAmount + game.DragExtra1 + game.DragExtra2;
+                game.DragAmount = Currency{};
+                game.DragExtra1 = Currency{};
+                game.DragExtra2 = Currency{};
+                UpdateChipRack(-1, 0);
+                return;
+            }
+            // The chips in hand pay for the new hand; what they do not cover comes from the rack, and what is
+            // left over goes back to it.
+            game.Bankroll += game.DragAmount + game.DragExtra1 + game.DragExtra2 - newBets;
+        } else {
+            if (tournament && Money(h0, MainBet) > game.Bankroll) {
+                MsgBox(QStringLiteral("Not enough money left."), vbCritical, QStringLiteral("Error"));
+                return;
+            }
+            game.Bankroll -= newBets;
+        }
+        UpdateChipRack(-1, 0);
+    }
+    game.PlayActionRunning = usersHand;
+    game.DragAmount = Currency{};
+    const int seat = game.CurrentSeat;
+    ShowSeatChipTotals(seat);
+    const int seatHand = seat * 6;
+    const bool computerSeat = Owner(seatHand) != SpotState::Human;
+    CheckPlayDecision(static_cast<int>(PlayDecision::Split), -1);
+
+    int newHand = 0;
+    if (game.SplitCount == 0) {
+        TurnUpHandCards(seat * 60, QStringLiteral("U"));
+        newHand = game.CurrentHand + 1;
+    } else if (game.SplitCount == 2) {
+        newHand = seatHand + 4;
+    } else {
+        newHand = seatHand + 3;
+        if (game.CurrentHand == seatHand + 1) {
+            game.NextCardSlot += 10;
+            MoveFirstSplitHand(seatHand, computerSeat);
+            game.CurrentHand = seatHand + 2;
+            MarkActiveSpot(game.NextCardSlot - 1);
+        } else {
+            MoveFirstSplitHand(seatHand, computerSeat);
+            DrawSpotBets(seatHand + 2, 1);
+        }
+    }
+    const int h = game.CurrentHand;
+    game.HandLog[static_cast<std::size_t>(newHand)].Split = 'Y';
+    game.NextCardSlot -= 1;
+    MoveCard(game.NextCardSlot, newHand * 10);
+    for (int k : {MainBet, Box2MainBet, Box3MainBet}) Money(newHand, k) = Money(h, k);
+    if (tipFollows) Money(newHand, Tip) = Money(h, Tip);
+    game.DragExtra1 = Currency{};
+    game.DragExtra2 = Currency{};
+    game.HandOwner[static_cast<std::size_t>(newHand)] = computerSeat ? SpotState::ComputerSplit : SpotState::HumanSplit;
+    DrawSpotBets(newHand, 1);
+    WaitSeconds(game.PlayerDelay / 2.0f);
+    game.CardCounted[static_cast<std::size_t>(newHand * 10)] = 'Y';
+    DrawCardAtSlot(newHand * 10, Code(newHand * 10), 1);
+    WaitSeconds(game.PlayerDelay / 2.0f);
+
+    game.SplitCount += 1;
+    game.SeatSplitCount[static_cast<std::size_t>(h / 6)] = game.SplitCount;
+
+    game.PlayActionRunning = false;
+    const float saved = game.PlayerDelay;
+    game.PlayerDelay = 0.0f;
+    const int calls = WalkCalls();
+    if (!GetOption(OptSevenAndAHalf)) HitCurrentHand();
+    game.PlayerDelay = saved;
+    if (WalkCalls() != calls || !game.RoundInProgress) return;
+    WaitSeconds(game.PlayerDelay);
+    MarkActiveSpot(game.NextCardSlot - 1);
+
+    const int f = game.NextCardSlot - 2;
+    if (DoubleAllowed(f) && GetOption(OptDoubleAfterSplit)) SetPlayButtonState(PlayButton::Double, -1);
+    const bool noFurther = !SplitAllowed(f) || game.SplitCount == 3 ||
+                           (game.SplitCount == 2 && GetOption(OptResplitToThreeHands)) ||
+                           (!GetOption(OptResplitToFourHands) && !GetOption(OptResplitToThreeHands)) ||
+                           (Value(f + 1) == 1 && !GetOption(OptResplitAces));
+    const bool hitAces = GetOption(OptHitSplitAces);
+    if (noFurther) {
+        SetPlayButtonState(PlayButton::Split, 0);
+        if (!hitAces && Value(f) == 1) {
+            SetPlayButtonState(PlayButton::Split, 0);
+            SetPlayButtonState(PlayButton::Double, 0);
+            SetPlayButtonState(PlayButton::Hit, 0);
+            FinishHandDecision();
+            return;
+        }
+    } else {
+        SetPlayButtonState(PlayButton::Split, -1);
+        if (!hitAces && Value(f + 1) == 1) {
+            SetPlayButtonState(PlayButton::Hit, 0);
+            SetPlayButtonState(PlayButton::Double, 0);
+        }
+    }
+    if (!hitAces && Value((game.NextCardSlot / 10) * 10) == 1) SetPlayButtonState(PlayButton::Hit, 0);
+}
+
+}  // namespace dmbj

@@ -1,0 +1,78 @@
+// Surrender: half the bet back, at once or when the dealer's hand is known.
+#include "pending/Pending.h"
+#include "play/MoneyTable.h"
+#include "play/PlayActions.h"
+#include "play/PlayButtons.h"
+#include "play/PlayInternal.h"
+#include "play/Settlement.h"
+#include "play/Walk.h"
+#include "session/Options.h"
+
+namespace dmbj {
+
+using namespace play;
+
+void CmdSurrenderClick() {
+    if (game.HitInProgress || game.PlayActionRunning) return;
+    GatePlayCorrection(static_cast<int>(PlayDecision::Surrender));
+    if (game.CorrectionPending) return;
+    CheckPlayDecision(static_cast<int>(PlayDecision::Surrender), -1);
+    game.HandLog[game.CurrentHand].Result = 'S';
+    SurrenderHand(game.CurrentHand);
+    PlayOutRound();
+}
+
+void SurrenderHand(int spot) {
+    if (spot < 6 || spot > 47) return;
+    const auto i = static_cast<std::size_t>(spot / 6 - 1);
+    const bool multiAction = GetOption(OptMultiAction);
+    const bool deferred = !game.SeatSurrendered[i] &&
+                          (Money(spot, Insurance) > Currency{} ||
+                           (GetOption(OptLateSurrender) && game.DealerShowsAceOrTen && !game.FinalSettlementRunning) || multiAction);
+    if (deferred) {
+        game.SeatSurrendered[i] = true;
+        for (int b = 1; b <= 3; ++b) game.BoxSurrenderPending[i][static_cast<std::size_t>(b)] = true;
+        DrawSpotBets(spot, 1);
+    } else {
+        game.SeatSurrendered[i] = true;
+        const bool final = game.FinalSettlementRunning;
+        auto& pending = game.BoxSurrenderPending[i];
+        if (!final || (game.SettlingDealerHand == 1 && pending[1])) {
+            Money(spot, MainBet) = TrimQuarter(Half(Money(spot, MainBet)));
+            Money(spot, DoubleDown) = TrimQuarter(Half(Money(spot, DoubleDown)));
+            Money(spot, Tip) = TrimQuarter(Half(Money(spot, Tip)));
+            if (Money(spot, Tip).ToInteger() > 0) MarkActiveSpot(0);
+            pending[1] = false;
+        }
+        const int boxes[][2] = {{2, Box2MainBet}, {3, Box3MainBet}};
+        for (const auto& box : boxes) {
+            if (!final || (game.SettlingDealerHand == box[0] && pending[static_cast<std::size_t>(box[0])])) {
+                if (Money(spot, box[1]) > Currency{}) Money(spot, box[1]) = Half(Money(spot, box[1]));
+                Money(spot, box[1]) = TrimQuarter(Money(spot, box[1]));
+                pending[static_cast<std::size_t>(box[0])] = false;
+            }
+        }
+        if (game.HandLog[spot].Insurance == 'N') {
+            Currency& ins = Money(spot, Insurance);
+            if (ins > Currency{}) game.HandLog[spot].Insurance = 'L';
+            if (multiAction) {
+                if (ins > Currency{}) {
+                    const int box = std::max(game.SettlingDealerHand, 1) - 1;
+                    ins = TrimQuarter(ins - Half(Currency(static_cast<int>(game.BoxMainBets[static_cast<std::size_t>(box)]))));
+                    if (ins < Currency{}) ins = Currency{};
+                }
+            } else {
+                ins = Currency{};
+            }
+        }
+        if (!multiAction) game.SurrenderSettled[static_cast<std::size_t>(spot)] = true;
+        if (Money(spot, MainBet) > Currency{}) SettleHand(" Surrender ", spot);
+    }
+    SetPlayButtonState(PlayButton::Split, 0);
+    SetPlayButtonState(PlayButton::Hit, 0);
+    SetPlayButtonState(PlayButton::Stand, 0);
+    SetPlayButtonState(PlayButton::Surrender, 0);
+    SetPlayButtonState(PlayButton::Double, 0);
+}
+
+}  // namespace dmbj

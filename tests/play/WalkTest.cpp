@@ -1,0 +1,113 @@
+#include "RoundHarness.h"
+#include "play/PlayActions.h"
+
+namespace dmbj::test {
+namespace {
+
+class WalkTest : public RoundTest {};
+
+constexpr int A = 1, T = 10, J = 11, Q = 12, K = 13;
+
+TEST_F(WalkTest, StopsAtTheUserHandWithTheAllowedButtons) {
+    Options({OptDoubleOn10And11, OptLateSurrender});
+    game.Bankroll = Currency(100);
+    SeatPlayers({{4, SpotState::Human, Currency(10)}});
+    ScriptShoe({Card(6), Card(9), Card(5), Card(7)});  // user 6, 5; dealer 9 up, 7 down
+    Deal();
+    ASSERT_TRUE(Waiting());
+    EXPECT_EQ(game.CurrentHand, 24);
+    EXPECT_TRUE(IsPlayButtonEnabled(PlayButton::Hit));
+    EXPECT_TRUE(IsPlayButtonEnabled(PlayButton::Stand));
+    EXPECT_TRUE(IsPlayButtonEnabled(PlayButton::Double));
+    EXPECT_TRUE(IsPlayButtonEnabled(PlayButton::Surrender));
+    EXPECT_FALSE(IsPlayButtonEnabled(PlayButton::Split));
+    EXPECT_EQ(game.PlayToolCaption[static_cast<int>(PlayButton::Double)], QStringLiteral("&Double"));
+}
+
+TEST_F(WalkTest, DealerBlackjackAtThePeekSkipsTheWalk) {
+    game.Bankroll = Currency(100);
+    game.SeatDoublesTenEleven.fill(true);
+    SeatPlayers({{2, SpotState::Computer, Currency(5)}, {4, SpotState::Human, Currency(10)}});
+    ScriptShoe({Card(6), Card(5), Card(A), Card(4), Card(5), Card(K)});  // computer 6,4 (10); user 5,5; dealer A,K
+    Deal();
+    EXPECT_FALSE(game.RoundInProgress);
+    EXPECT_FALSE(IsPlayButtonEnabled(PlayButton::Hit));
+    EXPECT_EQ(game.MoneyTable[12][DoubleDown], Currency{});  // the computer did not double its 10
+    EXPECT_EQ(game.CardValues[122], 0);                       // nor draw
+    EXPECT_EQ(UserMoney(), Currency(90));
+    EXPECT_EQ(game.HandLog[24].Result, 'L');
+}
+
+TEST_F(WalkTest, NaturalIsPaidDuringTheWalkOrAfterTheDealer) {
+    struct Case {
+        int upRank;
+        std::initializer_list<int> options;
+        Currency bonus;
+    } const cases[] = {
+        {9, {}, Currency::FromDouble(7.5)},
+        {9, {OptRoundUpBlackjackPay}, Currency(8)},
+        {9, {OptBlackjackPays6To5}, Currency(3)},
+        {9, {OptBlackjackPaysEven}, Currency{}},
+        {T, {}, Currency::FromDouble(7.5)},  // waits for the dealer (no peek), then paid
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        Options(c.options);
+        peek_ = false;
+        game.Bankroll = Currency(100);
+        SeatPlayers({{4, SpotState::Human, Currency(15)}});
+        ScriptShoe({Card(A), Card(c.upRank), Card(K), Card(7)});
+        Deal();
+        EXPECT_FALSE(game.RoundInProgress);
+        EXPECT_EQ(game.MoneyTable[24][Winnings], Currency(15));
+        EXPECT_EQ(game.MoneyTable[24][BlackjackBonus], c.bonus);
+        EXPECT_EQ(game.HandLog[24].Result, '2');
+    }
+}
+
+TEST_F(WalkTest, AceAceUnderThe22RuleIsNoBlackjack) {
+    Options({OptPlayer22NoBust});
+    game.Bankroll = Currency(100);
+    SeatPlayers({{4, SpotState::Human, Currency(10)}});
+    ScriptShoe({Card(A), Card(9), Card(A, 1), Card(7)});
+    Deal();
+    ASSERT_TRUE(Waiting());
+    EXPECT_EQ(game.HandTotal, 21);
+    EXPECT_EQ(game.MoneyTable[24][BlackjackBonus], Currency{});
+    EXPECT_TRUE(IsPlayButtonEnabled(PlayButton::Stand));
+    CmdStandClick();
+    EXPECT_FALSE(game.RoundInProgress);
+    EXPECT_EQ(game.MoneyTable[24][Winnings], Currency(10));  // 21 beats 16... even money
+    EXPECT_EQ(game.MoneyTable[24][BlackjackBonus], Currency{});
+}
+
+TEST_F(WalkTest, ObviousHardHandStandsByItself) {
+    Options({OptDealerPlaysObviousHands});
+    game.Bankroll = Currency(100);
+    SeatPlayers({{4, SpotState::Human, Currency(10)}});
+    ScriptShoe({Card(K), Card(7), Card(8), Card(Q), Card(9), Card(9, 1), Card(6)});
+    Deal();  // 18 against a 7: stands without a button
+    EXPECT_FALSE(game.RoundInProgress);
+    EXPECT_EQ(game.MoneyTable[24][Winnings], Currency(10));
+}
+
+TEST_F(WalkTest, ComputerPlayersFollowTheirHabits) {
+    game.SeatDoublesTenEleven[2] = true;
+    game.SeatSplitsAcesEights[3] = true;
+    SeatPlayers({{2, SpotState::Computer, Currency(5)}, {3, SpotState::Computer, Currency(5)},
+                 {5, SpotState::Computer, Currency(5)}});
+    // seat 2: 6,5 doubles; seat 3: 8,8 splits; seat 5: 10,4 stands against a 5 up; dealer 5, 10.
+    ScriptShoe({Card(6), Card(8), Card(K), Card(5), Card(5, 1), Card(8, 1), Card(4), Card(T),
+                Card(9),                // seat 2 double card
+                Card(3), Card(T, 2),   // seat 3: hand k=0 second card (11), hand k=1 second card (18)
+                Card(2), Card(9, 3)});
+    Deal();
+    EXPECT_FALSE(game.RoundInProgress);
+    EXPECT_EQ(game.MoneyTable[12][DoubleDown], Currency(5));
+    EXPECT_EQ(game.SeatSplitCount[3], 1);
+    EXPECT_EQ(game.HandOwner[19], SpotState::ComputerSplit);
+    EXPECT_EQ(game.CardValues[302], 0);  // seat 5 stood on 14 against a 5
+}
+
+}  // namespace
+}  // namespace dmbj::test

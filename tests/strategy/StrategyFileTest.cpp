@@ -1,0 +1,255 @@
+// Loading playing strategies: rule variants, overlays, resolved codes, index range, mixing, conversion of old
+// records, and the files that are missing.
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+
+#include "StrategyFixture.h"
+#include "strategy/CorrectPlay.h"
+#include "strategy/StrategyFile.h"
+
+namespace dmbj::test {
+namespace {
+
+using K = StrategyTableKind;
+
+class StrategyFile : public StrategyTest {
+protected:
+    void SetUp() override {
+        StrategyTest::SetUp();
+        game.CurrentPlayer.PlayStrategyNumber = 7;
+        StrategyBuilder reference(-5);  // the reference strategy: every cell -5
+        reference.Write(5);
+    }
+    // Cell (row 5, column 0) of hard hit/stand (hard 12 against a 2) after loading.
+    static int Probe() { return game.HardStandTable[5][0]; }
+};
+
+TEST_F(StrategyFile, RuleVariantByDecksAndSoft17) {
+    StrategyBuilder s(0);
+    s.Record().DeckThreshold = 2;
+    s.Record().VariantFlags = {0, -1, -1, 0, 0};
+    for (int v = 0; v <= 3; ++v) s.Cell(K::HardHitStand, 5, 0, static_cast<std::int16_t>(10 + v), v);
+    s.Write(7);
+    struct Case {
+        int decks;
+        bool hitsSoft17;
+        int variant;
+    } cases[] = {{3, false, 0}, {4, false, 1}, {3, true, 2}, {4, true, 3}};
+    for (const auto& c : cases) {
+        game.CurrentPlayer.Decks = static_cast<std::int16_t>(c.decks);
+        SetOption(OptDealerHitsSoft17, c.hitsSoft17);
+        ASSERT_TRUE(LoadPlayingStrategies());
+        EXPECT_EQ(Probe(), 10 + c.variant) << c.decks << " decks, hits soft 17 " << c.hitsSoft17;
+    }
+}
+
+TEST_F(StrategyFile, OverlaysReplaceOnlyTheirEntries) {
+    StrategyBuilder s(0);
+    s.Record().VariantFlags = {-1, -1, 0, -1, 0};
+    s.Cell(K::HardHitStand, 5, 0, 4, 5);  // double after split, more decks
+    s.Cell(K::HardHitStand, 5, 1, 3, 4);  // double after split, fewer decks: not used with six decks
+    s.Cell(K::Split, 9, 0, 2, 6);         // no hole card
+    s.Write(7);
+    SetOption(OptDoubleAfterSplit, true);
+    ASSERT_TRUE(LoadPlayingStrategies());
+    EXPECT_EQ(game.HardStandTable[5][0], 4);
+    EXPECT_EQ(game.HardStandTable[5][1], 0);
+    EXPECT_EQ(game.HardStandTable[5][2], 0);  // -32222 in the overlay leaves the base cell
+    EXPECT_EQ(game.PairSplitTable[9][0], 0);
+    SetOption(OptNoHoleCard, true);
+    ASSERT_TRUE(LoadPlayingStrategies());
+    EXPECT_EQ(game.PairSplitTable[9][0], 2);
+}
+
+TEST_F(StrategyFile, DeckDependentAndGroupCodesAreResolved) {
+    StrategyBuilder s(0);
+    s.Base(K::HardHitStand, 5, 0, 1039).Base(K::HardDouble, 2, 3, 1044);
+    s.Record().GroupIndices[5 + 8 * 1] = 7;  // group II with six decks
+    s.Write(7);
+    ASSERT_TRUE(LoadPlayingStrategies());
+    EXPECT_EQ(game.HardStandTable[5][0], -6);
+    EXPECT_EQ(game.HardDoubleTable[2][3], 7);
+    game.CurrentPlayer.Decks = 9;  // no value for nine decks: the code stays and is never reached
+    ASSERT_TRUE(LoadPlayingStrategies());
+    EXPECT_EQ(game.HardStandTable[5][0], 1039);
+}
+
+TEST_F(StrategyFile, UndividedCountResolvesInsuranceAndPivotCodes) {
+    StrategyBuilder s(0);
+    s.Record().TrueCountMethod = 2;
+    s.Record().CountTags[7] = 10;  // an unbalanced count: sevens count as small cards
+    s.Record().InsuranceByDecks[5] = 32;
+    s.Record().StartCountByDecks[5] = -4;
+    s.Base(K::HardHitStand, 5, 0, 1016).Base(K::HardDouble, 0, 0, 1016).Base(K::Split, 1, 0, 1016);
+    s.Base(K::SoftHitStand, 0, 0, 1015).Base(K::Surrender, 0, 0, 1010).Base(K::Surrender, 1, 0, 1011);
+    s.Base(K::Surrender, 2, 0, 1042);
+    s.Write(7);
+    ASSERT_TRUE(LoadPlayingStrategies());
+    EXPECT_EQ(game.HardStandTable[5][0], -2);   // -3.2 + 1
+    EXPECT_EQ(game.HardDoubleTable[0][0], -3);  // -3.2
+    EXPECT_EQ(game.PairSplitTable[1][0], -3);
+    EXPECT_EQ(game.SoftStandTable[0][0], 3);
+    // Tags of aces to nines sum to 50 per colour, h = 50; ((-10 * 4 + 50) * 4 * 6) / 10 = 24.
+    EXPECT_EQ(game.CountStartOffset, 24);
+    EXPECT_EQ(game.CountKeyValue, 20);
+    EXPECT_EQ(game.SurrenderTable[0][0], 24);
+    EXPECT_EQ(game.SurrenderTable[1][0], 26);
+    EXPECT_EQ(game.SurrenderTable[2][0], 20);
+}
+
+TEST_F(StrategyFile, IndicesOutsideThePlayersRange) {
+    StrategyBuilder s(0);
+    s.Base(K::HardHitStand, 0, 0, 25).Base(K::HardHitStand, 0, 1, -25).Base(K::HardHitStand, 0, 2, -31475);
+    s.Base(K::HardHitStand, 0, 3, StrategyCell::Empty).Base(K::HardHitStand, 0, 4, 1005);
+    s.Base(K::HardHitStand, 0, 5, 20).Base(K::HardHitStand, 0, 6, -31480);
+    s.Write(7);
+    game.CurrentPlayer.IndexLimit = 20;
+    ASSERT_TRUE(LoadPlayingStrategies());
+    const auto& row = game.HardStandTable[0];
+    EXPECT_EQ(row[0], StrategyCell::Never);
+    EXPECT_EQ(row[1], -25);  // the lowest index is still -99
+    EXPECT_EQ(row[2], StrategyCell::Always);
+    EXPECT_EQ(row[3], StrategyCell::Empty);
+    EXPECT_EQ(row[4], 1005);
+    EXPECT_EQ(row[5], 20);
+    EXPECT_EQ(row[6], -31480);
+    game.CurrentPlayer.AlwaysIndex = -20;
+    ASSERT_TRUE(LoadPlayingStrategies());
+    EXPECT_EQ(game.HardStandTable[0][1], StrategyCell::Always);
+}
+
+TEST_F(StrategyFile, OldRecordIsConvertedAndWrittenBack) {
+    StrategyBuilder s(0);
+    s.Record().Version = 1;
+    s.Record().CountTags = {0, 100, 1, 1, 1, 1, 1, 0, 0, 0, -1};
+    s.Record().InsuranceCode = 25;
+    s.Record().InsuranceMultiDeck = 31;
+    s.Write(7);
+    ASSERT_TRUE(LoadPlayingStrategies());
+    EXPECT_EQ(game.CountTags[1], 10000);
+    EXPECT_EQ(game.CountTags[2], 10);
+    EXPECT_EQ(game.InsuranceIndex, 31);
+    QFile f(Path("USp7.dat"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const auto stored = DecodeRecord<PlayStrategyRecord>(f.readAll());
+    EXPECT_EQ(stored.Version, 3);
+    EXPECT_EQ(stored.CountTags[1], 10000);
+    EXPECT_EQ(stored.InsuranceByDecks[0], 25);
+    EXPECT_EQ(stored.InsuranceByDecks[7], 31);
+}
+
+TEST_F(StrategyFile, CurrentRecordIsNotRewritten) {
+    StrategyBuilder(0).Write(7);
+    const QDateTime old(QDate(2001, 1, 1), QTime(12, 0), Qt::UTC);
+    for (const char* name : {"USp7.dat", "USp5.dat"}) {
+        QFile f(Path(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+    ASSERT_TRUE(LoadPlayingStrategies());
+    EXPECT_EQ(QFileInfo(Path("USp7.dat")).lastModified().toUTC(), old);
+    EXPECT_EQ(QFileInfo(Path("USp5.dat")).lastModified().toUTC(), old);
+}
+
+TEST_F(StrategyFile, MissingStrategyIsReportedAndNotCreated) {
+    StrategyBuilder s(0);
+    s.Base(K::HardHitStand, 5, 0, 3);
+    s.Write(7);
+    ASSERT_TRUE(LoadPlayingStrategies());
+    game.CurrentPlayer.PlayStrategyNumber = 8;
+    EXPECT_FALSE(LoadPlayingStrategies());
+    EXPECT_FALSE(QFile::exists(Path("USp8.dat")));
+    EXPECT_TRUE(LastStrategyLoadError().contains(QStringLiteral("USp8.dat")));
+    EXPECT_EQ(Probe(), 3);  // the loaded tables stay
+
+    QFile::remove(Path("USp5.dat"));
+    game = GameState{};
+    game.DataPath = dir_.path() + QStringLiteral("/");
+    game.CurrentPlayer.PlayStrategyNumber = 7;
+    EXPECT_FALSE(LoadPlayingStrategies());
+    EXPECT_FALSE(game.PlayStrategyLoaded);
+    EXPECT_FALSE(QFile::exists(Path("USp5.dat")));
+}
+
+TEST_F(StrategyFile, OtherInstallationWithoutAFolderIsReported) {
+    game.CurrentPlayer.PlayStrategyNumber = -3;
+    EXPECT_FALSE(LoadPlayingStrategies());
+    EXPECT_FALSE(LastStrategyLoadError().isEmpty());
+}
+
+TEST_F(StrategyFile, MixedStrategyKeepsItsChosenCells) {
+    StrategyBuilder s(9);
+    s.Write(7);
+    for (int code : {2, 102}) {
+        game.CurrentPlayer.StrategyVariant = static_cast<std::int16_t>(code);
+        ASSERT_TRUE(LoadPlayingStrategies());
+        EXPECT_EQ(game.HardStandTable[1][8], 9) << code;  // 16 v 10 stays the selected strategy's
+        EXPECT_EQ(game.HardStandTable[5][4], 9) << code;  // 12 v 6
+        EXPECT_EQ(game.HardDoubleTable[2][5], 9) << code; // 9 v 7
+        EXPECT_EQ(game.HardStandTable[3][0], -5) << code; // 14 v 2 from the reference
+        EXPECT_EQ(game.PairSplitTable[1][3], -5) << code; // 10,10 v 5 kept only with code 1
+        EXPECT_EQ(game.SurrenderTable[2][7], code == 102 ? 9 : -5) << code;  // 15 v 9
+    }
+    game.CurrentPlayer.StrategyVariant = 1;
+    ASSERT_TRUE(LoadPlayingStrategies());
+    EXPECT_EQ(game.PairSplitTable[1][3], 9);
+}
+
+TEST_F(StrategyFile, MixedByPlayMaskKeepsTheMarkedCells) {
+    StrategyBuilder(9).Write(7);
+    game.PlayMaskA.Cells[PlayMaskRecord::CellIndex(5, 0, static_cast<int>(K::HardHitStand))] = -1;
+    game.CurrentPlayer.StrategyVariant = 99;  // 99 - 100 = -1
+    ASSERT_TRUE(LoadPlayingStrategies());
+    EXPECT_EQ(game.HardStandTable[5][0], 9);
+    EXPECT_EQ(game.HardStandTable[5][1], -5);
+    EXPECT_EQ(game.SoftDoubleTable[0][0], -5);
+}
+
+TEST_F(StrategyFile, SecondStrategyFillsItsLookupTables) {
+    StrategyBuilder second(0);
+    second.Base(K::HardHitStand, 1, 8, 4);  // 16 v 10
+    second.Base(K::Split, 0, 9, 6);         // A,A v A
+    second.Base(K::SoftHitStand, 2, 0, 2);  // A,7 v 2
+    second.Record().CardValueFlags = {1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0};  // aces and tens
+    second.Write(8);
+    StrategyBuilder(0).Write(7);
+    game.CurrentPlayer.SecondStrategyNumber = 8;
+    ASSERT_TRUE(LoadPlayingStrategies());
+    EXPECT_EQ(game.HardStandLookup[9 * 30 + 16], 4);
+    EXPECT_EQ(game.PairSplitLookup[0 * 30 + 1], 6);
+    EXPECT_EQ(game.SoftStandLookup[1 * 30 + 8], 2);
+    EXPECT_EQ(game.SecondCountTags[1], 1);
+    EXPECT_EQ(game.SecondCountTags[10], 1);
+    EXPECT_EQ(game.SecondCountTags[5], 0);
+    EXPECT_EQ(game.CurrentPlayer.PlayStrategyNumber, 7);
+    EXPECT_EQ(game.HardStandTable[1][8], 0);  // the playing strategy's own tables
+}
+
+TEST_F(StrategyFile, SwitchingByDepthUsesTablesPreparedAtLoad) {
+    StrategyBuilder main(1);
+    main.Record().SwitchOn = 1;
+    main.Record().SwitchStrategies = {8, 9, 0, 0, 0, 0, 0, 0};
+    main.Record().SwitchPoints = {1, 100, 0, 0, 0, 0, 0, 0};
+    main.Write(7);
+    StrategyBuilder(20).Write(8);
+    StrategyBuilder(-20).Write(9);
+    ASSERT_TRUE(LoadPlayingStrategies());
+    // The files are gone: a switch in the middle of a shoe reads none.
+    QFile::remove(Path("USp8.dat"));
+    QFile::remove(Path("USp9.dat"));
+    auto hard12v2 = [](int count) {
+        return GetCorrectPlay(12, 12, 2, 2, 10, false, false, false, false, 0, count);
+    };
+    game.CardsDealt = 50;
+    EXPECT_EQ(hard12v2(19), PlayDecision::Hit);  // strategy 8: stand from 20
+    EXPECT_EQ(game.SwitchedStrategy, 8);
+    game.CardsDealt = 150;
+    EXPECT_EQ(hard12v2(-21), PlayDecision::Hit);  // strategy 9: stand from -20
+    EXPECT_EQ(hard12v2(-20), PlayDecision::Stand);
+    EXPECT_EQ(game.SwitchedStrategy, 9);
+    EXPECT_EQ(game.StrategyName, QStringLiteral("Test strategy"));
+}
+
+}  // namespace
+}  // namespace dmbj::test
