@@ -77,7 +77,7 @@ void EndRound() {
     game.SurrenderSettled.fill(false);
     // A deal asked for while the next round's bets were placed starts now that this round is over.
     game.RoundEnding = false;
-    if (game.DealRequested && IsNormalPlay()) {
+    if (game.DealRequested) {
         game.DealRequested = false;
         ProceedToDeal();
     }

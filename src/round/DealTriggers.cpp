@@ -113,6 +113,12 @@ void CamouflageClick() {
 }
 
 void ProceedToDeal() {
+    // While the round end places the next round's computer bets the round is not over yet: the deal asked
+    // for meanwhile is made by the round end once it has declared the round over.
+    if (game.RoundEnding) {
+        game.DealRequested = true;
+        return;
+    }
     game.ContinueDepth += 1;
     if (game.ContinueDepth > 3) return;
     if (game.BetPausedAtHuman == 1 && game.MultiHuman) {

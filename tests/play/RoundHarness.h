@@ -1,6 +1,7 @@
 #pragma once
 // A headless round for hand-play tests: bets on the spots, two passes of cards from a scripted (or random)
 // shoe, the dealer's peek, and the hand-off to the walk of the hands, as the deal phase leaves the table.
+#include <functional>
 #include <vector>
 
 #include "PlayFixture.h"
@@ -94,6 +95,7 @@ protected:
         game.RoundInProgress = true;
         for (const Seat& s : seats_)
             if (s.owner == SpotState::Human) game.HandLog[s.seat * 6].Bet = 2 * static_cast<int>(s.bet.ToInteger());
+        if (onDealt_) onDealt_();
         PlayOutRound();
     }
 
@@ -126,6 +128,7 @@ protected:
     InstantClockScope clock_;
     std::vector<Seat> seats_;
     bool peek_ = true;
+    std::function<void()> onDealt_;  // runs after the cards are dealt, before the walk (the insurance offer)
 };
 
 }  // namespace dmbj::test

@@ -1,0 +1,223 @@
+#include <string>
+
+#include "RoundHarness.h"
+#include "play/PlayActions.h"
+
+namespace dmbj::test {
+namespace {
+
+constexpr int A = 1, T = 10, J = 11, Q = 12, K = 13;
+
+class SettlementTest : public RoundTest {
+protected:
+    // Plays the user's hands with the actions in order ('H' hit, 'S' stand, 'D' double, 'P' split,
+    // 'R' surrender); a hand still waiting when they run out stands.
+    void Play(const std::string& actions) {
+        std::size_t i = 0;
+        for (int guard = 0; Waiting() && guard < 50; ++guard) {
+            const char a = i < actions.size() ? actions[i++] : 'S';
+            switch (a) {
+            case 'H': CmdHitClick(); break;
+            case 'D': CmdDoubleClick(); break;
+            case 'P': CmdSplitClick(); break;
+            case 'R': CmdSurrenderClick(); break;
+            default: CmdStandClick(); break;
+            }
+        }
+    }
+};
+
+struct PayCase {
+    const char* name;
+    std::initializer_list<int> options;
+    std::vector<int> shoe;  // user, dealer up, user, dealer hole, then the draws in order
+    std::string actions;
+    double net;             // the user's money after the round less before it
+    char result;            // the log letter of the spot hand
+    bool insure = false;
+    bool peek = true;
+};
+
+TEST_F(SettlementTest, OutcomesAndPayouts) {
+    const PayCase cases[] = {
+        {"win", {}, {Card(T), Card(T, 1), Card(9), Card(7)}, "S", 10, 'W'},
+        {"lose", {}, {Card(T), Card(T, 1), Card(7), Card(9)}, "S", -10, 'L'},
+        {"push", {}, {Card(T), Card(T, 1), Card(8), Card(8, 1)}, "S", 0, 'P'},
+        {"bust", {}, {Card(T), Card(9), Card(6), Card(8), Card(K)}, "H", -10, 'L'},
+        {"dealer busts", {}, {Card(T), Card(6), Card(3), Card(T, 1), Card(K)}, "S", 10, 'W'},
+        {"blackjack 3:2", {}, {Card(A), Card(9), Card(K), Card(7)}, "", 15, '2'},
+        {"blackjack 6:5", {OptBlackjackPays6To5}, {Card(A), Card(9), Card(K), Card(7)}, "", 12, '2'},
+        {"natural pushes a dealer blackjack", {}, {Card(A), Card(A, 1), Card(K), Card(Q)}, "", 0, 'P', false, false},
+        {"late surrender", {OptLateSurrender}, {Card(T), Card(9), Card(6), Card(8)}, "R", -5, 'S'},
+        {"double", {OptDoubleOn10And11}, {Card(6), Card(T), Card(5), Card(7), Card(T, 1)}, "D", 20, 'W'},
+        {"double loses", {OptDoubleOn10And11}, {Card(6), Card(T), Card(5), Card(9), Card(2)}, "D", -20, 'L'},
+        {"insurance against a blackjack", {}, {Card(T), Card(A), Card(8), Card(K)}, "S", 0, 'L', true, false},
+        {"insurance lost, hand wins", {}, {Card(T), Card(A), Card(9), Card(7), Card(K)}, "S", 5, 'W', true, false},
+        {"five-card Charlie", {OptFiveCardCharlie}, {Card(2), Card(T), Card(3), Card(Q), Card(2, 1), Card(4), Card(5)},
+         "HHH", 10, 'W'},
+        {"five-card 21 pays 2:1", {OptFivePlusCard21Pays2To1}, {Card(2), Card(T), Card(3), Card(9), Card(2, 1), Card(4), Card(T, 1)},
+         "HHH", 20, 'X'},
+        {"tie at 17 loses", {OptTied17Loses}, {Card(T), Card(T, 1), Card(7), Card(7, 1)}, "S", -10, 'L'},
+        {"split eights", {}, {Card(8), Card(6), Card(8, 1), Card(T), Card(T, 1), Card(9), Card(K)}, "PSS", 20, 'W'},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        Options(c.options);
+        peek_ = c.peek;
+        game.Bankroll = Currency(100);
+        SeatPlayers({{4, SpotState::Human, Currency(10)}});
+        ScriptShoe(c.shoe);
+        if (c.insure) {
+            // The insurance offer of the deal phase, answered by a click on the status box.
+            onDealt_ = [] {
+                game.InsuranceOffered = -1;
+                StatboxClick();
+                game.InsuranceOffered = 0;
+            };
+        }
+        const Currency before = game.Bankroll;
+        Deal();
+        Play(c.actions);
+        EXPECT_FALSE(game.RoundInProgress);
+        EXPECT_EQ(UserMoney() - before, Currency::FromDouble(c.net));
+        EXPECT_EQ(game.HandLog[24].Result, c.result);
+        onDealt_ = nullptr;
+    }
+}
+
+TEST_F(SettlementTest, SurrenderHalvesAndTrims) {
+    const struct {
+        double bet, kept;
+    } cases[] = {{10, 5}, {7.5, 3.5}, {5, 2.5}};
+    for (const auto& c : cases) {
+        SetUp();
+        Options({OptLateSurrender});
+        game.Bankroll = Currency(100);
+        SeatPlayers({{4, SpotState::Human, Currency::FromDouble(c.bet)}});
+        ScriptShoe({Card(T), Card(9), Card(6), Card(8)});
+        Deal();
+        CmdSurrenderClick();
+        EXPECT_EQ(game.MoneyTable[24][MainBet], Currency::FromDouble(c.kept));
+    }
+}
+
+TEST_F(SettlementTest, DeferredLateSurrenderWaitsForTheDealer) {
+    Options({OptLateSurrender});
+    peek_ = false;
+    game.Bankroll = Currency(100);
+    SeatPlayers({{4, SpotState::Human, Currency(10)}});
+    ScriptShoe({Card(T), Card(T, 1), Card(6), Card(8)});  // ten up, no peek: the dealer may hold a blackjack
+    bool checked = false;
+    onDealt_ = [&] {};
+    Deal();
+    ASSERT_TRUE(Waiting());
+    // The surrender is only recorded while the dealer's hand is unknown; it is settled after the dealer's play.
+    game.RoundInProgress = true;
+    SurrenderHand(24);
+    EXPECT_EQ(game.MoneyTable[24][MainBet], Currency(10));
+    EXPECT_TRUE(game.SeatSurrendered[3]);
+    checked = true;
+    PlayOutRound();
+    EXPECT_FALSE(game.RoundInProgress);
+    EXPECT_EQ(game.MoneyTable[24][MainBet], Currency(5));
+    EXPECT_TRUE(checked);
+}
+
+TEST_F(SettlementTest, SplitLimitsFollowTheResplitRules) {
+    struct Case {
+        std::initializer_list<int> options;
+        int splits;  // splits made when every new card pairs again
+    } const cases[] = {{{}, 1}, {{OptResplitToThreeHands}, 2}, {{OptResplitToFourHands}, 3},
+                       {{OptResplitToFourHands, OptResplitToThreeHands}, 2}};
+    for (const auto& c : cases) {
+        SetUp();
+        Options(c.options);
+        game.Bankroll = Currency(100);
+        SeatPlayers({{4, SpotState::Human, Currency(10)}});
+        std::vector<int> shoe{Card(8), Card(6), Card(8, 1), Card(T)};
+        for (int i = 0; i < 12; ++i) shoe.push_back(Card(8, i % 4));
+        ScriptShoe(shoe);
+        Deal();
+        while (Waiting() && IsPlayButtonEnabled(PlayButton::Split)) CmdSplitClick();
+        EXPECT_EQ(game.SeatSplitCount[4], c.splits);
+        const Currency staked = Currency(10 * (c.splits + 1));
+        EXPECT_EQ(game.Bankroll, Currency(100) - staked);
+        while (Waiting()) CmdStandClick();
+        EXPECT_FALSE(game.RoundInProgress);
+    }
+}
+
+TEST_F(SettlementTest, SplitAcesTakeOneCardEach) {
+    game.Bankroll = Currency(100);
+    SeatPlayers({{4, SpotState::Human, Currency(10)}});
+    ScriptShoe({Card(A), Card(6), Card(A, 1), Card(T), Card(5), Card(9), Card(K)});
+    Deal();
+    CmdSplitClick();  // the first ace gets a 5 and its hand ends; the second gets a 9 and ends
+    EXPECT_FALSE(game.RoundInProgress);
+    EXPECT_EQ(game.CardValues[242], 0);
+    EXPECT_EQ(game.CardValues[252], 0);
+}
+
+TEST_F(SettlementTest, BonusRecordPaysItsRules) {
+    // Rule 0: five cards totalling 21 pay 3:2 plus 5.
+    game.PlayerBonuses.Payout(0, 0, 0) = -1;
+    game.PlayerBonuses.Condition(0, 0, 0) = 4;
+    game.PlayerBonuses.Condition(0, 1, 0) = 20;
+    game.PlayerBonuses.PayAmount(0, 0, 0) = 3;
+    game.PlayerBonuses.PayAmount(0, 1, 0) = 5;
+    // Rule 1 (Spanish set only): never used here.
+    game.PlayerBonuses.Payout(1, 0, 1) = -1;
+    game.PlayerBonuses.PayAmount(1, 1, 1) = 100;
+    game.Bankroll = Currency(100);
+    SeatPlayers({{4, SpotState::Human, Currency(10)}});
+    ScriptShoe({Card(2), Card(T), Card(3), Card(9), Card(2, 1), Card(4), Card(T, 1)});
+    Deal();
+    Play("HHH");
+    EXPECT_EQ(game.MoneyTable[24][BlackjackBonus], Currency(20));
+    EXPECT_EQ(game.HandLog[24].Result, 'X');
+}
+
+TEST_F(SettlementTest, DoubleWithChipsInHandStakesNoMoreThanItTakes) {
+    Options({OptDoubleOn10And11});
+    game.Bankroll = Currency(100);
+    SeatPlayers({{4, SpotState::Human, Currency(10)}});
+    ScriptShoe({Card(6), Card(T), Card(5), Card(7), Card(2)});
+    Deal();
+    // The user picked up 25 in chips (off the rack) and dropped them on the hand to double a 10 bet.
+    game.Bankroll -= Currency(25);
+    game.DragAmount = Currency(25);
+    CmdDoubleClick();
+    EXPECT_FALSE(game.RoundInProgress);
+    EXPECT_EQ(game.MoneyTable[24][DoubleDown], Currency{});  // 13 lost to 17
+    EXPECT_EQ(UserMoney(), Currency(80));
+}
+
+TEST_F(SettlementTest, UnsettledBustOutBetGoesBack) {
+    // The user surrendered, so no hand needs the dealer's play: a Bust Out bet placed on the dealer's hard 14 is
+    // settled by no drawn card and returns to the rack instead of meeting the outcome stage as insurance.
+    Options({OptBustOutBet, OptLateSurrender});
+    game.Bankroll = Currency(100);
+    SeatPlayers({{4, SpotState::Human, Currency(10)}});
+    ScriptShoe({Card(T), Card(9), Card(6), Card(5), Card(K)});
+    Deal();
+    Currency placed{};
+    std::function<void()> takeOffer = [&] {  // the user takes the offer through the insurance controls
+        if (game.InsuranceOffered != -1 || !game.BustOutOffered) {
+            if (game.RoundInProgress) clock_->After(0.01, takeOffer);
+            return;
+        }
+        StatboxClick();
+        placed = game.MoneyTable[24][Insurance];
+    };
+    clock_->After(0.01, takeOffer);
+    CmdSurrenderClick();
+    EXPECT_EQ(placed, Currency(5));
+    EXPECT_FALSE(game.RoundInProgress);
+    EXPECT_FALSE(game.BustOutOffered);
+    EXPECT_EQ(game.CardValues[2], 0);
+    EXPECT_EQ(UserMoney(), Currency(95));
+}
+
+}  // namespace
+}  // namespace dmbj::test
