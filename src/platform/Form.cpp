@@ -30,8 +30,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        p.fillRect(rect(), ToQColor(form_->back_));
-        if (!form_->picture_.isNull()) p.drawImage(0, 0, form_->picture_);
+        p.drawImage(0, 0, form_->surface_.Image());
         p.end();
         if (form_->IsLoaded()) {
             Form::Busy busy(form_);
@@ -135,11 +134,18 @@ Form::Form(const QString& name) : QWidget(nullptr, Qt::Window), name_(name), han
     f.setPointSizeF(8.25);
     setFont(f);
     client_ = new FormClient(this);
-    client_->setGeometry(rect());
+    surface_.SetScaleMode(scaleMode_);
+    surface_.SetBackColor(SysButtonFace);
+    surface_.SetForeColor(SysButtonText);
+    SetDcDrawnHook(surface_.hDC(), [this](const QRect& r) {
+        if (client_) client_->update(r);
+    });
+    LayOutDock();
 }
 
 Form::~Form() {
     destroying_ = true;
+    SetDcDrawnHook(surface_.hDC(), nullptr);
     DropFromActive();
     // The controls unregister themselves from this window, so they go while it is whole.
     delete client_;
@@ -340,7 +346,11 @@ void Form::SetTopDock(QWidget* dock) {
 void Form::LayOutDock() {
     const int top = DockHeight();
     if (top > 0) dock_->setGeometry(0, 0, QWidget::width(), top);
-    if (client_) client_->setGeometry(0, top, QWidget::width(), std::max(0, QWidget::height() - top));
+    if (!client_) return;
+    const QRect area(0, top, QWidget::width(), std::max(0, QWidget::height() - top));
+    client_->setGeometry(area);
+    if (surface_.Width() != area.width() || surface_.Height() != area.height())
+        surface_.SetPixelSize(area.width(), area.height());
 }
 
 void Form::resizeEvent(QResizeEvent* e) {
@@ -360,15 +370,18 @@ void Form::closeEvent(QCloseEvent* e) {
 // ---- Properties ----
 
 void Form::SetBackColor(ColorRef c) {
-    back_ = c;
+    surface_.SetBackColor(c);
     client_->update();
 }
+
+void Form::Refresh() { client_->repaint(); }
 
 void Form::SetFontSize(double points) {
     if (points <= 0) throw ControlError(380, QStringLiteral("Invalid property value"));
     QFont f = font();
     f.setPointSizeF(points);
     setFont(f);
+    surface_.SetFontSize(points);
 }
 
 void Form::SetMousePointer(MousePointer p) {
@@ -380,7 +393,10 @@ void Form::SetMousePointer(MousePointer p) {
 }
 
 void Form::SetPicture(const QImage& picture) {
-    picture_ = picture;
+    if (picture.isNull())
+        surface_.ClearPicture();
+    else
+        surface_.SetPicture(picture);
     client_->update();
 }
 

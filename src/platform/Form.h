@@ -93,16 +93,20 @@ public:
     void Move(double left, double top, double width, double height);
     // The client area (below any docked toolbar) in the window's scale units.
     ScaleMode GetScaleMode() const { return scaleMode_; }
-    void SetScaleMode(ScaleMode mode) { scaleMode_ = mode; }
+    void SetScaleMode(ScaleMode mode) {
+        scaleMode_ = mode;
+        surface_.SetScaleMode(mode);
+    }
     double ScaleWidth() const;
     double ScaleHeight() const;
     // Sizes the window so that its client area is w x h scale units.
     void SetClientSize(double width, double height);
 
-    ColorRef BackColor() const { return back_; }
-    ColorRef ForeColor() const { return fore_; }
+    ColorRef BackColor() const { return surface_.BackColor(); }
+    ColorRef ForeColor() const { return surface_.ForeColor(); }
+    // A new back colour clears what was drawn on the window.
     void SetBackColor(ColorRef c);
-    void SetForeColor(ColorRef c) { fore_ = c; }
+    void SetForeColor(ColorRef c) { surface_.SetForeColor(c); }
     double FontSize() const { return font().pointSizeF(); }
     void SetFontSize(double points);
     bool KeyPreview() const { return keyPreview_; }
@@ -112,9 +116,16 @@ public:
     bool Enabled() const { return isEnabled(); }
     void SetEnabled(bool on) { setEnabled(on); }
     bool Visible() const { return isVisible(); }
-    // Background picture drawn at the top left of the client area (a null image removes it).
+    // Background picture drawn at the top left of the client area (a null image removes it); it clears what
+    // was drawn on the window.
     void SetPicture(const QImage& picture);
-    const QImage& Picture() const { return picture_; }
+    const QImage& Picture() const { return surface_.LoadedPicture(); }
+    // The client area's drawing surface (back colour, picture, and whatever the window draws on itself), in the
+    // window's scale units; it follows the client area's size.
+    PictureSurface& Surface() { return surface_; }
+    GdiHandle hDC() const { return surface_.hDC(); }
+    // Redraws the window at once.
+    void Refresh();
     // Border style: 0 none, 1 fixed single, 2 sizable, 3 fixed dialog, 4 fixed tool window, 5 sizable tool window.
     void SetBorderStyle(int style);
     int BorderStyle() const { return borderStyle_; }
@@ -204,11 +215,9 @@ private:
     int modalDepth_ = 0;
     QEventLoop* modalLoop_ = nullptr;
     ScaleMode scaleMode_ = ScaleMode::Twips;
-    ColorRef back_ = SysButtonFace;
-    ColorRef fore_ = SysButtonText;
     bool keyPreview_ = false;
     MousePointer pointer_ = MousePointer::Default;
-    QImage picture_;
+    PictureSurface surface_;
     int borderStyle_ = 2;
     bool controlBox_ = true, minButton_ = true, maxButton_ = true;
     int helpContextId_ = 0;
