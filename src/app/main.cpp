@@ -1,19 +1,13 @@
 #include <QApplication>
-#include <QMainWindow>
 
-#include "platform/Dialogs.h"
 #include "platform/Random.h"
-#include "session/SharedUtilities.h"
+#include "session/StartUp.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     app.setApplicationName("dmbj");
+    app.setQuitOnLastWindowClosed(false);
     dmbj::Randomize();
-    QString error;
-    if (!dmbj::ResolveFolders(&error)) dmbj::MsgBox(error, dmbj::vbExclamation);
-    QMainWindow w;
-    w.setWindowTitle("DM-Rozar Blackjack Trainer");
-    w.resize(640, 480);
-    w.show();
+    if (!dmbj::StartProgram()) return 0;
     return app.exec();
 }

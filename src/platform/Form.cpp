@@ -30,8 +30,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        p.fillRect(rect(), ToQColor(form_->back_));
-        if (!form_->picture_.isNull()) p.drawImage(0, 0, form_->picture_);
+        p.drawImage(0, 0, form_->surface_.Image());
         p.end();
         if (form_->IsLoaded()) {
             Form::Busy busy(form_);
@@ -119,9 +118,24 @@ void Form::FreeWhenIdle(QWidget* widget) {
 }
 
 void Form::SetTopMost(bool on) {
-    const bool shown = isVisible();
-    setWindowFlag(Qt::WindowStaysOnTopHint, on);
-    if (shown) show();
+    topMost_ = on;
+    ApplyWindowFlags();
+}
+
+void Form::SetFocus() {
+    if (!isVisible() || !isEnabled()) throw ControlError(5, QStringLiteral("Invalid procedure call or argument"));
+    activateWindow();
+    BringToFront(this);
+    Activate();
+}
+
+void Form::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    // Minimising and restoring count as resizing.
+    if (e->type() == QEvent::WindowStateChange && IsLoaded()) {
+        Busy busy(this);
+        Form_Resize();
+    }
 }
 
 QPoint Form::ClientToScreen(QPoint clientPixels) const { return client_->mapToGlobal(clientPixels); }
@@ -135,11 +149,18 @@ Form::Form(const QString& name) : QWidget(nullptr, Qt::Window), name_(name), han
     f.setPointSizeF(8.25);
     setFont(f);
     client_ = new FormClient(this);
-    client_->setGeometry(rect());
+    surface_.SetScaleMode(scaleMode_);
+    surface_.SetBackColor(SysButtonFace);
+    surface_.SetForeColor(SysButtonText);
+    SetDcDrawnHook(surface_.hDC(), [this](const QRect& r) {
+        if (client_) client_->update(r);
+    });
+    LayOutDock();
 }
 
 Form::~Form() {
     destroying_ = true;
+    SetDcDrawnHook(surface_.hDC(), nullptr);
     DropFromActive();
     // The controls unregister themselves from this window, so they go while it is whole.
     delete client_;
@@ -340,7 +361,11 @@ void Form::SetTopDock(QWidget* dock) {
 void Form::LayOutDock() {
     const int top = DockHeight();
     if (top > 0) dock_->setGeometry(0, 0, QWidget::width(), top);
-    if (client_) client_->setGeometry(0, top, QWidget::width(), std::max(0, QWidget::height() - top));
+    if (!client_) return;
+    const QRect area(0, top, QWidget::width(), std::max(0, QWidget::height() - top));
+    client_->setGeometry(area);
+    if (surface_.Width() != area.width() || surface_.Height() != area.height())
+        surface_.SetPixelSize(area.width(), area.height());
 }
 
 void Form::resizeEvent(QResizeEvent* e) {
@@ -360,15 +385,18 @@ void Form::closeEvent(QCloseEvent* e) {
 // ---- Properties ----
 
 void Form::SetBackColor(ColorRef c) {
-    back_ = c;
+    surface_.SetBackColor(c);
     client_->update();
 }
+
+void Form::Refresh() { client_->repaint(); }
 
 void Form::SetFontSize(double points) {
     if (points <= 0) throw ControlError(380, QStringLiteral("Invalid property value"));
     QFont f = font();
     f.setPointSizeF(points);
     setFont(f);
+    surface_.SetFontSize(points);
 }
 
 void Form::SetMousePointer(MousePointer p) {
@@ -380,16 +408,20 @@ void Form::SetMousePointer(MousePointer p) {
 }
 
 void Form::SetPicture(const QImage& picture) {
-    picture_ = picture;
+    if (picture.isNull())
+        surface_.ClearPicture();
+    else
+        surface_.SetPicture(picture);
     client_->update();
 }
 
 namespace {
 
-Qt::WindowFlags FlagsFor(int style, bool controlBox, bool minButton, bool maxButton) {
-    if (style == 0) return Qt::Window | Qt::FramelessWindowHint;
-    Qt::WindowFlags f = (style == 4 || style == 5) ? Qt::Tool : Qt::Window;
-    f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+Qt::WindowFlags FlagsFor(int style, bool controlBox, bool minButton, bool maxButton, bool inTaskbar) {
+    // A window kept out of the task bar is a tool window to the desktop.
+    const Qt::WindowFlags kind = (style == 4 || style == 5 || !inTaskbar) ? Qt::Tool : Qt::Window;
+    if (style == 0) return kind | Qt::FramelessWindowHint;
+    Qt::WindowFlags f = kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (controlBox) {
         f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
         // Fixed dialogs and tool windows have no minimise and maximise boxes.
@@ -403,27 +435,38 @@ Qt::WindowFlags FlagsFor(int style, bool controlBox, bool minButton, bool maxBut
 
 }  // namespace
 
+void Form::ApplyWindowFlags() {
+    const bool shown = isVisible();
+    Qt::WindowFlags f = FlagsFor(borderStyle_, controlBox_, minButton_, maxButton_, showInTaskbar_);
+    if (topMost_) f |= Qt::WindowStaysOnTopHint;
+    setWindowFlags(f);
+    if (shown) show();
+}
+
 void Form::SetBorderStyle(int style) {
     if (style < 0 || style > 5) throw ControlError(380, QStringLiteral("Invalid property value"));
     borderStyle_ = style;
-    const bool shown = isVisible();
-    setWindowFlags(FlagsFor(borderStyle_, controlBox_, minButton_, maxButton_));
-    if (shown) show();
+    ApplyWindowFlags();
+}
+
+void Form::SetShowInTaskbar(bool on) {
+    showInTaskbar_ = on;
+    ApplyWindowFlags();
 }
 
 void Form::SetControlBox(bool on) {
     controlBox_ = on;
-    SetBorderStyle(borderStyle_);
+    ApplyWindowFlags();
 }
 
 void Form::SetMinButton(bool on) {
     minButton_ = on;
-    SetBorderStyle(borderStyle_);
+    ApplyWindowFlags();
 }
 
 void Form::SetMaxButton(bool on) {
     maxButton_ = on;
-    SetBorderStyle(borderStyle_);
+    ApplyWindowFlags();
 }
 
 void Form::SetWindowState(int state) {

@@ -93,16 +93,20 @@ public:
     void Move(double left, double top, double width, double height);
     // The client area (below any docked toolbar) in the window's scale units.
     ScaleMode GetScaleMode() const { return scaleMode_; }
-    void SetScaleMode(ScaleMode mode) { scaleMode_ = mode; }
+    void SetScaleMode(ScaleMode mode) {
+        scaleMode_ = mode;
+        surface_.SetScaleMode(mode);
+    }
     double ScaleWidth() const;
     double ScaleHeight() const;
     // Sizes the window so that its client area is w x h scale units.
     void SetClientSize(double width, double height);
 
-    ColorRef BackColor() const { return back_; }
-    ColorRef ForeColor() const { return fore_; }
+    ColorRef BackColor() const { return surface_.BackColor(); }
+    ColorRef ForeColor() const { return surface_.ForeColor(); }
+    // A new back colour clears what was drawn on the window.
     void SetBackColor(ColorRef c);
-    void SetForeColor(ColorRef c) { fore_ = c; }
+    void SetForeColor(ColorRef c) { surface_.SetForeColor(c); }
     double FontSize() const { return font().pointSizeF(); }
     void SetFontSize(double points);
     bool KeyPreview() const { return keyPreview_; }
@@ -112,13 +116,22 @@ public:
     bool Enabled() const { return isEnabled(); }
     void SetEnabled(bool on) { setEnabled(on); }
     bool Visible() const { return isVisible(); }
-    // Background picture drawn at the top left of the client area (a null image removes it).
+    // Background picture drawn at the top left of the client area (a null image removes it); it clears what
+    // was drawn on the window.
     void SetPicture(const QImage& picture);
-    const QImage& Picture() const { return picture_; }
+    const QImage& Picture() const { return surface_.LoadedPicture(); }
+    // The client area's drawing surface (back colour, picture, and whatever the window draws on itself), in the
+    // window's scale units; it follows the client area's size.
+    PictureSurface& Surface() { return surface_; }
+    GdiHandle hDC() const { return surface_.hDC(); }
+    // Redraws the window at once.
+    void Refresh();
     // Border style: 0 none, 1 fixed single, 2 sizable, 3 fixed dialog, 4 fixed tool window, 5 sizable tool window.
     void SetBorderStyle(int style);
     int BorderStyle() const { return borderStyle_; }
     void SetControlBox(bool on);
+    // Whether the window has a button in the desktop's task bar.
+    void SetShowInTaskbar(bool on);
     void SetMinButton(bool on);
     void SetMaxButton(bool on);
     // 0 normal, 1 minimised, 2 maximised.
@@ -150,6 +163,8 @@ public:
 
     // Keeps the window above every other window (the turn banner), or lets it go back among them.
     void SetTopMost(bool on);
+    // Activates the shown window (its Form_Activate runs when it was not the active one).
+    void SetFocus();
     // A point of the client area (pixels) on the screen.
     QPoint ClientToScreen(QPoint clientPixels) const;
     // Frees a widget of this window once none of its handlers runs.
@@ -180,11 +195,13 @@ protected:
     virtual void Form_DblClick() {}
 
     void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:
     void Activate();
     void DropFromActive();
+    void ApplyWindowFlags();
     void LayOutDock();
     int DockHeight() const;
     void RegisterControl(Control* c);
@@ -204,13 +221,11 @@ private:
     int modalDepth_ = 0;
     QEventLoop* modalLoop_ = nullptr;
     ScaleMode scaleMode_ = ScaleMode::Twips;
-    ColorRef back_ = SysButtonFace;
-    ColorRef fore_ = SysButtonText;
     bool keyPreview_ = false;
     MousePointer pointer_ = MousePointer::Default;
-    QImage picture_;
+    PictureSurface surface_;
     int borderStyle_ = 2;
-    bool controlBox_ = true, minButton_ = true, maxButton_ = true;
+    bool controlBox_ = true, minButton_ = true, maxButton_ = true, showInTaskbar_ = true, topMost_ = false;
     int helpContextId_ = 0;
     int handle_;
     CommandButton* defaultButton_ = nullptr;  // valid while its widget guard is

@@ -205,21 +205,30 @@ QRect BlitImage(QImage& dest, int x, int y, int width, int height, const QImage*
     if (dest.isNull() || width <= 0 || height <= 0) return {};
     const unsigned index = RopIndex(rop);
     const bool useSource = NeedsSource(index);
-    QRect target(x, y, width, height);
-    target &= dest.rect();
+    // The block's part inside the destination, worked out in 64 bits so that no size overflows.
+    std::int64_t x0 = std::max<std::int64_t>(x, 0), y0 = std::max<std::int64_t>(y, 0);
+    std::int64_t x1 = std::min<std::int64_t>(std::int64_t{x} + width, dest.width());
+    std::int64_t y1 = std::min<std::int64_t>(std::int64_t{y} + height, dest.height());
     if (useSource) {
         if (!src || src->isNull()) return {};
+        // The source picture, moved to destination coordinates, limits the copy as well.
+        const std::int64_t offX = std::int64_t{x} - srcX, offY = std::int64_t{y} - srcY;
+        x0 = std::max(x0, offX);
+        y0 = std::max(y0, offY);
+        x1 = std::min(x1, offX + src->width());
+        y1 = std::min(y1, offY + src->height());
+    }
+    if (x0 >= x1 || y0 >= y1) return {};
+    const QRect target(static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
+                       static_cast<int>(y1 - y0));
+    if (useSource) {
         QImage converted;
         if (!UsableImage(*src)) {
             converted = src->convertToFormat(QImage::Format_RGB32);
             src = &converted;
         }
-        // The source block, moved to destination coordinates, limits the copy as well.
-        QRect fromSrc = QRect(srcX, srcY, width, height) & src->rect();
-        fromSrc.translate(x - srcX, y - srcY);
-        target &= fromSrc;
-        if (target.isEmpty()) return {};
-        const int sx0 = target.x() - (x - srcX), sy0 = target.y() - (y - srcY);
+        const int sx0 = static_cast<int>(x0 - (std::int64_t{x} - srcX));
+        const int sy0 = static_cast<int>(y0 - (std::int64_t{y} - srcY));
         QImage overlapCopy;
         const QImage* s = src;
         if (src->constBits() == dest.constBits()) {  // a block moved within one picture
@@ -236,7 +245,6 @@ QRect BlitImage(QImage& dest, int x, int y, int width, int height, const QImage*
             RowOp(index, d, sp, target.width(), pattern);
         }
     } else {
-        if (target.isEmpty()) return {};
         const qsizetype dStride = dest.bytesPerLine();
         uchar* dBits = dest.bits();
         for (int r = 0; r < target.height(); ++r) {
@@ -266,22 +274,28 @@ QRect StretchImage(QImage& dest, int x, int y, int width, int height, const QIma
         sameCopy = src->copy();
         src = &sameCopy;
     }
-    const int dw = std::abs(width), dh = std::abs(height);
-    const int sw = std::abs(srcWidth), sh = std::abs(srcHeight);
+    const std::int64_t dw = std::abs(std::int64_t{width}), dh = std::abs(std::int64_t{height});
+    const std::int64_t sw = std::abs(std::int64_t{srcWidth}), sh = std::abs(std::int64_t{srcHeight});
     const int dxStep = width < 0 ? -1 : 1, dyStep = height < 0 ? -1 : 1;
     const int sxStep = srcWidth < 0 ? -1 : 1, syStep = srcHeight < 0 ? -1 : 1;
-    // Column and row maps: destination pixel i takes the source pixel whose span holds i's centre.
+    // Destination pixel i of a span lies at `at` + i x step; only the i that land inside [0, limit) are visited.
+    auto visible = [](std::int64_t at, int step, std::int64_t length, std::int64_t limit) {
+        std::int64_t lo = step > 0 ? -at : at - limit + 1, hi = step > 0 ? limit - at : at + 1;
+        return std::pair{std::max<std::int64_t>(lo, 0), std::min(hi, length)};
+    };
+    // Destination pixel i takes the source pixel whose span holds i's centre.
+    auto sourceIndex = [](std::int64_t i, std::int64_t srcLength, std::int64_t destLength) {
+        return (2 * i + 1) * srcLength / (2 * destLength);
+    };
     std::vector<int> destCols, srcCols;
-    destCols.reserve(static_cast<size_t>(dw));
-    srcCols.reserve(static_cast<size_t>(dw));
-    for (int i = 0; i < dw; ++i) {
-        const int dc = x + i * dxStep;
-        if (dc < 0 || dc >= dest.width()) continue;
+    const auto [c0, c1] = visible(x, dxStep, dw, dest.width());
+    for (std::int64_t i = c0; i < c1; ++i) {
+        const auto dc = static_cast<int>(x + i * dxStep);
         int sc = 0;
         if (useSource) {
-            const int j = static_cast<int>((static_cast<std::int64_t>(2 * i + 1) * sw) / (2 * static_cast<std::int64_t>(dw)));
-            sc = srcX + j * sxStep;
-            if (sc < 0 || sc >= src->width()) continue;
+            const std::int64_t col = srcX + sourceIndex(i, sw, dw) * sxStep;
+            if (col < 0 || col >= src->width()) continue;
+            sc = static_cast<int>(col);
         }
         destCols.push_back(dc);
         srcCols.push_back(sc);
@@ -295,15 +309,14 @@ QRect StretchImage(QImage& dest, int x, int y, int width, int height, const QIma
     const qsizetype dStride = dest.bytesPerLine();
     uchar* dBits = dest.bits();
     const size_t n = destCols.size();
-    for (int r = 0; r < dh; ++r) {
-        const int dr = y + r * dyStep;
-        if (dr < 0 || dr >= dest.height()) continue;
+    const auto [r0, r1] = visible(y, dyStep, dh, dest.height());
+    for (std::int64_t r = r0; r < r1; ++r) {
+        const auto dr = static_cast<int>(y + r * dyStep);
         const std::uint32_t* sp = nullptr;
         if (useSource) {
-            const int j = static_cast<int>((static_cast<std::int64_t>(2 * r + 1) * sh) / (2 * static_cast<std::int64_t>(dh)));
-            const int sr = srcY + j * syStep;
-            if (sr < 0 || sr >= src->height()) continue;
-            sp = reinterpret_cast<const std::uint32_t*>(src->constScanLine(sr));
+            const std::int64_t row = srcY + sourceIndex(r, sh, dh) * syStep;
+            if (row < 0 || row >= src->height()) continue;
+            sp = reinterpret_cast<const std::uint32_t*>(src->constScanLine(static_cast<int>(row)));
         }
         auto* d = reinterpret_cast<std::uint32_t*>(dBits + dr * dStride);
         for (size_t k = 0; k < n; ++k) {

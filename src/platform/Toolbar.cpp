@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSignalBlocker>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -16,7 +17,14 @@ namespace dmbj {
 Tool::Tool(Band& band, const QString& name, const QString& caption) : band_(band), name_(name) {
     action_ = new QAction(caption, band.widget_);
     action_->setObjectName(name);
-    QObject::connect(action_, &QAction::triggered, action_, [this] { band_.owner_.ToolClicked(*this); });
+    QObject::connect(action_, &QAction::triggered, action_, [this](bool checked) {
+        // A click does not tick or clear a tool by itself; the program sets Checked.
+        if (action_->isCheckable()) {
+            QSignalBlocker block(action_);
+            action_->setChecked(!checked);
+        }
+        band_.owner_.ToolClicked(*this);
+    });
 }
 
 Tool::~Tool() { delete action_; }

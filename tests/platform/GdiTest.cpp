@@ -106,6 +106,20 @@ TEST(BitBlt, PartsOutsideEitherPictureCopyNothing) {
     for (int y = 0; y < 4; ++y) EXPECT_EQ(Row(dst, y), (std::vector<ColorRef>{Z, Z, Z, Z}));
 }
 
+TEST(StretchBlt, HugeSizesOnlyTouchThePicture) {
+    // Sizes far beyond any picture (as a damaged measure could give) cost no more than the picture itself.
+    Picture src(1, 1, A), dst(4, 2, Z);
+    ASSERT_TRUE(StretchBlt(dst.hDC(), -1000000000, 0, 2000000000, 1, src.hDC(), 0, 0, 1, 1, SRCCOPY));
+    EXPECT_EQ(Row(dst, 0), (std::vector<ColorRef>{A, A, A, A}));
+    EXPECT_EQ(Row(dst, 1), (std::vector<ColorRef>{Z, Z, Z, Z}));
+    ASSERT_TRUE(StretchBlt(dst.hDC(), 3, 1, -2147483647, -2147483647, src.hDC(), 0, 0, 1, 1, SRCCOPY));
+    EXPECT_EQ(Row(dst, 1), (std::vector<ColorRef>{A, A, A, A}));
+    dst.Fill(Z);
+    ASSERT_TRUE(BitBlt(dst.hDC(), 2147483000, 0, 2147483647, 2147483647, src.hDC(), 0, 0, SRCCOPY));
+    ASSERT_TRUE(BitBlt(dst.hDC(), -2147483000, 0, 2147483647, 1, src.hDC(), -2147483000, 0, SRCCOPY));
+    EXPECT_EQ(Row(dst, 0), (std::vector<ColorRef>{A, Z, Z, Z}));
+}
+
 TEST(BitBlt, OverlappingMoveWithinOnePicture) {
     Picture p(4, 1);
     Paint(p, {{A, B, C, D}});

@@ -84,6 +84,9 @@ TEST_F(ToolbarTest, ToolWidthsVisibilityAndCheckShowOnTheStrip) {
     EXPECT_EQ(bar->widgetForAction(strip.Tools("Menu").Action())->width(), 55);
     EXPECT_FALSE(strip.Tools("Dummy").Visible());
     EXPECT_TRUE(strip.Tools("cmdstand").Checked());
+    strip.Tools("cmdstand").Action()->trigger();  // only the program ticks and clears tools
+    EXPECT_TRUE(strip.Tools("cmdstand").Checked());
+    EXPECT_EQ(frm->clicked, (std::vector<std::string>{"cmdstand"}));
     // A hidden tool that shows again keeps its width.
     strip.Tools("cmdhit").SetVisible(false);
     strip.Tools("cmdhit").SetVisible(true);

@@ -10,6 +10,7 @@
 #include "shared/Codes.h"
 #include "shared/GameState.h"
 #include "shared/records/PlayStrategyRecord.h"
+#include "support/Seams.h"
 
 namespace dmbj::test {
 
@@ -85,6 +86,7 @@ protected:
     QString Path(const QString& name) const { return game.DataPath + name; }
 
     QTemporaryDir dir_;
+    InstantClockScope clock_;
 };
 
 }  // namespace dmbj::test

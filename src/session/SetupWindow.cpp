@@ -1,0 +1,239 @@
+#include "session/SetupWindow.h"
+
+#include "platform/Dialogs.h"
+#include "platform/Files.h"
+#include "platform/Gdi.h"
+#include "platform/RunTime.h"
+#include "session/Environment.h"
+#include "session/SessionFiles.h"
+#include "session/SessionStart.h"
+#include "shared/GameState.h"
+
+namespace dmbj {
+
+namespace {
+
+constexpr int kPages = 3;
+
+}  // namespace
+
+QString SetupWindow::TableModeText(int picture) {
+    static const char* const texts[12] = {
+        "Six seats, dealer at the top",    "Seven seats, dealer at the left", "Six seats, dealer at the left",
+        "Seven seats, dealer at the top",  "Six seats, dealer at the right",  "Seven seats, dealer at the right",
+        "Multi-Action table",              "Tournament table",                "Head-On: one seat against the dealer",
+        "Lifelike, six seats",             "Lifelike, seven seats",           "Lifelike seven-seat table",
+    };
+    return picture >= 0 && picture < 12 ? QString::fromLatin1(texts[picture]) : QString();
+}
+
+SetupWindow::SetupWindow() : Form(QStringLiteral("frmwho")) {
+    SetBorderStyle(3);
+    SetClientSize(6600, 6200);
+
+    SSPanel7 = new PictureBox(this, QStringLiteral("SSPanel7"));
+    SSPanel7->Move(300, 150, 6000, 2600);
+    SSPanel8 = new Panel3D(this, QStringLiteral("SSPanel8"));
+    SSPanel8->Move(5100, 5700, 1200, 330);
+    lblTitle = new Label(this, QStringLiteral("lblTitle"));
+    lblTitle->Move(300, 900, 6000, 900);
+    lblTitle->SetAlignment(vbCenter);
+    lblTitle->SetFontSize(20);
+    lblTitle->SetFontBold(true);
+    lblPrompt = new Label(this, QStringLiteral("lblPrompt"));
+    lblPrompt->Move(300, 2900, 6000, 700);
+    lblPrompt->SetWordWrap(true);
+
+    lblName = new Label(this, QStringLiteral("lblName"));
+    lblName->Move(300, 3700, 1600, 330);
+    lblName->SetCaption(QStringLiteral("Player name:"));
+    txtName = new TextBox(this, QStringLiteral("txtName"));
+    txtName->Move(1900, 3650, 4400, 375);
+    txtName->SetMaxLength(30);
+    cmdPlay = new CommandButton(this, QStringLiteral("cmdPlay"));
+    cmdPlay->SetCaption(QStringLiteral("&Play"));
+    cmdPlay->Move(300, 4400, 1800, 450);
+    cmdNewUser = new CommandButton(this, QStringLiteral("cmdNewUser"));
+    cmdNewUser->SetCaption(QStringLiteral("&New User"));
+    cmdNewUser->Move(2400, 4400, 1800, 450);
+    cmdQuit = new CommandButton(this, QStringLiteral("cmdQuit"));
+    cmdQuit->SetCaption(QStringLiteral("&Quit"));
+    cmdQuit->Move(4500, 4400, 1800, 450);
+    cmdQuit->SetCancel(true);
+
+    cboTableMode = new ComboBox(this, QStringLiteral("cboTableMode"), -1, 2);
+    cboTableMode->Move(300, 3650, 6000, 375);
+    for (int p = 0; p < 12; ++p) cboTableMode->AddItem(TableModeText(p));
+    cmdTableMode = new CommandButton(this, QStringLiteral("cmdTableMode"));
+    cmdTableMode->SetCaption(QStringLiteral("&Continue"));
+    cmdTableMode->Move(2400, 4400, 1800, 450);
+
+    cboCasino = new ComboBox(this, QStringLiteral("cboCasino"), -1, 2);
+    cboCasino->Move(300, 3650, 6000, 375);
+    cmdCasino = new CommandButton(this, QStringLiteral("cmdCasino"));
+    cmdCasino->SetCaption(QStringLiteral("&Play"));
+    cmdCasino->Move(2400, 4400, 1800, 450);
+
+    cmdPlay->OnClick = [this] {
+        StartWithCurrentUser();
+        Follow();
+    };
+    cmdNewUser->OnClick = [this] { NewUserClick(); };
+    cmdQuit->OnClick = [this] {
+        QuitFromSetupWindow();
+        Follow();
+    };
+    cmdTableMode->OnClick = [this] {
+        if (cboTableMode->ListIndex() < 0) {
+            MsgBox(QStringLiteral("Please choose a table from the list."), vbExclamation);
+            return;
+        }
+        ChooseTableMode(cboTableMode->ListIndex());
+        Follow();
+    };
+    cmdCasino->OnClick = [this] {
+        const int index = cboCasino->ListIndex();
+        if (index < 0) {
+            MsgBox(QStringLiteral("Please choose a casino from the list."), vbExclamation);
+            return;
+        }
+        ChooseCasinoFromSetup([index] { return index + 1; });
+        Follow();
+    };
+
+    Timer1.SetEnabled(false);
+    Timer1.OnTimer = [this] {
+        Timer1.SetEnabled(false);
+        StartWithCurrentUser();
+        Follow();
+    };
+    ShowPage(0);
+}
+
+void SetupWindow::Form_Load() {
+    SetHeight(6705);
+    SSPanel8->SetCaption(QStringLiteral("V1.0"));
+    game.SetupUnloadRequested = false;
+    game.SetupPage = 0;
+
+    // A display that cannot show the window's colours exactly.
+    const ColorRef paper = RGB(240, 232, 208);
+    game.LowColorDisplay = GetNearestColor(0, paper) != paper;
+    if (game.LowColorDisplay && game.CurrentPlayer.Colors256Shown == 0) {
+        game.CurrentPlayer.Colors256Shown = -1;
+        MsgBox(QStringLiteral("You are operating in 256 color mode. The screens will be far easier to read if you "
+                              "switch to 16k color mode or higher."));
+    }
+    const QString picture = DataFile(QStringLiteral("dmbjt.jpg"));
+    if (FileExists(picture)) SSPanel7->LoadPicture(ResolvePath(picture));
+    SSPanel7->SetVisible(FileExists(picture));
+    lblTitle->SetCaption(QStringLiteral("%1 Blackjack Trainer").arg(ProgramTitle()));
+    lblTitle->SetVisible(!SSPanel7->Visible());
+    SetCaption(ProgramTitle());
+
+    SetScreenScale(TwipsPerPixelUnit);
+    if (game.UserSetupMode == 0)
+        MeasureScreen(static_cast<int>(ScreenWidthTwips() / TwipsPerPixelUnit),
+                      static_cast<int>(ScreenHeightTwips() / TwipsPerPixelUnit));
+    lblPrompt->SetCaption(QStringLiteral("Opening your player files..."));
+    if (!RunSetupLoadSequence() || game.SetupUnloadRequested) {
+        Unload();
+        return;
+    }
+    if (game.UserSetupMode == 99) Timer1.SetEnabled(false);
+}
+
+void SetupWindow::Form_Activate() {
+    if (activated_) return;
+    activated_ = true;
+    if (game.SetupStarting) {
+        Timer1.SetInterval(1500);
+        Timer1.SetEnabled(true);
+    }
+}
+
+void SetupWindow::Form_QueryUnload(int& cancel, UnloadMode mode) {
+    (void)cancel;
+    // Closed by the user (or the desktop): the program ends.
+    if (mode != UnloadMode::FormCode) game.QuitRequested = true;
+    game.SetupStarting = false;
+    if (game.UserSetupMode != 99) game.UserSetupMode = 0;
+    Timer1.SetEnabled(false);
+}
+
+void SetupWindow::Follow() {
+    if (game.SetupUnloadRequested) {
+        Unload();
+        return;
+    }
+    ShowPage(game.SetupPage);
+}
+
+void SetupWindow::ShowPage(int page) {
+    const bool player = page == SetupPagePlayer, mode = page == SetupPageTableMode, casino = page == SetupPageCasino;
+    lblName->SetVisible(player);
+    txtName->SetVisible(player);
+    cmdPlay->SetVisible(player);
+    cmdNewUser->SetVisible(player);
+    cmdQuit->SetVisible(page != 0 && page <= kPages);
+    cboTableMode->SetVisible(mode);
+    cmdTableMode->SetVisible(mode);
+    cboCasino->SetVisible(casino);
+    cmdCasino->SetVisible(casino);
+    if (player) {
+        const bool none = StoredPlayerCount() == 0;
+        cmdNewUser->SetEnabled(none);
+        cmdPlay->SetEnabled(!none);
+        lblPrompt->SetCaption(none ? QStringLiteral("Welcome. Type your name and click on New User to create your "
+                                                    "player.")
+                                   : QStringLiteral("Click on Play to start."));
+        if (none) cmdNewUser->SetDefault(true);
+    } else if (mode) {
+        lblPrompt->SetCaption(QStringLiteral("Choose the table you want to play at."));
+        if (cboTableMode->ListIndex() < 0) cboTableMode->SetListIndex(3);
+        cmdTableMode->SetDefault(true);
+    } else if (casino) {
+        lblPrompt->SetCaption(QStringLiteral("Choose the casino whose rules you want to play by."));
+        FillCasinos();
+        cmdCasino->SetDefault(true);
+    } else {
+        lblPrompt->SetCaption(QStringLiteral("Opening your player files..."));
+    }
+}
+
+void SetupWindow::FillCasinos() {
+    cboCasino->Clear();
+    game.CasinoFileName = CasinoFileNameFor(game.CurrentPlayer.CasinoFileChoice);
+    const CasinoRecord keep = game.CurrentCasino;
+    const int count = CasinoCount();
+    for (int n = 1; n <= count; ++n) {
+        if (!LoadCasinoRecord(n)) break;
+        cboCasino->AddItem(RecordText(game.CurrentCasino.Name));
+    }
+    game.CurrentCasino = keep;
+    if (cboCasino->ListCount() > 0) cboCasino->SetListIndex(0);
+    else
+        lblPrompt->SetCaption(QStringLiteral("No casinos were found in %1.").arg(game.CasinoFileName));
+}
+
+void SetupWindow::NewUserClick() {
+    const QString name = txtName->Text().trimmed();
+    if (name.isEmpty()) {
+        MsgBox(QStringLiteral("Please type a name for the new player."), vbExclamation);
+        txtName->SetFocus();
+        return;
+    }
+    if (StoredPlayerCount() > 0) {
+        MsgBox(QStringLiteral("A player already exists. Click on Play to start."), vbExclamation);
+        return;
+    }
+    StartNewUserDirectly(name);
+    Follow();
+}
+
+void ShowSetupWindow() {
+    FormRef<SetupWindow> frmwho;
+    frmwho->Show(vbModal);
+}
+
+}  // namespace dmbj

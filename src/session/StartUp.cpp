@@ -1,0 +1,87 @@
+#include "session/StartUp.h"
+
+#include <QApplication>
+
+#include "platform/Controls.h"
+#include "platform/Dialogs.h"
+#include "platform/Form.h"
+#include "platform/RunTime.h"
+#include "presentation/StatusLine.h"
+#include "session/PlayerFile.h"
+#include "session/ProgramEnd.h"
+#include "session/SetupWindow.h"
+#include "session/SharedUtilities.h"
+#include "session/StartUpValues.h"
+#include "shared/GameState.h"
+
+namespace dmbj {
+
+namespace {
+
+// The table window until the table itself is built: the caption, the player and the casino.
+class PlainTableWindow : public Form {
+public:
+    PlainTableWindow() : Form(QStringLiteral("frmtable")) {
+        SetClientSize(9600, 6600);
+        lblInfo = new Label(this, QStringLiteral("lblInfo"));
+        lblInfo->Move(300, 300, 9000, 6000);
+        lblInfo->SetWordWrap(true);
+    }
+    Label* lblInfo;
+
+protected:
+    void Form_Load() override {
+        SetCaption(QStringLiteral("%1 BJ, Casino: %2").arg(ProgramTitle(), game.CasinoName));
+        lblInfo->SetCaption(QStringLiteral("Player: %1\nCasino: %2\nStarting money: %3\n\nThe table is being built.")
+                                .arg(RecordText(game.CurrentPlayer.Name), game.CasinoName)
+                                .arg(game.CurrentPlayer.StartMoney.ToDouble()));
+    }
+    void Form_Unload(int& cancel) override {
+        (void)cancel;
+        ReleaseProgramResources();
+        QCoreApplication::quit();
+    }
+};
+
+FormRef<PlainTableWindow>& TableWindow() {
+    static FormRef<PlainTableWindow> frmtable;
+    return frmtable;
+}
+
+}  // namespace
+
+bool RunSessionStart() {
+    game.UserSetupMode = 0;
+    game.QuitRequested = false;
+    ShowSetupWindow();
+    if (game.QuitRequested || game.CurrentPlayerNumber < 2 || game.CurrentPlayer.SetupPending == 'Y') {
+        ReleaseProgramResources();
+        return false;
+    }
+    ApplyStartUpValues(true);
+    SavePlayerRecord();
+    return true;
+}
+
+bool StartProgram() {
+    QString error;
+    if (!ResolveFolders(&error)) {
+        MsgBox(error, vbExclamation);
+        if (game.DataPath.isEmpty()) return false;
+    }
+    if (AnotherCopyRunning(game.DataPath)) return false;
+    const QString commandLine = CommandLine();
+    game.DrillMode = commandLine.contains(QStringLiteral("/DR"));
+    game.JournalMode = commandLine.contains(QStringLiteral("/JR"));
+    // Until the program's own message window exists, its messages go to a message box.
+    SetMessageWindowHook([](const QString& text) { MsgBox(text); });
+    if (!RunSessionStart()) return false;
+    if (game.DrillMode || game.JournalMode) {
+        ReleaseProgramResources();
+        return false;
+    }
+    TableWindow()->Show();
+    return true;
+}
+
+}  // namespace dmbj

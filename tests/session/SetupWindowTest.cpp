@@ -1,0 +1,108 @@
+#include "SessionFixture.h"
+#include "session/SetupWindow.h"
+#include "session/StartUp.h"
+#include "support/Seams.h"
+
+namespace dmbj {
+namespace {
+
+class SetupWindowTest : public SessionFixture {
+protected:
+    void SetUp() override {
+        SessionFixture::SetUp();
+        CasinoRecord a, b;
+        a.Name = "Harbor Lights";
+        b.Name = "Desert Palm";
+        WriteAll(Data("back3b.rle"), EncodeRecord(a) + EncodeRecord(b));
+    }
+    void TearDown() override {
+        ClearModalScripts();
+        SessionFixture::TearDown();
+    }
+    // The next run of the program over the same folder.
+    void Restart() {
+        const QString data = game.DataPath, app = game.AppFolder;
+        game = GameState{};
+        game.DataPath = data;
+        game.AppFolder = app;
+    }
+    test::InstantClockScope clock;
+};
+
+TEST_F(SetupWindowTest, FirstStartCreatesThePlayerThroughTheWindowAndTheSecondLoadsIt) {
+    int steps = 0;
+    SetModalScript("frmwho", [&](Form& f) {
+        auto& w = static_cast<SetupWindow&>(f);
+        ASSERT_TRUE(w.Timer1.Enabled());
+        EXPECT_EQ(w.Timer1.Interval(), 1500);
+        clock->FireTimer(&w.Timer1);  // the start timer finds no player
+        ASSERT_TRUE(w.txtName->Visible());
+        EXPECT_FALSE(w.cmdPlay->Enabled());
+        w.txtName->SetText("Ann");
+        w.cmdNewUser->click();
+        ASSERT_TRUE(w.cboTableMode->Visible());  // a new player chooses the table first
+        w.cboTableMode->SetListIndex(3);
+        w.cmdTableMode->click();
+        ASSERT_TRUE(w.cboCasino->Visible());
+        ASSERT_EQ(w.cboCasino->ListCount(), 2);
+        EXPECT_EQ(w.cboCasino->List(1), "Desert Palm");
+        w.cboCasino->SetListIndex(1);
+        w.cmdCasino->click();
+        ++steps;
+    });
+    ASSERT_TRUE(RunSessionStart());
+    EXPECT_EQ(steps, 1);
+    EXPECT_EQ(game.CurrentPlayerNumber, 2);
+    EXPECT_EQ(game.CasinoName, "Desert Palm");
+    CloseSessionFiles();
+
+    const QByteArray names = ReadAll(Data("namesruxa.dat"));
+    ASSERT_EQ(names.size(), 2 * 8780);  // the header's record, then record 2
+    const NamesHeaderRecord header = DecodeRecord<NamesHeaderRecord>(names.left(252));
+    EXPECT_EQ(RecordText(header.LastPlayer), "Ann");
+    EXPECT_EQ(header.Block150, 300);
+    const PlayerRecord stored = DecodeRecord<PlayerRecord>(names.mid(8780));
+    EXPECT_EQ(RecordText(stored.Name), "Ann");
+    EXPECT_EQ(stored.Decks, 4);
+    EXPECT_EQ(stored.Penetration, 66);
+    EXPECT_EQ(stored.CasinoNumber, 2);
+    EXPECT_EQ(stored.TableFormat, 3);
+    EXPECT_EQ(stored.SetupPending, 'N');
+    EXPECT_EQ(stored.NeedsCasino, 'N');
+    EXPECT_EQ(stored.PlayStrategyNumber, 5);
+    EXPECT_EQ(stored.KeyMap[0], 'G');  // start-up values written with the record
+
+    Restart();
+    ClearModalScripts();
+    SetModalScript("frmwho", [&](Form& f) {
+        auto& w = static_cast<SetupWindow&>(f);
+        clock->FireTimer(&w.Timer1);  // loads the player and closes the window
+        ++steps;
+    });
+    ASSERT_TRUE(RunSessionStart());
+    EXPECT_EQ(steps, 2);
+    EXPECT_EQ(RecordText(game.CurrentPlayer.Name), "Ann");
+    EXPECT_EQ(game.CasinoName, "Desert Palm");
+    EXPECT_EQ(EncodeRecord(game.CurrentPlayer), EncodeRecord(stored));
+    CloseSessionFiles();
+    EXPECT_EQ(ReadAll(Data("namesruxa.dat")), names);
+}
+
+TEST_F(SetupWindowTest, ANewPlayerNeedsANameAndClosingTheWindowEndsTheProgram) {
+    test::ScriptedDialogs dialogs;
+    dialogs.Answer(vbOK, "Please type a name");
+    SetModalScript("frmwho", [&](Form& f) {
+        auto& w = static_cast<SetupWindow&>(f);
+        clock->FireTimer(&w.Timer1);
+        w.txtName->SetText("   ");
+        w.cmdNewUser->click();
+        EXPECT_TRUE(w.txtName->Visible());
+        w.cmdQuit->click();
+    });
+    EXPECT_FALSE(RunSessionStart());
+    EXPECT_TRUE(game.QuitRequested);
+    EXPECT_EQ(ReadAll(Data("namesruxa.dat")).size(), 252);  // the header only
+}
+
+}  // namespace
+}  // namespace dmbj
