@@ -1,4 +1,6 @@
 // Round start and the checks of the user's bets against the table limits and the side-bet rules.
+#include <algorithm>
+
 #include "presentation/StatusLine.h"
 #include "round/DealPhase.h"
 #include "round/RoundCommon.h"
@@ -12,8 +14,8 @@ Currency Money(int hand, int kind) { return game.MoneyTable[hand][kind]; }
 
 // The betting tools come back for the next try.
 void RestoreDealTools() {
-    SetTool(QStringLiteral("Controls"), QStringLiteral("cmdhit"), QStringLiteral("&Deal"), true);
-    SetTool(QStringLiteral("Controls"), QStringLiteral("cmdstand"), QStringLiteral("&Rebet"), true);
+    SetPlayTool(PlayButton::Hit, QStringLiteral("&Deal"), true);
+    SetPlayTool(PlayButton::Stand, QStringLiteral("&Rebet"), true);
 }
 
 bool Refuse(const char* message) {
@@ -88,6 +90,16 @@ void StartRound() {
         game.HandDoubledSideways[h] = false;
         if (game.HandOwner[h] == SpotState::HumanSplit || game.HandOwner[h] == SpotState::ComputerSplit)
             game.HandOwner[h] = SpotState::Empty;
+        auto& log = game.HandLog[h];
+        log.Tips = 0;
+        log.OverUnder = 0;
+        log.Blackjack = log.Insurance = log.SideBet = log.DoubleDown = log.Split = 'N';
+        log.Error = ' ';
+        log.ErrorMade = 'Y';
+        log.TrueCountBefore = static_cast<unsigned char>(std::clamp(game.TrueCount + 100, 0, 200));
+        log.Depth = static_cast<std::int16_t>(std::clamp(game.CardsDealt, -32768, 32767));
+        log.DecksLeft = static_cast<unsigned char>(std::clamp<int>(game.CurrentPlayer.Decks, 0, 255));
+        log.HandNumber = static_cast<unsigned char>(std::clamp(game.HandsThisShoe, 0, 255));
     }
 }
 

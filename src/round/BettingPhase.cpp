@@ -22,7 +22,7 @@ Currency& Money(int hand, int kind) { return game.MoneyTable[hand][kind]; }
 void HiddenDealOut() {
     if (game.CountTags[10] != 0 || game.CountTags[5] != 0) {
         auto& p = game.CurrentPlayer;
-        SetTool(QStringLiteral("Controls"), QStringLiteral("Menu"), QStringLiteral(" "), false);
+        SetMenuTool(QStringLiteral(" "), false);
         ShowStatusMessage(QStringLiteral(" Looking for a good table "), state::ColorWhite);
         if (p.Decks == 1) p.Penetration = std::max<std::int16_t>(p.Penetration, 60);
         if (p.Decks == 2) p.Penetration = std::max<std::int16_t>(p.Penetration, 30);
@@ -38,7 +38,7 @@ void HiddenDealOut() {
         ShowStatusMessage(QString(), state::ColorWhite);
         if (!InTournament() && !GetOption(OptShowCountsAfterDeal))
             ShowStatusMessage(QStringLiteral(" Place your bets "), state::ColorWhite);
-        SetTool(QStringLiteral("Controls"), QStringLiteral("Menu"), QStringLiteral("&Menu"), true);
+        SetMenuTool(QStringLiteral("&Menu"), true);
     }
     game.SilentDealing = false;
 }

@@ -12,8 +12,6 @@ namespace {
 
 int dealPhaseRuns = 0;
 
-const QString Controls = QStringLiteral("Controls");
-
 bool RealisticLayout() {
     bool realistic = game.TableFormat >= 11 && game.TableFormat <= 13;
     return realistic || GetOption(OptLifelike);
@@ -80,8 +78,8 @@ bool DealOpeningSteps() {
                                        GetOption(OptDealerErrorWinNotPaid) ||
                                        GetOption(OptDealerErrorBustsGoodHand));
     game.DealerErrorRate = static_cast<float>(game.CurrentPlayer.DealerErrorFrequency * 0.006);
-    SetTool(Controls, QStringLiteral("cmdhit"), QStringLiteral(" "), false);
-    SetTool(Controls, QStringLiteral("cmdstand"), QStringLiteral(" "), false);
+    SetPlayTool(PlayButton::Hit, QStringLiteral(" "), false);
+    SetPlayTool(PlayButton::Stand, QStringLiteral(" "), false);
     game.HoverPopupShown = false;
     if (game.ShuffleRequested) game.CardsDealt = 10000;
     game.CountPeekShown = false;
@@ -94,8 +92,8 @@ bool DealOpeningSteps() {
     }
     game.BetGraceGiven = false;
     if (GetOption(OptDealerErrorsOn)) {
-        SetTool(Controls, QStringLiteral("Foul"), QStringLiteral(" "), false);
-        EnableTool(QStringLiteral("PopB"), QStringLiteral("Foul"), false);
+        game.FoulEnabled = false;
+        game.FoulToolCaption = QStringLiteral(" ");
     }
     game.SettlingDealerHand = 0;
     game.FinalSettlementRunning = false;

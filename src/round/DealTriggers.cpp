@@ -47,7 +47,7 @@ void ActivateTable() {
     if (game.TableInPlay) return;
     game.TableInPlay = true;
     if (!InTournament()) {
-        SetTool(QStringLiteral("Controls"), QStringLiteral("Menu"), QStringLiteral("&Menu"), true);
+        SetMenuTool(QStringLiteral("&Menu"), true);
         UpdateChipRack(-1, 0);
         game.ContinueDepth = 0;
         if (GetOption(OptTeamPlay) || GetOption(OptWonging)) {

@@ -80,7 +80,7 @@ bool DealFirstCards() {
             return false;
         }
     }
-    SetTool(QStringLiteral("Controls"), QStringLiteral("Menu"), QStringLiteral(" "), false);
+    SetMenuTool(QStringLiteral(" "), false);
     if (GetOption(OptBurnCardEachRound) && game.CardsDealt != game.CurrentPlayer.BurnCards) DealBurnCards(1);
     if (game.CurrentPlayer.HandCharge > Currency{} && !InTournament()) {
         for (int h = 6; h <= 42; h += 6)

@@ -47,7 +47,7 @@ void OfferInsurance() {
     for (int h = 6; h <= 42; h += 6)
         if (game.HandOwner[h] == SpotState::Human) TurnUpHandCards(h * 10, QStringLiteral("U"));
     game.UserHandTurn = 1;
-    if (GetOption(OptEarlySurrender)) EnableTool(QStringLiteral("Controls"), QStringLiteral("cmdsurrender"), true);
+    if (GetOption(OptEarlySurrender)) game.PlayButtonEnabled[static_cast<int>(PlayButton::Surrender)] = true;
 
     if (game.HumanCount < 2) {
         PaceRound(game.BetInsureWait);
@@ -86,6 +86,13 @@ void DealerPeek() {
     if (game.DealerTotal == 21) {
         game.DealerBlackjackShown = true;
         if (!lifelike) ShowStatusMessage(QStringLiteral(" Dealer has Blackjack "), state::ColorWhite);
+        for (int spot : UserSpots())
+            if (spot > 0 && Money(spot, BetKind::Insurance) > Currency{}) game.HandLog[spot].Insurance = 'W';
+        for (int spot : UserSpots()) {
+            if (spot <= 0) continue;
+            game.HandLog[spot].Tips = static_cast<std::int32_t>(RoundHalfEven(2.0 * Money(spot, BetKind::Tip).ToDouble()));
+            game.HandLog[spot].Bet = static_cast<std::int32_t>(RoundHalfEven(2.0 * Money(spot, BetKind::MainBet).ToDouble()));
+        }
         return;
     }
     if (!lifelike && !GetOption(OptDealerCardsBothUp) && !GetOption(OptDealerShowsHoleOnTen))
@@ -98,6 +105,7 @@ void DealerPeek() {
             continue;
         }
         Currency amount = Money(spot, BetKind::Insurance);
+        if (amount > Currency{}) game.HandLog[spot].Insurance = 'L';
         Money(spot, BetKind::Insurance) = Currency{};
         int seat = spot / 6;
         if (seat >= 1 && seat <= 7 && game.InsuranceChipsShown[seat - 1] > 0) {

@@ -24,6 +24,17 @@ inline std::array<int, 7> UserSpots() {
             game.UserSpot5, game.UserSpot6, game.UserSpot7};
 }
 
+// The two Controls tools that serve as Hit and Stand in play and as Deal and Rebet between rounds, the Menu
+// tool and the Foul tools.
+inline void SetPlayTool(PlayButton button, const QString& caption, bool enabled) {
+    game.PlayToolCaption[static_cast<int>(button)] = caption;
+    game.PlayButtonEnabled[static_cast<int>(button)] = enabled;
+}
+inline void SetMenuTool(const QString& caption, bool enabled) {
+    game.MenuToolCaption = caption;
+    game.MenuToolEnabled = enabled;
+}
+
 // A status-line colour as the status line takes it.
 inline float StatusColour(std::uint32_t rgb) { return static_cast<float>(rgb); }
 

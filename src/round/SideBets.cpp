@@ -35,6 +35,9 @@ Currency& Money(int hand, int kind) { return game.MoneyTable[hand][kind]; }
 
 int Suit(int code) { return (code - 1) / 13; }
 
+// A side bet's result in the play log: twice the amount won (or lost, negative).
+std::int32_t HalfUnits(Currency amount) { return static_cast<std::int32_t>(RoundHalfEven(2.0 * amount.ToDouble())); }
+
 bool IsUserSpot(int hand) {
     for (int spot : {game.UserSpot1, game.UserSpot2, game.UserSpot3, game.UserSpot4, game.UserSpot5,
                      game.UserSpot6, game.UserSpot7})
@@ -58,6 +61,8 @@ void SettleCircleB(int hand, int hard, int upCode, int upValue) {
     Currency bet = Money(hand, BetKind::SideBetB);
     game.TableTextColor = state::ColorWhite;
     if (bet > Currency{} && ((overUnder && hard > 13) || (redBlack && firstColour && upValue != 2))) {
+        game.HandLog[hand].OverUnder = HalfUnits(bet);
+        game.HandLog[hand].SideBet = '8';
         Money(hand, BetKind::SideBetB) = bet + bet;
         WaitSeconds(game.PayoffDelay);
         DrawSpotBets(hand, BetKind::SideBetB);
@@ -67,6 +72,8 @@ void SettleCircleB(int hand, int hard, int upCode, int upValue) {
     }
     bet = Money(hand, BetKind::SideBetB);
     if (bet > Currency{} && ((overUnder && hard < 14) || (redBlack && (upCode > 25 || upValue == 2)))) {
+        game.HandLog[hand].OverUnder = -HalfUnits(bet);
+        game.HandLog[hand].SideBet = '8';
         Money(hand, BetKind::SideBetB) = Currency{};
         WaitSeconds(2 * game.PayoffDelay);
         DrawSpotBets(hand, BetKind::SideBetB);
@@ -86,7 +93,11 @@ void SettleCircleA(int hand, int total, int hard, int upCode, int upValue) {
     bool wins = (overUnder && hard < 13) || (madness && hard == 11 && total == 21) ||
                 (royal && twoCards && Suit(first) == Suit(second)) || (redBlack && upCode > 25 && upValue != 2);
     game.TableTextColor = state::ColorWhite;
+    auto& log = game.HandLog[hand];
     if (!wins) {
+        log.OverUnder = -HalfUnits(bet);
+        log.SideBet = royal ? 'R' : '9';
+        if (madness) log.SideBet = 'M';
         Money(hand, BetKind::SideBetA) = Currency{};
         WaitSeconds(2 * game.PayoffDelay);
         DrawSpotBets(hand, BetKind::SideBetA);
@@ -94,12 +105,15 @@ void SettleCircleA(int hand, int total, int hard, int upCode, int upValue) {
         return;
     }
     double odds = 2;
+    log.SideBet = '9';
     if (royal) {
+        log.SideBet = 'R';
         bool alt = GetOption(OptRoyalMatchAltPayoff);
         odds = alt ? 3.5 : 4;
         bool queenKing = (first % 13 == 12 && second % 13 == 0) || (first % 13 == 0 && second % 13 == 12);
         if (queenKing) odds = alt ? 26 : 11;
     } else if (madness) {
+        log.SideBet = 'M';
         int r = static_cast<int>(Rnd() * 296);
         int bonus = MadnessOdds(std::clamp(r, 0, 295));
         odds = bonus;
@@ -107,6 +121,7 @@ void SettleCircleA(int hand, int total, int hard, int upCode, int upValue) {
     }
     if (overUnder && GetOption(OptUnder13AcesPay7To1) && game.CardValues[s] == 1 && game.CardValues[s + 1] == 1)
         odds = 8;
+    log.OverUnder = HalfUnits(bet * (odds - 1));
     Money(hand, BetKind::SideBetA) = TrimQuarter(bet * odds);
     WaitSeconds(2 * game.PayoffDelay);
     DrawSpotBets(hand, BetKind::SideBetA);

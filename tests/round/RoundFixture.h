@@ -5,13 +5,14 @@
 
 #include "platform/Random.h"
 #include "session/Options.h"
+#include "shared/Cards.h"
 #include "shared/GameState.h"
 #include "support/Seams.h"
 
 namespace dmbj::test {
 
 class RoundTest : public ::testing::Test {
-protected:
+public:
     void SetUp() override {
         game = GameState{};
         SeedRandom(20261214);
@@ -41,6 +42,37 @@ protected:
     }
 
     static void Set(int option, bool on = true) { SetOption(option, on); }
+
+    // The user at seat 3 (and seat 4 as the second spot), table limits 10..100, chips in the rack.
+    static void SeatUser(bool secondSpot = false) {
+        game.UserSpot1 = 18;
+        game.HandOwner[18] = SpotState::Human;
+        if (secondSpot) {
+            game.UserSpot2 = 24;
+            game.HandOwner[24] = SpotState::Human;
+        }
+        game.TableMinBet = Currency(10);
+        game.TableMaxBet = Currency(100);
+        game.Bankroll = Currency(1000);
+    }
+
+    static Currency& Money(int hand, int kind) { return game.MoneyTable[hand][kind]; }
+
+    // Puts a card in a slot as the shoe would.
+    static void PutCard(int slot, int code, int face = 1) {
+        game.TableCards[slot] = game.RoundCards[slot] = static_cast<std::int16_t>(code);
+        game.CardValues[slot] = static_cast<std::int16_t>(GetCardValue(code));
+        game.SlotFace[slot] = static_cast<std::int8_t>(face);
+    }
+
+    // A shoe laid out in order and dealt in sequence, so that SlotShoeIndex tells the order of the cards.
+    static void OrderedShoe() {
+        for (int i = 0; i < 6 * 52; ++i) game.ShoeCards[i] = static_cast<std::int16_t>(i % 52 + 1);
+        game.CardsDealt = 0;
+        game.ShoeInOrder = true;
+        game.CutCardInShoe = true;
+        game.NewShoeDue = false;
+    }
 
     InstantClockScope clock;
     RecordingSoundSink sounds;

@@ -16,8 +16,8 @@ constexpr std::uint32_t ColorBlack = 0, ColorWhite = 16777215, ColorRed = 255, C
 
 struct PanelView {
     QString Caption;
-    std::uint32_t BackColor = ColorBlack;
-    std::uint32_t ForeColor = ColorWhite;
+    int BackColor = 0;  // RGB values
+    int ForeColor = 16777215;
     bool Visible = false;
 };
 

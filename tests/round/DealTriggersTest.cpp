@@ -1,0 +1,132 @@
+#include <functional>
+
+#include "RoundFixture.h"
+#include "round/BettingPhase.h"
+#include "round/DealPhase.h"
+#include "round/DealTriggers.h"
+#include "round/Shoe.h"
+
+namespace dmbj::test {
+namespace {
+
+class DealTriggers : public RoundTest {
+public:
+    void SetUp() override {
+        RoundTest::SetUp();
+        SeatUser();
+        Money(18, BetKind::MainBet) = Currency(10);
+        game.TableInPlay = true;
+        game.TableReady = 1;
+        game.NewRoundPending = true;
+        ShuffleShoe();
+    }
+};
+
+TEST_F(DealTriggers, FiveNestedRequestsRunThreeDeepAndTheThirdLevelRepeatsTheRest) {
+    const int runsBefore = DealPhaseRunCount();
+    int requests = 1;
+    int deepest = 0;
+    std::function<void()> nest = [&] {
+        if (requests >= 5) return;
+        ++requests;
+        clock->OnNextEvents(nest);
+        ProceedToDeal();
+        deepest = std::max(deepest, game.ContinueDepth);
+    };
+    clock->OnNextEvents(nest);
+    ProceedToDeal();
+    EXPECT_EQ(requests, 5);
+    EXPECT_EQ(DealPhaseRunCount() - runsBefore, 5);
+    EXPECT_EQ(game.ContinueDepth, 0);
+}
+
+TEST_F(DealTriggers, AFourthRequestInsideThreeReturnsAtOnce) {
+    game.ContinueDepth = 3;
+    const int runsBefore = DealPhaseRunCount();
+    ProceedToDeal();
+    EXPECT_EQ(DealPhaseRunCount(), runsBefore);
+    EXPECT_EQ(game.ContinueDepth, 4);  // queued for the third level
+}
+
+TEST_F(DealTriggers, HotSeatBettingResumesInsteadOfDealing) {
+    game.MultiHuman = true;
+    game.BetPausedAtHuman = 1;
+    const int runsBefore = DealPhaseRunCount();
+    ProceedToDeal();
+    EXPECT_EQ(DealPhaseRunCount(), runsBefore);
+    EXPECT_EQ(game.ContinueDepth, 0);
+}
+
+struct StripCase {
+    const char* name;
+    std::function<void()> arrange;
+    int button;
+    bool deals;
+    bool requestRemembered;
+};
+
+class DealStrip : public DealTriggers, public ::testing::WithParamInterface<StripCase> {};
+
+TEST_P(DealStrip, MouseUpDealsOrRemembersTheRequest) {
+    GetParam().arrange();
+    const int runsBefore = DealPhaseRunCount();
+    DealStripMouseUp(GetParam().button, 0, 0, 0);
+    EXPECT_EQ(DealPhaseRunCount() - runsBefore, GetParam().deals ? 1 : 0);
+    EXPECT_EQ(game.DealRequested, GetParam().requestRemembered);
+}
+
+const StripCase kStripCases[] = {
+    {"LeftButtonDeals", [] {}, 1, true, false},
+    {"OtherButtonsDoNothing", [] {}, 2, false, false},
+    {"InputBusy", [] { game.InputBusy = true; }, 1, false, false},
+    {"RoundInProgress", [] { game.RoundInProgress = true; }, 1, false, false},
+    {"BettingStillRuns", [] { game.NewRoundPending = false; }, 1, false, true},
+    {"TableNotInPlay", [] { game.TableInPlay = false; }, 1, false, true},
+    {"TableNotReadyOnlyGetsReady", [] { game.TableReady = 0; }, 1, false, false},
+    {"TournamentNotRunning",
+     [] {
+         game.CurrentPlayer.PlayMode = 1;
+         game.GoButtonCaption = QStringLiteral("Start");
+     },
+     1, false, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, DealStrip, ::testing::ValuesIn(kStripCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DealTriggers, TableNotReadyBecomesReadyAtTheFirstClick) {
+    game.TableReady = 0;
+    ClickControlStrip();
+    EXPECT_EQ(game.TableReady, 1);
+}
+
+TEST_F(DealTriggers, SecondActivationNeitherShufflesNorStartsBetting) {
+    game = GameState{};
+    game.CurrentPlayer.QuickStartShown = 'Y';
+    game.CurrentPlayer.OptionFlagsLow.fill('N');
+    game.CurrentPlayer.OptionFlagsHigh.fill('N');
+    game.CurrentPlayer.PlayMode = 2;
+    game.CurrentPlayer.ComputerPlayers = 2;
+    ActivateTable();
+    EXPECT_TRUE(game.TableInPlay);
+    EXPECT_EQ(game.CardsDealt, 0);
+    EXPECT_EQ(game.StatusText, QStringLiteral(" Place your bets "));
+    EXPECT_TRUE(game.NewRoundPending);  // the computer players have bet
+    game.CardsDealt = 17;
+    ActivateTable();
+    EXPECT_EQ(game.CardsDealt, 17);
+}
+
+TEST_F(DealTriggers, TeamPlayStartsTheHiddenDealOutWithoutAShuffleAtActivation) {
+    game.TableInPlay = false;
+    game.CardsDealt = 10000;
+    game.CurrentPlayer.QuickStartShown = 'Y';
+    game.CurrentPlayer.HopEntryCount = -100;  // any count will do
+    Set(OptTeamPlay);
+    ActivateTable();
+    EXPECT_FALSE(game.SilentDealing);
+    EXPECT_EQ(game.CardsDealt, 10000);
+}
+
+}  // namespace
+}  // namespace dmbj::test
