@@ -35,6 +35,11 @@ SetupWindow::SetupWindow() : Form(QStringLiteral("frmwho")) {
     SSPanel7->Move(300, 150, 6000, 2600);
     SSPanel8 = new Panel3D(this, QStringLiteral("SSPanel8"));
     SSPanel8->Move(5100, 5700, 1200, 330);
+    lblTitle = new Label(this, QStringLiteral("lblTitle"));
+    lblTitle->Move(300, 900, 6000, 900);
+    lblTitle->SetAlignment(vbCenter);
+    lblTitle->SetFontSize(20);
+    lblTitle->SetFontBold(true);
     lblPrompt = new Label(this, QStringLiteral("lblPrompt"));
     lblPrompt->Move(300, 2900, 6000, 700);
     lblPrompt->SetWordWrap(true);
@@ -122,6 +127,8 @@ void SetupWindow::Form_Load() {
     const QString picture = DataFile(QStringLiteral("dmbjt.jpg"));
     if (FileExists(picture)) SSPanel7->LoadPicture(ResolvePath(picture));
     SSPanel7->SetVisible(FileExists(picture));
+    lblTitle->SetCaption(QStringLiteral("%1 Blackjack Trainer").arg(ProgramTitle()));
+    lblTitle->SetVisible(!SSPanel7->Visible());
     SetCaption(ProgramTitle());
 
     SetScreenScale(TwipsPerPixelUnit);

@@ -16,6 +16,7 @@ public:
     // Design.
     PictureBox* SSPanel7;  // the program's picture
     Panel3D* SSPanel8;     // version
+    Label* lblTitle;       // shown where the picture is missing
     Label* lblPrompt;
     // Player page.
     Label* lblName;
