@@ -4,13 +4,11 @@
 #include <array>
 #include <map>
 
-#include "pending/Pending.h"
-#include "session/PlayerFile.h"
+#include "presentation/StatusLine.h"
 #include "session/SharedUtilities.h"
 #include "platform/Currency.h"
 #include "platform/Files.h"
 #include "session/Options.h"
-#include "session/SharedUtilities.h"
 #include "shared/Codes.h"
 #include "shared/GameState.h"
 
@@ -163,12 +161,11 @@ void CopyVariant(std::array<StrategyTable, 6>& tables, const PlayStrategyRecord&
 
 // Gives the reference record the rule treatment inside itself: the chosen variant and the overlays land in
 // its variant 0.
-void PrepareReference(PlayStrategyRecord& ref, const PlayStrategyRecord& selected) {
+void PrepareReference(PlayStrategyRecord& ref) {
     std::array<StrategyTable, 6> tables{};
     CopyVariant(tables, ref, BaseVariant(ref));
     if (DoubleAfterSplitApplies(ref)) Overlay(tables, ref, DoubleAfterSplitVariant(ref));
     if (NoHoleCardApplies(ref)) Overlay(tables, ref, RuleVariant::NoHoleCard);
-    (void)selected;
     for (int t = 0; t < 6; ++t) {
         const auto kind = static_cast<std::size_t>(KindOfFileTable[static_cast<std::size_t>(t)]);
         for (int row = 0; row < 10; ++row)
@@ -247,7 +244,7 @@ bool Prepare(int number, bool second, bool switching, const PlayStrategyRecord& 
     if (DoubleAfterSplitApplies(r)) Overlay(tables, r, DoubleAfterSplitVariant(r));
     if (NoHoleCardApplies(r)) Overlay(tables, r, RuleVariant::NoHoleCard);
 
-    PrepareReference(reference, r);
+    PrepareReference(reference);
 
     const int decks = game.CurrentPlayer.Decks;
     out.CountStartOffset = 1;
