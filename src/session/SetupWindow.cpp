@@ -3,6 +3,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
 #include "platform/Gdi.h"
+#include "platform/Help.h"
 #include "platform/RunTime.h"
 #include "session/Environment.h"
 #include "session/SessionFiles.h"
@@ -61,6 +62,10 @@ SetupWindow::SetupWindow() : Form(QStringLiteral("frmwho")) {
     cmdQuit->Move(4500, 4400, 1800, 450);
     cmdQuit->SetCancel(true);
 
+    cmdHelp = new CommandButton(this, QStringLiteral("cmdHelp"));
+    cmdHelp->SetCaption(QStringLiteral("&Help"));
+    cmdHelp->Move(300, 5650, 1200, 400);
+
     cboTableMode = new ComboBox(this, QStringLiteral("cboTableMode"), -1, 2);
     cboTableMode->Move(300, 3650, 6000, 375);
     for (int p = 0; p < 12; ++p) cboTableMode->AddItem(TableModeText(p));
@@ -82,6 +87,12 @@ SetupWindow::SetupWindow() : Form(QStringLiteral("frmwho")) {
     cmdQuit->OnClick = [this] {
         QuitFromSetupWindow();
         Follow();
+    };
+    cmdHelp->OnClick = [this] {
+        // The help topic of the page in view: the player and table pages share one.
+        SetMousePointer(MousePointer::Hourglass);
+        ShowHelpTopic(game.AppFolder, game.SetupPage == SetupPageCasino ? 6 : 2);
+        SetMousePointer(MousePointer::Default);
     };
     cmdTableMode->OnClick = [this] {
         if (cboTableMode->ListIndex() < 0) {

@@ -24,6 +24,7 @@ public:
     CommandButton* cmdPlay;
     CommandButton* cmdNewUser;
     CommandButton* cmdQuit;
+    CommandButton* cmdHelp;
     // Table-mode page.
     ComboBox* cboTableMode;
     CommandButton* cmdTableMode;
