@@ -30,6 +30,7 @@ Control::Control(QWidget* self, Container* container, const QString& name, int i
     : self_(self), container_(container), form_(container->OwnerForm()), name_(name), index_(index) {
     self_->setObjectName(index >= 0 ? QStringLiteral("%1(%2)").arg(name).arg(index) : name);
     self_->setFont(StartFont());
+    self_->setMouseTracking(true);  // the pointer moving over a control is an event even with no button held
     if (form_) form_->RegisterControl(this);
     ApplyGeometry();
     self_->setVisible(true);

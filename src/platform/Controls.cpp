@@ -28,7 +28,6 @@ void Label::SetAlignment(int a) {
 
 void Label::SetBackStyle(int s) {
     backStyle_ = s;
-    setAttribute(Qt::WA_TranslucentBackground, s == 0);
     update();
 }
 
@@ -281,11 +280,11 @@ ComboBox::ComboBox(Container* container, const QString& name, int index, int sty
     ColorsChanged();
     setEditable(style == 0);
     setInsertPolicy(QComboBox::NoInsert);
-    // A choice from the list raises Click (and, with a text box, no Change for the text it shows).
+    // A choice from the list raises Click (and, with a text box, no Change for the text it shows); typing
+    // into the text box raises Change.
     QObject::connect(this, &QComboBox::activated, this, [this](int) { Raise(OnClick); });
-    QObject::connect(this, &QComboBox::editTextChanged, this, [this](const QString&) {
-        if (!selecting_) Raise(OnChange);
-    });
+    if (QLineEdit* edit = lineEdit())
+        QObject::connect(edit, &QLineEdit::textEdited, this, [this](const QString&) { Raise(OnChange); });
 }
 
 void ComboBox::AddItem(const QString& item, int index) {
@@ -295,33 +294,27 @@ void ComboBox::AddItem(const QString& item, int index) {
     {
         // Adding items never changes the selection or the text.
         QSignalBlocker block(this);
-        selecting_ = true;
         insertItem(index < 0 ? count() : index, item);
         newIndex_ = index < 0 ? count() - 1 : index;
         int keep = before;
         if (before >= 0 && index >= 0 && index <= before) ++keep;
         setCurrentIndex(keep);
         if (isEditable() && keep < 0) setEditText(text);
-        selecting_ = false;
     }
 }
 
 void ComboBox::RemoveItem(int index) {
     if (index < 0 || index >= count()) throw ControlError(5, QStringLiteral("Invalid procedure call or argument"));
     QSignalBlocker block(this);
-    selecting_ = true;
     const int before = currentIndex();
     removeItem(index);
     if (before == index) setCurrentIndex(-1);
-    selecting_ = false;
 }
 
 void ComboBox::Clear() {
     QSignalBlocker block(this);
-    selecting_ = true;
     clear();
     if (isEditable()) setEditText(QString());
-    selecting_ = false;
 }
 
 QString ComboBox::List(int index) const {
@@ -344,10 +337,8 @@ void ComboBox::SetListIndex(int index) {
     if (index == currentIndex()) return;
     {
         QSignalBlocker block(this);
-        selecting_ = true;
         setCurrentIndex(index);
         if (isEditable() && index < 0) setEditText(QString());
-        selecting_ = false;
     }
     Raise(OnClick);
 }
@@ -359,7 +350,12 @@ QString ComboBox::Text() const {
 
 void ComboBox::SetText(const QString& t) {
     if (isEditable()) {
-        if (currentText() != t) setEditText(t);  // raises Change
+        if (currentText() == t) return;
+        {
+            QSignalBlocker block(this);
+            setEditText(t);
+        }
+        Raise(OnChange);
         return;
     }
     const int found = findText(t, Qt::MatchFixedString);

@@ -212,7 +212,6 @@ protected:
 private:
     int style_;
     int newIndex_ = -1;
-    bool selecting_ = false;
     QString idleText_;  // text a list-only box shows with no item selected
 };
 

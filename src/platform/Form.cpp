@@ -118,9 +118,24 @@ void Form::FreeWhenIdle(QWidget* widget) {
 }
 
 void Form::SetTopMost(bool on) {
-    const bool shown = isVisible();
-    setWindowFlag(Qt::WindowStaysOnTopHint, on);
-    if (shown) show();
+    topMost_ = on;
+    ApplyWindowFlags();
+}
+
+void Form::SetFocus() {
+    if (!isVisible() || !isEnabled()) throw ControlError(5, QStringLiteral("Invalid procedure call or argument"));
+    activateWindow();
+    BringToFront(this);
+    Activate();
+}
+
+void Form::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    // Minimising and restoring count as resizing.
+    if (e->type() == QEvent::WindowStateChange && IsLoaded()) {
+        Busy busy(this);
+        Form_Resize();
+    }
 }
 
 QPoint Form::ClientToScreen(QPoint clientPixels) const { return client_->mapToGlobal(clientPixels); }
@@ -402,10 +417,11 @@ void Form::SetPicture(const QImage& picture) {
 
 namespace {
 
-Qt::WindowFlags FlagsFor(int style, bool controlBox, bool minButton, bool maxButton) {
-    if (style == 0) return Qt::Window | Qt::FramelessWindowHint;
-    Qt::WindowFlags f = (style == 4 || style == 5) ? Qt::Tool : Qt::Window;
-    f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+Qt::WindowFlags FlagsFor(int style, bool controlBox, bool minButton, bool maxButton, bool inTaskbar) {
+    // A window kept out of the task bar is a tool window to the desktop.
+    const Qt::WindowFlags kind = (style == 4 || style == 5 || !inTaskbar) ? Qt::Tool : Qt::Window;
+    if (style == 0) return kind | Qt::FramelessWindowHint;
+    Qt::WindowFlags f = kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (controlBox) {
         f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
         // Fixed dialogs and tool windows have no minimise and maximise boxes.
@@ -419,27 +435,38 @@ Qt::WindowFlags FlagsFor(int style, bool controlBox, bool minButton, bool maxBut
 
 }  // namespace
 
+void Form::ApplyWindowFlags() {
+    const bool shown = isVisible();
+    Qt::WindowFlags f = FlagsFor(borderStyle_, controlBox_, minButton_, maxButton_, showInTaskbar_);
+    if (topMost_) f |= Qt::WindowStaysOnTopHint;
+    setWindowFlags(f);
+    if (shown) show();
+}
+
 void Form::SetBorderStyle(int style) {
     if (style < 0 || style > 5) throw ControlError(380, QStringLiteral("Invalid property value"));
     borderStyle_ = style;
-    const bool shown = isVisible();
-    setWindowFlags(FlagsFor(borderStyle_, controlBox_, minButton_, maxButton_));
-    if (shown) show();
+    ApplyWindowFlags();
+}
+
+void Form::SetShowInTaskbar(bool on) {
+    showInTaskbar_ = on;
+    ApplyWindowFlags();
 }
 
 void Form::SetControlBox(bool on) {
     controlBox_ = on;
-    SetBorderStyle(borderStyle_);
+    ApplyWindowFlags();
 }
 
 void Form::SetMinButton(bool on) {
     minButton_ = on;
-    SetBorderStyle(borderStyle_);
+    ApplyWindowFlags();
 }
 
 void Form::SetMaxButton(bool on) {
     maxButton_ = on;
-    SetBorderStyle(borderStyle_);
+    ApplyWindowFlags();
 }
 
 void Form::SetWindowState(int state) {

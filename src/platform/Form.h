@@ -130,6 +130,8 @@ public:
     void SetBorderStyle(int style);
     int BorderStyle() const { return borderStyle_; }
     void SetControlBox(bool on);
+    // Whether the window has a button in the desktop's task bar.
+    void SetShowInTaskbar(bool on);
     void SetMinButton(bool on);
     void SetMaxButton(bool on);
     // 0 normal, 1 minimised, 2 maximised.
@@ -161,6 +163,8 @@ public:
 
     // Keeps the window above every other window (the turn banner), or lets it go back among them.
     void SetTopMost(bool on);
+    // Activates the shown window (its Form_Activate runs when it was not the active one).
+    void SetFocus();
     // A point of the client area (pixels) on the screen.
     QPoint ClientToScreen(QPoint clientPixels) const;
     // Frees a widget of this window once none of its handlers runs.
@@ -191,11 +195,13 @@ protected:
     virtual void Form_DblClick() {}
 
     void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:
     void Activate();
     void DropFromActive();
+    void ApplyWindowFlags();
     void LayOutDock();
     int DockHeight() const;
     void RegisterControl(Control* c);
@@ -219,7 +225,7 @@ private:
     MousePointer pointer_ = MousePointer::Default;
     PictureSurface surface_;
     int borderStyle_ = 2;
-    bool controlBox_ = true, minButton_ = true, maxButton_ = true;
+    bool controlBox_ = true, minButton_ = true, maxButton_ = true, showInTaskbar_ = true, topMost_ = false;
     int helpContextId_ = 0;
     int handle_;
     CommandButton* defaultButton_ = nullptr;  // valid while its widget guard is

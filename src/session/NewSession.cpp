@@ -37,6 +37,7 @@ void BeginPlayLogSession() {
             {"LogDate", QDate::currentDate().toString(Qt::ISODate)},
             {"trip", r.TripNumber},
         });
+        game.DealerErrorHand = 0;  // a dealer error not caught yet is forgotten
     }
     r.SessionRounds = 0;
     r.SessionTotalBet = Currency(0);

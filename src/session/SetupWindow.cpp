@@ -3,6 +3,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
 #include "platform/Gdi.h"
+#include "platform/Help.h"
 #include "platform/RunTime.h"
 #include "session/Environment.h"
 #include "session/SessionFiles.h"
@@ -35,6 +36,11 @@ SetupWindow::SetupWindow() : Form(QStringLiteral("frmwho")) {
     SSPanel7->Move(300, 150, 6000, 2600);
     SSPanel8 = new Panel3D(this, QStringLiteral("SSPanel8"));
     SSPanel8->Move(5100, 5700, 1200, 330);
+    lblTitle = new Label(this, QStringLiteral("lblTitle"));
+    lblTitle->Move(300, 900, 6000, 900);
+    lblTitle->SetAlignment(vbCenter);
+    lblTitle->SetFontSize(20);
+    lblTitle->SetFontBold(true);
     lblPrompt = new Label(this, QStringLiteral("lblPrompt"));
     lblPrompt->Move(300, 2900, 6000, 700);
     lblPrompt->SetWordWrap(true);
@@ -55,6 +61,10 @@ SetupWindow::SetupWindow() : Form(QStringLiteral("frmwho")) {
     cmdQuit->SetCaption(QStringLiteral("&Quit"));
     cmdQuit->Move(4500, 4400, 1800, 450);
     cmdQuit->SetCancel(true);
+
+    cmdHelp = new CommandButton(this, QStringLiteral("cmdHelp"));
+    cmdHelp->SetCaption(QStringLiteral("&Help"));
+    cmdHelp->Move(300, 5650, 1200, 400);
 
     cboTableMode = new ComboBox(this, QStringLiteral("cboTableMode"), -1, 2);
     cboTableMode->Move(300, 3650, 6000, 375);
@@ -77,6 +87,12 @@ SetupWindow::SetupWindow() : Form(QStringLiteral("frmwho")) {
     cmdQuit->OnClick = [this] {
         QuitFromSetupWindow();
         Follow();
+    };
+    cmdHelp->OnClick = [this] {
+        // The help topic of the page in view: the player and table pages share one.
+        SetMousePointer(MousePointer::Hourglass);
+        ShowHelpTopic(game.AppFolder, game.SetupPage == SetupPageCasino ? 6 : 2);
+        SetMousePointer(MousePointer::Default);
     };
     cmdTableMode->OnClick = [this] {
         if (cboTableMode->ListIndex() < 0) {
@@ -122,6 +138,8 @@ void SetupWindow::Form_Load() {
     const QString picture = DataFile(QStringLiteral("dmbjt.jpg"));
     if (FileExists(picture)) SSPanel7->LoadPicture(ResolvePath(picture));
     SSPanel7->SetVisible(FileExists(picture));
+    lblTitle->SetCaption(QStringLiteral("%1 Blackjack Trainer").arg(ProgramTitle()));
+    lblTitle->SetVisible(!SSPanel7->Visible());
     SetCaption(ProgramTitle());
 
     SetScreenScale(TwipsPerPixelUnit);

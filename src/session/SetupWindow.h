@@ -16,6 +16,7 @@ public:
     // Design.
     PictureBox* SSPanel7;  // the program's picture
     Panel3D* SSPanel8;     // version
+    Label* lblTitle;       // shown where the picture is missing
     Label* lblPrompt;
     // Player page.
     Label* lblName;
@@ -23,6 +24,7 @@ public:
     CommandButton* cmdPlay;
     CommandButton* cmdNewUser;
     CommandButton* cmdQuit;
+    CommandButton* cmdHelp;
     // Table-mode page.
     ComboBox* cboTableMode;
     CommandButton* cmdTableMode;

@@ -31,7 +31,7 @@ public:
 
 protected:
     void Form_Load() override {
-        SetCaption(QStringLiteral("%1 BJ, Casino: %2").arg(ProgramTitle(), game.CasinoName));
+        SetCaption(QStringLiteral("Dalmora BJ, Casino: %1").arg(game.CasinoName));
         lblInfo->SetCaption(QStringLiteral("Player: %1\nCasino: %2\nStarting money: %3\n\nThe table is being built.")
                                 .arg(RecordText(game.CurrentPlayer.Name), game.CasinoName)
                                 .arg(game.CurrentPlayer.StartMoney.ToDouble()));

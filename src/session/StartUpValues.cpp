@@ -92,7 +92,17 @@ void ApplyStartUpValues(bool setupWindowShown) {
     game.ErrorBoxForeColor = 16777215;
     RepairPlayerRecordAtStart(r);
     TakeOverSessionCounters();
+    game.AnimStepFactor = (r.TableSize == 0 || r.TableSize == 1) ? 3 : 2;
     game.SetupStarting = false;
+    for (auto& rect : game.SeatDirtyRect) rect = {0, 0, 0, 0};
+    for (int region = 0; region <= 7; ++region) game.SeatDirtyRect[region][0] = game.SeatDirtyRect[region][1] = 9999;
+    game.SkipBackBufferBlits = false;
+    game.AbortWait = false;
+    game.TableInPlay = false;
+    game.ReseatPlayersPending = true;
+    game.TableReady = 0;
+    game.NewRoundPending = true;
+    game.SilentDealing = false;
     game.CardsDealt = 10000;
     game.RoundInProgress = false;
     game.InputBusy = false;
@@ -109,6 +119,7 @@ void ApplyStartUpValues(bool setupWindowShown) {
     game.TableCards.fill(0);
     game.CardValues.fill(0);
     game.CardCounted.fill('N');
+    game.TableReady = 1;
 }
 
 }  // namespace dmbj

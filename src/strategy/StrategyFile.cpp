@@ -163,12 +163,11 @@ void CopyVariant(std::array<StrategyTable, 6>& tables, const PlayStrategyRecord&
 
 // Gives the reference record the rule treatment inside itself: the chosen variant and the overlays land in
 // its variant 0.
-void PrepareReference(PlayStrategyRecord& ref, const PlayStrategyRecord& selected) {
+void PrepareReference(PlayStrategyRecord& ref) {
     std::array<StrategyTable, 6> tables{};
     CopyVariant(tables, ref, BaseVariant(ref));
     if (DoubleAfterSplitApplies(ref)) Overlay(tables, ref, DoubleAfterSplitVariant(ref));
     if (NoHoleCardApplies(ref)) Overlay(tables, ref, RuleVariant::NoHoleCard);
-    (void)selected;
     for (int t = 0; t < 6; ++t) {
         const auto kind = static_cast<std::size_t>(KindOfFileTable[static_cast<std::size_t>(t)]);
         for (int row = 0; row < 10; ++row)
@@ -247,7 +246,7 @@ bool Prepare(int number, bool second, bool switching, const PlayStrategyRecord& 
     if (DoubleAfterSplitApplies(r)) Overlay(tables, r, DoubleAfterSplitVariant(r));
     if (NoHoleCardApplies(r)) Overlay(tables, r, RuleVariant::NoHoleCard);
 
-    PrepareReference(reference, r);
+    PrepareReference(reference);
 
     const int decks = game.CurrentPlayer.Decks;
     out.CountStartOffset = 1;

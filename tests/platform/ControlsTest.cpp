@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include "platform/Controls.h"
@@ -147,6 +148,25 @@ TEST_F(ControlsTest, AddingItemsKeepsAComboBoxWithoutSelection) {
     EXPECT_EQ(list->Text(), "Any hard count");
     EXPECT_EQ(list->NewIndex(), 2);
     EXPECT_THROW(list->SetListIndex(3), ControlError);
+}
+
+TEST_F(ControlsTest, AUsersChoiceFromTheListRaisesClickAndTypingRaisesChange) {
+    auto* list = new ComboBox(&*frm, "cmbSDD");
+    list->AddItem("No soft hand");
+    list->AddItem("Any soft hand");
+    int clicks = 0, changes = 0;
+    list->OnClick = [&] { ++clicks; };
+    list->OnChange = [&] { ++changes; };
+    frm->Show();
+    // The list's own path for a choice: the selection moves, then the choice is announced.
+    list->setCurrentIndex(1);
+    emit list->activated(1);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(changes, 0);
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
+    QApplication::sendEvent(list, &key);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(ControlsTest, SettingAnOptionClearsItsNeighboursWithoutTheirClick) {

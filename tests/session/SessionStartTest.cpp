@@ -163,3 +163,41 @@ TEST_F(SessionStartTest, ScreenSizeGivesTheLargestTableAndFactors) {
 
 }  // namespace
 }  // namespace dmbj
+
+namespace dmbj {
+namespace {
+
+TEST_F(SessionStartTest, ModesOfTheSessionStart) {
+    PlayerRecord stored;
+    stored.Name = "Cleo";
+    stored.SessionNumber = 4;
+    stored.SetupPending = 'N';
+    stored.CasinoNumber = -1;
+    stored.CasinoName = "Own Table";
+    stored.Decks = 6;
+    SetOption(stored, OptKeepLogs, true);
+    SetOption(stored, OptMultiActionOneBet, true);
+    WriteAll(Data("namesruxa.dat"), QByteArray(8780, '\0') + EncodeRecord(stored));
+
+    LoadUserAndStartSession(3);  // as stored
+    EXPECT_EQ(game.CurrentPlayer.SessionNumber, 4);
+    EXPECT_EQ(game.LogFileName, "L4.102");
+    EXPECT_EQ(game.CasinoName, "Own Table");  // no casino record read for -1
+    EXPECT_FALSE(GetOption(OptMultiActionThreeBets));  // one of 65..67 is on already
+
+    LoadUserAndStartSession(2);  // a new session
+    EXPECT_EQ(game.CurrentPlayer.SessionNumber, 5);
+    EXPECT_EQ(game.LogFileName, "L5.102");
+
+    LoadUserAndStartSession(0);  // back to the defaults, the name kept
+    EXPECT_EQ(RecordText(game.CurrentPlayer.Name), "Cleo");
+    EXPECT_EQ(game.CurrentPlayer.Decks, 4);
+    EXPECT_EQ(game.CurrentPlayer.SessionNumber, 1);
+    EXPECT_TRUE(GetOption(OptMultiActionThreeBets));
+    EXPECT_EQ(game.SetupPage, SetupPageTableMode);
+    CloseSessionFiles();
+    EXPECT_EQ(RecordText(DecodeRecord<PlayerRecord>(ReadAll(Data("namesruxa.dat")).mid(8780)).Name), "Cleo");
+}
+
+}  // namespace
+}  // namespace dmbj

@@ -74,6 +74,13 @@ TEST_F(StartUpValuesTest, ColoursAndOptionsAreForcedAtEveryStart) {
     SetChipValues();
     EXPECT_EQ(game.ChipValues[6], Currency::FromDouble(0.5));
     EXPECT_EQ(game.CardsDealt, 10000);
+    EXPECT_EQ(game.SeatDirtyRect[7][0], 9999);
+    EXPECT_EQ(game.SeatDirtyRect[8][0], 0);
+    for (auto [size, factor] : {std::pair{0, 3}, std::pair{1, 3}, std::pair{2, 2}, std::pair{5, 2}}) {
+        r.TableSize = static_cast<std::int16_t>(size);
+        ApplyStartUpValues(false);
+        EXPECT_EQ(game.AnimStepFactor, factor) << size;
+    }
 }
 
 }  // namespace

@@ -167,6 +167,52 @@ TEST_P(ShippedStrategy, InsuranceFromTrueCountThree) {
 
 INSTANTIATE_TEST_SUITE_P(Decks, ShippedStrategy, ::testing::Values(4, 6, 8));
 
+// The other rule variants the shipped file holds, where they part from the chart above (true count 0).
+TEST_F(StrategyTest, ShippedStrategyRuleVariants) {
+    ASSERT_TRUE(QFile::copy(QStringLiteral(DMBJ_BUILD_SHARE_DIR) + QStringLiteral("/USp5.dat"), Path("USp5.dat")));
+    struct Case {
+        int decks;
+        bool hitsSoft17, doubleAfterSplit, noHoleCard;
+        int total, hard, first, second, up;
+        bool maySplit, maySurrender;
+        PlayDecision want;
+    } cases[] = {
+        {6, true, true, false, 11, 11, 5, 6, 1, false, false, PlayDecision::Double},   // 11 v A
+        {6, true, true, false, 18, 8, 1, 7, 2, false, false, PlayDecision::Double},    // A,7 v 2
+        {6, true, true, false, 19, 9, 1, 8, 6, false, false, PlayDecision::Double},    // A,8 v 6
+        {6, true, true, false, 15, 15, 5, 10, 1, false, true, PlayDecision::Surrender},  // 15 v A
+        {6, true, true, false, 17, 17, 7, 10, 1, false, true, PlayDecision::Surrender},  // 17 v A
+        {6, true, true, false, 16, 16, 8, 8, 1, true, true, PlayDecision::Surrender},    // 8,8 v A
+        {6, false, false, false, 12, 12, 6, 6, 2, true, false, PlayDecision::Hit},       // 6,6 v 2 without DAS
+        {6, false, false, false, 8, 8, 4, 4, 5, true, false, PlayDecision::Hit},         // 4,4 v 5 without DAS
+        {2, false, true, false, 11, 11, 5, 6, 1, false, false, PlayDecision::Hit},     // two decks: the shoe chart
+        {1, false, false, false, 11, 11, 5, 6, 1, false, false, PlayDecision::Double}, // one deck
+        {1, false, false, false, 8, 8, 3, 5, 6, false, false, PlayDecision::Double},
+        {1, false, false, false, 18, 8, 1, 7, 1, false, false, PlayDecision::Stand},
+        {1, true, false, false, 18, 8, 1, 7, 1, false, false, PlayDecision::Hit},
+        {1, false, true, false, 8, 8, 4, 4, 4, true, false, PlayDecision::Split},      // one deck with DAS
+        {6, false, true, true, 11, 11, 5, 6, 10, false, false, PlayDecision::Hit},     // no hole card
+        {6, false, true, true, 16, 16, 8, 8, 10, true, false, PlayDecision::Stand},  // not split: 16 v 10 at 0
+        {6, false, true, true, 12, 2, 1, 1, 1, true, false, PlayDecision::Hit},
+    };
+    for (const auto& c : cases) {
+        game.CurrentPlayer.Decks = static_cast<std::int16_t>(c.decks);
+        game.DecksInPlay = c.decks;
+        SetOption(OptDealerHitsSoft17, c.hitsSoft17);
+        SetOption(OptDoubleAfterSplit, c.doubleAfterSplit);
+        SetOption(OptNoHoleCard, c.noHoleCard);
+        ASSERT_TRUE(LoadPlayingStrategies());
+        int first = c.first, second = c.second;
+        if (c.total != c.hard && c.first != c.second) {
+            first = 1;
+            second = c.total - 11;
+        }
+        EXPECT_EQ(GetCorrectPlay(c.total, c.hard, c.up, first, second, true, true, c.maySplit, c.maySurrender, 0, 0),
+                  c.want)
+            << c.decks << " decks, total " << c.total << " (" << c.first << "," << c.second << ") v " << c.up;
+    }
+}
+
 TEST_F(StrategyTest, ShippedStrategyFillsItsDerivedFields) {
     ASSERT_TRUE(QFile::copy(QStringLiteral(DMBJ_BUILD_SHARE_DIR) + QStringLiteral("/USp5.dat"), Path("USp5.dat")));
     ASSERT_TRUE(LoadPlayingStrategies());
