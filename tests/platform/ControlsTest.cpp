@@ -46,7 +46,7 @@ TEST_F(ControlsTest, PlacesAreInTheContainersUnitsAndRoundToWholePixelsHalfToEve
     const Case cases[] = {
         {panel, QRect(10, 12, 300, 200)},  // 10.5 -> 10, 11.5 -> 12
         {inner, QRect(20, 10, 100, 15)},   // 157.5 twips = 10.5 pixels -> 10
-        {onBox, QRect(3, 4, 50, 20)},
+        {onBox, QRect(5, 6, 50, 20)},      // measured from inside the box's 2-pixel border
     };
     for (const Case& c : cases) EXPECT_EQ(c.control->Widget()->geometry(), c.pixels) << c.control->Name().toStdString();
 
