@@ -265,13 +265,22 @@ TEST_F(ControlsTest, ALeftClickOnALabelRaisesClickButADragOffItDoesNot) {
     send(QEvent::MouseButtonPress, QPoint(5, 5), Qt::RightButton);
     send(QEvent::MouseButtonRelease, QPoint(5, 5), Qt::RightButton);
     EXPECT_EQ(clicks, 1);
+    // A double click: one Click, then DblClick, and no Click for the second release.
+    int doubles = 0;
+    lbl->OnDblClick = [&] { ++doubles; };
+    send(QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, QPoint(5, 5), Qt::LeftButton);
+    send(QEvent::MouseButtonDblClick, QPoint(5, 5), Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, QPoint(5, 5), Qt::LeftButton);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(doubles, 1);
     // A disabled control takes no mouse input.
     int downs = 0;
     lbl->OnMouseDown = [&](int, int, double, double) { ++downs; };
     lbl->SetEnabled(false);
     send(QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton);
     send(QEvent::MouseButtonRelease, QPoint(5, 5), Qt::LeftButton);
-    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(clicks, 2);
     EXPECT_EQ(downs, 0);
 }
 
