@@ -67,6 +67,11 @@ std::map<QString, ModalScript>& Scripts() {
     return scripts;
 }
 
+ModalScript& DefaultScript() {
+    static ModalScript script;
+    return script;
+}
+
 // Raises a shown window above the others (the offscreen test platform has no stacking to change).
 void BringToFront(QWidget* w) {
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) w->raise();
@@ -75,6 +80,12 @@ void BringToFront(QWidget* w) {
 }  // namespace
 
 void SetModalScript(const QString& formName, ModalScript script) { Scripts()[formName.toLower()] = std::move(script); }
+
+ModalScript SetDefaultModalScript(ModalScript script) {
+    ModalScript before = std::move(DefaultScript());
+    DefaultScript() = std::move(script);
+    return before;
+}
 
 void ClearModalScripts() { Scripts().clear(); }
 
@@ -217,8 +228,8 @@ void Form::Show(int modal) {
     BringToFront(this);
     Activate();
     auto it = Scripts().find(name_.toLower());
-    if (it != Scripts().end()) {
-        ModalScript script = it->second;
+    if (it != Scripts().end() || DefaultScript()) {
+        ModalScript script = it != Scripts().end() ? it->second : DefaultScript();
         if (IsLoaded() && isVisible()) script(*this);
         if (IsLoaded() && isVisible()) Hide();
     } else if (IsLoaded() && isVisible()) {

@@ -241,6 +241,10 @@ private:
 // place of the user, after Form_Load and Form_Activate; a window the script leaves shown is hidden afterwards.
 using ModalScript = std::function<void(Form&)>;
 void SetModalScript(const QString& formName, ModalScript script);
+// The script for every modal window that has none of its own (a test main can make such a window fail the test
+// instead of waiting for a user); an empty one lets those windows wait for the user. Returns the one before.
+ModalScript SetDefaultModalScript(ModalScript script);
+// Removes the scripts of SetModalScript (the default script stays).
 void ClearModalScripts();
 
 // A window created when first referred to: `frmx->Caption()` loads it; after it unloads, the next reference

@@ -89,12 +89,16 @@ void SettleOneHand(int h) {
     // A surrender already settled at once is final: it is neither settled nor logged again.
     const bool surrenderDone = game.SurrenderSettled[static_cast<std::size_t>(h)] &&
                                !game.BoxSurrenderPending[seatIndex][static_cast<std::size_t>(game.SettlingDealerHand)];
-    const bool settleNow =
-        !surrenderDone &&
-        (Money(h, Insurance) > Currency{} ||
-         (Money(h, sb + 2) > Currency{} && Money(h, sb + 3) == Currency{} &&
-          (h % 6 == 0 || !game.DealerBlackjackShown || GetOption(OptLateBlackjackTakesDoubles)) && HoldsCardForSettlement(s)));
-    if (!settleNow) return;
+    if (surrenderDone) return;
+    const bool handLive = Money(h, sb + 2) > Currency{} && Money(h, sb + 3) == Currency{} &&
+                          (h % 6 == 0 || !game.DealerBlackjackShown || GetOption(OptLateBlackjackTakesDoubles)) &&
+                          HoldsCardForSettlement(s);
+    if (!handLive) {
+        // A hand already settled (a natural paid during the walk) that still holds insurance: only the insurance
+        // is settled, so the hand is neither paid nor logged twice.
+        if (Money(h, Insurance) > Currency{}) SettleInsuranceBet();
+        return;
+    }
 
     TurnUpHandCards(s, QStringLiteral("UO"));
     WaitSeconds(game.PlayerDelay);

@@ -47,7 +47,10 @@ void OfferInsurance() {
     for (int h = 6; h <= 42; h += 6)
         if (game.HandOwner[h] == SpotState::Human) TurnUpHandCards(h * 10, QStringLiteral("U"));
     game.UserHandTurn = 1;
-    if (GetOption(OptEarlySurrender)) game.PlayButtonEnabled[static_cast<int>(PlayButton::Surrender)] = true;
+    if (GetOption(OptEarlySurrender)) {
+        game.PlayButtonEnabled[static_cast<int>(PlayButton::Surrender)] = true;
+        game.PlayToolEnabled[static_cast<int>(PlayButton::Surrender)] = true;
+    }
 
     if (game.HumanCount < 2) {
         PaceRound(game.BetInsureWait);

@@ -28,7 +28,7 @@ inline std::array<int, 7> UserSpots() {
 // tool and the Foul tools.
 inline void SetPlayTool(PlayButton button, const QString& caption, bool enabled) {
     game.PlayToolCaption[static_cast<int>(button)] = caption;
-    game.PlayButtonEnabled[static_cast<int>(button)] = enabled;
+    game.PlayToolEnabled[static_cast<int>(button)] = enabled;
 }
 inline void SetMenuTool(const QString& caption, bool enabled) {
     game.MenuToolCaption = caption;

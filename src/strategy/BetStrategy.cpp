@@ -2,9 +2,8 @@
 
 #include <QDir>
 
-#include "pending/Pending.h"
+#include "presentation/StatusLine.h"
 #include "session/PlayerFile.h"
-#include "session/SharedUtilities.h"
 #include "platform/Files.h"
 #include "shared/GameState.h"
 

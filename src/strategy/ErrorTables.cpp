@@ -34,7 +34,8 @@ void StartErrorTablesForSession() {
     if (!f.IsOpen()) return;
     const int player = game.CurrentPlayerNumber;
     if (f.RecordCount() == 0) {
-        const QByteArray cleared = EncodeRecord(game.PlayerErrorTables);
+        // Records this program creates hold zeros, the text included.
+        const QByteArray cleared = EncodeRecord(DecodeRecord<ErrorTablesRecord>(QByteArray()));
         for (int n = 1; n < player; ++n) f.Write(n, cleared);
     }
     if (game.CurrentPlayer.ErrorResetRule > 0 && player >= 1) {

@@ -3,14 +3,13 @@
 #include <QString>
 #include <limits>
 
-#include "pending/Pending.h"
+#include "presentation/Sound.h"
+#include "presentation/StatusLine.h"
 #include "session/PlayerFile.h"
 #include "session/SharedUtilities.h"
 #include "play/HandRules.h"
 #include "platform/Currency.h"
 #include "session/Options.h"
-#include "session/PlayerFile.h"
-#include "session/SharedUtilities.h"
 #include "shared/Codes.h"
 #include "shared/GameState.h"
 #include "strategy/CorrectPlay.h"

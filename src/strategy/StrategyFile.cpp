@@ -4,13 +4,11 @@
 #include <array>
 #include <map>
 
-#include "pending/Pending.h"
-#include "session/PlayerFile.h"
+#include "presentation/StatusLine.h"
 #include "session/SharedUtilities.h"
 #include "platform/Currency.h"
 #include "platform/Files.h"
 #include "session/Options.h"
-#include "session/SharedUtilities.h"
 #include "shared/Codes.h"
 #include "shared/GameState.h"
 

@@ -131,11 +131,25 @@ TEST_F(FormTest, ModalShowRunsTheScriptAndReturnsAfterTheWindowUnloads) {
 }
 
 TEST_F(FormTest, ModalShowWithoutScriptRunsAnEventLoopUntilHidden) {
+    const ModalScript before = SetDefaultModalScript(nullptr);
     FormRef<LogForm> frm;
     QTimer::singleShot(0, [&] { frm->Hide(); });
     frm->Show(vbModal);
+    SetDefaultModalScript(before);
     EXPECT_FALSE(frm->isVisible());
     EXPECT_TRUE(frm.IsLoaded());  // hidden, not unloaded
+    frm.Unload();
+}
+
+TEST_F(FormTest, TheDefaultScriptAnswersWindowsWithoutAScriptOfTheirOwn) {
+    std::vector<QString> answered;
+    const ModalScript before = SetDefaultModalScript([&](Form& f) { answered.push_back(f.Name()); });
+    SetModalScript("frmOther", [](Form&) {});
+    FormRef<LogForm> frm;
+    frm->Show(vbModal);
+    EXPECT_EQ(answered, (std::vector<QString>{"frmLog"}));
+    EXPECT_FALSE(frm->isVisible());
+    SetDefaultModalScript(before);
     frm.Unload();
 }
 

@@ -2,10 +2,12 @@
 // A headless round for hand-play tests: bets on the spots, two passes of cards from a scripted (or random)
 // shoe, the dealer's peek, and the hand-off to the walk of the hands, as the deal phase leaves the table.
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "PlayFixture.h"
 #include "pending/Pending.h"
+#include "play/PlayActions.h"
 #include "play/PlayButtons.h"
 #include "play/Walk.h"
 #include "platform/Random.h"
@@ -29,6 +31,9 @@ protected:
         game.DealDelay = 0;
         game.PayoffDelay = 0;
         game.CurrentGameMode = GameMode::Normal;
+        game.CurrentPlayer.PlayMode = static_cast<std::int16_t>(GameMode::Normal);
+        game.CurrentPlayer.Decks = 6;
+        game.CurrentPlayer.Penetration = 75;
         game.CurrentPlayer.SessionMinBankroll = Currency(99999999);
         SeedRandom(7);
     }
@@ -74,7 +79,7 @@ protected:
         }
         for (int pass = 0; pass < 2; ++pass) {
             for (const Seat& s : seats_) DealCardToSlot(s.seat * 60 + pass, 1, 0);
-            if (pass == 0 || !GetOption(OptNoHoleCard)) DealCardToSlot(pass, pass == 0 ? 1 : 0, 0);
+            if (pass == 0 || (!GetOption(OptNoHoleCard) && !GetOption(OptMultiAction))) DealCardToSlot(pass, pass == 0 ? 1 : 0, 0);
         }
         game.DealerUpCard = game.CardValues[0];
         game.DealerHasBlackjack = (game.CardValues[0] + game.CardValues[1] == 11) &&
@@ -83,6 +88,7 @@ protected:
         const bool peeks = aceOrTen && !GetOption(OptNoHoleCard) && !GetOption(OptMultiAction) && peek_;
         game.DealerBlackjackShown = peeks && game.DealerHasBlackjack;
         game.DealerShowsAceOrTen = aceOrTen && !peeks && !GetOption(OptSevenAndAHalf);
+        if (onDealt_) onDealt_();
         game.FirstPlayHand = 6;
         game.CurrentHand = 5;
         game.LastWalkHand = 47;
@@ -95,11 +101,30 @@ protected:
         game.RoundInProgress = true;
         for (const Seat& s : seats_)
             if (s.owner == SpotState::Human) game.HandLog[s.seat * 6].Bet = 2 * static_cast<int>(s.bet.ToInteger());
-        if (onDealt_) onDealt_();
         PlayOutRound();
     }
 
-    bool Waiting() const { return game.RoundInProgress && game.RackHoverOn; }
+    // A user hand waits for a decision.
+    static bool Waiting() {
+        return game.RoundInProgress && (IsPlayButtonEnabled(PlayButton::Stand) || IsPlayButtonEnabled(PlayButton::Hit) ||
+                                        IsPlayButtonEnabled(PlayButton::Surrender));
+    }
+
+    // Plays the user's hands with the actions in order ('H' hit, 'S' stand, 'D' double, 'P' split,
+    // 'R' surrender); a hand still waiting when they run out stands.
+    static void Play(const std::string& actions) {
+        std::size_t i = 0;
+        for (int guard = 0; Waiting() && guard < 50; ++guard) {
+            const char a = i < actions.size() ? actions[i++] : 'S';
+            switch (a) {
+            case 'H': CmdHitClick(); break;
+            case 'D': CmdDoubleClick(); break;
+            case 'P': CmdSplitClick(); break;
+            case 'R': CmdSurrenderClick(); break;
+            default: CmdStandClick(); break;
+            }
+        }
+    }
 
     // The user's money: the rack plus everything on the user's spots.
     static Currency UserMoney() {

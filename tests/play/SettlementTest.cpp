@@ -8,24 +8,7 @@ namespace {
 
 constexpr int A = 1, T = 10, J = 11, Q = 12, K = 13;
 
-class SettlementTest : public RoundTest {
-protected:
-    // Plays the user's hands with the actions in order ('H' hit, 'S' stand, 'D' double, 'P' split,
-    // 'R' surrender); a hand still waiting when they run out stands.
-    void Play(const std::string& actions) {
-        std::size_t i = 0;
-        for (int guard = 0; Waiting() && guard < 50; ++guard) {
-            const char a = i < actions.size() ? actions[i++] : 'S';
-            switch (a) {
-            case 'H': CmdHitClick(); break;
-            case 'D': CmdDoubleClick(); break;
-            case 'P': CmdSplitClick(); break;
-            case 'R': CmdSurrenderClick(); break;
-            default: CmdStandClick(); break;
-            }
-        }
-    }
-};
+class SettlementTest : public RoundTest {};
 
 struct PayCase {
     const char* name;

@@ -103,10 +103,13 @@ TEST_F(WalkTest, ComputerPlayersFollowTheirHabits) {
                 Card(2), Card(9, 3)});
     Deal();
     EXPECT_FALSE(game.RoundInProgress);
-    EXPECT_EQ(game.MoneyTable[12][DoubleDown], Currency(5));
-    EXPECT_EQ(game.SeatSplitCount[3], 1);
-    EXPECT_EQ(game.HandOwner[19], SpotState::ComputerSplit);
-    EXPECT_EQ(game.CardValues[302], 0);  // seat 5 stood on 14 against a 5
+    // The next betting phase has already taken the bets back; the cards and counts of the round remain.
+    EXPECT_EQ(game.HandDoubledSideways[12], 1);  // seat 2 doubled its 11 and took one card
+    EXPECT_NE(game.RoundCards[122], 0);
+    EXPECT_EQ(game.RoundCards[123], 0);
+    EXPECT_EQ(game.SeatSplitCount[3], 1);        // seat 3 split its eights
+    EXPECT_NE(game.RoundCards[190], 0);
+    EXPECT_EQ(game.RoundCards[302], 0);          // seat 5 stood on 14 against a 5
 }
 
 }  // namespace

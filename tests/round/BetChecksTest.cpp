@@ -31,7 +31,7 @@ TEST_P(BetChecks, FirstBrokenRuleIsReportedAndTheDealStops) {
         EXPECT_EQ(game.StatusColor, colour);
         EXPECT_EQ(game.PlayToolCaption[static_cast<int>(PlayButton::Hit)], QStringLiteral("&Deal"));
         EXPECT_EQ(game.PlayToolCaption[static_cast<int>(PlayButton::Stand)], QStringLiteral("&Rebet"));
-        EXPECT_TRUE(game.PlayButtonEnabled[static_cast<int>(PlayButton::Hit)]);
+        EXPECT_TRUE(game.PlayToolEnabled[static_cast<int>(PlayButton::Hit)]);
     }
 }
 

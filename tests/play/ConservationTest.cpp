@@ -1,0 +1,163 @@
+// Many seeded rounds under mixed rules: every hand is settled by the rules, and no money is made or lost.
+#include <QTemporaryDir>
+#include <random>
+
+#include "RoundHarness.h"
+#include "play/PlayActions.h"
+#include "session/PlayLog.h"
+
+namespace dmbj::test {
+namespace {
+
+class ConservationTest : public RoundTest {};
+
+int BestTotal(int firstSlot) {
+    int hard = 0, aces = 0;
+    for (int i = 0; i < 10; ++i) {
+        const int code = game.RoundCards[firstSlot + i];
+        if (code == 0) continue;
+        hard += GetCardValue(code);
+        if (GetCardValue(code) == 1) ++aces;
+    }
+    return (aces > 0 && hard + 10 <= 21) ? hard + 10 : hard;
+}
+
+int CardCount(int firstSlot) {
+    int n = 0;
+    for (int i = 0; i < 10; ++i)
+        if (game.RoundCards[firstSlot + i] != 0) ++n;
+    return n;
+}
+
+bool AceTen(int firstSlot) {
+    const int a = GetCardValue(game.RoundCards[firstSlot]), b = GetCardValue(game.RoundCards[firstSlot + 1]);
+    return CardCount(firstSlot) == 2 && ((a == 1 && b == 10) || (a == 10 && b == 1));
+}
+
+// The user's net for the round, judged from the cards alone.
+Currency ExpectedNet(bool insured) {
+    const int dealer = BestTotal(0);
+    const bool dealerBlackjack = AceTen(0);
+    Currency net{};
+    if (insured) net += dealerBlackjack ? Currency(10) : Currency(-5);
+    const bool split = game.SeatSplitCount[4] > 0;
+    for (int h = 24; h <= 28; ++h) {
+        if (game.HandOwner[h] != SpotState::Human && game.HandOwner[h] != SpotState::HumanSplit) continue;
+        const int s = h * 10;
+        if (game.RoundCards[s] == 0) continue;
+        const Currency stake = Currency(10) + (game.HandLog[h].DoubleDown != 'N' ? Currency(10) : Currency{});
+        const int total = BestTotal(s), n = CardCount(s);
+        if (h == 24 && !split && AceTen(s)) {
+            if (dealerBlackjack) continue;
+            net += GetOption(OptBlackjackPaysEven) ? Currency(10) : GetOption(OptBlackjackPays6To5) ? Currency(12) : Currency(15);
+        } else if (dealerBlackjack) {
+            net -= stake;
+        } else if (total > 21) {
+            net -= stake;
+        } else if (h == 24 && game.HandLog[h].Result == 'S') {
+            net -= Currency(5);
+        } else if (GetOption(OptFiveCardCharlie) && n == 5) {
+            net += stake;
+        } else if (dealer > 21 || total > dealer) {
+            net += stake;
+        } else if (total < dealer || (total == dealer && dealer == 17 && GetOption(OptTied17Loses))) {
+            net -= stake;
+        }
+    }
+    return net;
+}
+
+// The round's hands, dealer cards and rules, for a failure message.
+template <std::size_t N>
+QString Describe(const int (&mix)[N]) {
+    QString d;
+    auto cards = [&](int first) {
+        for (int i = 0; i < 10; ++i)
+            if (game.RoundCards[first + i]) d += QString::number(GetCardValue(game.RoundCards[first + i])) + QLatin1Char(',');
+    };
+    for (int h = 24; h <= 28; ++h) {
+        if (game.RoundCards[h * 10] == 0) continue;
+        d += QStringLiteral(" hand %1 (%2 %3): ").arg(h).arg(QLatin1Char(game.HandLog[h].DoubleDown)).arg(QLatin1Char(game.HandLog[h].Result));
+        cards(h * 10);
+    }
+    d += QStringLiteral(" dealer: ");
+    cards(0);
+    d += QStringLiteral(" rules:");
+    for (int o : mix)
+        if (GetOption(o)) d += QLatin1Char(' ') + QString::number(o);
+    return d;
+}
+
+TEST_F(ConservationTest, TenThousandMixedRoundsKeepEveryDollar) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    game.DataPath = dir.path() + QLatin1Char('/');
+    ASSERT_TRUE(OpenPlayLog());
+    PlayLogDatabase().Exec(QStringLiteral("BEGIN"));
+
+    const int mix[] = {OptDealerHitsSoft17, OptDoubleAfterSplit, OptLateSurrender, OptResplitToFourHands,
+                       OptResplitToThreeHands, OptResplitAces, OptHitSplitAces, OptDoubleAnyTime,
+                       OptDoubleOnThreeCards, OptDoubleOn10And11, OptDoubleAnySoft, OptDoubleAnyHard,
+                       OptBlackjackPaysEven, OptBlackjackPays6To5, OptFiveCardCharlie, OptTied17Loses,
+                       OptDealerPlaysObviousHands, OptKeepBustedSplitBet};
+    std::mt19937 pick(20261214);
+    SeedRandom(4242);
+    game.SeatDoublesTenEleven[2] = true;
+    game.SeatSplitsAcesEights[6] = true;
+    game.Bankroll = Currency(100000);
+    SeatPlayers({{2, SpotState::Computer, Currency(5)}, {4, SpotState::Human, Currency(10)},
+                 {6, SpotState::Computer, Currency(5)}});
+    const Currency start = UserMoney();
+    Currency settledNet{};
+    int hands = 0;
+    const int rounds = 10000;
+    for (int round = 0; round < rounds; ++round) {
+        for (int option : mix) SetOption(option, pick() % 3 == 0);
+        SetOption(OptKeepLogs, true);
+        CollectUserSpots();
+        const Currency before = UserMoney();
+        bool insured = false;
+        onDealt_ = [&] {
+            if (game.DealerUpCard != 1 || pick() % 2 == 0) return;
+            game.InsuranceOffered = -1;
+            StatboxClick();
+            game.InsuranceOffered = 0;
+            insured = game.MoneyTable[24][Insurance] > Currency{};
+        };
+        Deal();
+        for (int guard = 0; Waiting() && guard < 60; ++guard) {
+            std::vector<PlayButton> live;
+            for (PlayButton b : {PlayButton::Hit, PlayButton::Stand, PlayButton::Double, PlayButton::Split, PlayButton::Surrender})
+                if (IsPlayButtonEnabled(b)) live.push_back(b);
+            switch (live[pick() % live.size()]) {
+            case PlayButton::Hit: CmdHitClick(); break;
+            case PlayButton::Stand: CmdStandClick(); break;
+            case PlayButton::Double: CmdDoubleClick(); break;
+            case PlayButton::Split: CmdSplitClick(); break;
+            case PlayButton::Surrender: CmdSurrenderClick(); break;
+            }
+        }
+        ASSERT_FALSE(game.RoundInProgress) << "round " << round << " did not end";
+        const Currency net = UserMoney() - before;
+        if (net != ExpectedNet(insured)) {
+            ADD_FAILURE() << "round " << round << ": net " << net.ToDouble() << ";" << Describe(mix).toStdString();
+            break;
+        }
+        settledNet += net;
+        hands += 1 + game.SeatSplitCount[4];
+        if (game.PlayLogCurrentId != hands) {
+            ADD_FAILURE() << "round " << round << ": " << game.PlayLogCurrentId << " rows for " << hands << " hands;"
+                          << Describe(mix).toStdString();
+            break;
+        }
+    }
+    PlayLogDatabase().Exec(QStringLiteral("COMMIT"));
+    EXPECT_EQ(UserMoney(), start + settledNet);
+    const auto rows = PlayLogDatabase().Select(QStringLiteral("SELECT COUNT(*) AS n FROM log"));
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows.front().value(QStringLiteral("n")).toInt(), hands);
+    ClosePlayLog();
+}
+
+}  // namespace
+}  // namespace dmbj::test

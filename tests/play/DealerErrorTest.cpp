@@ -1,0 +1,106 @@
+#include "RoundHarness.h"
+#include "play/HandRules.h"
+#include "play/PlayActions.h"
+#include "play/Settlement.h"
+#include "session/PlayLog.h"
+
+namespace dmbj::test {
+namespace {
+
+constexpr int A = 1, T = 10, K = 13;
+
+class DealerErrorTest : public RoundTest {
+protected:
+    void SetUp() override {
+        RoundTest::SetUp();
+        game.DealerErrorRate = 10.0f;  // every chance an injection is given, it is taken
+        game.Bankroll = Currency(100);
+        SeatPlayers({{4, SpotState::Human, Currency(10)}});
+    }
+    ScriptedDialogs dialogs_;
+};
+
+TEST_F(DealerErrorTest, BustedGoodHandOwesByTheDealersTotal) {
+    struct Case {
+        int hole;
+        double owed;
+    } const cases[] = {{7, 20}, {T, 10}};
+    for (const auto& c : cases) {
+        SetUp();
+        Options({OptDealerErrorBustsGoodHand, OptDealerErrorsOn});
+        ScriptShoe({Card(T), Card(T, 1), Card(6), Card(c.hole), Card(4)});
+        onDealt_ = [] { ComputeHandTotals(0, 0); };  // the dealer's total as the deal phase leaves it
+        Deal();
+        CmdHitClick();  // 20, taken as bust
+        EXPECT_FALSE(game.RoundInProgress);
+        EXPECT_EQ(game.DealerErrorName, QStringLiteral("Busted a good hand"));
+        EXPECT_EQ(game.DealerErrorAmount, static_cast<int>(c.owed));
+        EXPECT_TRUE(game.FoulEnabled);
+        dialogs_.Answer(vbOK, QStringLiteral("You caught a dealer error: Busted a good hand"));
+        CmdErrorClick();
+        EXPECT_EQ(game.DealerErrorHand, 0);
+        EXPECT_FALSE(game.FoulEnabled);
+        EXPECT_EQ(UserMoney(), Currency(90) + Currency::FromDouble(c.owed));
+    }
+}
+
+TEST_F(DealerErrorTest, CaughtErrorsAreCorrected) {
+    struct Case {
+        const char* name;
+        int option;
+        std::vector<int> shoe;
+        bool insure, peek;
+        std::string actions;
+        double winnings, bonus;
+    } const cases[] = {
+        {"BJ Mispaid", OptDealerErrorBlackjack, {Card(A), Card(9), Card(K), Card(7)}, false, true, "", 10, 5},
+        {"Winning hand not paid", OptDealerErrorWinNotPaid, {Card(T), Card(T, 1), Card(5), Card(8), Card(4)}, false, true, "HS", 10, 0},
+        {"Insurance Mispaid", OptDealerErrorInsurance, {Card(T), Card(A), Card(8), Card(K)}, true, false, "S", 15, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        Options({c.option, OptDealerErrorsOn});
+        peek_ = c.peek;
+        ScriptShoe(c.shoe);
+        if (c.insure)
+            onDealt_ = [] {
+                game.InsuranceOffered = -1;
+                StatboxClick();
+                game.InsuranceOffered = 0;
+            };
+        Deal();
+        Play(c.actions);
+        EXPECT_FALSE(game.RoundInProgress);
+        EXPECT_EQ(game.DealerErrorName, QString::fromLatin1(c.name));
+        const Currency shorted = UserMoney();
+        dialogs_.Answer(vbOK, QStringLiteral("You caught a dealer error: ") + QString::fromLatin1(c.name));
+        CmdErrorClick();
+        EXPECT_EQ(game.MoneyTable[24][Winnings], Currency::FromDouble(c.winnings));
+        EXPECT_EQ(game.MoneyTable[24][BlackjackBonus], Currency::FromDouble(c.bonus));
+        EXPECT_GT(UserMoney(), shorted);
+        onDealt_ = nullptr;
+    }
+}
+
+TEST_F(DealerErrorTest, OnlyOneErrorIsPending) {
+    Options({OptDealerErrorBlackjack, OptDealerErrorWinNotPaid});
+    SeatPlayers({{4, SpotState::Human, Currency(10)}, {5, SpotState::Human, Currency(10)}});
+    ScriptShoe({Card(A), Card(K, 1), Card(9), Card(K), Card(A, 2), Card(7)});  // two naturals against a 9
+    Deal();
+    EXPECT_EQ(game.DealerErrorHand, 24);
+    EXPECT_EQ(game.MoneyTable[24][BlackjackBonus], Currency{});  // mispaid
+    EXPECT_EQ(game.MoneyTable[30][BlackjackBonus], Currency(5));  // the second is paid right
+}
+
+TEST_F(DealerErrorTest, FoulWithoutAnErrorCostsNothing) {
+    game.DealerErrorHand = 0;
+    game.FoulEnabled = true;
+    const Currency before = UserMoney();
+    CmdErrorClick();
+    EXPECT_FALSE(game.FoulEnabled);
+    EXPECT_EQ(UserMoney(), before);
+}
+
+}  // namespace
+}  // namespace dmbj::test
