@@ -23,7 +23,8 @@ namespace dmbj {
 class FormClient : public QWidget {
 public:
     explicit FormClient(Form* form) : QWidget(form), form_(form) {
-        setFocusPolicy(Qt::StrongFocus);
+        // Keys go to the focused control; with none focused they reach the window itself (Form::keyPressEvent).
+        setFocusPolicy(Qt::NoFocus);
         setMouseTracking(true);
     }
 
@@ -407,6 +408,14 @@ void Form::resizeEvent(QResizeEvent* e) {
         Busy busy(this);
         Form_Resize();
     }
+}
+
+void Form::keyPressEvent(QKeyEvent* e) {
+    if (!RouteKey(nullptr, e)) QWidget::keyPressEvent(e);
+}
+
+void Form::keyReleaseEvent(QKeyEvent* e) {
+    if (!RouteKey(nullptr, e)) QWidget::keyReleaseEvent(e);
 }
 
 void Form::closeEvent(QCloseEvent* e) {
