@@ -226,7 +226,15 @@ void Form::Show(int modal) {
         return;
     }
     if (isVisible()) throw ControlError(400, QStringLiteral("Form already displayed; can't show modally"));
-    ++modalDepth_;
+    struct ModalScope {
+        Form* f;
+        explicit ModalScope(Form* form) : f(form) { ++f->modalDepth_; }
+        ~ModalScope() {
+            --f->modalDepth_;
+            f->modalLoop_ = nullptr;
+            if (!f->unloaded_ && !f->isVisible()) f->setWindowModality(Qt::NonModal);
+        }
+    } scope(this);
     setWindowModality(Qt::ApplicationModal);
     show();
     PlaceAtFirstShow(owner);
@@ -241,10 +249,7 @@ void Form::Show(int modal) {
         QEventLoop loop;
         modalLoop_ = &loop;
         loop.exec();
-        modalLoop_ = nullptr;
     }
-    --modalDepth_;
-    if (!unloaded_ && !isVisible()) setWindowModality(Qt::NonModal);
 }
 
 void Form::PlaceAtFirstShow(const Form* owner) {
