@@ -63,7 +63,8 @@ void Control::Move(double left, double top, double width, double height) {
 }
 
 QRect Control::PixelRect() const {
-    return QRect(TwipsToPixels(leftTw_), TwipsToPixels(topTw_), TwipsToPixels(widthTw_), TwipsToPixels(heightTw_));
+    return QRect(TwipsToPixels(leftTw_), TwipsToPixels(topTw_), TwipsToPixels(widthTw_), TwipsToPixels(heightTw_))
+        .translated(container_->ClientOrigin());
 }
 
 void Control::ApplyGeometry() {
@@ -207,6 +208,7 @@ void Control::DispatchMouse(QMouseEvent* e, int kind) {
         const QPoint global = ClampToCursorClip(e->globalPosition().toPoint());
         local = self_->mapFromGlobal(global);
     }
+    local -= MouseOrigin();
     const double k = static_cast<double>(TwipsPerPixelUnit) / MouseTwipsPerUnit();
     const int button = kind == kMove ? ButtonsOf(e->buttons()) : ButtonOf(e->button());
     const int shift = ShiftStateOf(e->modifiers());

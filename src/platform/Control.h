@@ -43,6 +43,8 @@ public:
     virtual double ContainedTwipsPerUnit() const = 0;
     // The window the container belongs to.
     virtual Form* OwnerForm() = 0;
+    // Where the contained controls' (0, 0) lies in the container's widget (inside a border), in pixels.
+    virtual QPoint ClientOrigin() const { return QPoint(0, 0); }
 };
 
 // Common part of every control. A control is a Qt widget (see ControlWidget) and this mixin.
@@ -127,8 +129,9 @@ public:
     bool RouteEvent(QEvent* e, const std::function<bool(QEvent*)>& base);
 
 protected:
-    // Twips per unit of the control's own mouse coordinates.
+    // Twips per unit of the control's own mouse coordinates, and where their (0, 0) lies in the widget.
     virtual double MouseTwipsPerUnit() const;
+    virtual QPoint MouseOrigin() const { return QPoint(0, 0); }
     // Whether the widget raises Click itself (buttons, check boxes); otherwise a left press and release
     // inside the control raise it.
     virtual bool RaisesOwnClick() const { return false; }

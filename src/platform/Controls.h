@@ -133,6 +133,7 @@ public:
     QWidget* ClientWidget() override { return this; }
     double ContainedTwipsPerUnit() const override { return TwipsPerUnit(surface_.Scale()); }
     Form* OwnerForm() override { return form_; }
+    QPoint ClientOrigin() const override { return QPoint(Border(), Border()); }
 
     std::function<void()> OnResize;
 
@@ -142,6 +143,7 @@ protected:
     void GeometryChanged() override;
     void FontChanged() override;
     double MouseTwipsPerUnit() const override { return TwipsPerUnit(surface_.Scale()); }
+    QPoint MouseOrigin() const override { return ClientOrigin(); }
 
 private:
     int Border() const { return borderStyle_ == 1 ? 2 : 0; }

@@ -100,7 +100,7 @@ Command3D::Command3D(Container* container, const QString& name, int index) : Pus
 Check3D::Check3D(Container* container, const QString& name, int index) : ControlWidget(container, name, index) {
     QObject::connect(this, &QCheckBox::clicked, this, [this](bool on) {
         Raise([this, on] {
-            if (OnClick) OnClick(on ? -1 : 0);
+            if (auto handler = OnClick) handler(on ? -1 : 0);
         });
     });
 }
@@ -112,7 +112,7 @@ void Check3D::SetValue(bool on) {
         setChecked(on);
     }
     Raise([this, on] {
-        if (OnClick) OnClick(on ? -1 : 0);
+        if (auto handler = OnClick) handler(on ? -1 : 0);
     });
 }
 
@@ -127,7 +127,7 @@ Option3D::Option3D(Container* container, const QString& name, int index) : Contr
     QObject::connect(this, &QRadioButton::toggled, this, [this](bool on) {
         if (!on) return;
         Raise([this] {
-            if (OnClick) OnClick(-1);
+            if (auto handler = OnClick) handler(-1);
         });
     });
 }
@@ -139,7 +139,7 @@ void Option3D::SetValue(bool on) {
         setChecked(true);
         block.unblock();
         Raise([this] {
-            if (OnClick) OnClick(-1);
+            if (auto handler = OnClick) handler(-1);
         });
     } else {
         setAutoExclusive(false);

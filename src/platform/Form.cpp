@@ -214,9 +214,12 @@ void Form::Show(int modal) {
         if (unloaded_) return;  // the window unloaded itself while loading
     }
     Busy busy(this);
+    // The window shown before this one (its owner), taken before this one becomes active.
+    Form* owner = ActiveForm();
     if (modal == vbModeless) {
         if (modalDepth_ == 0) setWindowModality(Qt::NonModal);
         show();
+        PlaceAtFirstShow(owner);
         BringToFront(this);
         Activate();
         return;
@@ -225,6 +228,7 @@ void Form::Show(int modal) {
     ++modalDepth_;
     setWindowModality(Qt::ApplicationModal);
     show();
+    PlaceAtFirstShow(owner);
     BringToFront(this);
     Activate();
     auto it = Scripts().find(name_.toLower());
@@ -240,6 +244,23 @@ void Form::Show(int modal) {
     }
     --modalDepth_;
     if (!unloaded_ && !isVisible()) setWindowModality(Qt::NonModal);
+}
+
+void Form::PlaceAtFirstShow(const Form* owner) {
+    if (shownOnce_) return;
+    shownOnce_ = true;
+    // Placed once shown, when the window's frame is known.
+    if (startUpPosition_ == 1 || startUpPosition_ == 2) {
+        QRect area;
+        if (startUpPosition_ == 1 && owner && owner != this)
+            area = owner->frameGeometry();
+        else if (const QScreen* s = QGuiApplication::primaryScreen())
+            area = s->geometry();
+        if (!area.isNull()) {
+            const QSize outer = frameGeometry().size();
+            move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
+        }
+    }
 }
 
 void Form::Hide() {

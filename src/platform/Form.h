@@ -134,6 +134,9 @@ public:
     void SetShowInTaskbar(bool on);
     void SetMinButton(bool on);
     void SetMaxButton(bool on);
+    // Where the window first shows: 0 where it was put, 1 centred on the window shown before it, 2 centred on the
+    // screen, 3 where the desktop puts it.
+    void SetStartUpPosition(int position) { startUpPosition_ = position; }
     // 0 normal, 1 minimised, 2 maximised.
     void SetWindowState(int state);
     int WindowState() const;
@@ -202,6 +205,7 @@ private:
     void Activate();
     void DropFromActive();
     void ApplyWindowFlags();
+    void PlaceAtFirstShow(const Form* owner);
     void LayOutDock();
     int DockHeight() const;
     void RegisterControl(Control* c);
@@ -227,6 +231,8 @@ private:
     int borderStyle_ = 2;
     bool controlBox_ = true, minButton_ = true, maxButton_ = true, showInTaskbar_ = true, topMost_ = false;
     int helpContextId_ = 0;
+    int startUpPosition_ = 0;
+    bool shownOnce_ = false;
     int handle_;
     CommandButton* defaultButton_ = nullptr;  // valid while its widget guard is
     QPointer<QWidget> defaultGuard_;

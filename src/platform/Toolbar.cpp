@@ -175,7 +175,7 @@ void Toolbar::ToolClicked(const Tool& tool) {
     if (!tool.Enabled()) return;
     const QString name = tool.Name();
     Raise([this, name] {
-        if (OnToolClick) OnToolClick(name);
+        if (auto handler = OnToolClick) handler(name);
     });
 }
 

@@ -24,7 +24,9 @@ inline int Value(int slot) {
 inline int Code(int slot) {
     return (slot >= 0 && slot < state::CardSlotCount) ? game.TableCards[static_cast<std::size_t>(slot)] : 0;
 }
-inline bool IsNormalPlay() { return game.CurrentGameMode == GameMode::Normal; }
+// The play mode is the player record's (normal play 2, tournaments 0 and 1).
+inline GameMode CurrentMode() { return static_cast<GameMode>(game.CurrentPlayer.PlayMode); }
+inline bool IsNormalPlay() { return CurrentMode() == GameMode::Normal; }
 inline SpotState Owner(int hand) { return game.HandOwner[static_cast<std::size_t>(hand)]; }
 inline bool IsUserHand(int hand) {
     SpotState o = Owner(hand);

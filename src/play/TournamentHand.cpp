@@ -18,7 +18,7 @@ void EndTournamentHand() {
         game.SeatMoneyLogEntry.SeatMoney[static_cast<std::size_t>(seat)] = Doubled(game.SeatChips[static_cast<std::size_t>(seat)]);
     game.SeatMoneyLogEntry.Mark = 'X';
     ShowSeatChipTotals(0);
-    if (game.CurrentGameMode == GameMode::HandsTournament) game.CurrentPlayer.RoundProgress += 1;
+    if (CurrentMode() == GameMode::HandsTournament) game.CurrentPlayer.RoundProgress += 1;
     SavePlayerRecord();
     if (GetOption(OptKeepLogs)) AddSeatMoneyLogRow();
     SaveTournamentHandRecord();

@@ -358,6 +358,15 @@ void ChooseCasinoFromSetup(const std::function<int()>& chooser) {
     UnloadSetupWindow();
 }
 
+void ChooseCasinoByMapFromSetup(int mapKind, const std::function<int()>& chooser) {
+    static bool running = false;
+    if (running) return;
+    running = true;
+    game.CasinoMapKind = mapKind;
+    ChooseCasinoFromSetup(chooser);
+    running = false;
+}
+
 void LoadCasinoAndCloseSetup() {
     const int n = game.CurrentPlayer.CasinoNumber;
     if (n < 9999) LoadCasinoRecord(n);

@@ -41,6 +41,8 @@ void UnloadSetupWindow();
 bool ChooseTableMode(int picture);
 // Asks `chooser` for a casino record number (-1: none chosen).
 void ChooseCasinoFromSetup(const std::function<int()>& chooser);
+// The same by map (2 city maps, 3 state maps); a second call while one runs does nothing.
+void ChooseCasinoByMapFromSetup(int mapKind, const std::function<int()>& chooser);
 void LoadCasinoAndCloseSetup();
 void PlayWithStartMoney();
 void PlayWithDefaultSettings();

@@ -105,7 +105,7 @@ void CheckPlayDecision(int action, int mode) {
     const int hand = game.CurrentHand >= 0 && game.CurrentHand < 49 ? game.CurrentHand : 0;
     const auto first = static_cast<std::size_t>(hand * 10);
     ComputeHandTotals(0, 0);
-    ComputeHandTotals(hand * 10, hand);
+    ComputeHandTotals(hand * 10, 1);
 
     game.CheckInsurance = action == 5 || action == 7 || (action == -1 && game.InsuranceOffered != 0);
     game.CheckMayDouble = game.CheckMayDoubleSoft = ButtonEnabled(PlayButton::Double);

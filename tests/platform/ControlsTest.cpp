@@ -46,7 +46,7 @@ TEST_F(ControlsTest, PlacesAreInTheContainersUnitsAndRoundToWholePixelsHalfToEve
     const Case cases[] = {
         {panel, QRect(10, 12, 300, 200)},  // 10.5 -> 10, 11.5 -> 12
         {inner, QRect(20, 10, 100, 15)},   // 157.5 twips = 10.5 pixels -> 10
-        {onBox, QRect(3, 4, 50, 20)},
+        {onBox, QRect(5, 6, 50, 20)},      // measured from inside the box's 2-pixel border
     };
     for (const Case& c : cases) EXPECT_EQ(c.control->Widget()->geometry(), c.pixels) << c.control->Name().toStdString();
 
@@ -265,13 +265,22 @@ TEST_F(ControlsTest, ALeftClickOnALabelRaisesClickButADragOffItDoesNot) {
     send(QEvent::MouseButtonPress, QPoint(5, 5), Qt::RightButton);
     send(QEvent::MouseButtonRelease, QPoint(5, 5), Qt::RightButton);
     EXPECT_EQ(clicks, 1);
+    // A double click: one Click, then DblClick, and no Click for the second release.
+    int doubles = 0;
+    lbl->OnDblClick = [&] { ++doubles; };
+    send(QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, QPoint(5, 5), Qt::LeftButton);
+    send(QEvent::MouseButtonDblClick, QPoint(5, 5), Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, QPoint(5, 5), Qt::LeftButton);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(doubles, 1);
     // A disabled control takes no mouse input.
     int downs = 0;
     lbl->OnMouseDown = [&](int, int, double, double) { ++downs; };
     lbl->SetEnabled(false);
     send(QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton);
     send(QEvent::MouseButtonRelease, QPoint(5, 5), Qt::LeftButton);
-    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(clicks, 2);
     EXPECT_EQ(downs, 0);
 }
 

@@ -247,6 +247,19 @@ TEST_F(FormTest, ClosingADialogReactivatesTheWindowBehindIt) {
     table.Unload();
 }
 
+TEST_F(FormTest, AWindowCentredOnItsOwnerFirstShowsOverTheWindowBehindIt) {
+    FormRef<LogForm> table;
+    table->setGeometry(100, 50, 400, 300);
+    table->Show();
+    auto* message = new LogForm();
+    message->resize(200, 100);
+    message->SetStartUpPosition(1);
+    SetModalScript("frmLog", [](Form& f) { f.Unload(); });
+    message->Show(vbModal);
+    EXPECT_EQ(message->frameGeometry().center(), table->frameGeometry().center());
+    table.Unload();
+}
+
 TEST_F(FormTest, KeyPreviewRoutesKeysToTheWindowFirst) {
     FormRef<LogForm> frm;
     auto* box = new TextBox(&*frm, "txt");

@@ -30,7 +30,6 @@ protected:
         game.PlayerDelay = 0;
         game.DealDelay = 0;
         game.PayoffDelay = 0;
-        game.CurrentGameMode = GameMode::Normal;
         game.CurrentPlayer.PlayMode = static_cast<std::int16_t>(GameMode::Normal);
         game.CurrentPlayer.Decks = 6;
         game.CurrentPlayer.Penetration = 75;

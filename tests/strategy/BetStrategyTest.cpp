@@ -112,6 +112,8 @@ TEST_F(BetStrategy, TooManyHandsOrAMissingFileKeepTheLoadedStrategy) {
     Write(1, r);
     game.CurrentPlayer.BetStrategyNumber = 1;
     EXPECT_FALSE(LoadBettingStrategy());
+    EXPECT_EQ(game.MessageWindowLastText,
+              QStringLiteral("The betting strategy selected requires more hands than there are table spots available"));
     EXPECT_EQ(game.BetRamp[4][1], 7);
     game.CurrentPlayer.BetStrategyNumber = 2;
     EXPECT_FALSE(LoadBettingStrategy());

@@ -236,10 +236,18 @@ TEST_F(PlayCheck, CorrectionTipComesWithTheFirstErrorOnly) {
     At(312 - 108);
     CheckPlayDecision(Stand, -1);
     EXPECT_EQ(game.CurrentPlayer.CorrectionTipShown, 'Y');
+    EXPECT_TRUE(game.MessageWindowLastText.contains(QStringLiteral("ALLOW PLAY CORRECTION")));
+    game.MessageWindowLastText.clear();
+    CheckPlayDecision(Stand, -1);
+    EXPECT_TRUE(game.MessageWindowLastText.isEmpty());
 }
 
 TEST_F(PlayCheck, DetailsButtonGivesTheFocusBackAfterAnError) {
+    ErrorDetailsClick();
+    EXPECT_TRUE(game.MessageWindowLastText.contains(QStringLiteral("ALLOW PLAY CORRECTION")));
     SetOption(OptAllowPlayCorrection, true);
+    ErrorDetailsClick();
+    EXPECT_EQ(game.MessageWindowLastText, QStringLiteral("There was no Error"));
     int focused = 0;
     SetErrorPanelHooks({}, [&] { ++focused; });
     game.ErrorText = QStringLiteral("Hit");

@@ -161,6 +161,7 @@ TEST_F(StrategyFile, MissingStrategyIsReportedAndNotCreated) {
     EXPECT_FALSE(LoadPlayingStrategies());
     EXPECT_FALSE(QFile::exists(Path("USp8.dat")));
     EXPECT_TRUE(LastStrategyLoadError().contains(QStringLiteral("USp8.dat")));
+    EXPECT_EQ(game.MessageWindowLastText, LastStrategyLoadError());  // the user sees it
     EXPECT_EQ(Probe(), 3);  // the loaded tables stay
 
     QFile::remove(Path("USp5.dat"));

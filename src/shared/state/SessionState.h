@@ -33,6 +33,7 @@ struct SessionState {
     QString CasinoFileName = QStringLiteral("back3b.rle");
     QString CasinoName;
     CasinoRecord CurrentCasino{};
+    int CasinoMapKind = 0;  // the kind of map the casino was chosen by (2 city, 3 state)
 
     // Shoe and table values in play; they change only through ApplyShoeAndSpeedSettings("G").
     int DecksInPlay = 4;
