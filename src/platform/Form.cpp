@@ -23,7 +23,8 @@ namespace dmbj {
 class FormClient : public QWidget {
 public:
     explicit FormClient(Form* form) : QWidget(form), form_(form) {
-        setFocusPolicy(Qt::StrongFocus);
+        // Keys go to the focused control; with none focused they reach the window itself (Form::keyPressEvent).
+        setFocusPolicy(Qt::NoFocus);
         setMouseTracking(true);
     }
 
@@ -225,7 +226,15 @@ void Form::Show(int modal) {
         return;
     }
     if (isVisible()) throw ControlError(400, QStringLiteral("Form already displayed; can't show modally"));
-    ++modalDepth_;
+    struct ModalScope {
+        Form* f;
+        explicit ModalScope(Form* form) : f(form) { ++f->modalDepth_; }
+        ~ModalScope() {
+            --f->modalDepth_;
+            f->modalLoop_ = nullptr;
+            if (!f->unloaded_ && !f->isVisible()) f->setWindowModality(Qt::NonModal);
+        }
+    } scope(this);
     setWindowModality(Qt::ApplicationModal);
     show();
     PlaceAtFirstShow(owner);
@@ -240,10 +249,7 @@ void Form::Show(int modal) {
         QEventLoop loop;
         modalLoop_ = &loop;
         loop.exec();
-        modalLoop_ = nullptr;
     }
-    --modalDepth_;
-    if (!unloaded_ && !isVisible()) setWindowModality(Qt::NonModal);
 }
 
 void Form::PlaceAtFirstShow(const Form* owner) {
@@ -407,6 +413,14 @@ void Form::resizeEvent(QResizeEvent* e) {
         Busy busy(this);
         Form_Resize();
     }
+}
+
+void Form::keyPressEvent(QKeyEvent* e) {
+    if (!RouteKey(nullptr, e)) QWidget::keyPressEvent(e);
+}
+
+void Form::keyReleaseEvent(QKeyEvent* e) {
+    if (!RouteKey(nullptr, e)) QWidget::keyReleaseEvent(e);
 }
 
 void Form::closeEvent(QCloseEvent* e) {

@@ -286,6 +286,12 @@ TEST_F(FormTest, KeyPreviewRoutesKeysToTheWindowFirst) {
                                                   "KeyDown 112 2"}));
     EXPECT_EQ(boxLog, (std::vector<std::string>{"box KeyDown 88", "box KeyDown 65"}));
     EXPECT_EQ(box->Text(), "5A");
+
+    // With no control focused a key reaches the window itself.
+    frm->log.clear();
+    QKeyEvent toWindow(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, "\x1b");
+    QApplication::sendEvent(&*frm, &toWindow);
+    EXPECT_EQ(frm->log, (std::vector<std::string>{"KeyDown 27 0", "KeyPress 27"}));
     frm.Unload();
 }
 
