@@ -109,8 +109,8 @@ protected:
                                         IsPlayButtonEnabled(PlayButton::Surrender));
     }
 
-    // Plays the user's hands with the actions in order ('H' hit, 'S' stand, 'D' double, 'P' split,
-    // 'R' surrender); a hand still waiting when they run out stands.
+    // Plays the user's hands with the actions in order ('H' hit, 'S' stand, 'D' double, 'd' double for 5,
+    // 'P' split, 'R' surrender); a hand still waiting when they run out stands.
     static void Play(const std::string& actions) {
         std::size_t i = 0;
         for (int guard = 0; Waiting() && guard < 50; ++guard) {
@@ -118,6 +118,10 @@ protected:
             switch (a) {
             case 'H': CmdHitClick(); break;
             case 'D': CmdDoubleClick(); break;
+            case 'd':  // a double for less: 5 typed in the bet box first
+                game.DoubleForLess = Currency(5);
+                CmdDoubleClick();
+                break;
             case 'P': CmdSplitClick(); break;
             case 'R': CmdSurrenderClick(); break;
             default: CmdStandClick(); break;

@@ -33,6 +33,7 @@ TEST_F(SettlementTest, OutcomesAndPayouts) {
         {"natural pushes a dealer blackjack", {}, {Card(A), Card(A, 1), Card(K), Card(Q)}, "", 0, 'P', false, false},
         {"late surrender", {OptLateSurrender}, {Card(T), Card(9), Card(6), Card(8)}, "R", -5, 'S'},
         {"double", {OptDoubleOn10And11}, {Card(6), Card(T), Card(5), Card(7), Card(T, 1)}, "D", 20, 'W'},
+        {"double for less", {OptDoubleOn10And11}, {Card(6), Card(T), Card(5), Card(7), Card(T, 1)}, "d", 15, 'W'},
         {"double loses", {OptDoubleOn10And11}, {Card(6), Card(T), Card(5), Card(9), Card(2)}, "D", -20, 'L'},
         {"insurance against a blackjack", {}, {Card(T), Card(A), Card(8), Card(K)}, "S", 0, 'L', true, false},
         {"insurance lost, hand wins", {}, {Card(T), Card(A), Card(9), Card(7), Card(K)}, "S", 5, 'W', true, false},

@@ -29,8 +29,13 @@ TEST_F(WalkTest, DealerBlackjackAtThePeekSkipsTheWalk) {
     game.SeatDoublesTenEleven.fill(true);
     SeatPlayers({{2, SpotState::Computer, Currency(5)}, {4, SpotState::Human, Currency(10)}});
     ScriptShoe({Card(6), Card(5), Card(A), Card(4), Card(5), Card(K)});  // computer 6,4 (10); user 5,5; dealer A,K
+    game.NewRoundPending = true;  // as the last betting phase left it
+    game.SeatDirtyRect[3] = {1, 2, 3, 4};
     Deal();
     EXPECT_FALSE(game.RoundInProgress);
+    EXPECT_EQ(game.SeatDirtyRect[3][0], 9999);  // the next betting phase has started (it resets the regions)
+    EXPECT_EQ(game.PlayToolCaption[static_cast<int>(PlayButton::Hit)], QStringLiteral("&Deal"));
+    EXPECT_EQ(game.PlayToolCaption[static_cast<int>(PlayButton::Stand)], QStringLiteral("&Rebet"));
     EXPECT_FALSE(IsPlayButtonEnabled(PlayButton::Hit));
     EXPECT_EQ(game.MoneyTable[12][DoubleDown], Currency{});  // the computer did not double its 10
     EXPECT_EQ(game.CardValues[122], 0);                       // nor draw
