@@ -18,11 +18,11 @@
 #include "round/Shoe.h"
 #include "round/Timers.h"
 #include "round/DealTriggers.h"
+#include "round/Rebet.h"
 
 namespace dmbj {
 
 // Round engine.
-void RepeatLastBets();
 void RefreshCountDisplay();
 void ShowSeatChipTotals(int seat);
 void SaveTournamentHandRecord();

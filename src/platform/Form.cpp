@@ -73,6 +73,12 @@ ModalScript& DefaultScript() {
     return script;
 }
 
+// The window whose Form_Activate ran last (and that has not hidden since).
+QPointer<Form>& LastActivated() {
+    static QPointer<Form> form;
+    return form;
+}
+
 // Raises a shown window above the others (the offscreen test platform has no stacking to change).
 void BringToFront(QWidget* w) {
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) w->raise();
@@ -301,10 +307,16 @@ bool Form::Unload(UnloadMode mode) {
 
 void Form::Activate() {
     auto& stack = ActiveStack();
-    if (!stack.empty() && stack.back() == this) return;
-    Form* previous = stack.empty() ? nullptr : stack.back().data();
     stack.erase(std::remove(stack.begin(), stack.end(), this), stack.end());
     stack.push_back(this);
+    RaiseActivate();
+}
+
+void Form::RaiseActivate() {
+    QPointer<Form>& last = LastActivated();
+    if (last == this) return;
+    Form* previous = last.data();
+    last = this;
     if (previous && previous->IsLoaded()) {
         Busy b(previous);
         previous->Form_Deactivate();
@@ -320,17 +332,18 @@ void Form::DropFromActive() {
     const bool wasActive = !stack.empty() && stack.back() == this;
     stack.erase(std::remove_if(stack.begin(), stack.end(), [this](const QPointer<Form>& f) { return !f || f == this; }),
                 stack.end());
+    if (LastActivated() == this) LastActivated() = nullptr;
     if (!wasActive || destroying_) return;
-    // The window shown before this one becomes active again.
-    while (!stack.empty()) {
-        Form* next = stack.back();
-        if (next && next->IsLoaded() && next->isVisible()) {
-            Busy b(next);
-            next->Form_Activate();
-            return;
-        }
-        stack.pop_back();
-    }
+    // The window shown before this one becomes active again once events run (after the code that closed this
+    // one has finished), unless another window has become active meanwhile.
+    Form* next = ActiveForm();
+    if (!next) return;
+    QMetaObject::invokeMethod(
+        next,
+        [next] {
+            if (ActiveForm() == next) next->RaiseActivate();
+        },
+        Qt::QueuedConnection);
 }
 
 Form* Form::ActiveForm() {

@@ -205,6 +205,7 @@ protected:
 
 private:
     void Activate();
+    void RaiseActivate();
     void DropFromActive();
     void ApplyWindowFlags();
     void PlaceAtFirstShow(const Form* owner);

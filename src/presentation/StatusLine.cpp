@@ -1,6 +1,8 @@
 #include "presentation/StatusLine.h"
 
+#include "platform/Timer.h"
 #include "round/RoundCommon.h"
+#include "round/Timers.h"
 
 namespace dmbj {
 
@@ -60,7 +62,12 @@ bool ToolEnabled(const QString& band, const QString& name) {
 
 void MarkActiveSpot(int position) {
     game.MarkerPosition = position;
+    Timer& t = MarkerTimer();
+    t.SetEnabled(false);
     game.MarkerTimerArmed = position != 0;
+    if (position == 0) return;
+    t.SetInterval(4000);
+    t.SetEnabled(true);
 }
 
 }  // namespace dmbj

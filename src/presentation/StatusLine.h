@@ -21,7 +21,8 @@ void EnableTool(const QString& band, const QString& name, bool enabled);
 QString ToolCaption(const QString& band, const QString& name);
 bool ToolEnabled(const QString& band, const QString& name);
 
-// Remembers the active-spot marker (a card slot number); 0 erases it.
+// Remembers the active-spot marker (a card slot number) and starts the marker timer, which ticks 4 seconds
+// later and then every second; 0 erases the marker and stops the timer.
 void MarkActiveSpot(int position);
 
 }  // namespace dmbj

@@ -36,6 +36,7 @@ void HiddenDealOut() {
         }
         PlayDripSound();
         ShowStatusMessage(QString(), state::ColorWhite);
+        if (GetOption(OptWonging)) RefreshCountDisplay();
         if (!InTournament() && !GetOption(OptShowCountsAfterDeal))
             ShowStatusMessage(QStringLiteral(" Place your bets "), state::ColorWhite);
         SetMenuTool(QStringLiteral("&Menu"), true);

@@ -1,21 +1,66 @@
 #include "round/Timers.h"
 
+#include "platform/Timer.h"
 #include "round/DealPhase.h"
 #include "round/RoundCommon.h"
 
 namespace dmbj {
 
+namespace {
+
+Timer& MakeTimer(void (*tick)()) {
+    // Made once and kept for the run: the table's timers live as long as the program.
+    auto* t = new Timer;
+    t->SetEnabled(false);
+    t->OnTimer = tick;
+    return *t;
+}
+
+}  // namespace
+
+Timer& AutoDealTimer() {
+    static Timer& t = MakeTimer(&AutoDealTimerTick);
+    return t;
+}
+
+Timer& MinuteTimer() {
+    static Timer& t = []() -> Timer& {
+        Timer& m = MakeTimer(&MinuteTimerTick);
+        m.SetInterval(60000);
+        return m;
+    }();
+    return t;
+}
+
+Timer& MarkerTimer() {
+    static Timer& t = MakeTimer(&MarkerTimerTick);
+    return t;
+}
+
+void StopTableTimers() {
+    AutoDealTimer().SetEnabled(false);
+    MinuteTimer().SetEnabled(false);
+    MarkerTimer().SetEnabled(false);
+    game.AutoDealTimerEnabled = false;
+    game.MinuteTimerEnabled = false;
+    game.MarkerTimerArmed = false;
+}
+
 void ArmAutoDealTimer() {
     if (!GetOption(OptDealerDoesntWait) || !game.TableInPlay) return;
     if (InTournament() && game.GoButtonCaption != QStringLiteral("Pause")) return;
-    game.AutoDealTimerEnabled = false;
+    Timer& t = AutoDealTimer();
+    t.SetEnabled(false);
     game.AutoDealIntervalMs = static_cast<int>(RoundHalfEven(static_cast<double>(game.BetInsureWait) * 1000.0));
+    t.SetInterval(game.AutoDealIntervalMs);
+    t.SetEnabled(true);
     game.AutoDealTimerEnabled = true;
     game.DealRequested = false;
 }
 
 void AutoDealTimerTick() {
     if (game.RoundInProgress) return;
+    AutoDealTimer().SetEnabled(false);
     game.AutoDealTimerEnabled = false;
     if (!game.NewRoundPending) {
         game.DealRequested = true;
@@ -28,10 +73,11 @@ void AutoDealTimerTick() {
 
 void MinuteTimerTick() {
     game.RoundMilliseconds += 60000;
-    game.CurrentPlayer.RoundProgress = static_cast<int>(RoundHalfEven(game.RoundMilliseconds / 60000.0));
+    game.CurrentPlayer.RoundProgress = static_cast<std::int16_t>(RoundHalfEven(game.RoundMilliseconds / 60000.0));
 }
 
 void MarkerTimerTick() {
+    MarkerTimer().SetInterval(1000);
     if (game.MultiHuman)
         game.TurnBannerColor = game.TurnBannerColor == state::ColorYellow ? state::ColorGreen : state::ColorYellow;
 }

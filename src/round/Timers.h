@@ -2,6 +2,8 @@
 
 namespace dmbj {
 
+class Timer;
+
 // Restarts the one-shot auto-deal timer when the dealer-doesn't-wait option is on.
 void ArmAutoDealTimer();
 
@@ -9,5 +11,12 @@ void ArmAutoDealTimer();
 void AutoDealTimerTick();
 void MinuteTimerTick();
 void MarkerTimerTick();
+
+// The table's round timers: auto-deal (one shot), the tournament minute, the spot marker.
+Timer& AutoDealTimer();
+Timer& MinuteTimer();
+Timer& MarkerTimer();
+// Stops all three (program end, and a fresh table in tests).
+void StopTableTimers();
 
 }  // namespace dmbj

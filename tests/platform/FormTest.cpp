@@ -242,8 +242,13 @@ TEST_F(FormTest, ClosingADialogReactivatesTheWindowBehindIt) {
     auto* dialog = new LogForm();
     SetModalScript("frmLog", [](Form& f) { f.Unload(); });
     dialog->Show(vbModal);
-    EXPECT_EQ(table->log, (std::vector<std::string>{"Load", "Activate", "Activate"}));
     EXPECT_EQ(Form::ActiveForm(), &*table);
+    // The table hears of it once events run, not inside the dialog's unload.
+    EXPECT_EQ(table->log, (std::vector<std::string>{"Load", "Activate"}));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(table->log, (std::vector<std::string>{"Load", "Activate", "Activate"}));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(table->log.size(), 3u);
     table.Unload();
 }
 

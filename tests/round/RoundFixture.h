@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Random.h"
+#include "round/Timers.h"
 #include "session/Options.h"
 #include "shared/Cards.h"
 #include "shared/GameState.h"
@@ -15,6 +16,7 @@ class RoundTest : public ::testing::Test {
 public:
     void SetUp() override {
         game = GameState{};
+        StopTableTimers();
         SeedRandom(20261214);
         auto& p = game.CurrentPlayer;
         p.OptionFlagsLow.fill('N');

@@ -1,0 +1,140 @@
+#include "RoundFixture.h"
+#include "round/BettingPhase.h"
+#include "round/DealPhase.h"
+#include "round/Shoe.h"
+
+namespace dmbj::test {
+namespace {
+
+class BettingPhase : public RoundTest {
+public:
+    void SetUp() override {
+        RoundTest::SetUp();
+        SeatUser();
+        game.SeatCount = 7;
+        game.CurrentPlayer.ComputerPlayers = 3;
+        game.TableInPlay = true;
+        game.TableReady = 1;
+        game.NewRoundPending = true;
+    }
+    static int ComputerSeats() {
+        int n = 0;
+        for (int h = 6; h <= 42; h += 6)
+            if (game.HandOwner[h] == SpotState::Computer) ++n;
+        return n;
+    }
+};
+
+TEST_F(BettingPhase, ComputerPlayersBetTwiceTheMinimumWithTwentyAsFifteenAndTheMaximumAsCap) {
+    const struct {
+        int min, max, bet;
+    } table[] = {{10, 100, 15}, {25, 500, 50}, {5, 100, 10}, {25, 40, 40}};
+    for (const auto& row : table) {
+        game.NewRoundPending = true;
+        game.TableMinBet = Currency(row.min);
+        game.TableMaxBet = Currency(row.max);
+        RunBettingPhase();
+        ASSERT_EQ(ComputerSeats(), 3);
+        for (int h = 6; h <= 42; h += 6) {
+            if (game.HandOwner[h] == SpotState::Computer) {
+                EXPECT_EQ(Money(h, BetKind::MainBet), Currency(row.bet)) << row.min;
+            }
+        }
+        EXPECT_EQ(game.HandOwner[18], SpotState::Human);
+        EXPECT_TRUE(game.NewRoundPending);
+    }
+}
+
+TEST_F(BettingPhase, ComputerPlayersWaitForEachOtherUnlessADealIsAsked) {
+    game.PlayerDelay = 1.0f;
+    double start = clock->SecondsSinceStart();
+    RunBettingPhase();
+    EXPECT_NEAR(clock->SecondsSinceStart() - start, 3.0, 0.01);  // one pause per computer seat
+
+    // A deal asked for during the first pause: the other seats bet at once and the deal follows.
+    for (int h = 6; h <= 42; h += 6)
+        if (game.HandOwner[h] == SpotState::Computer) Money(h, BetKind::MainBet) = Currency{};
+    game.NewRoundPending = true;
+    ShuffleShoe();
+    Money(18, BetKind::MainBet) = Currency(10);
+    clock->After(0.5, [] { game.DealRequested = true; });
+    const int runs = DealPhaseRunCount();
+    start = clock->SecondsSinceStart();
+    RunBettingPhase();
+    EXPECT_EQ(DealPhaseRunCount(), runs + 1);
+    EXPECT_TRUE(game.RoundInProgress);
+}
+
+TEST_F(BettingPhase, ACallWhileTheSeatsBetChangesNothing) {
+    game.NewRoundPending = false;
+    RunBettingPhase();
+    EXPECT_EQ(ComputerSeats(), 0);
+}
+
+TEST_F(BettingPhase, WantedComputerPlayersAreCappedBySeatsAndStored) {
+    game.CurrentPlayer.ComputerPlayers = 5;
+    Set(OptLifelike);
+    RunBettingPhase();
+    EXPECT_EQ(game.CurrentPlayer.ComputerPlayers, 3);
+    EXPECT_EQ(ComputerSeats(), 3);
+    for (int s : {1, 7}) {
+        EXPECT_NE(game.HandOwner[s * 6], SpotState::Computer) << s;  // Lifelike seats 2..6
+    }
+}
+
+TEST_F(BettingPhase, ADifferentNumberOfComputerPlayersSeatsThemAnew) {
+    for (int s : {1, 2, 4, 5, 6}) game.HandOwner[s * 6] = SpotState::Computer;
+    Money(6, BetKind::Winnings) = Currency(30);
+    game.CurrentPlayer.ComputerPlayers = 4;
+    RunBettingPhase();
+    EXPECT_EQ(ComputerSeats(), 4);
+    EXPECT_EQ(Money(6, BetKind::Winnings), Currency{});
+}
+
+TEST_F(BettingPhase, SeatingStopsWhenNoAllowedSeatIsFree) {
+    Set(OptMultiAction);  // computer players sit at seats 2..6 only
+    game.CurrentPlayer.AltPlayersOn = -1;
+    game.CurrentPlayer.AltPlayers = 6;
+    Set(OptPlayersComeAndGo);
+    game.ReseatPlayersPending = true;
+    ScriptRandom({0.5f, 0.99f});  // six players wanted, four allowed seats free
+    RunBettingPhase();
+    EXPECT_EQ(ComputerSeats(), 4);
+}
+
+TEST_F(BettingPhase, MarkersButtonShowsWhenTheMoneyIsBelowTheMinimum) {
+    game.Bankroll = Currency(5);
+    Money(18, BetKind::MainBet) = Currency(4);
+    RunBettingPhase();
+    EXPECT_TRUE(game.MarkerButtonVisible);
+    game.NewRoundPending = true;
+    Money(18, BetKind::MainBet) = Currency(5);
+    RunBettingPhase();
+    EXPECT_FALSE(game.MarkerButtonVisible);
+}
+
+TEST_F(BettingPhase, TableHoppingRaisesAOneDeckPenetrationAndDealsSilentlyUntilTheCountIsGood) {
+    game.CurrentPlayer.Decks = 1;
+    game.DecksInPlay = 1;
+    game.CurrentPlayer.Penetration = 50;
+    game.CurrentPlayer.HopEntryCount = 2;
+    game.SilentDealing = true;
+    ShuffleShoe();
+    RunBettingPhase();
+    EXPECT_EQ(game.CurrentPlayer.Penetration, 60);
+    EXPECT_FALSE(game.SilentDealing);
+    EXPECT_GE(game.TrueCount, 2);
+    EXPECT_FALSE(sounds.Names().contains(QStringLiteral("cl1.wav")));  // silent cards make no sound
+}
+
+TEST_F(BettingPhase, TableHoppingForACountTheShoeNeverReachesEnds) {
+    game.CurrentPlayer.HopEntryCount = 30000;
+    game.SilentDealing = true;
+    ShuffleShoe();
+    RunBettingPhase();
+    EXPECT_FALSE(game.SilentDealing);
+    EXPECT_TRUE(game.NewRoundPending);
+}
+
+}  // namespace
+}  // namespace dmbj::test
