@@ -77,6 +77,33 @@ void TableClick() {
     game.TableReady = 1;
 }
 
+void TableDoubleClick() {
+    const auto& rack = game.RackStackPos;
+    switch (game.CurrentDealerSide) {
+        case DealerSide::Top:
+            if (game.PointerX > rack[2].x() && game.PointerY > rack[0].y()) return;
+            break;
+        case DealerSide::Left:
+            if (game.PointerX > rack[0].x()) return;
+            break;
+        case DealerSide::Right:
+            if (game.PointerX < rack[0].x() + game.ChipWidth) return;
+            break;
+    }
+    ClickControlStrip();
+}
+
+void DealStripMouseMove(int /*button*/, int /*shift*/, float /*x*/, float y) {
+    if (GetOption(OptLifelike) || game.RoundInProgress) return;
+    if (y < 28) {
+        game.MenuBandShown = true;
+        game.TablePictureTop = -23;
+    } else if (game.MenuBandShown) {
+        game.MenuBandShown = false;
+        game.TablePictureTop = 0;
+    }
+}
+
 void DealStripMouseUp(int button, int /*shift*/, float /*x*/, float /*y*/) {
     if (game.TournamentMode && game.HumanCount > 1) {
         int turnHand = game.TurnPlayer * 6;

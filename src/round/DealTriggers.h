@@ -9,6 +9,12 @@ void ActivateTable();
 // A click on the table: dismisses the opening message.
 void TableClick();
 
+// A double-click on the table deals, unless the pointer is over the chip rack.
+void TableDoubleClick();
+
+// The pointer over the deal strip (y in pixels of the strip): near its top the menu band shows.
+void DealStripMouseMove(int button, int shift, float x, float y);
+
 // The deal strip's mouse-up: deals, or remembers the request while the betting phase still runs.
 void DealStripMouseUp(int button, int shift, float x, float y);
 

@@ -94,6 +94,28 @@ const StripCase kStripCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, DealStrip, ::testing::ValuesIn(kStripCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(DealTriggers, DoubleClickDealsExceptOverTheChipRack) {
+    game.RackStackPos[0] = QPoint(300, 380);
+    game.RackStackPos[2] = QPoint(380, 380);
+    const struct {
+        DealerSide side;
+        int x, y;
+        bool deals;
+    } table[] = {{DealerSide::Top, 400, 390, false}, {DealerSide::Top, 370, 390, true},
+                 {DealerSide::Top, 400, 300, true},  {DealerSide::Left, 301, 0, false},
+                 {DealerSide::Left, 299, 0, true},   {DealerSide::Right, 320, 0, false},
+                 {DealerSide::Right, 334, 0, true}};
+    for (const auto& row : table) {
+        game.RoundInProgress = false;
+        game.CurrentDealerSide = row.side;
+        game.PointerX = row.x;
+        game.PointerY = row.y;
+        const int runs = DealPhaseRunCount();
+        TableDoubleClick();
+        EXPECT_EQ(DealPhaseRunCount() - runs, row.deals ? 1 : 0) << row.x << "," << row.y;
+    }
+}
+
 TEST_F(DealTriggers, TableNotReadyBecomesReadyAtTheFirstClick) {
     game.TableReady = 0;
     ClickControlStrip();

@@ -1,6 +1,7 @@
 #pragma once
 // What the table shows, kept as values so that the round runs the same with or without table graphics:
 // faces of the cards, the status line, the panels, the toolbar tools, the chips carried by the pointer.
+#include <QPoint>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -53,7 +54,11 @@ struct PresentationState {
     bool TurnBannerVisible = false;
     std::uint32_t TurnBannerColor = ColorYellow;
 
-    // Chips.
+    // Chips. The rack's seven stacks lie at RackStackPos (table pixels); the pointer was last at PointerX, PointerY.
+    std::array<QPoint, 7> RackStackPos{};
+    int PointerX = 0;
+    int PointerY = 0;
+    int TablePictureTop = 0;  // -23 while the deal strip shows the menu band
     std::array<int, 7> InsuranceChipsShown{};  // per seat 1..7 (element seat - 1)
     std::array<int, 9> RackChipsShown{-1, -1, -1, -1, -1, -1, -1, -1, -1};
     Currency LiftedAmount{};
