@@ -1,28 +1,140 @@
-// The end of a tournament hand: the money on the table goes back to the seats, the round's progress advances
-// and the next hand's betting phase starts.
+// The end of a tournament hand: the money on the table goes back to the seats, the round's progress advances,
+// and at the round's end the standings decide who goes on.
 #include "pending/Pending.h"
 #include "play/PlayInternal.h"
 #include "session/Options.h"
 
 namespace dmbj::play {
 
+namespace {
+
+void Status(const QString& text) { ShowStatusMessage(text, White, 0); }
+
+QString ProgressText() {
+    const auto& p = game.CurrentPlayer;
+    return QStringLiteral("%1 of %2").arg(p.RoundProgress).arg(p.RoundLength);
+}
+
+// Standings against computer players; returns the step to go on with (7 or 8).
+int SettleSingleHumanRound() {
+    auto& p = game.CurrentPlayer;
+    const Currency user = game.SeatChips[4];
+    int ahead = 0;
+    for (int seat : {5, 6, 2, 3, 1})
+        if (game.SeatChips[static_cast<std::size_t>(seat)] > user) ++ahead;
+    const bool firstRound = p.TournamentRound <= 1;
+    const bool advances =
+        ahead == 0 || (ahead == 1 && (p.RoundKindFlag != 0 || (firstRound && GetOption(OptTwoAdvanceFirstRound))));
+    if (advances) {
+        if (p.TournamentRound >= p.TournamentRounds) {
+            Status(ahead == 1 ? QStringLiteral(" Tournament complete, you took second place")
+                              : QStringLiteral(" Tournament complete, you have won!"));
+            game.GoButtonCaption = QStringLiteral("Start");
+        } else {
+            Status(QStringLiteral(" Round complete, you have been promoted to the next round."));
+            game.GoButtonCaption = QStringLiteral("Next");
+        }
+        game.AutoDealTimerEnabled = false;
+        return 8;
+    }
+    if (GetOption(OptTournamentReentry) && !GetOption(OptReentryUsed)) {
+        Status(QStringLiteral(" Round complete, you have lost and re-entered. "));
+        SetOption(OptReentryUsed, true);
+        game.GoButtonCaption = QStringLiteral("Next");
+        return 7;
+    }
+    Status(QStringLiteral(" Round complete, you have been eliminated. "));
+    game.GoButtonCaption = QStringLiteral("Start");
+    p.TournamentRound = 0;
+    game.AutoDealTimerEnabled = false;
+    return 8;
+}
+
+void SettleSeveralHumansRound() {
+    auto& p = game.CurrentPlayer;
+    int best = 1;
+    for (int seat = 2; seat <= 6; ++seat)
+        if (game.SeatChips[static_cast<std::size_t>(seat)] > game.SeatChips[static_cast<std::size_t>(best)]) best = seat;
+    const Currency most = game.SeatChips[static_cast<std::size_t>(best)];
+    bool tie = false;
+    for (int seat = 1; seat <= 6; ++seat)
+        if (seat != best && game.SeatChips[static_cast<std::size_t>(seat)] == most) tie = true;
+    if (most == Currency{}) Status(QStringLiteral(" Tournament complete, no winners. "));
+    else if (tie) Status(QStringLiteral(" Tournament complete with a tie. "));
+    else
+        Status(QStringLiteral(" Tournament complete, ") + p.SeatNames[static_cast<std::size_t>(best)].trimmed() +
+               QStringLiteral(" wins. "));
+    game.GoButtonCaption = QStringLiteral("Start");
+    p.TournamentRound = 0;
+}
+
+}  // namespace
+
 void EndTournamentHand() {
+    auto& p = game.CurrentPlayer;
     game.BetPausedAtHuman = 0;
     if (!game.MultiHuman) game.SeatChips[4] = game.Bankroll;
     for (int seat = 1; seat <= 6; ++seat) {
-        for (int h = seat * 6; h <= seat * 6 + 4; ++h)
+        for (int h = seat * 6; h <= seat * 6 + 4; ++h) {
             for (int k = DoubleDown; k <= BlackjackBonus; ++k) game.SeatChips[static_cast<std::size_t>(seat)] += Money(h, k);
+        }
     }
     game.SeatMoneyLogEntry.FirstSeatMoney = Doubled(game.SeatChips[1]);
     for (int seat = 2; seat <= 6; ++seat)
         game.SeatMoneyLogEntry.SeatMoney[static_cast<std::size_t>(seat)] = Doubled(game.SeatChips[static_cast<std::size_t>(seat)]);
     game.SeatMoneyLogEntry.Mark = 'X';
     ShowSeatChipTotals(0);
-    if (CurrentMode() == GameMode::HandsTournament) game.CurrentPlayer.RoundProgress += 1;
+    const bool timed = CurrentMode() == GameMode::TimedTournament;
+    if (timed) game.TournamentProgressText = ProgressText();
+    else p.RoundProgress += 1;
+
+    int next = 9;
+    const bool roundOver = timed ? p.RoundProgress >= p.RoundLength : p.RoundProgress > p.RoundLength;
+    if (roundOver) {
+        game.SitsOut.fill(0);
+        if (game.HumanCount < 2) {
+            next = SettleSingleHumanRound();
+        } else {
+            SettleSeveralHumansRound();
+            game.TournamentPanelVisible = false;
+            next = 7;
+        }
+    } else if (game.SeatChips[4] > Currency{}) {
+        Currency others{};
+        for (int seat : {1, 2, 3, 5, 6}) others += game.SeatChips[static_cast<std::size_t>(seat)];
+        if (others != Currency{}) {
+            game.TournamentProgressText = ProgressText();
+            for (int seat = 3; seat <= 5; ++seat)
+                if (Owner(seat * 6) == SpotState::Human)
+                    game.SeatChips[static_cast<std::size_t>(seat)] -= game.SeatMoney[static_cast<std::size_t>(seat)];
+        } else {
+            Status(QStringLiteral(" Other players eliminated, you are promoted to the next round. "));
+            game.GoButtonCaption = QStringLiteral("Next");
+            next = 7;
+        }
+    } else {
+        Currency others{};
+        for (int seat : {1, 2, 3, 5, 6}) others += game.SeatChips[static_cast<std::size_t>(seat)];
+        if (others != Currency{}) {
+            Status(QStringLiteral(" You have been eliminated. "));
+            game.GoButtonCaption = QStringLiteral("Start");
+            p.TournamentRound = 0;
+        } else {
+            Status(QStringLiteral(" You have tied and will be promoted to the next round. "));
+            game.GoButtonCaption = QStringLiteral("Next");
+        }
+        next = 7;
+    }
+    if (next == 7) game.AutoDealTimerEnabled = false;
+    if (next == 7 || next == 8) {
+        game.MinuteTimerEnabled = false;
+        game.Bankroll = Currency{};
+        UpdateChipRack(-1, 0);
+    }
     SavePlayerRecord();
     if (GetOption(OptKeepLogs)) AddSeatMoneyLogRow();
     SaveTournamentHandRecord();
-    RunBettingPhase();
+    if (game.GoButtonCaption == QStringLiteral("Pause")) RunBettingPhase();
 }
 
 }  // namespace dmbj::play

@@ -97,6 +97,7 @@ void ArrivalsAndDepartures() {
         for (auto& cell : game.MoneyTable[h]) cell = Currency{};
         if (game.AbortWait) return;
         DrawSpotBets(h, 0);
+        ShowSeatChipTotals(h / 6);
         game.HandOwner[h] = SpotState::Empty;
     }
     int wanted = altMode ? p.AltPlayers : p.ComputerPlayers;
@@ -144,6 +145,7 @@ bool PlaceComputerBets() {
         for (int k : {0, 1, 3, 4}) Money(h, k) = Currency{};
         if (game.AbortWait) return false;
         DrawSpotBets(h, 0);
+        ShowSeatChipTotals(h / 6);
         game.BetPlacingPause = true;
         if ((Money(h, BetKind::MainBet) <= Currency{} || game.DealRequested) && game.TableInPlay) DoEvents();
         else PaceRound(game.PlayerDelay);

@@ -4,6 +4,7 @@
 #include "presentation/Chips.h"
 #include "presentation/StatusLine.h"
 #include "round/RoundCommon.h"
+#include "session/PlayLog.h"
 #include "round/Timers.h"
 
 namespace dmbj {
@@ -116,6 +117,8 @@ void ShowMissedDealerError() {
     MsgBox(QStringLiteral("You missed a dealer error: ") + game.DealerErrorName, vbOKOnly);
     ClearRoundFromTable();
     game.RackChipsShown.fill(-1);
+    if (GetOption(OptKeepLogs) && game.DealerErrorLogId > 0)
+        PlayLogSetFields(game.DealerErrorLogId, QVariantMap{{QStringLiteral("logerror"), QStringLiteral("M")}});
 }
 
 void PrepareDealerCardPlaces() {

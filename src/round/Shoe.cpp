@@ -158,6 +158,7 @@ void ShuffleShoe() {
     game.RoundsSinceShuffle = 0;
     game.ShuffleRequested = false;
     game.CardsPerDeck = GetOption(OptSevenAndAHalf) ? 40 : 52;
+    game.TargetTotal = GetOption(OptSevenAndAHalf) ? 15 : 21;
     ClampDecks();
     game.BetStratInPlay = game.BetStratHasRules;
     if (game.CardsDealt > 9000) {

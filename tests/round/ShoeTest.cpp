@@ -125,5 +125,53 @@ TEST_F(RoundTest, ShuffleTakesTheCardsOnTheTableOutOfTheNewShoe) {
     EXPECT_FLOAT_EQ(game.RunningCount, static_cast<float>(HiLo(up)));  // only the face-up card counts again
 }
 
+// Share of tens and aces (or of tens alone) among the first half of a six-deck shoe.
+double HighCardShare(bool acesToo = true) {
+    ShuffleShoe();
+    int high = 0, dealt = 0;
+    while (game.CardsDealt < 150) {
+        DealCardToSlot(60, 0, 0);
+        int v = game.CardValues[60];
+        if (v == 10 || (acesToo && v == 1)) ++high;
+        ++dealt;
+    }
+    return static_cast<double>(high) / dealt;
+}
+
+TEST_F(RoundTest, PracticeShoesHoldBackCardsInTheirPartOfTheShoe) {
+    const double plain = HighCardShare();
+    EXPECT_NEAR(plain, 20.0 / 52, 0.08);
+    game.CurrentPlayer.BiasStrength = 8;  // 8.7 / 8 above 1: no effect
+    EXPECT_NEAR(HighCardShare(), 20.0 / 52, 0.08);
+    game.CurrentPlayer.BiasStrength = 100;  // high cards held back nine times in ten
+    EXPECT_LT(HighCardShare(), 0.15);
+    game.CurrentPlayer.BiasStrength = -100;  // low cards held back: the high ones come more often
+    EXPECT_GT(HighCardShare(), 0.5);
+    game.CurrentPlayer.BiasStrength = 0;
+    Set(OptManyCardHands);  // a ten passes one try in about seventeen
+    EXPECT_LT(HighCardShare(false), 0.08);
+}
+
+TEST_F(RoundTest, PresetCountSegmentReplacesTheCountAndGivesItBack) {
+    auto& p = game.CurrentPlayer;
+    p.ShuffleTrackingOn = -1;
+    p.Block6160 = -1;
+    p.PresetCountStart = 5;
+    p.PresetCountEnd = 8;
+    p.PresetCount = 7;
+    ShuffleShoe();
+    p.Block6160 = -1;  // the shuffle switched the segment off as it laid the shoe out
+    float before = 0;
+    for (int card = 1; card <= 8; ++card) {
+        if (card == 5) before = game.RunningCount;
+        DealCardToSlot(60, 0, 0);  // face down: the cards themselves are not counted
+        if (card >= 5 && card < 8) {
+            EXPECT_FLOAT_EQ(game.RunningCount, 7.0f) << card;
+        }
+    }
+    EXPECT_FLOAT_EQ(game.RunningCount, before);
+    EXPECT_EQ(game.PresetCountBase, 0);
+}
+
 }  // namespace
 }  // namespace dmbj::test

@@ -83,6 +83,10 @@ struct PlayState {
     int OutcomeLabelX = 0;
     int OutcomeLabelY = 0;
 
+    // The tournament panels the end of a tournament hand writes.
+    QString TournamentProgressText;     // pnltour(7): the round's progress
+    bool TournamentPanelVisible = true;  // pnlt1(2)
+
     bool SevensSettling = false;    // a sevens payout is on its way to the rack
     bool PlayActionRunning = false;  // a double or split is being carried out
     bool RoundEnding = false;        // the round end runs the next betting phase; a deal waits until it is over

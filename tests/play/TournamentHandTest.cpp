@@ -1,0 +1,72 @@
+#include "PlayFixture.h"
+#include "play/PlayInternal.h"
+#include "support/Seams.h"
+
+namespace dmbj::test {
+namespace {
+
+class TournamentHandTest : public PlayTest {
+protected:
+    void SetUp() override {
+        PlayTest::SetUp();
+        game.CurrentPlayer.PlayMode = static_cast<std::int16_t>(GameMode::HandsTournament);
+        game.CurrentPlayer.RoundLength = 10;
+        game.CurrentPlayer.TournamentRounds = 3;
+        game.GoButtonCaption = QStringLiteral("Pause");
+        game.HumanCount = 1;
+    }
+    static void Chips(std::initializer_list<int> bySeat) {
+        int seat = 1;
+        for (int c : bySeat) game.SeatChips[static_cast<std::size_t>(seat++)] = Currency(c);
+    }
+    InstantClockScope clock_;
+};
+
+TEST_F(TournamentHandTest, MoneyOnTheTableGoesBackToTheSeats) {
+    Chips({100, 100, 100, 0, 100, 100});
+    game.Bankroll = Currency(200);
+    game.MoneyTable[12][MainBet] = Currency(10);
+    game.MoneyTable[12][Winnings] = Currency(10);
+    game.MoneyTable[13][DoubleDown] = Currency(5);
+    game.CurrentPlayer.RoundProgress = 3;
+    play::EndTournamentHand();
+    EXPECT_EQ(game.SeatChips[4], Currency(200));
+    EXPECT_EQ(game.SeatChips[2], Currency(125));
+    EXPECT_EQ(game.CurrentPlayer.RoundProgress, 4);
+    EXPECT_EQ(game.SeatMoneyLogEntry.SeatMoney[2], 250);
+    EXPECT_EQ(game.GoButtonCaption, QStringLiteral("Pause"));  // the round goes on
+}
+
+TEST_F(TournamentHandTest, StandingsAtTheRoundsEnd) {
+    struct Case {
+        const char* name;
+        std::initializer_list<int> chips;  // seats 1..6; the user is seat 4 (from Bankroll)
+        int user, round;
+        std::initializer_list<int> options;
+        const char* go;
+        bool reentryUsed;
+    } const cases[] = {
+        {"leader advances", {50, 60, 70, 0, 80, 90}, 100, 1, {}, "Next", false},
+        {"a tie for first advances", {100, 60, 70, 0, 80, 90}, 100, 2, {}, "Next", false},
+        {"second advances in the first round", {150, 60, 70, 0, 80, 90}, 100, 1, {OptTwoAdvanceFirstRound}, "Next", false},
+        {"second is eliminated later", {150, 60, 70, 0, 80, 90}, 100, 2, {OptTwoAdvanceFirstRound}, "Start", false},
+        {"re-entry once", {150, 160, 70, 0, 80, 90}, 100, 2, {OptTournamentReentry}, "Next", true},
+        {"winner of the last round", {50, 60, 70, 0, 80, 90}, 100, 3, {}, "Start", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        Options(c.options);
+        Chips(c.chips);
+        game.Bankroll = Currency(c.user);
+        game.CurrentPlayer.TournamentRound = static_cast<std::int16_t>(c.round);
+        game.CurrentPlayer.RoundProgress = 10;  // this hand ends the round (progress exceeds its length)
+        play::EndTournamentHand();
+        EXPECT_EQ(game.GoButtonCaption, QString::fromLatin1(c.go));
+        EXPECT_EQ(GetOption(OptReentryUsed), c.reentryUsed);
+        EXPECT_EQ(game.Bankroll, Currency{});
+    }
+}
+
+}  // namespace
+}  // namespace dmbj::test
