@@ -106,6 +106,8 @@ void HitCurrentHand() {
 }
 
 void FinishHandDecision() {
+    // The buttons go off before the sevens payout pauses, so no second decision reaches this hand meanwhile.
+    SwitchPlayButtonsOff();
     SettleSevensSideBet();
     const int h = game.CurrentHand;
     if (game.SeatSplitCount[static_cast<std::size_t>(game.CurrentSeat)] == 0 && game.HandDoubledSideways[static_cast<std::size_t>(h)] == 0)

@@ -18,7 +18,9 @@ void CmdSurrenderClick() {
     if (game.CorrectionPending) return;
     CheckPlayDecision(static_cast<int>(PlayDecision::Surrender), -1);
     game.HandLog[game.CurrentHand].Result = 'S';
+    game.PlayActionRunning = true;  // no other command reaches the hand while its surrender is settled
     SurrenderHand(game.CurrentHand);
+    game.PlayActionRunning = false;
     PlayOutRound();
 }
 

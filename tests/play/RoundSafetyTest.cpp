@@ -69,5 +69,22 @@ TEST_F(RoundSafetyTest, SevensSideBetPaysOnce) {
     }
 }
 
+TEST_F(RoundSafetyTest, ASecondSevensCallDuringThePayoutPausesPaysNothing) {
+    game.PayoffDelay = 0.5f;
+    game.CurrentHand = 24;
+    LayCards(240, {Card(7), Card(K)});
+    game.MoneyTable[24][SideBetA] = Currency(5);
+    int reentered = 0;
+    clock_->After(0.2, [&] {
+        ++reentered;
+        SettleSevensSideBet();  // a decision handler reaching the routine again while "Win" shows
+    });
+    SettleSevensSideBet();
+    EXPECT_EQ(reentered, 1);
+    EXPECT_EQ(game.Bankroll, Currency(20));
+    EXPECT_EQ(game.MoneyTable[24][SideBetA], Currency{});
+    EXPECT_EQ(game.HandLog[24].OverUnder, 30);
+}
+
 }  // namespace
 }  // namespace dmbj::test
