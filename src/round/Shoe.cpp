@@ -108,7 +108,9 @@ bool DealCardToSlot(int slot, int face, float delay) {
 
     // A shoe that the shuffle could not refill has nothing to deal.
     if (CardsLeftInShoe() == 0) {
+        game.ShufflingForDeal = true;
         ShuffleShoe();
+        game.ShufflingForDeal = false;
         if (CardsLeftInShoe() == 0) return false;
     }
 

@@ -229,7 +229,9 @@ TEST_F(FormTest, ModalWindowClosedFromAHandlerInsideItsOwnLoopReturnsSafely) {
     FormRef<LogForm> frm;
     QPointer<LogForm> form = &*frm;
     QTimer::singleShot(0, [&] { form->cmdOK->click(); });  // OK unloads the window inside the modal loop
+    const ModalScript before = SetDefaultModalScript(nullptr);  // the real modal loop, no script
     form->Show(vbModal);
+    SetDefaultModalScript(before);
     ASSERT_FALSE(form.isNull());
     EXPECT_EQ(form->log.back(), "Unload");
     FlushDeletes();

@@ -65,6 +65,23 @@ TEST_F(BettingPhase, ComputerPlayersWaitForEachOtherUnlessADealIsAsked) {
     EXPECT_TRUE(game.RoundInProgress);
 }
 
+TEST_F(BettingPhase, ABreakOffStopsTheSeatsWithoutADeal) {
+    game.PlayerDelay = 1.0f;
+    game.DealRequested = false;
+    clock->After(0.5, [] {
+        game.AbortWait = true;
+        game.DealRequested = true;
+    });
+    const int runs = DealPhaseRunCount();
+    RunBettingPhase();
+    EXPECT_EQ(DealPhaseRunCount(), runs);
+    EXPECT_FALSE(game.NewRoundPending);  // the command that broke off starts the next betting phase
+    int bets = 0;
+    for (int h = 6; h <= 42; h += 6)
+        if (Money(h, BetKind::MainBet) > Currency{} && h != 18) ++bets;
+    EXPECT_LT(bets, 3);
+}
+
 TEST_F(BettingPhase, ACallWhileTheSeatsBetChangesNothing) {
     game.NewRoundPending = false;
     RunBettingPhase();

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/Form.h"
 #include "platform/Settings.h"
 
 namespace dmbj::test {
@@ -41,6 +42,10 @@ void InstallTestDefaults() {
     SetDialogHandler(FailingDialog);
     SetUrlOpener(FailingOpener);
     SetSoundSink(&silent);
+    // A modal window that no test scripted would wait for a user who never comes: fail instead.
+    SetDefaultModalScript([](Form& form) {
+        ADD_FAILURE() << "modal window " << form.Name().toStdString() << " shown with no scripted answer";
+    });
     SetSettingsFile(TestSettingsFile());
     if (qEnvironmentVariableIsEmpty("DMBJ_DATA"))
         qputenv("DMBJ_DATA", TestFolder().filePath(QStringLiteral("data")).toUtf8());
