@@ -5,7 +5,6 @@ namespace dmbj::state {
 
 // Flags of the round in play and of the table between rounds.
 struct RoundFlags {
-    GameMode CurrentGameMode = GameMode::Normal;
     bool RoundInProgress = false;  // from the deal to the end of the round
     bool InputBusy = false;        // input ignored while an animation or the deal runs
     int InsuranceOffered = 0;      // -1 while insurance is offered
