@@ -2,6 +2,7 @@
 #include <QTemporaryDir>
 #include <random>
 
+#include "Judge.h"
 #include "RoundHarness.h"
 #include "play/PlayActions.h"
 #include "session/PlayLog.h"
@@ -10,62 +11,6 @@ namespace dmbj::test {
 namespace {
 
 class ConservationTest : public RoundTest {};
-
-int BestTotal(int firstSlot) {
-    int hard = 0, aces = 0;
-    for (int i = 0; i < 10; ++i) {
-        const int code = game.RoundCards[firstSlot + i];
-        if (code == 0) continue;
-        hard += GetCardValue(code);
-        if (GetCardValue(code) == 1) ++aces;
-    }
-    return (aces > 0 && hard + 10 <= 21) ? hard + 10 : hard;
-}
-
-int CardCount(int firstSlot) {
-    int n = 0;
-    for (int i = 0; i < 10; ++i)
-        if (game.RoundCards[firstSlot + i] != 0) ++n;
-    return n;
-}
-
-bool AceTen(int firstSlot) {
-    const int a = GetCardValue(game.RoundCards[firstSlot]), b = GetCardValue(game.RoundCards[firstSlot + 1]);
-    return CardCount(firstSlot) == 2 && ((a == 1 && b == 10) || (a == 10 && b == 1));
-}
-
-// The user's net for the round, judged from the cards alone.
-Currency ExpectedNet(bool insured) {
-    const int dealer = BestTotal(0);
-    const bool dealerBlackjack = AceTen(0);
-    Currency net{};
-    if (insured) net += dealerBlackjack ? Currency(10) : Currency(-5);
-    const bool split = game.SeatSplitCount[4] > 0;
-    for (int h = 24; h <= 28; ++h) {
-        if (game.HandOwner[h] != SpotState::Human && game.HandOwner[h] != SpotState::HumanSplit) continue;
-        const int s = h * 10;
-        if (game.RoundCards[s] == 0) continue;
-        const Currency stake = Currency(10) + (game.HandLog[h].DoubleDown != 'N' ? Currency(10) : Currency{});
-        const int total = BestTotal(s), n = CardCount(s);
-        if (h == 24 && !split && AceTen(s)) {
-            if (dealerBlackjack) continue;
-            net += GetOption(OptBlackjackPaysEven) ? Currency(10) : GetOption(OptBlackjackPays6To5) ? Currency(12) : Currency(15);
-        } else if (dealerBlackjack) {
-            net -= stake;
-        } else if (total > 21) {
-            net -= stake;
-        } else if (h == 24 && game.HandLog[h].Result == 'S') {
-            net -= Currency(5);
-        } else if (GetOption(OptFiveCardCharlie) && n == 5) {
-            net += stake;
-        } else if (dealer > 21 || total > dealer) {
-            net += stake;
-        } else if (total < dealer || (total == dealer && dealer == 17 && GetOption(OptTied17Loses))) {
-            net -= stake;
-        }
-    }
-    return net;
-}
 
 // The round's hands, dealer cards and rules, for a failure message.
 template <std::size_t N>

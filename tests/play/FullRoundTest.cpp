@@ -1,0 +1,76 @@
+// Rounds dealt by the round engine's own deal phase and played to the next betting phase.
+#include <random>
+
+#include "Judge.h"
+#include "RoundHarness.h"
+#include "round/DealTriggers.h"
+
+namespace dmbj::test {
+namespace {
+
+constexpr int T = 10;
+
+class FullRoundTest : public RoundTest {
+protected:
+    void SetUp() override {
+        RoundTest::SetUp();
+        game.TableMinBet = Currency(5);
+        game.TableMaxBet = Currency(500);
+        game.TableInPlay = true;
+        game.NewRoundPending = true;
+        Options({OptDealerPeeksOnAce, OptDealerPeeksOnTen});
+        SeatPlayers({{4, SpotState::Human, Currency(10)}});
+    }
+    // The user takes the chips off the spot and bets 10 again.
+    static void BetTen() {
+        CollectUserSpots();
+        game.MoneyTable[24][MainBet] = Currency(10);
+        game.Bankroll -= Currency(10);
+    }
+};
+
+TEST_F(FullRoundTest, DealToSettlementToTheNextBets) {
+    game.Bankroll = Currency(100);
+    BetTen();
+    ScriptShoe({Card(T), Card(9), Card(9, 1), Card(7)});  // user T, 9 against the dealer's 9, 7
+    ProceedToDeal();
+    ASSERT_TRUE(Waiting());
+    EXPECT_EQ(game.CurrentHand, 24);
+    CmdStandClick();
+    EXPECT_FALSE(game.RoundInProgress);
+    EXPECT_EQ(UserMoney(), Currency(110));
+    EXPECT_EQ(game.HandLog[24].Result, 'W');
+    EXPECT_EQ(game.PlayToolCaption[static_cast<int>(PlayButton::Hit)], QStringLiteral("&Deal"));
+}
+
+TEST_F(FullRoundTest, RoundsOfTheWholeEngineKeepEveryDollar) {
+    const int mix[] = {OptDealerHitsSoft17, OptDoubleAfterSplit, OptLateSurrender, OptResplitToFourHands,
+                       OptResplitAces, OptDoubleOn10And11, OptDoubleAnyHard, OptBlackjackPays6To5, OptTied17Loses};
+    std::mt19937 pick(77);
+    SeedRandom(77);
+    game.Bankroll = Currency(10000);
+    for (int round = 0; round < 500; ++round) {
+        for (int option : mix) SetOption(option, pick() % 3 == 0);
+        BetTen();
+        const Currency before = UserMoney();
+        game.ShoeInOrder = false;
+        ProceedToDeal();
+        for (int guard = 0; Waiting() && guard < 60; ++guard) {
+            std::vector<PlayButton> live;
+            for (PlayButton b : {PlayButton::Hit, PlayButton::Stand, PlayButton::Double, PlayButton::Split, PlayButton::Surrender})
+                if (IsPlayButtonEnabled(b)) live.push_back(b);
+            switch (live[pick() % live.size()]) {
+            case PlayButton::Hit: CmdHitClick(); break;
+            case PlayButton::Stand: CmdStandClick(); break;
+            case PlayButton::Double: CmdDoubleClick(); break;
+            case PlayButton::Split: CmdSplitClick(); break;
+            case PlayButton::Surrender: CmdSurrenderClick(); break;
+            }
+        }
+        ASSERT_FALSE(game.RoundInProgress) << "round " << round;
+        ASSERT_EQ(UserMoney() - before, ExpectedNet(false)) << "round " << round;
+    }
+}
+
+}  // namespace
+}  // namespace dmbj::test
