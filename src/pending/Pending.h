@@ -26,6 +26,15 @@ namespace dmbj {
 void RefreshCountDisplay();
 void ShowSeatChipTotals(int seat);
 void SaveTournamentHandRecord();
+// Table geometry and images; input.
+void DrawShoe();
+void ShowCutCard();
+void VaryDealerStyle();
+void LayOutLifelikeBetSpots();
+void LayOutLifelikeCardSlots();
+void HideCustomizeControls();
+void DrawControlStrip();
+void DrawDiscardTrayFrame(int mode);
 // Table presentation.
 void SpeakHandTotal(int slot);
 void DrawDiscardTray(int mode);

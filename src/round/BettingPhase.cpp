@@ -23,6 +23,8 @@ void HiddenDealOut() {
     if (game.CountTags[10] != 0 || game.CountTags[5] != 0) {
         auto& p = game.CurrentPlayer;
         SetMenuTool(QStringLiteral(" "), false);
+        DrawControlStrip();
+        DrawDiscardTray(0);
         ShowStatusMessage(QStringLiteral(" Looking for a good table "), state::ColorWhite);
         if (p.Decks == 1) p.Penetration = std::max<std::int16_t>(p.Penetration, 60);
         if (p.Decks == 2) p.Penetration = std::max<std::int16_t>(p.Penetration, 30);
@@ -35,6 +37,8 @@ void HiddenDealOut() {
             if (game.CardsDealt > game.DecksInPlay * game.CardsPerDeck * game.Penetration / 100.0 - 20) ShuffleShoe();
         }
         PlayDripSound();
+        DrawShoe();
+        DrawDiscardTray(0);
         ShowStatusMessage(QString(), state::ColorWhite);
         if (GetOption(OptWonging)) RefreshCountDisplay();
         if (!InTournament() && !GetOption(OptShowCountsAfterDeal))
@@ -163,6 +167,7 @@ void RunBettingPhase() {
         return;
     game.TournamentEndgame = false;
     if (!game.NewRoundPending) return;
+    LayOutLifelikeCardSlots();
     game.NewRoundPending = false;
     if (InTournament()) {
         int humans = 0;

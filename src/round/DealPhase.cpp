@@ -82,6 +82,7 @@ bool DealOpeningSteps() {
     SetPlayTool(PlayButton::Hit, QStringLiteral(" "), false);
     SetPlayTool(PlayButton::Stand, QStringLiteral(" "), false);
     game.HoverPopupShown = false;
+    HideCustomizeControls();
     if (game.ShuffleRequested) game.CardsDealt = 10000;
     game.CountPeekShown = false;
     game.DealRequested = false;
@@ -98,6 +99,7 @@ bool DealOpeningSteps() {
     }
     game.SettlingDealerHand = 0;
     game.FinalSettlementRunning = false;
+    VaryDealerStyle();
     MarkActiveSpot(0);
     return true;
 }
@@ -138,11 +140,14 @@ void RedrawUserSpots() {
         for (int k = 1; k <= 4; ++k) DrawSpotBets(spot + k, 0);
         DrawSpotBets(spot, 0);
     };
-    for (int spot = 6; spot <= 42; spot += 6) {
-        if (game.HandOwner[spot] != SpotState::Human) continue;
-        if (RealisticLayout()) redraw(spot);  // chips leave the old places before the spots move
-        redraw(spot);
+    if (RealisticLayout()) {
+        // The spots move: the chips leave the old places and are drawn again at the new ones.
+        for (int spot = 6; spot <= 42; spot += 6)
+            if (game.HandOwner[spot] == SpotState::Human) redraw(spot);
+        LayOutLifelikeBetSpots();
     }
+    for (int spot = 6; spot <= 42; spot += 6)
+        if (game.HandOwner[spot] == SpotState::Human) redraw(spot);
 }
 
 bool RequireUserBet() {

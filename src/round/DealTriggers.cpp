@@ -33,9 +33,11 @@ void StartTournamentPanel() {
     if (p.TournamentRound == 0) {
         game.GoButtonCaption = QStringLiteral("Start");
         p.RoundProgress = 0;
-        status = QStringLiteral(" Press start to begin tournament ");
+        // A tournament that has just ended keeps its own message; its seats get their starting chips.
+        if (status.isEmpty()) status = QStringLiteral(" Press start to begin tournament ");
         for (int seat = 1; seat <= 6; ++seat)
             game.SeatChips[seat] = p.SeatInPlay[seat] != 0 ? Currency(p.TournamentChips) : Currency{};
+        ShowSeatChipTotals(0);
     }
     ShowStatusMessage(status, state::ColorWhite);
 }

@@ -47,6 +47,8 @@ void CutCardCheck() {
         MarkActiveSpot(0);
         if (!GetOption(OptNoCutCardWarning) && !game.SilentDealing && !game.ShuffleRequested) {
             game.CutCardOut = 4;
+            DrawShoe();
+            ShowCutCard();
             MarkActiveSpot(marker);
             WaitSeconds(game.PlayerDelay / 2);
         }
@@ -149,6 +151,7 @@ bool DealCardToSlot(int slot, int face, float delay) {
     game.CardMotion = 0;
     if (!game.SilentDealing) {
         PlaySoundEffect(SoundEffect::Card);
+        DrawShoe();
         WaitSeconds(delay);
     }
     return true;
@@ -183,7 +186,20 @@ void ShuffleShoe() {
     ResetCountsForNewShoe();
     game.NewShoeDue = false;
     game.CutCardInShoe = true;
-    if (GetOption(OptHeadsUp)) game.CardsDealt = 0;
+    if (GetOption(OptLifelike)) {
+        int dealt = game.CardsDealt;
+        game.CardsDealt = 10000;
+        DrawShoe();
+        game.CardsDealt = 0;
+        DrawDiscardTray(0);
+        game.CardsDealt = dealt;
+    } else {
+        DrawDiscardTrayFrame(0);
+    }
+    if (GetOption(OptHeadsUp)) {
+        game.CardsDealt = 0;
+        DrawDiscardTray(0);
+    }
 
     auto stop = [] { game.ShuffleDepth = std::max(0, game.ShuffleDepth - 1); };
     if (!game.SilentDealing) {
@@ -220,6 +236,7 @@ void ShuffleShoe() {
 
     game.CardsDealt = 0;
     game.HandsThisShoe = 0;
+    DrawControlStrip();
     game.ShoeCards.fill(0);
     bool tracking = p.ShuffleTrackingOn != 0;
     bool sevenAndAHalf = game.CardsPerDeck == 40;
@@ -269,7 +286,10 @@ void ShuffleShoe() {
         game.ShoeInOrder = false;
     }
 
-    if (!game.SilentDealing) ShowStatusMessage(QString(), state::ColorWhite);
+    if (!game.SilentDealing) {
+        DrawShoe();
+        ShowStatusMessage(QString(), state::ColorWhite);
+    }
     if (p.BurnCards > 0 && !game.SilentDealing) DealBurnCards(std::min<int>(p.BurnCards, MaxBurnCards));
     stop();
 }
@@ -312,6 +332,7 @@ void DealBurnCards(int count) {
         }
     }
     game.TrayUpdateSuspended = false;
+    DrawDiscardTray(0);
     game.SkipBackBufferBlits = false;
     for (int i = 1; i <= count; ++i) {
         game.CardValues[39 + i] = 0;

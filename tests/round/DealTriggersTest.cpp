@@ -139,6 +139,34 @@ TEST_F(DealTriggers, SecondActivationNeitherShufflesNorStartsBetting) {
     EXPECT_EQ(game.CardsDealt, 17);
 }
 
+TEST_F(RoundTest, TournamentActivationSetsTheButtonForTheStandOfTheTournament) {
+    const struct {
+        int round, progress, rounds;
+        const char* caption;
+        const char* status;
+    } table[] = {{2, 30, 4, "Restart", " Press restart to continue round "},
+                 {2, 60, 4, "Next", " Press next to begin round "},
+                 {4, 60, 4, "Start", " Press start to begin new tournament "},
+                 {0, 0, 4, "Start", " Press start to begin tournament "}};
+    for (const auto& row : table) {
+        game.TableInPlay = false;
+        auto& p = game.CurrentPlayer;
+        p.PlayMode = 1;
+        p.TournamentRound = static_cast<std::int16_t>(row.round);
+        p.RoundProgress = static_cast<std::int16_t>(row.progress);
+        p.RoundLength = 60;
+        p.TournamentRounds = static_cast<std::int16_t>(row.rounds);
+        p.TournamentChips = 600;
+        p.SeatInPlay[2] = -1;
+        ActivateTable();
+        EXPECT_EQ(game.GoButtonCaption, QString::fromLatin1(row.caption)) << row.round;
+        EXPECT_EQ(game.StatusText, QString::fromLatin1(row.status)) << row.round;
+    }
+    EXPECT_EQ(game.SeatChips[2], Currency(600));
+    EXPECT_EQ(game.SeatChips[3], Currency{});
+    EXPECT_EQ(game.CurrentPlayer.RoundProgress, 0);
+}
+
 TEST_F(DealTriggers, TeamPlayStartsTheHiddenDealOutWithoutAShuffleAtActivation) {
     game.TableInPlay = false;
     game.CardsDealt = 10000;
