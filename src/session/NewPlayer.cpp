@@ -65,7 +65,9 @@ void ApplyNewUserDefaults() {
     r.NeedsCasino = 'Y';
     r.SetupPending = 'Y';
     r.StartMoney = Currency(1000);
-    r.PlayStrategyNumber = 0;
+    // The program plays strategy 5 at every start; a new player's strategies load before that start does,
+    // so the player starts on it too rather than on a strategy 0 that nobody ships.
+    r.PlayStrategyNumber = 5;
     r.PlayMode = 2;
     r.RoundMinBet = 5;
     r.RoundMaxBet = 300;

@@ -37,6 +37,7 @@ GoldenRecord NewPlayerBytes(int tableSize) {
         {"TableSize", 458, 2, tableSize},  {"StartMoney", 460, 8, 1000 * 10000},
         {"TournamentRounds", 500, 2, 4},   {"RoundLength", 502, 2, 60},
         {"TournamentChips", 504, 2, 600},  {"PlayMode", 506, 2, 2},
+        {"PlayStrategyNumber", 512, 2, 5}, // the strategy every start plays
         {"IndexLimit", 514, 2, 99},        {"SessionStartMoney", 520, 4, 1000},
         {"Block774", 774, 2, 5},           {"Block820", 820, 2, 40},
         {"AnimationSpeed", 872, 2, 10},    {"HopEntryCount", 890, 2, 4},

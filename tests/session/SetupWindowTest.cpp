@@ -1,4 +1,5 @@
 #include "SessionFixture.h"
+#include "presentation/StatusLine.h"
 #include "session/SetupWindow.h"
 #include "session/StartUp.h"
 #include "support/Seams.h"
@@ -30,6 +31,10 @@ protected:
 };
 
 TEST_F(SetupWindowTest, FirstStartCreatesThePlayerThroughTheWindowAndTheSecondLoadsIt) {
+    // The shipped playing strategy is in the folder; creating the player must not ask for any other.
+    ASSERT_TRUE(QFile::copy(QStringLiteral(DMBJ_BUILD_SHARE_DIR "/USp5.dat"), Data("USp5.dat")));
+    QStringList messages;
+    SetMessageWindowHook([&](const QString& text) { messages << text; });
     int steps = 0;
     SetModalScript("frmwho", [&](Form& f) {
         auto& w = static_cast<SetupWindow&>(f);
@@ -71,6 +76,8 @@ TEST_F(SetupWindowTest, FirstStartCreatesThePlayerThroughTheWindowAndTheSecondLo
     EXPECT_EQ(stored.NeedsCasino, 'N');
     EXPECT_EQ(stored.PlayStrategyNumber, 5);
     EXPECT_EQ(stored.KeyMap[0], 'G');  // start-up values written with the record
+    EXPECT_TRUE(messages.filter("strategy").isEmpty()) << messages.join(" | ").toStdString();
+    SetMessageWindowHook(nullptr);
 
     Restart();
     ClearModalScripts();
