@@ -5,7 +5,7 @@ DMBJ_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-multimedia-dev libqt6sql6-sqlite qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth espeak-ng fonts-dejavu-core
+  xvfb xauth fonts-dejavu-core
 )
 
 dmbj_install_deps() {

@@ -176,7 +176,7 @@ void RunBettingPhase() {
         game.HumanCount = humans;
         if (humans > 1) {
             SetOption(OptDealerDoesntWait, false);
-            game.AutoDealTimerEnabled = false;
+            StopAutoDealTimer();
         }
     }
     for (auto& r : game.SeatDirtyRect) r = {9999, 9999, 0, 0};

@@ -10,7 +10,11 @@ namespace {
 
 Currency Money(int hand, int kind) { return game.MoneyTable[hand][kind]; }
 
-void CountDecision(DecisionKind kind, int column) { game.DecisionCounts[static_cast<int>(kind)][column] += 1; }
+// The counters are 16 bits wide in the player record; a full one stays full.
+void CountDecision(DecisionKind kind, int column) {
+    auto& cell = game.DecisionCounts[static_cast<int>(kind)][column];
+    if (cell < 32767) ++cell;
+}
 
 }  // namespace
 

@@ -290,7 +290,10 @@ void ShuffleShoe() {
         DrawShoe();
         ShowStatusMessage(QString(), state::ColorWhite);
     }
-    if (p.BurnCards > 0 && !game.SilentDealing) DealBurnCards(std::min<int>(p.BurnCards, MaxBurnCards));
+    // A shoe the player's removed cards have left short burns only what it holds: a burn card from an empty
+    // shoe would ask for yet another shoe.
+    if (p.BurnCards > 0 && !game.SilentDealing)
+        DealBurnCards(std::min({static_cast<int>(p.BurnCards), MaxBurnCards, CardsLeftInShoe()}));
     stop();
 }
 

@@ -58,7 +58,17 @@ void ArmAutoDealTimer() {
     game.DealRequested = false;
 }
 
+void StopAutoDealTimer() {
+    AutoDealTimer().SetEnabled(false);
+    game.AutoDealTimerEnabled = false;
+}
+
 void AutoDealTimerTick() {
+    // Switched off through its flag (the tournament hands do that): the tick finds the timer stopped.
+    if (!game.AutoDealTimerEnabled) {
+        AutoDealTimer().SetEnabled(false);
+        return;
+    }
     if (game.RoundInProgress) return;
     AutoDealTimer().SetEnabled(false);
     game.AutoDealTimerEnabled = false;

@@ -6,6 +6,8 @@ class Timer;
 
 // Restarts the one-shot auto-deal timer when the dealer-doesn't-wait option is on.
 void ArmAutoDealTimer();
+// Stops the auto-deal timer.
+void StopAutoDealTimer();
 
 // Ticks of the auto-deal timer, of the minute timer of timed tournaments and of the spot-marker timer.
 void AutoDealTimerTick();

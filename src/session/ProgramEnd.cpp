@@ -2,6 +2,7 @@
 
 #include "pending/Pending.h"
 #include "platform/GraphicsSlots.h"
+#include "round/Timers.h"
 #include "session/PlayLog.h"
 #include "session/SessionFiles.h"
 #include "shared/GameState.h"
@@ -14,6 +15,7 @@ void ReleaseProgramResources() {
     ReleaseCardImages();
     CloseSessionFiles();
     ClosePlayLog();
+    StopTableTimers();
 }
 
 }  // namespace dmbj

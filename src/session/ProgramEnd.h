@@ -4,7 +4,8 @@
 namespace dmbj {
 
 // Frees the table builder's pictures (slots 6, 5 and 4) and the card and chip art, and closes every file the
-// session keeps open and the play log. The player record is not written here. Safe to repeat.
+// session keeps open and the play log, and stops the table's timers. The player record is not written here. Safe to
+// repeat.
 void ReleaseProgramResources();
 
 }  // namespace dmbj

@@ -223,6 +223,9 @@ void LoadUserAndStartSession(int mode) {
             game.PlayerBonuses = DecodeRecord<BonusRecord>(bonuses.Read(2));
     }
     PlayerRecord& r = game.CurrentPlayer;
+    // The session count as stored: a player put back to the defaults goes on counting from it, so that the
+    // new session's log name does not take the name of an earlier one.
+    const std::int32_t storedSession = r.SessionNumber;
     if (mode == 0) {
         // The defaults clear the whole record; the player keeps the name.
         const QString name = r.Name;
@@ -230,9 +233,10 @@ void LoadUserAndStartSession(int mode) {
         r.Name = name;
     }
     if (mode == 0 || mode == 2) {
+        r.SessionNumber = storedSession;
         SetLogFileName();
         if (GetOption(OptReplaceLogEachSession)) QFile::remove(DataFile(game.LogFileName));
-        if (GetOption(OptKeepLogs)) r.SessionNumber += 1;
+        if (GetOption(OptKeepLogs)) r.SessionNumber = storedSession + 1;
         r.PlayMode = 2;
         SavePlayerRecord();
     }

@@ -4,10 +4,10 @@
 #include "platform/Files.h"
 #include "platform/Gdi.h"
 #include "platform/Help.h"
-#include "platform/RunTime.h"
 #include "session/Environment.h"
 #include "session/SessionFiles.h"
 #include "session/SessionStart.h"
+#include "session/StartUp.h"
 #include "shared/GameState.h"
 
 namespace dmbj {
@@ -23,9 +23,15 @@ QString SetupWindow::TableModeText(int picture) {
         "Six seats, dealer at the top",    "Seven seats, dealer at the left", "Six seats, dealer at the left",
         "Seven seats, dealer at the top",  "Six seats, dealer at the right",  "Seven seats, dealer at the right",
         "Multi-Action table",              "Tournament table",                "Head-On: one seat against the dealer",
-        "Lifelike, six seats",             "Lifelike, seven seats",           "Lifelike seven-seat table",
+        "Lifelike mode, six seats",        "Lifelike mode, seven seats",      "Lifelike seven-seat table",
     };
     return picture >= 0 && picture < 12 ? QString::fromLatin1(texts[picture]) : QString();
+}
+
+int SetupWindow::DefaultTableModePicture() {
+    // Above 1024 pixels only the Lifelike modes are open; on a display short of colours only the Lifelike table.
+    if (game.TableWidth > 1024) return game.LowColorDisplay ? 11 : 10;
+    return 3;
 }
 
 SetupWindow::SetupWindow() : Form(QStringLiteral("frmwho")) {
@@ -115,6 +121,8 @@ SetupWindow::SetupWindow() : Form(QStringLiteral("frmwho")) {
     Timer1.SetEnabled(false);
     Timer1.OnTimer = [this] {
         Timer1.SetEnabled(false);
+        // Without a player the session start asks for a new one: its page is in view while the user reads that.
+        if (StoredPlayerCount() == 0) ShowPage(SetupPagePlayer);
         StartWithCurrentUser();
         Follow();
     };
@@ -138,9 +146,9 @@ void SetupWindow::Form_Load() {
     const QString picture = DataFile(QStringLiteral("dmbjt.jpg"));
     if (FileExists(picture)) SSPanel7->LoadPicture(ResolvePath(picture));
     SSPanel7->SetVisible(FileExists(picture));
-    lblTitle->SetCaption(QStringLiteral("%1 Blackjack Trainer").arg(ProgramTitle()));
+    lblTitle->SetCaption(AppTitle);
     lblTitle->SetVisible(!SSPanel7->Visible());
-    SetCaption(ProgramTitle());
+    SetCaption(AppTitle);
 
     SetScreenScale(TwipsPerPixelUnit);
     if (game.UserSetupMode == 0)
@@ -201,7 +209,7 @@ void SetupWindow::ShowPage(int page) {
         if (none) cmdNewUser->SetDefault(true);
     } else if (mode) {
         lblPrompt->SetCaption(QStringLiteral("Choose the table you want to play at."));
-        if (cboTableMode->ListIndex() < 0) cboTableMode->SetListIndex(3);
+        if (cboTableMode->ListIndex() < 0) cboTableMode->SetListIndex(DefaultTableModePicture());
         cmdTableMode->SetDefault(true);
     } else if (casino) {
         lblPrompt->SetCaption(QStringLiteral("Choose the casino whose rules you want to play by."));

@@ -36,6 +36,8 @@ public:
 
     // Table-mode pictures in list order.
     static QString TableModeText(int picture);
+    // The table mode offered first: one that the table size allows.
+    static int DefaultTableModePicture();
 
 protected:
     void Form_Load() override;

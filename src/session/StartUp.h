@@ -2,7 +2,12 @@
 // The start of the program as far as the session goes: folders, the running-copy test, the command-line
 // switches, the setup window and the start values, then a plain table window until the table is built.
 
+#include <QString>
+
 namespace dmbj {
+
+// The trainer's title: the caption of the setup window and the title of the program's other windows.
+inline const QString AppTitle = QStringLiteral("DM-Rozar Blackjack Trainer");
 
 // The setup window and what follows it: true when a player is loaded and the program goes on; false when the
 // program is to end (the user quit, or no player could be had).

@@ -74,12 +74,19 @@ void TakeOverSessionCounters() {
     game.PlayErrorCount = r.AccuracyCounts[1];
     game.BetDecisionCount = r.AccuracyCounts[2];
     game.BetErrorCount = r.AccuracyCounts[3];
-    if (game.PlayDecisionCount > 0)
+    // With counts to show, the panels start empty in the error box's text colour until the next judgement.
+    if (game.PlayDecisionCount > 0) {
         game.PercentCorrectShown = static_cast<int>(RoundHalfEven(
             (static_cast<double>(game.PlayDecisionCount) - game.PlayErrorCount) / game.PlayDecisionCount * 100));
-    if (game.BetDecisionCount > 0)
+        game.ErrorPanel.Caption.clear();
+        game.ErrorPanel.ForeColor = game.ErrorBoxForeColor;
+    }
+    if (game.BetDecisionCount > 0) {
         game.PercentBetsCorrectShown = static_cast<int>(RoundHalfEven(
             (static_cast<double>(game.BetDecisionCount) - game.BetErrorCount) / game.BetDecisionCount * 100));
+        game.BetPanel.Caption.clear();
+        game.BetPanel.ForeColor = game.ErrorBoxForeColor;
+    }
 }
 
 void ApplyStartUpValues(bool setupWindowShown) {

@@ -183,5 +183,16 @@ TEST_F(OverUnder, SpotsWithoutAMainBetAndGamesWithoutTheOptionsAreNotJudged) {
     EXPECT_EQ(game.PlayDecisionCount, 1);
 }
 
+TEST_F(OverUnder, FullDecisionCountersStayFull) {
+    // The counters are 16 bits in the player record: a full one must not turn negative.
+    for (auto& kind : game.DecisionCounts) kind = {32767, 32767};
+    game.OverUnderTrueCount = 5;  // the empty Over circle is an error
+    JudgeOverUnder();
+    for (auto k : {DecisionKind::ShouldBeOver, DecisionKind::ShouldBeUnder, DecisionKind::ShouldBeNoOverUnder}) {
+        EXPECT_EQ(game.DecisionCounts[static_cast<int>(k)][0], 32767);
+        EXPECT_EQ(Errors(k), 32767);
+    }
+}
+
 }  // namespace
 }  // namespace dmbj::test

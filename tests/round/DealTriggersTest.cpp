@@ -1,4 +1,5 @@
 #include <functional>
+#include <vector>
 
 #include "RoundFixture.h"
 #include "round/BettingPhase.h"
@@ -25,18 +26,26 @@ public:
 TEST_F(DealTriggers, FiveNestedRequestsRunThreeDeepAndTheThirdLevelRepeatsTheRest) {
     const int runsBefore = DealPhaseRunCount();
     int requests = 1;
-    int deepest = 0;
+    std::vector<bool> ranAtOnce(6, true);  // by request: its own call ran a deal phase
     std::function<void()> nest = [&] {
         if (requests >= 5) return;
-        ++requests;
+        const int request = ++requests;
         clock->OnNextEvents(nest);
+        const int runs = DealPhaseRunCount();
         ProceedToDeal();
-        deepest = std::max(deepest, game.ContinueDepth);
+        ranAtOnce[request] = DealPhaseRunCount() != runs;
+        if (!ranAtOnce[request]) {
+            EXPECT_EQ(game.ContinueDepth, request) << "request " << request << " stays queued";
+        }
     };
     clock->OnNextEvents(nest);
     ProceedToDeal();
     EXPECT_EQ(requests, 5);
-    EXPECT_EQ(DealPhaseRunCount() - runsBefore, 5);
+    EXPECT_TRUE(ranAtOnce[2]);
+    EXPECT_TRUE(ranAtOnce[3]);
+    EXPECT_FALSE(ranAtOnce[4]);  // at most three calls run inside each other
+    EXPECT_FALSE(ranAtOnce[5]);
+    EXPECT_EQ(DealPhaseRunCount() - runsBefore, 5);  // the third level made the queued two
     EXPECT_EQ(game.ContinueDepth, 0);
 }
 

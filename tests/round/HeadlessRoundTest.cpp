@@ -113,8 +113,13 @@ TEST_P(HeadlessRounds, BettingDealAndHandOffWithFiveComputerPlayersAndTheUser) {
         ASSERT_FALSE(game.RoundInProgress);
         // Every card of the round came from a position not dealt before in this shoe.
         if (CardsLeftInShoe() > leftAtHandOff) {
-            // A shuffle after the hand-off: the new shoe has dealt what it holds no more.
+            // A shuffle after the hand-off: the new shoe has dealt what it holds no more, and its first cards
+            // were the two burn cards.
             ++shoes;
+            for (int s = 40; s <= 41; ++s) {
+                ASSERT_GT(game.RoundCards[s], 0) << "burn card " << s;
+                EXPECT_EQ(game.ShoeCards[game.SlotShoeIndex[s]], 0) << "burn card " << s;
+            }
             tracking = true;
             shoePositions = EmptyPositions();
         } else if (tracking) {

@@ -2,6 +2,7 @@
 #include "platform/Timer.h"
 #include "presentation/Sound.h"
 #include "presentation/StatusLine.h"
+#include "round/BettingPhase.h"
 #include "round/DealPhase.h"
 #include "round/HotSeat.h"
 #include "round/Shoe.h"
@@ -130,6 +131,32 @@ TEST_F(AutoDeal, TickDuringARoundLeavesTheTimerOn) {
     game.RoundInProgress = true;
     clock->FireTimer(&AutoDealTimer());
     EXPECT_TRUE(clock->IsArmed(&AutoDealTimer()));
+}
+
+TEST_F(AutoDeal, SeveralHumansInATournamentStopTheTimer) {
+    game.CurrentPlayer.PlayMode = static_cast<std::int16_t>(GameMode::HandsTournament);
+    game.GoButtonCaption = QStringLiteral("Pause");
+    ArmAutoDealTimer();
+    ASSERT_TRUE(clock->IsArmed(&AutoDealTimer()));
+    for (int seat : {3, 4}) {
+        game.CurrentPlayer.SeatKind[seat] = 2;
+        game.CurrentPlayer.SeatInPlay[seat] = -1;
+    }
+    RunBettingPhase();
+    EXPECT_EQ(game.HumanCount, 2);
+    EXPECT_FALSE(GetOption(OptDealerDoesntWait));
+    EXPECT_FALSE(clock->IsArmed(&AutoDealTimer()));
+}
+
+TEST_F(AutoDeal, ATimerSwitchedOffByItsFlagDoesNotDeal) {
+    ShuffleShoe();
+    Money(18, BetKind::MainBet) = Currency(10);
+    ArmAutoDealTimer();
+    game.AutoDealTimerEnabled = false;  // how the tournament hands stop it
+    const int runs = DealPhaseRunCount();
+    clock->FireTimer(&AutoDealTimer());
+    EXPECT_EQ(DealPhaseRunCount(), runs);
+    EXPECT_FALSE(clock->IsArmed(&AutoDealTimer()));
 }
 
 TEST_F(RoundTest, MinuteTimerCountsTheMinutesOfATimedRound) {

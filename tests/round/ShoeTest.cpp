@@ -104,6 +104,28 @@ TEST_F(RoundTest, AShoeThatCannotBeRefilledDealsNothingInsteadOfHanging) {
     EXPECT_EQ(game.TableCards[60], 0);
 }
 
+TEST_F(RoundTest, AShoeWithEveryCardRemovedBurnsNothingAndDealsNothing) {
+    // A player record can leave every card out of the shoe; the burn cards must not ask for a new shoe
+    // over and over again.
+    game.CurrentPlayer.RemovedCards.fill(-1);
+    game.CurrentPlayer.BurnCards = 2;
+    ShuffleShoe();
+    EXPECT_EQ(CardsLeftInShoe(), 0);
+    EXPECT_FALSE(DealCardToSlot(60, 1, 0));
+    EXPECT_EQ(game.CardValues[60], 0);
+}
+
+TEST_F(RoundTest, AShoeWithFewerCardsThanBurnCardsBurnsWhatItHas) {
+    auto& removed = game.CurrentPlayer.RemovedCards;
+    removed.fill(-1);
+    removed[0] = 0;  // only the first ace of the first deck stays in the shoe
+    game.CurrentPlayer.BurnCards = 3;
+    ShuffleShoe();
+    EXPECT_EQ(CardsLeftInShoe(), 0);
+    EXPECT_EQ(game.RoundCards[40], 1);
+    EXPECT_EQ(game.RoundCards[41], 0);
+}
+
 TEST_F(RoundTest, AChosenCardOfZeroDealsTheShoesCard) {
     Set(OptChooseCards);
     game.ChosenCard = 0;

@@ -192,7 +192,8 @@ TEST_F(SessionStartTest, ModesOfTheSessionStart) {
     LoadUserAndStartSession(0);  // back to the defaults, the name kept
     EXPECT_EQ(RecordText(game.CurrentPlayer.Name), "Cleo");
     EXPECT_EQ(game.CurrentPlayer.Decks, 4);
-    EXPECT_EQ(game.CurrentPlayer.SessionNumber, 1);
+    EXPECT_EQ(game.CurrentPlayer.SessionNumber, 6);  // the count goes on from the stored session
+    EXPECT_EQ(game.LogFileName, "L6.102");
     EXPECT_TRUE(GetOption(OptMultiActionThreeBets));
     EXPECT_EQ(game.SetupPage, SetupPageTableMode);
     CloseSessionFiles();

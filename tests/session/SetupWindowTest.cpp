@@ -1,5 +1,6 @@
 #include "SessionFixture.h"
 #include "presentation/StatusLine.h"
+#include "session/SessionStart.h"
 #include "session/SetupWindow.h"
 #include "session/StartUp.h"
 #include "support/Seams.h"
@@ -109,6 +110,20 @@ TEST_F(SetupWindowTest, ANewPlayerNeedsANameAndClosingTheWindowEndsTheProgram) {
     EXPECT_FALSE(RunSessionStart());
     EXPECT_TRUE(game.QuitRequested);
     EXPECT_EQ(ReadAll(Data("namesruxa.dat")).size(), 252);  // the header only
+}
+
+TEST_F(SetupWindowTest, TheTableModeOfferedFirstIsOneTheTableSizeAllows) {
+    QStringList messages;
+    SetMessageWindowHook([&](const QString& text) { messages << text; });
+    for (int width : {640, 800, 1024, 1152, 1280, 1600})
+        for (bool lowColor : {false, true}) {
+            game.TableWidth = width;
+            game.LowColorDisplay = lowColor;
+            game.CurrentPlayer.SetupPending = 'Y';
+            EXPECT_TRUE(ChooseTableMode(SetupWindow::DefaultTableModePicture())) << width << " " << lowColor;
+        }
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(" | ").toStdString();
+    SetMessageWindowHook(nullptr);
 }
 
 }  // namespace

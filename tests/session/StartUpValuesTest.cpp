@@ -44,16 +44,22 @@ TEST_F(StartUpValuesTest, PercentagesRoundHalfToEven) {
         int plays, errors, percent;
     };
     for (Case c : {Case{1000, 125, 88}, Case{1000, 375, 62}, Case{3, 1, 67}}) {
+        game.ErrorPanel.Caption = "50%";
+        game.BetPanel.Caption = "50%";
         game.CurrentPlayer.AccuracyCounts = {c.plays, c.errors, c.plays, c.errors};
         TakeOverSessionCounters();
         EXPECT_EQ(game.PercentCorrectShown, c.percent) << c.errors;
         EXPECT_EQ(game.PercentBetsCorrectShown, c.percent) << c.errors;
     }
+    EXPECT_EQ(game.ErrorPanel.Caption, "");  // the panels wait for the next judgement
+    EXPECT_EQ(game.BetPanel.Caption, "");
     game.CurrentPlayer.DecisionCount(4, 1) = 3;
     game.CurrentPlayer.AccuracyCounts = {0, 0, 0, 0};
+    game.ErrorPanel.Caption = "90%";
     TakeOverSessionCounters();
     EXPECT_EQ(game.DecisionCounts[4][1], 3);
-    EXPECT_EQ(game.PercentCorrectShown, 67);  // no plays: the last percentage stays
+    EXPECT_EQ(game.PercentCorrectShown, 67);  // no plays: the last percentage and the panel stay
+    EXPECT_EQ(game.ErrorPanel.Caption, "90%");
 }
 
 TEST_F(StartUpValuesTest, ColoursAndOptionsAreForcedAtEveryStart) {
