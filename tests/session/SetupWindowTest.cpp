@@ -1,3 +1,6 @@
+#include <QApplication>
+#include <QKeyEvent>
+
 #include "SessionFixture.h"
 #include "presentation/StatusLine.h"
 #include "session/SessionStart.h"
@@ -110,6 +113,37 @@ TEST_F(SetupWindowTest, ANewPlayerNeedsANameAndClosingTheWindowEndsTheProgram) {
     EXPECT_FALSE(RunSessionStart());
     EXPECT_TRUE(game.QuitRequested);
     EXPECT_EQ(ReadAll(Data("namesruxa.dat")).size(), 252);  // the header only
+}
+
+TEST_F(SetupWindowTest, AFirstTimeUserGetsThroughWithTheKeyboard) {
+    // Each page puts the focus where its input goes, so that typing a name and pressing Enter three times
+    // creates the player, takes the table offered and the first casino.
+    ASSERT_TRUE(QFile::copy(QStringLiteral(DMBJ_BUILD_SHARE_DIR "/USp5.dat"), Data("USp5.dat")));
+    SetMessageWindowHook([](const QString&) {});
+    QWidget* window = nullptr;
+    auto send = [&window](int key, const QString& text) {
+        QWidget* focus = window->focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(focus, &press);
+    };
+    QStringList pages;
+    SetModalScript("frmwho", [&](Form& f) {
+        auto& w = static_cast<SetupWindow&>(f);
+        window = &w;
+        clock->FireTimer(&w.Timer1);
+        for (QChar c : QStringLiteral("Ann")) send(c.toUpper().unicode(), c);
+        send(Qt::Key_Return, "\r");
+        pages << (w.cboTableMode->Visible() ? "table" : "?");
+        send(Qt::Key_Return, "\r");
+        pages << (w.cboCasino->Visible() ? "casino" : "?");
+        send(Qt::Key_Return, "\r");
+    });
+    ASSERT_TRUE(RunSessionStart());
+    EXPECT_EQ(pages, QStringList({"table", "casino"}));
+    EXPECT_EQ(RecordText(game.CurrentPlayer.Name), "Ann");
+    EXPECT_EQ(game.CasinoName, "Harbor Lights");
+    SetMessageWindowHook(nullptr);
 }
 
 TEST_F(SetupWindowTest, TheTableModeOfferedFirstIsOneTheTableSizeAllows) {
