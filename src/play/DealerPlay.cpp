@@ -112,6 +112,20 @@ void DrawDealerCards(int& q) {
     }
 }
 
+// A sevens bet still on a user's spot (its hand surrendered at once, or never played because the dealer's
+// blackjack showed at the peek) is settled on the cards the hand holds instead of staying on the spot into
+// the next round.
+void SettleRemainingSevensBets() {
+    if (!GetOption(OptSevensSideBet)) return;
+    const int spots[] = {game.UserSpot1, game.UserSpot2, game.UserSpot3, game.UserSpot4,
+                         game.UserSpot5, game.UserSpot6, game.UserSpot7};
+    for (int spot : spots) {
+        if (spot < 6 || spot > 47 || Money(spot, SideBetA) <= Currency{} || Code(spot * 10) <= 0) continue;
+        game.CurrentHand = spot;
+        SettleSevensSideBet();
+    }
+}
+
 }  // namespace
 
 void ReturnUnsettledBustOutBets() {
@@ -128,6 +142,7 @@ void ReturnUnsettledBustOutBets() {
 }
 
 void PlayDealerHands() {
+    SettleRemainingSevensBets();
     MarkActiveSpot(0);
     WaitSeconds(game.DealDelay / 3.0f);
     game.CurrentHand = 0;

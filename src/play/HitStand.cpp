@@ -83,13 +83,15 @@ void HitCurrentHand() {
             if (game.DealerTotal < 20) game.DealerErrorAmount = Doubled(Money(h, MainBet));
             else if (game.DealerTotal == 20) game.DealerErrorAmount = Whole(Money(h, MainBet));
             game.DealerErrorName = QStringLiteral("Busted a good hand");
+            game.DealerErrorLogId = PendingErrorRow;
             BustCurrentHand();
             game.HandTotal = 30;
             bust = true;
         }
     }
     const int cards = game.NextCardSlot - h * 10;
-    if (game.HandTotal < 22) {
+    // Surrender comes back only on a hand that has not bust (above 15 half points in Seven and a Half).
+    if (game.HandTotal <= (sevenHalf ? 15 : 21)) {
         if ((GetOption(OptSurrenderAfterSplit) && cards == 2) || (GetOption(OptFiveCardSurrender) && cards == 5) ||
             GetOption(OptSurrenderAfterHits))
             SetPlayButtonState(PlayButton::Surrender, -1);

@@ -190,7 +190,7 @@ void SettleOneHand(int h) {
             Money(h, DoubleDown) == Currency{} && GetOption(OptDealerErrorWinNotPaid) && r < 2.0f * game.DealerErrorRate) {
             game.DealerErrorHand = h;
             game.DealerErrorAmount = Doubled(Money(h, MainBet));
-            if (GetOption(OptKeepLogs)) game.DealerErrorLogId = game.PlayLogCurrentId;
+            game.DealerErrorLogId = PendingErrorRow;  // the hand's own row, written by its settlement
             game.DealerErrorName = QStringLiteral("Winning hand not paid");
             game.HandTotal -= 1;
             outcome = QStringLiteral(" Push ");

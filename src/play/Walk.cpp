@@ -133,7 +133,9 @@ int WalkCalls() { return walkCalls; }
 void PlayOutRound() {
     ++walkCalls;
     game.RackHoverOn = false;
-    if (!game.RoundInProgress || dealerStageRunning) return;
+    // Nothing is walked while the dealer plays or the round ends: a decision that reaches the walk then would
+    // play the settled hands and the dealer's hand a second time.
+    if (!game.RoundInProgress || dealerStageRunning || game.RoundEnding) return;
     const int myCall = walkCalls;
     game.SettlingBoxBase = 0;
 

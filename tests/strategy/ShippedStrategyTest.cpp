@@ -195,6 +195,9 @@ TEST_F(StrategyTest, ShippedStrategyRuleVariants) {
         {6, false, true, true, 11, 11, 5, 6, 10, false, false, PlayDecision::Hit},     // no hole card
         {6, false, true, true, 16, 16, 8, 8, 10, true, false, PlayDecision::Stand},  // not split: 16 v 10 at 0
         {6, false, true, true, 12, 2, 1, 1, 1, true, false, PlayDecision::Hit},
+        {6, true, true, true, 11, 11, 5, 6, 1, false, false, PlayDecision::Hit},       // also with H17
+        {6, false, true, true, 16, 16, 8, 8, 1, true, false, PlayDecision::Hit},
+        {6, false, true, true, 16, 16, 8, 8, 9, true, false, PlayDecision::Split},     // only against 10 and A
     };
     for (const auto& c : cases) {
         game.CurrentPlayer.Decks = static_cast<std::int16_t>(c.decks);
