@@ -148,7 +148,10 @@ void CheckPlayDecision(int action, int mode) {
     if (game.CardsDealt > game.DecksInPlay * 52) game.CardsDealt = game.DecksInPlay * 52 - 1;
     CountCard(0);
     const int p2 = AskEngine();
+    // A shifted look past a switch point put another strategy in force (its tags and true-count method):
+    // the real position's strategy comes back before the counts are recomputed and the next card is counted.
     game.CardsDealt = saved;
+    SwitchStrategyByDepth();
     CountCard(0);
     game.CheckTable = table;
     game.CheckColumn = column;
