@@ -223,5 +223,30 @@ TEST_F(SettlementTest, UnsettledBustOutBetGoesBack) {
     EXPECT_EQ(UserMoney(), Currency(95));
 }
 
+TEST_F(SettlementTest, BustOutBetsOfEverySpotAreSettled) {
+    // Three spots of the user stand on 18, 19 and 18; the dealer's hard 14 takes a king: every Bust Out bet wins 2:1.
+    Options({OptBustOutBet});
+    game.Bankroll = Currency(100);
+    SeatPlayers({{2, SpotState::Human, Currency(10)}, {3, SpotState::Human, Currency(10)}, {4, SpotState::Human, Currency(10)}});
+    game.UserSpot3 = 24;
+    ScriptShoe({Card(T), Card(T, 1), Card(T, 2), Card(T, 3), Card(8), Card(9), Card(8, 1), Card(4), Card(K)});
+    Deal();
+    std::function<void()> takeOffer = [&] {
+        if (game.InsuranceOffered != -1 || !game.BustOutOffered) {
+            if (game.RoundInProgress) clock_->After(0.01, takeOffer);
+            return;
+        }
+        StatboxClick();
+    };
+    clock_->After(0.01, takeOffer);
+    Play("SSS");
+    EXPECT_FALSE(game.RoundInProgress);
+    for (int spot : {12, 18, 24}) {
+        EXPECT_EQ(game.MoneyTable[spot][Insurance], Currency{}) << spot;
+        EXPECT_EQ(game.MoneyTable[spot][Winnings], Currency(10)) << spot;
+    }
+    EXPECT_EQ(game.Bankroll, Currency(130));  // 70 after the bets, 30 staked, 90 back
+}
+
 }  // namespace
 }  // namespace dmbj::test
