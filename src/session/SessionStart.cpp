@@ -130,8 +130,12 @@ bool RunSetupLoadSequence() {
         names.Close();
     }
     {
+        // A shipped file of the program's folder: read when present, never created there (a missing one reads
+        // as zeros).
         RecordFile adj;
-        if (adj.Open(AppFile(PictureAdjustFileName), PictureAdjustRecordLength))
+        StartRecords().PictureAdjust = QByteArray(PictureAdjustRecordLength, '\0');
+        if (FileExists(AppFile(PictureAdjustFileName)) &&
+            adj.Open(AppFile(PictureAdjustFileName), PictureAdjustRecordLength))
             StartRecords().PictureAdjust = adj.Read(1);
     }
     {

@@ -75,6 +75,17 @@ TEST_F(SessionStartTest, FirstStartCreatesThePlayerAndASecondStartLoadsIt) {
     EXPECT_EQ(ReadAll(Data("errs.dat")).size(), 2 * 2800);
 }
 
+TEST_F(SessionStartTest, ThePictureAdjustmentsAreReadFromTheProgramFolderAndNeverCreatedThere) {
+    ASSERT_TRUE(RunSetupLoadSequence());
+    EXPECT_FALSE(QFile::exists(game.AppFolder + "adjfile.bbb"));
+    EXPECT_EQ(StartRecords().PictureAdjust, QByteArray(1456, '\0'));
+
+    Restart();
+    WriteAll(game.AppFolder + "adjfile.bbb", QByteArray(1456, '\x05'));
+    ASSERT_TRUE(RunSetupLoadSequence());
+    EXPECT_EQ(StartRecords().PictureAdjust, QByteArray(1456, '\x05'));
+}
+
 TEST_F(SessionStartTest, DrillStartWithoutPlayersEndsTheProgram) {
     game.DrillMode = true;
     EXPECT_FALSE(RunSetupLoadSequence());
