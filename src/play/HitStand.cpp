@@ -76,8 +76,12 @@ void HitCurrentHand() {
         BustCurrentHand();
     } else {
         const float r = Rnd();
+        // Only a hand whose bets a bust takes at once can be taken wrongly: an insured hand, or any hand that
+        // keeps its bets after a bust, is settled by its real total at the round's end, and the Foul button
+        // would pay it a second time.
+        const bool betsTakenAtOnce = Money(h, Insurance) == Currency{} && !GetOption(OptKeepBustedSplitBet);
         if (GetOption(OptDealerErrorBustsGoodHand) && Owner(h) == SpotState::Human && game.DealerErrorHand == 0 &&
-            r < game.DealerErrorRate / 2.0f && !sideways && game.HandTotal == 20) {
+            r < game.DealerErrorRate / 2.0f && !sideways && game.HandTotal == 20 && betsTakenAtOnce) {
             game.DealerErrorHand = h;
             game.DealerErrorAmount = 0;
             if (game.DealerTotal < 20) game.DealerErrorAmount = Doubled(Money(h, MainBet));

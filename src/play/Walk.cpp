@@ -148,7 +148,7 @@ void PlayOutRound() {
         }
         for (;;) {
             const int last = game.LastWalkHand;
-            for (int h = game.CurrentHand + 1; h <= last && h < state::HandCount; ++h) {
+            for (int h = game.CurrentHand + 1; h <= last && h <= 47; ++h) {  // seats 1..7 hold hands 6..47
                 if (WalkHand(h) == Step::Return) return;
                 // Another call of the walk ran inside this step and took the round on: stop here.
                 if (walkCalls != myCall || !game.RoundInProgress) return;

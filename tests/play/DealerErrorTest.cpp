@@ -46,6 +46,19 @@ TEST_F(DealerErrorTest, BustedGoodHandOwesByTheDealersTotal) {
     }
 }
 
+TEST_F(DealerErrorTest, AGoodHandThatKeepsItsBetIsNeverTakenAsBust) {
+    // With busted bets kept until the round's end the hand would be settled by its real 20 and then paid
+    // again by the Foul button: no error is made on it.
+    Options({OptDealerErrorBustsGoodHand, OptDealerErrorsOn, OptKeepBustedSplitBet});
+    ScriptShoe({Card(T), Card(T, 1), Card(6), Card(7), Card(4)});
+    onDealt_ = [] { ComputeHandTotals(0, 0); };
+    Deal();
+    Play("HS");
+    EXPECT_FALSE(game.RoundInProgress);
+    EXPECT_EQ(game.DealerErrorHand, 0);
+    EXPECT_EQ(UserMoney(), Currency(110));  // 20 beats 17
+}
+
 TEST_F(DealerErrorTest, CaughtErrorsAreCorrected) {
     struct Case {
         const char* name;

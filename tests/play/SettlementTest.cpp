@@ -248,5 +248,28 @@ TEST_F(SettlementTest, BustOutBetsOfEverySpotAreSettled) {
     EXPECT_EQ(game.Bankroll, Currency(130));  // 70 after the bets, 30 staked, 90 back
 }
 
+TEST_F(SettlementTest, MultiActionInsuranceKeepsAShareForEveryDealerHand) {
+    Options({OptMultiAction});
+    game.Bankroll = Currency(100);
+    SeatPlayers({{4, SpotState::Human, Currency(10)}});
+    game.MoneyTable[24][Box2MainBet] = Currency(10);
+    game.MoneyTable[24][Box3MainBet] = Currency(10);
+    game.Bankroll -= Currency(20);
+    onDealt_ = [] {  // the user insures the three boxes against the ace: 15
+        game.InsuranceOffered = -1;
+        StatboxClick();
+        game.InsuranceOffered = 0;
+    };
+    // user 7, 4 and a king: 21 against dealer hands A-K (blackjack), A-9 (20) and A-Q (blackjack).
+    ScriptShoe({Card(7), Card(A), Card(4), Card(K), Card(K, 1), Card(9), Card(Q)});
+    Deal();
+    Play("H");
+    EXPECT_FALSE(game.RoundInProgress);
+    EXPECT_EQ(game.MoneyTable[24][Winnings], Currency(15));      // box 1 lost, its insurance share won 2:1
+    EXPECT_EQ(game.MoneyTable[24][Box2Winnings], Currency(10));  // box 2 won, its share lost
+    EXPECT_EQ(game.MoneyTable[24][Box3Winnings], Currency(15));  // box 3 lost, its share won
+    EXPECT_EQ(UserMoney(), Currency(105));
+}
+
 }  // namespace
 }  // namespace dmbj::test
