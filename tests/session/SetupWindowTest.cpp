@@ -82,6 +82,14 @@ TEST_F(SetupWindowTest, FirstStartCreatesThePlayerThroughTheWindowAndTheSecondLo
     EXPECT_EQ(stored.KeyMap[0], 'G');  // start-up values written with the record
     EXPECT_TRUE(messages.filter("strategy").isEmpty()) << messages.join(" | ").toStdString();
     SetMessageWindowHook(nullptr);
+    // The start opened the play log with a casino row.
+    auto rows = PlayLogDatabase().Select("SELECT * FROM log ORDER BY idnl");
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0]["logbj"].toString(), "C");
+    EXPECT_EQ(rows[0]["logcasnam"].toInt(), 2);
+    EXPECT_EQ(rows[0]["loguser"].toInt(), 2);
+    EXPECT_EQ(rows[0]["logsession"].toInt(), 1);
+    ClosePlayLog();
 
     Restart();
     ClearModalScripts();
@@ -97,6 +105,7 @@ TEST_F(SetupWindowTest, FirstStartCreatesThePlayerThroughTheWindowAndTheSecondLo
     EXPECT_EQ(EncodeRecord(game.CurrentPlayer), EncodeRecord(stored));
     CloseSessionFiles();
     EXPECT_EQ(ReadAll(Data("namesruxa.dat")), names);
+    EXPECT_EQ(PlayLogDatabase().Select("SELECT idnl FROM log WHERE logbj = 'C'").size(), 2);
 }
 
 TEST_F(SetupWindowTest, ANewPlayerNeedsANameAndClosingTheWindowEndsTheProgram) {
