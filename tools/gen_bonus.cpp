@@ -39,7 +39,7 @@ int CardsCode(const QString& f) {
 // Condition row 1: exactly T is T - 1; above T is T + 23; below T is T + 46.
 int TotalCode(const QString& f) {
     if (f == QLatin1String("-")) return 0;
-    if (f.startsWith(QLatin1Char('>'))) return Number(f.mid(1), 1, 24) + 23;
+    if (f.startsWith(QLatin1Char('>'))) return Number(f.mid(1), 2, 25) + 23;
     if (f.startsWith(QLatin1Char('<'))) return Number(f.mid(1), 3, 26) + 46;
     return Number(f, 2, 25) - 1;
 }

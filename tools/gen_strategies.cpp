@@ -18,6 +18,7 @@
 #include "shared/records/OverUnderRecord.h"
 #include "shared/records/PlayMaskRecord.h"
 #include "shared/records/PlayStrategyRecord.h"
+#include "strategy/StrategyFile.h"
 
 using namespace dmbj;
 
@@ -143,6 +144,12 @@ std::int16_t CellValue(const QString& token, const QString& where) {
     // No entry: in an overlay the base cell stays; a surrender pair row without an entry leaves the pair to
     // the row of its total.
     if (token == QLatin1String(".")) return StrategyCell::Empty;
+    // A special condition by the tag the tables window shows for it ("*N" and the like).
+    if (token.startsWith(QLatin1Char('*'))) {
+        for (int code = 1001; code <= 1047; ++code)
+            if (SpecialCodeText(code).section(QStringLiteral(" - "), 0, 0) == token) return static_cast<std::int16_t>(code);
+        Fail(where, QStringLiteral("unknown special condition '%1'").arg(token));
+    }
     bool ok = false;
     const int v = token.toInt(&ok);
     if (!ok || v < -30 || v > 30) Fail(where, QStringLiteral("bad cell '%1'").arg(token));

@@ -51,7 +51,7 @@ bool InjectMispaidBlackjack(int h) {
         return false;
     game.DealerErrorHand = h;
     game.DealerErrorAmount = Doubled(Money(h, MainBet));
-    if (GetOption(OptKeepLogs)) game.DealerErrorLogId = game.PlayLogCurrentId;
+    game.DealerErrorLogId = PendingErrorRow;  // the hand's own row, written by its settlement
     game.DealerErrorName = QStringLiteral("BJ Mispaid");
     return true;
 }

@@ -76,6 +76,7 @@ bool PlayNormal(int h) {
     for (;;) {
         WaitSeconds(game.PlayerDelay);
         ComputeHandTotals(s, 1);
+        if (game.HandTotal > (sevenHalf ? 15 : 21)) break;  // bust: settled by the hit, no further card
         const int cards = game.NextCardSlot - s;
         const bool full = cards >= HandRoom(hand);
         if (sevenHalf && SevenAndAHalfStands(game.HandTotal)) break;

@@ -42,6 +42,7 @@ void CmdErrorClick() {
     }
     const QString name = game.DealerErrorName;
     const Currency amount(static_cast<long long>(game.DealerErrorAmount));
+    const Currency paidBefore = Money(h, Winnings) + Money(h, BlackjackBonus);
     if (name != QStringLiteral("Insurance Mispaid")) Money(h, Winnings) = Money(h, MainBet);
     if (name == QStringLiteral("Busted a good hand")) Money(h, Winnings) = amount;
     if (name == QStringLiteral("Insurance Mispaid")) Money(h, Winnings) = amount * 1.5;
@@ -52,8 +53,8 @@ void CmdErrorClick() {
     if (GetOption(OptKeepLogs) && game.DealerErrorLogId > 0) {
         PlayLogSetFields(game.DealerErrorLogId, {{QStringLiteral("logerror"), QStringLiteral("C")},
                                                  {QStringLiteral("logstat"), QStringLiteral("W")}});
-        std::int32_t increase = game.DealerErrorAmount;
-        if (name == QStringLiteral("BJ Mispaid")) increase += game.DealerErrorAmount / 2;
+        // The logged money grows by what the correction put beside the bet (doubled, as the log keeps money).
+        const std::int32_t increase = Doubled(Money(h, Winnings) + Money(h, BlackjackBonus) - paidBefore);
         PlayLogAddToField(game.DealerErrorLogId, QStringLiteral("currentmoney"), increase);
     }
     game.DealerErrorHand = 0;

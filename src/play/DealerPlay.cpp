@@ -1,5 +1,7 @@
 // The dealer's play: the hole card, the Bust Out offer and one pass per dealer hand, each followed by the
 // outcome stage and the sweep of the settled hands.
+#include <array>
+
 #include "pending/Pending.h"
 #include "play/HandRules.h"
 #include "play/PlayInternal.h"
@@ -9,6 +11,11 @@
 namespace dmbj::play {
 
 namespace {
+
+// Every spot of the user: the status box stakes a Bust Out bet on each of them, not only the first two.
+std::array<int, 7> UserSpots() {
+    return {game.UserSpot1, game.UserSpot2, game.UserSpot3, game.UserSpot4, game.UserSpot5, game.UserSpot6, game.UserSpot7};
+}
 
 bool HandHoldsLiveBet() {
     for (int h = 6; h <= 47; ++h)
@@ -49,9 +56,9 @@ bool DealerBlackjackCounts() {
 }
 
 void SettleBustOutBets() {
-    const int spots[] = {game.UserSpot1, game.UserSpot2};
+    const auto spots = UserSpots();
     for (int spot : spots) {
-        if (spot < 6 || Money(spot, Insurance) <= Currency{}) continue;
+        if (spot < 6 || spot > 47 || Money(spot, Insurance) <= Currency{}) continue;
         const Currency bet = Money(spot, Insurance);
         game.HandLog[spot].SideBet = 'B';
         if (Value(2) == 10) {
@@ -64,7 +71,7 @@ void SettleBustOutBets() {
         RedrawHand(spot);
     }
     for (int spot : spots) {
-        if (spot < 6 || Money(spot, Insurance) <= Currency{}) continue;
+        if (spot < 6 || spot > 47 || Money(spot, Insurance) <= Currency{}) continue;
         WaitSeconds(0.5f);
         game.Bankroll += Money(spot, Insurance);
         Money(spot, Insurance) = Currency{};
@@ -112,13 +119,25 @@ void DrawDealerCards(int& q) {
     }
 }
 
+// A sevens bet still on a user's spot (its hand surrendered at once, or never played because the dealer's
+// blackjack showed at the peek) is settled on the cards the hand holds instead of staying on the spot into
+// the next round.
+void SettleRemainingSevensBets() {
+    if (!GetOption(OptSevensSideBet)) return;
+    for (int spot : UserSpots()) {
+        if (spot < 6 || spot > 47 || Money(spot, SideBetA) <= Currency{} || Code(spot * 10) <= 0) continue;
+        game.CurrentHand = spot;
+        SettleSevensSideBet();
+    }
+}
+
 }  // namespace
 
 void ReturnUnsettledBustOutBets() {
     if (!game.BustOutOffered) return;
-    const int spots[] = {game.UserSpot1, game.UserSpot2};
+    const auto spots = UserSpots();
     for (int spot : spots) {
-        if (spot < 6 || Money(spot, Insurance) <= Currency{}) continue;
+        if (spot < 6 || spot > 47 || Money(spot, Insurance) <= Currency{}) continue;
         game.Bankroll += Money(spot, Insurance);
         Money(spot, Insurance) = Currency{};
         UpdateChipRack(-1, 0);
@@ -128,6 +147,7 @@ void ReturnUnsettledBustOutBets() {
 }
 
 void PlayDealerHands() {
+    SettleRemainingSevensBets();
     MarkActiveSpot(0);
     WaitSeconds(game.DealDelay / 3.0f);
     game.CurrentHand = 0;

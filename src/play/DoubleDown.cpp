@@ -19,6 +19,9 @@ void CmdDoubleClick() {
     if (game.HandHardTotal > 11 && GetOption(OptConfirmOddPlays) && !game.TournamentEndgame &&
         ConfirmOddPlay(QStringLiteral("Double Down")))
         return;
+    // From here on no other play command reaches the hand until the double card has come: the chip flight
+    // lets window events run.
+    game.PlayActionRunning = true;
     const int h = game.CurrentHand;
     const bool tournament = !IsNormalPlay();
     Currency stake = Money(h, MainBet);
@@ -29,6 +32,7 @@ void CmdDoubleClick() {
     if (game.DragAmount == Currency{} && usersHand) {
         if (game.Bankroll == Currency{} && tournament) {
             MsgBox(QStringLiteral("No money left."), vbCritical, QStringLiteral("Error"));
+            game.PlayActionRunning = false;
             return;
         }
         game.Bankroll -= stake + Money(h, Box2MainBet) + Money(h, Box3MainBet);
@@ -51,7 +55,6 @@ void CmdDoubleClick() {
             UpdateChipRack(-1, 0);
         }
     }
-    game.PlayActionRunning = true;
     ShowSeatChipTotals(game.CurrentSeat);
     Money(h, DoubleDown) = stake;
     Money(h, Box2DoubleDown) = Money(h, Box2MainBet);

@@ -76,20 +76,26 @@ void HitCurrentHand() {
         BustCurrentHand();
     } else {
         const float r = Rnd();
+        // Only a hand whose bets a bust takes at once can be taken wrongly: an insured hand, or any hand that
+        // keeps its bets after a bust, is settled by its real total at the round's end, and the Foul button
+        // would pay it a second time.
+        const bool betsTakenAtOnce = Money(h, Insurance) == Currency{} && !GetOption(OptKeepBustedSplitBet);
         if (GetOption(OptDealerErrorBustsGoodHand) && Owner(h) == SpotState::Human && game.DealerErrorHand == 0 &&
-            r < game.DealerErrorRate / 2.0f && !sideways && game.HandTotal == 20) {
+            r < game.DealerErrorRate / 2.0f && !sideways && game.HandTotal == 20 && betsTakenAtOnce) {
             game.DealerErrorHand = h;
             game.DealerErrorAmount = 0;
             if (game.DealerTotal < 20) game.DealerErrorAmount = Doubled(Money(h, MainBet));
             else if (game.DealerTotal == 20) game.DealerErrorAmount = Whole(Money(h, MainBet));
             game.DealerErrorName = QStringLiteral("Busted a good hand");
+            game.DealerErrorLogId = PendingErrorRow;
             BustCurrentHand();
             game.HandTotal = 30;
             bust = true;
         }
     }
     const int cards = game.NextCardSlot - h * 10;
-    if (game.HandTotal < 22) {
+    // Surrender comes back only on a hand that has not bust (above 15 half points in Seven and a Half).
+    if (game.HandTotal <= (sevenHalf ? 15 : 21)) {
         if ((GetOption(OptSurrenderAfterSplit) && cards == 2) || (GetOption(OptFiveCardSurrender) && cards == 5) ||
             GetOption(OptSurrenderAfterHits))
             SetPlayButtonState(PlayButton::Surrender, -1);

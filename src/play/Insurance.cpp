@@ -39,6 +39,7 @@ bool PayWinningInsurance(int h) {
         game.DealerErrorAmount = Whole(Money(h, MainBet));
         Money(h, Winnings) += ins * 2.0;
         game.DealerErrorName = QStringLiteral("Insurance Mispaid");
+        game.DealerErrorLogId = PendingErrorRow;
     } else {
         Money(h, Winnings) += ins * 3.0;
     }

@@ -190,7 +190,7 @@ void SettleOneHand(int h) {
             Money(h, DoubleDown) == Currency{} && GetOption(OptDealerErrorWinNotPaid) && r < 2.0f * game.DealerErrorRate) {
             game.DealerErrorHand = h;
             game.DealerErrorAmount = Doubled(Money(h, MainBet));
-            if (GetOption(OptKeepLogs)) game.DealerErrorLogId = game.PlayLogCurrentId;
+            game.DealerErrorLogId = PendingErrorRow;  // the hand's own row, written by its settlement
             game.DealerErrorName = QStringLiteral("Winning hand not paid");
             game.HandTotal -= 1;
             outcome = QStringLiteral(" Push ");
@@ -219,7 +219,8 @@ void SettleOneHand(int h) {
             return;
         }
         Currency& ins = Money(h, Insurance);
-        if (ins > Currency{} && game.DealerBlackjackShown) {
+        const bool insuranceWins = ins > Currency{} && game.DealerBlackjackShown;
+        if (insuranceWins) {
             game.HandLog[h].Insurance = 'W';
             if (GetOption(OptMultiAction)) {
                 const Currency box(static_cast<int>(game.BoxMainBets[static_cast<std::size_t>(game.SettlingDealerHand - 1)]));
@@ -238,7 +239,9 @@ void SettleOneHand(int h) {
         if (game.DealerBlackjackShown && !natural &&
             !(GetOption(OptPlayer21PushesDealerBlackjack) && game.DealerUpCard == 10 && game.HandTotal == 21))
             Money(h, sb + 2) = Currency{};
-        LoseInsuranceShare(h);
+        // Insurance that won has given up this dealer hand's share already; the shares of the other
+        // Multi-Action boxes stay for their own dealer hands.
+        if (!insuranceWins) LoseInsuranceShare(h);
         const bool noWin = Money(h, sb + 3) == Currency{}, noBet = Money(h, sb + 2) == Currency{};
         SettleHand(noWin && noBet ? " Lose " : (!noWin && !noBet ? " Win " : " Push "), h);
         return;

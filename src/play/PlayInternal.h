@@ -53,6 +53,9 @@ inline std::int32_t Doubled(Currency c) { return static_cast<std::int32_t>(Round
 
 constexpr float White = 16777215.0f;
 
+// DealerErrorLogId of an injected error whose hand has no play-log row yet: the hand's next row takes its place.
+constexpr int PendingErrorRow = -1;
+
 // Number of calls of PlayOutRound so far: a caller that sees it change knows a nested call took the walk on.
 int WalkCalls();
 // The stages after the walk: dealer's play with the outcome stage per dealer hand, then the round end.

@@ -66,7 +66,10 @@ void AddHandRow(const HandLogRecord& e, int hand) {
     f[QStringLiteral("trip")] = game.CurrentPlayer.TripNumber;
     f[QStringLiteral("LogDate")] = QDateTime::currentDateTime();
     const int id = PlayLogAddRow(f);
-    if (id > 0) game.PlayLogCurrentId = id;
+    if (id <= 0) return;
+    game.PlayLogCurrentId = id;
+    // The row of the hand a pending dealer error struck is the one the Foul button corrects.
+    if (hand == game.DealerErrorHand && game.DealerErrorLogId == PendingErrorRow) game.DealerErrorLogId = id;
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 namespace dmbj::play {
 
 void EndRound() {
+    // From here until the round is declared over no hand is walked and a deal asked for waits.
+    game.RoundEnding = true;
     game.SettlingDealerHand = 0;
     // A Bust Out bet that no dealer card settled goes back; what the Multi-Action shares left of an insurance
     // stake is lost with it.
@@ -39,7 +41,6 @@ void EndRound() {
     if (net > p.SessionMaxBankroll) p.SessionMaxBankroll = net;
     if (net < p.SessionMinBankroll) p.SessionMinBankroll = net;
 
-    game.RoundEnding = true;
     if (IsNormalPlay()) {
         game.MenuToolEnabled = true;
         game.MenuToolCaption = QStringLiteral("&Menu");

@@ -79,7 +79,9 @@ void SettleHand(QString& outcome, int hand) {
         return;
     }
     game.ActiveBonusSet = GetOption(OptSpanish21) ? 1 : 0;
-    if (hand > 0) ApplyBonusRules(outcome, hand);
+    // The bonus rules pay on the first box's bet; under Multi-Action the same hand is settled again against
+    // the second and third dealer hands, which must not pay that bonus again.
+    if (hand > 0 && game.SettlingBoxBase == 0) ApplyBonusRules(outcome, hand);
     LayOutcomeLabel(outcome, hand);
     WaitSeconds(game.PayoffDelay);
     const int ch = game.CurrentHand;

@@ -64,6 +64,9 @@ void CmdSplitClick() {
     GatePlayCorrection(static_cast<int>(PlayDecision::Split));
     if (game.CorrectionPending) return;
     if (game.SplitCount >= 3) return;
+    // No other play command reaches the seat until the split is done: the sevens payout and the slides let
+    // window events run.
+    if (usersHand) game.PlayActionRunning = true;
     SettleSevensSideBet();
     MarkActiveSpot(0);
 
@@ -81,6 +84,7 @@ void CmdSplitClick() {
                 game.DragExtra1 = Currency{};
                 game.DragExtra2 = Currency{};
                 UpdateChipRack(-1, 0);
+                game.PlayActionRunning = false;
                 return;
             }
             // The chips in hand pay for the new hand; what they do not cover comes from the rack, and what is
@@ -89,13 +93,13 @@ void CmdSplitClick() {
         } else {
             if (tournament && Money(h0, MainBet) > game.Bankroll) {
                 MsgBox(QStringLiteral("Not enough money left."), vbCritical, QStringLiteral("Error"));
+                game.PlayActionRunning = false;
                 return;
             }
             game.Bankroll -= newBets;
         }
         UpdateChipRack(-1, 0);
     }
-    game.PlayActionRunning = usersHand;
     game.DragAmount = Currency{};
     const int seat = game.CurrentSeat;
     ShowSeatChipTotals(seat);
@@ -147,6 +151,8 @@ void CmdSplitClick() {
     game.PlayerDelay = saved;
     if (WalkCalls() != calls || !game.RoundInProgress) return;
     WaitSeconds(game.PlayerDelay);
+    // A decision given during that pause may have ended the hand and moved the walk on.
+    if (WalkCalls() != calls || !game.RoundInProgress) return;
     MarkActiveSpot(game.NextCardSlot - 1);
 
     const int f = game.NextCardSlot - 2;

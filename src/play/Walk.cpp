@@ -133,7 +133,9 @@ int WalkCalls() { return walkCalls; }
 void PlayOutRound() {
     ++walkCalls;
     game.RackHoverOn = false;
-    if (!game.RoundInProgress || dealerStageRunning) return;
+    // Nothing is walked while the dealer plays or the round ends: a decision that reaches the walk then would
+    // play the settled hands and the dealer's hand a second time.
+    if (!game.RoundInProgress || dealerStageRunning || game.RoundEnding) return;
     const int myCall = walkCalls;
     game.SettlingBoxBase = 0;
 
@@ -146,7 +148,7 @@ void PlayOutRound() {
         }
         for (;;) {
             const int last = game.LastWalkHand;
-            for (int h = game.CurrentHand + 1; h <= last && h < state::HandCount; ++h) {
+            for (int h = game.CurrentHand + 1; h <= last && h <= 47; ++h) {  // seats 1..7 hold hands 6..47
                 if (WalkHand(h) == Step::Return) return;
                 // Another call of the walk ran inside this step and took the round on: stop here.
                 if (walkCalls != myCall || !game.RoundInProgress) return;

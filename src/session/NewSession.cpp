@@ -9,6 +9,7 @@
 #include "session/Options.h"
 #include "session/PlayerFile.h"
 #include "session/PlayLog.h"
+#include "session/SessionFiles.h"
 #include "shared/GameState.h"
 #include "strategy/ErrorTables.h"
 
@@ -66,13 +67,16 @@ void NewLog2() {
     ClearSpotMoney(game.UserSpot1);
     ClearSpotMoney(game.UserSpot2);
     game.MarkersOwed = Currency(0);
+    game.MarkerButtonVisible = false;
     DrawSpotBets(game.UserSpot1, 0);
     if (game.UserSpot2 > 0) DrawSpotBets(game.UserSpot2, 0);
     UpdateChipRack(-1, 0);
     SavePlayerRecord();
 
     ClearPlayerErrorTables();
-    SavePlayerErrorTables();
+    if (!SavePlayerErrorTables())
+        ReportWriteFailure(QStringLiteral("The error tables"),
+                           QStringLiteral("the error-tables file is not open or cannot be written"));
 
     game.PlayDecisionCount = 0;
     game.PlayErrorCount = 0;

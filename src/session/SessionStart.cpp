@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "pending/Pending.h"
+#include "platform/Dialogs.h"
 #include "presentation/StatusLine.h"
 #include "session/Environment.h"
 #include "session/NewPlayer.h"
@@ -130,8 +131,12 @@ bool RunSetupLoadSequence() {
         names.Close();
     }
     {
+        // A shipped file of the program's folder: read when present, never created there (a missing one reads
+        // as zeros).
         RecordFile adj;
-        if (adj.Open(AppFile(PictureAdjustFileName), PictureAdjustRecordLength))
+        StartRecords().PictureAdjust = QByteArray(PictureAdjustRecordLength, '\0');
+        if (FileExists(AppFile(PictureAdjustFileName)) &&
+            adj.Open(AppFile(PictureAdjustFileName), PictureAdjustRecordLength))
             StartRecords().PictureAdjust = adj.Read(1);
     }
     {
@@ -323,9 +328,9 @@ bool ChooseTableMode(int picture) {
         return false;
     }
     if (picture == 8 && game.TableWidth < 800) {
-        ShowMessageWindow(QStringLiteral(
-            "Head-On mode is not valid unless your video driver supports 800x600 resolution and the table size is set "
-            "to 800x600 or higher. (See OPTIONS - TABLE SIZE on the main menu.)"));
+        MsgBox(QStringLiteral("Head-On mode is not valid unless your video driver supports 800x600 resolution and the "
+                              "table size is set to 800x600 or higher. (See OPTIONS - TABLE SIZE on the main menu.)"),
+               vbExclamation, QStringLiteral("Error"));
         return false;
     }
     PlayerRecord& r = game.CurrentPlayer;

@@ -16,6 +16,15 @@ namespace {
 
 constexpr int kPages = 3;
 
+// Puts the focus on a page's first control, so that typing and Enter go to that page and not to the button that
+// happened to keep the focus. A window not shown yet takes no focus; its page gets it when it is shown.
+void FocusOn(Control* control) {
+    try {
+        control->SetFocus();
+    } catch (const ControlError&) {
+    }
+}
+
 }  // namespace
 
 QString SetupWindow::TableModeText(int picture) {
@@ -45,7 +54,7 @@ SetupWindow::SetupWindow() : Form(QStringLiteral("frmwho")) {
     lblTitle = new Label(this, QStringLiteral("lblTitle"));
     lblTitle->Move(300, 900, 6000, 900);
     lblTitle->SetAlignment(vbCenter);
-    lblTitle->SetFontSize(20);
+    lblTitle->SetFontSize(16);
     lblTitle->SetFontBold(true);
     lblPrompt = new Label(this, QStringLiteral("lblPrompt"));
     lblPrompt->Move(300, 2900, 6000, 700);
@@ -206,15 +215,23 @@ void SetupWindow::ShowPage(int page) {
         lblPrompt->SetCaption(none ? QStringLiteral("Welcome. Type your name and click on New User to create your "
                                                     "player.")
                                    : QStringLiteral("Click on Play to start."));
-        if (none) cmdNewUser->SetDefault(true);
+        if (none) {
+            cmdNewUser->SetDefault(true);
+            FocusOn(txtName);
+        } else {
+            cmdPlay->SetDefault(true);
+            FocusOn(cmdPlay);
+        }
     } else if (mode) {
         lblPrompt->SetCaption(QStringLiteral("Choose the table you want to play at."));
         if (cboTableMode->ListIndex() < 0) cboTableMode->SetListIndex(DefaultTableModePicture());
         cmdTableMode->SetDefault(true);
+        FocusOn(cboTableMode);
     } else if (casino) {
         lblPrompt->SetCaption(QStringLiteral("Choose the casino whose rules you want to play by."));
         FillCasinos();
         cmdCasino->SetDefault(true);
+        FocusOn(cboCasino);
     } else {
         lblPrompt->SetCaption(QStringLiteral("Opening your player files..."));
     }

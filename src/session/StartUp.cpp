@@ -1,12 +1,15 @@
 #include "session/StartUp.h"
 
 #include <QApplication>
+#include <QDateTime>
 
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
 #include "platform/RunTime.h"
 #include "presentation/StatusLine.h"
+#include "session/Options.h"
+#include "session/PlayLog.h"
 #include "session/PlayerFile.h"
 #include "session/ProgramEnd.h"
 #include "session/SetupWindow.h"
@@ -31,7 +34,8 @@ public:
 
 protected:
     void Form_Load() override {
-        SetCaption(QStringLiteral("Dalmora BJ, Casino: %1").arg(game.CasinoName));
+        SetCaption(QStringLiteral("Dalmora BJ, Casino: %1, Playing Strategy: %2, Betting Strategy: %3")
+                       .arg(game.CasinoName, game.StrategyName, RecordText(game.CurrentPlayer.CaptionSuffix)));
         lblInfo->SetCaption(QStringLiteral("Player: %1\nCasino: %2\nStarting money: %3\n\nThe table is being built.")
                                 .arg(RecordText(game.CurrentPlayer.Name), game.CasinoName)
                                 .arg(game.CurrentPlayer.StartMoney.ToDouble()));
@@ -59,6 +63,16 @@ bool RunSessionStart() {
         return false;
     }
     ApplyStartUpValues(true);
+    // Every start opens the player's stretch of the play log with a casino row.
+    if (GetOption(OptKeepLogs)) {
+        const PlayerRecord& r = game.CurrentPlayer;
+        AddPlayLogRow({{"loguser", game.CurrentPlayerNumber},
+                       {"logsession", r.SessionNumber},
+                       {"trip", r.TripNumber},
+                       {"LogDate", QDateTime::currentDateTime().toString(Qt::ISODate)},
+                       {"logcasnam", static_cast<int>(r.CasinoNumber)},
+                       {"logbj", "C"}});
+    }
     SavePlayerRecord();
     return true;
 }

@@ -55,24 +55,6 @@ int StepCount(int count, const std::array<std::int16_t, 301>& lookup, int upCard
     return adjusted;
 }
 
-void SwitchStrategyByDepth() {
-    if (!game.StrategySwitching) return;
-    if (game.StrategySwitchCards[0] > game.CardsDealt) return;
-    std::size_t entry = 5;
-    for (std::size_t i = 1; i < 6; ++i) {
-        if (game.StrategySwitchCards[i] > game.CardsDealt) {
-            entry = i - 1;
-            break;
-        }
-    }
-    const int target = game.StrategySwitchTo[entry];
-    if (target == game.SwitchedStrategy) return;
-    game.SwitchedStrategy = target;
-    game.LoadingSwitchStrategy = true;
-    LoadStrategyFile();
-    game.LoadingSwitchStrategy = false;
-}
-
 PlayDecision Insurance(int hardTotal) {
     game.CheckTable = game.BustOutOffered ? static_cast<int>(DecisionKind::BustOut)
                                                : static_cast<int>(DecisionKind::Insurance);
@@ -270,6 +252,24 @@ PlayDecision Decide(int total, int hardTotal, int upCard, int firstCard, int sec
 }
 
 }  // namespace
+
+void SwitchStrategyByDepth() {
+    if (!game.StrategySwitching) return;
+    if (game.StrategySwitchCards[0] > game.CardsDealt) return;
+    std::size_t entry = 5;
+    for (std::size_t i = 1; i < 6; ++i) {
+        if (game.StrategySwitchCards[i] > game.CardsDealt) {
+            entry = i - 1;
+            break;
+        }
+    }
+    const int target = game.StrategySwitchTo[entry];
+    if (target == game.SwitchedStrategy) return;
+    game.SwitchedStrategy = target;
+    game.LoadingSwitchStrategy = true;
+    LoadStrategyFile();
+    game.LoadingSwitchStrategy = false;
+}
 
 PlayDecision GetCorrectPlay(int total, int hardTotal, int upCard, int firstCard, int secondCard, bool mayDouble,
                             bool mayDoubleSoft, bool maySplit, bool maySurrender, int question, int count) {

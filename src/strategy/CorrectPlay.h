@@ -9,6 +9,9 @@ namespace dmbj {
 // firstCard / secondCard: values of the hand's first two cards (an ace and total - 11 for a soft hand);
 // question -1 asks the insurance question. Leaves CheckTable, CheckColumn, CheckRow and CheckTableRow behind
 // and recomputes the true counts before it returns.
+// Puts in force the strategy that the switch table gives for the cards dealt, when another one is in force.
+void SwitchStrategyByDepth();
+
 PlayDecision GetCorrectPlay(int total, int hardTotal, int upCard, int firstCard, int secondCard, bool mayDouble,
                             bool mayDoubleSoft, bool maySplit, bool maySurrender, int question, int count);
 

@@ -102,7 +102,10 @@ void CheckPlayDecision(int action, int mode) {
     const bool warn = GetOption(OptWarningOnStrategyError), percent = GetOption(OptShowPercentCorrect);
     if (action >= 0 && !((warn || percent) && (IsUsersHand(game.CurrentHand) || action == 7))) return;
 
-    const int hand = game.CurrentHand >= 0 && game.CurrentHand < 49 ? game.CurrentHand : 0;
+    // The hand's first two slots must lie on the table (the last hand has one slot only).
+    const int hand = game.CurrentHand >= 0 && game.CurrentHand * 10 + 1 < static_cast<int>(game.CardValues.size())
+                         ? game.CurrentHand
+                         : 0;
     const auto first = static_cast<std::size_t>(hand * 10);
     ComputeHandTotals(0, 0);
     ComputeHandTotals(hand * 10, 1);
@@ -145,7 +148,10 @@ void CheckPlayDecision(int action, int mode) {
     if (game.CardsDealt > game.DecksInPlay * 52) game.CardsDealt = game.DecksInPlay * 52 - 1;
     CountCard(0);
     const int p2 = AskEngine();
+    // A shifted look past a switch point put another strategy in force (its tags and true-count method):
+    // the real position's strategy comes back before the counts are recomputed and the next card is counted.
     game.CardsDealt = saved;
+    SwitchStrategyByDepth();
     CountCard(0);
     game.CheckTable = table;
     game.CheckColumn = column;

@@ -1,3 +1,5 @@
+#include <QTemporaryDir>
+
 #include "RoundHarness.h"
 #include "play/HandRules.h"
 #include "play/PlayActions.h"
@@ -44,6 +46,19 @@ TEST_F(DealerErrorTest, BustedGoodHandOwesByTheDealersTotal) {
     }
 }
 
+TEST_F(DealerErrorTest, AGoodHandThatKeepsItsBetIsNeverTakenAsBust) {
+    // With busted bets kept until the round's end the hand would be settled by its real 20 and then paid
+    // again by the Foul button: no error is made on it.
+    Options({OptDealerErrorBustsGoodHand, OptDealerErrorsOn, OptKeepBustedSplitBet});
+    ScriptShoe({Card(T), Card(T, 1), Card(6), Card(7), Card(4)});
+    onDealt_ = [] { ComputeHandTotals(0, 0); };
+    Deal();
+    Play("HS");
+    EXPECT_FALSE(game.RoundInProgress);
+    EXPECT_EQ(game.DealerErrorHand, 0);
+    EXPECT_EQ(UserMoney(), Currency(110));  // 20 beats 17
+}
+
 TEST_F(DealerErrorTest, CaughtErrorsAreCorrected) {
     struct Case {
         const char* name;
@@ -80,6 +95,54 @@ TEST_F(DealerErrorTest, CaughtErrorsAreCorrected) {
         EXPECT_EQ(game.MoneyTable[24][BlackjackBonus], Currency::FromDouble(c.bonus));
         EXPECT_GT(UserMoney(), shorted);
         onDealt_ = nullptr;
+    }
+}
+
+TEST_F(DealerErrorTest, TheFoulCorrectsTheRowOfTheHandItStruck) {
+    struct Case {
+        const char* name;
+        int option;
+        std::vector<int> shoe;  // the second round's cards
+        int corrected;          // what the catch adds to the row's money, doubled
+    } const cases[] = {
+        {"Winning hand not paid", OptDealerErrorWinNotPaid, {Card(T), Card(T, 1), Card(5), Card(8), Card(4)}, 20},
+        {"Busted a good hand", OptDealerErrorBustsGoodHand, {Card(T), Card(T, 1), Card(6), Card(7), Card(4)}, 40},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        game.DataPath = dir.path() + QLatin1Char('/');
+        ASSERT_TRUE(OpenPlayLog());
+        Options({OptKeepLogs, OptDealerErrorsOn});
+        // A first round without errors: 19 beats 17.
+        ScriptShoe({Card(T), Card(T, 1), Card(9), Card(7)});
+        Deal();
+        CmdStandClick();
+        CollectUserSpots();
+        // The second round, with the error: one hit, then the hand stands if it still can.
+        Options({c.option});
+        onDealt_ = [] { ComputeHandTotals(0, 0); };
+        ScriptShoe(c.shoe);
+        Deal();
+        Play("HS");
+        onDealt_ = nullptr;
+        ASSERT_EQ(game.DealerErrorName, QString::fromLatin1(c.name));
+        const auto before = PlayLogDatabase().Select(QStringLiteral("SELECT currentmoney FROM log ORDER BY idnl"));
+        ASSERT_EQ(before.size(), 2);
+        dialogs_.Answer(vbOK, QStringLiteral("You caught a dealer error: ") + QString::fromLatin1(c.name));
+        CmdErrorClick();
+        const auto rows = PlayLogDatabase().Select(QStringLiteral("SELECT logerror, logstat, currentmoney FROM log ORDER BY idnl"));
+        ASSERT_EQ(rows.size(), 2);
+        EXPECT_NE(rows[0].value(QStringLiteral("logerror")).toString(), QStringLiteral("C"));  // the first round's row
+        EXPECT_EQ(rows[0].value(QStringLiteral("currentmoney")).toInt(), before[0].value(QStringLiteral("currentmoney")).toInt());
+        EXPECT_EQ(rows[1].value(QStringLiteral("logerror")).toString(), QStringLiteral("C"));
+        EXPECT_EQ(rows[1].value(QStringLiteral("logstat")).toString(), QStringLiteral("W"));
+        EXPECT_EQ(rows[1].value(QStringLiteral("currentmoney")).toInt(),
+                  before[1].value(QStringLiteral("currentmoney")).toInt() + c.corrected);
+        EXPECT_EQ(rows[1].value(QStringLiteral("currentmoney")).toInt(), RoundHalfEven(UserMoney().ToDouble() * 2.0));
+        ClosePlayLog();
     }
 }
 

@@ -8,7 +8,7 @@
 namespace dmbj::test {
 namespace {
 
-constexpr int T = 10, K = 13;
+constexpr int A = 1, T = 10, K = 13;
 
 class RoundSafetyTest : public RoundTest {};
 
@@ -84,6 +84,109 @@ TEST_F(RoundSafetyTest, ASecondSevensCallDuringThePayoutPausesPaysNothing) {
     EXPECT_EQ(game.Bankroll, Currency(20));
     EXPECT_EQ(game.MoneyTable[24][SideBetA], Currency{});
     EXPECT_EQ(game.HandLog[24].OverUnder, 30);
+}
+
+TEST_F(RoundSafetyTest, AWalkReachedDuringTheRoundEndPlaysNothingAgain) {
+    game.Bankroll = Currency(100);
+    SeatPlayers({{4, SpotState::Human, Currency(10)}});
+    ScriptShoe({Card(T), Card(T, 1), Card(9), Card(7)});  // 19 against 17: wins 10
+    Deal();
+    ASSERT_TRUE(Waiting());
+    int reached = 0;
+    bool duringRoundEnd = false;
+    clock_->After(0.05, [&] {
+        // A decision handler that reaches the walk while the round end waits.
+        ++reached;
+        duringRoundEnd = game.RoundEnding && game.RoundInProgress;
+        PlayOutRound();
+    });
+    CmdStandClick();
+    EXPECT_EQ(reached, 1);
+    EXPECT_TRUE(duringRoundEnd);
+    EXPECT_FALSE(game.RoundInProgress);
+    for (PlayButton b : {PlayButton::Hit, PlayButton::Stand, PlayButton::Double, PlayButton::Split, PlayButton::Surrender})
+        EXPECT_FALSE(IsPlayButtonEnabled(b));
+    EXPECT_EQ(UserMoney(), Currency(110));
+}
+
+TEST_F(RoundSafetyTest, ASecondSplitDuringTheSevensPayoutIsRefused) {
+    Options({OptSevensSideBet});
+    game.PayoffDelay = 0.5f;
+    game.Bankroll = Currency(100);
+    SeatPlayers({{4, SpotState::Human, Currency(10)}});
+    game.MoneyTable[24][SideBetA] = Currency(1);
+    game.Bankroll -= Currency(1);
+    // user 7, 7 of two suits against a dealer 10, 8; the split gives the first seven a 10, the second a 10.
+    ScriptShoe({Card(7), Card(T), Card(7, 1), Card(8), Card(T, 1), Card(T, 2)});
+    Deal();
+    ASSERT_TRUE(IsPlayButtonEnabled(PlayButton::Split));
+    int clicks = 0;
+    clock_->After(0.2, [&] {
+        ++clicks;
+        CmdSplitClick();  // the user clicks Split again while the sevens payout shows
+    });
+    CmdSplitClick();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(game.SeatSplitCount[4], 1);
+    EXPECT_EQ(game.MoneyTable[25][MainBet], Currency(10));
+    EXPECT_EQ(game.MoneyTable[27][MainBet], Currency{});
+    EXPECT_EQ(game.Bankroll, Currency(130));  // 89 less the split's 10, plus 51 for two sevens
+    Play("SS");
+    EXPECT_FALSE(game.RoundInProgress);
+}
+
+TEST_F(RoundSafetyTest, ABustHandIsOfferedNoSurrender) {
+    struct Case {
+        int card;
+        bool surrender;
+    } const cases[] = {{Card(A), false},   // 7 and an ace make 8 points: bust
+                       {Card(T), true}};  // 7 and a face card make seven and a half
+    for (const auto& c : cases) {
+        SetUp();
+        Options({OptSevenAndAHalf, OptSurrenderAfterHits});
+        game.TargetTotal = 15;
+        game.Bankroll = Currency(100);
+        SeatPlayers({{4, SpotState::Human, Currency(10)}});
+        game.MoneyTable[24][MainBet] = Currency(10);
+        game.CurrentHand = 24;
+        game.CurrentSeat = 4;
+        game.RoundInProgress = true;
+        LayCards(240, {Card(7)});
+        game.NextCardSlot = 241;
+        ScriptShoe({c.card});
+        HitCurrentHand();
+        EXPECT_EQ(IsPlayButtonEnabled(PlayButton::Surrender), c.surrender) << c.card;
+    }
+}
+
+TEST_F(RoundSafetyTest, ASevensBetIsSettledWhenTheHandTakesNoDecision) {
+    struct Case {
+        const char* name;
+        std::initializer_list<int> options;
+        std::vector<int> shoe;
+        std::string actions;
+        double net;  // main bet of 10 and a sevens stake of 5 on a first seven (pays 20)
+    } const cases[] = {
+        {"dealer blackjack at the peek", {}, {Card(7), Card(A), Card(K), Card(K, 1)}, "", 5},
+        {"surrendered at once", {OptLateSurrender}, {Card(7), Card(9), Card(9, 1), Card(8)}, "R", 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        Options(c.options);
+        Options({OptSevensSideBet});
+        game.Bankroll = Currency(100);
+        SeatPlayers({{4, SpotState::Human, Currency(10)}});
+        game.MoneyTable[24][SideBetA] = Currency(5);
+        game.Bankroll -= Currency(5);
+        ScriptShoe(c.shoe);
+        Deal();
+        Play(c.actions);
+        EXPECT_FALSE(game.RoundInProgress);
+        EXPECT_EQ(game.MoneyTable[24][SideBetA], Currency{});
+        EXPECT_EQ(game.HandLog[24].SideBet, '7');
+        EXPECT_EQ(UserMoney(), Currency(100) + Currency::FromDouble(c.net));
+    }
 }
 
 }  // namespace

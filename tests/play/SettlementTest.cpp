@@ -162,6 +162,26 @@ TEST_F(SettlementTest, BonusRecordPaysItsRules) {
     EXPECT_EQ(game.HandLog[24].Result, 'X');
 }
 
+TEST_F(SettlementTest, MultiActionPaysAHandsBonusOnce) {
+    // Rule 0: any hand of 19 pays a fixed 5.
+    game.PlayerBonuses.Payout(0, 0, 0) = -1;
+    game.PlayerBonuses.Condition(0, 1, 0) = 18;
+    game.PlayerBonuses.PayAmount(0, 1, 0) = 5;
+    Options({OptMultiAction});
+    game.Bankroll = Currency(100);
+    SeatPlayers({{4, SpotState::Human, Currency(10)}});
+    game.MoneyTable[24][Box2MainBet] = Currency(10);
+    game.MoneyTable[24][Box3MainBet] = Currency(20);
+    game.Bankroll -= Currency(30);
+    // user T, 9 against three dealer hands on a ten: 17 (box 1 wins), 19 (box 2 pushes), 21 (box 3 loses).
+    ScriptShoe({Card(T), Card(T, 1), Card(9), Card(7), Card(9, 1), Card(A)});
+    Deal();
+    CmdStandClick();
+    EXPECT_FALSE(game.RoundInProgress);
+    EXPECT_EQ(game.MoneyTable[24][BlackjackBonus], Currency(5));  // settled three times, paid once
+    EXPECT_EQ(UserMoney(), Currency(95));
+}
+
 TEST_F(SettlementTest, DoubleWithChipsInHandStakesNoMoreThanItTakes) {
     Options({OptDoubleOn10And11});
     game.Bankroll = Currency(100);
@@ -201,6 +221,54 @@ TEST_F(SettlementTest, UnsettledBustOutBetGoesBack) {
     EXPECT_FALSE(game.BustOutOffered);
     EXPECT_EQ(game.CardValues[2], 0);
     EXPECT_EQ(UserMoney(), Currency(95));
+}
+
+TEST_F(SettlementTest, BustOutBetsOfEverySpotAreSettled) {
+    // Three spots of the user stand on 18, 19 and 18; the dealer's hard 14 takes a king: every Bust Out bet wins 2:1.
+    Options({OptBustOutBet});
+    game.Bankroll = Currency(100);
+    SeatPlayers({{2, SpotState::Human, Currency(10)}, {3, SpotState::Human, Currency(10)}, {4, SpotState::Human, Currency(10)}});
+    game.UserSpot3 = 24;
+    ScriptShoe({Card(T), Card(T, 1), Card(T, 2), Card(T, 3), Card(8), Card(9), Card(8, 1), Card(4), Card(K)});
+    Deal();
+    std::function<void()> takeOffer = [&] {
+        if (game.InsuranceOffered != -1 || !game.BustOutOffered) {
+            if (game.RoundInProgress) clock_->After(0.01, takeOffer);
+            return;
+        }
+        StatboxClick();
+    };
+    clock_->After(0.01, takeOffer);
+    Play("SSS");
+    EXPECT_FALSE(game.RoundInProgress);
+    for (int spot : {12, 18, 24}) {
+        EXPECT_EQ(game.MoneyTable[spot][Insurance], Currency{}) << spot;
+        EXPECT_EQ(game.MoneyTable[spot][Winnings], Currency(10)) << spot;
+    }
+    EXPECT_EQ(game.Bankroll, Currency(130));  // 70 after the bets, 30 staked, 90 back
+}
+
+TEST_F(SettlementTest, MultiActionInsuranceKeepsAShareForEveryDealerHand) {
+    Options({OptMultiAction});
+    game.Bankroll = Currency(100);
+    SeatPlayers({{4, SpotState::Human, Currency(10)}});
+    game.MoneyTable[24][Box2MainBet] = Currency(10);
+    game.MoneyTable[24][Box3MainBet] = Currency(10);
+    game.Bankroll -= Currency(20);
+    onDealt_ = [] {  // the user insures the three boxes against the ace: 15
+        game.InsuranceOffered = -1;
+        StatboxClick();
+        game.InsuranceOffered = 0;
+    };
+    // user 7, 4 and a king: 21 against dealer hands A-K (blackjack), A-9 (20) and A-Q (blackjack).
+    ScriptShoe({Card(7), Card(A), Card(4), Card(K), Card(K, 1), Card(9), Card(Q)});
+    Deal();
+    Play("H");
+    EXPECT_FALSE(game.RoundInProgress);
+    EXPECT_EQ(game.MoneyTable[24][Winnings], Currency(15));      // box 1 lost, its insurance share won 2:1
+    EXPECT_EQ(game.MoneyTable[24][Box2Winnings], Currency(10));  // box 2 won, its share lost
+    EXPECT_EQ(game.MoneyTable[24][Box3Winnings], Currency(15));  // box 3 lost, its share won
+    EXPECT_EQ(UserMoney(), Currency(105));
 }
 
 }  // namespace

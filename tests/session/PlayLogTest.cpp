@@ -1,6 +1,8 @@
 #include "SessionFixture.h"
 #include "session/NewSession.h"
 #include "session/Options.h"
+#include "strategy/ErrorTables.h"
+#include "support/Seams.h"
 
 namespace dmbj {
 namespace {
@@ -101,7 +103,10 @@ namespace dmbj {
 namespace {
 
 TEST_F(PlayLogTest, NewLog2PutsTheSessionBackToItsStart) {
+    test::InstantClockScope clock;  // the betting phase it starts paces the computer players
     WriteAll(Data("namesruxa.dat"), QByteArray(2 * 8780, '\0'));
+    ASSERT_TRUE(OpenErrorTablesFile());
+    game.PlayerErrorTables.PlayErrors.fill(4);
     game.UserSpot1 = 24;
     game.UserSpot2 = 0;
     game.Bankroll = Currency(37);
@@ -125,6 +130,19 @@ TEST_F(PlayLogTest, NewLog2PutsTheSessionBackToItsStart) {
     const PlayerRecord saved = DecodeRecord<PlayerRecord>(ReadAll(Data("namesruxa.dat")).mid(8780));
     EXPECT_EQ(saved.DecisionCount(6, 0), 0);
     EXPECT_EQ(saved.SessionStartMoney, 500);
+    EXPECT_EQ(ReadAll(Data("errs.dat")).mid(2800), EncodeRecord(game.PlayerErrorTables));
+    EXPECT_EQ(game.PlayerErrorTables.PlayErrors[0], 0);
+}
+
+TEST_F(PlayLogTest, NewLog2ReportsErrorTablesItCouldNotWrite) {
+    test::InstantClockScope clock;
+    WriteAll(Data("namesruxa.dat"), QByteArray(2 * 8780, '\0'));
+    game.UserSpot1 = 24;
+    SetOption(OptKeepLogs, false);
+    test::ScriptedDialogs dialogs;  // "errs.dat" is not open
+    dialogs.Answer(vbOK, "The error tables could not be written");
+    NewLog2();
+    EXPECT_EQ(dialogs.Shown().size(), 1u);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "session/Options.h"
 #include "session/PlayerFile.h"
 #include "session/SessionStart.h"
+#include "support/Seams.h"
 
 namespace dmbj {
 namespace {
@@ -75,6 +76,17 @@ TEST_F(SessionStartTest, FirstStartCreatesThePlayerAndASecondStartLoadsIt) {
     EXPECT_EQ(ReadAll(Data("errs.dat")).size(), 2 * 2800);
 }
 
+TEST_F(SessionStartTest, ThePictureAdjustmentsAreReadFromTheProgramFolderAndNeverCreatedThere) {
+    ASSERT_TRUE(RunSetupLoadSequence());
+    EXPECT_FALSE(QFile::exists(game.AppFolder + "adjfile.bbb"));
+    EXPECT_EQ(StartRecords().PictureAdjust, QByteArray(1456, '\0'));
+
+    Restart();
+    WriteAll(game.AppFolder + "adjfile.bbb", QByteArray(1456, '\x05'));
+    ASSERT_TRUE(RunSetupLoadSequence());
+    EXPECT_EQ(StartRecords().PictureAdjust, QByteArray(1456, '\x05'));
+}
+
 TEST_F(SessionStartTest, DrillStartWithoutPlayersEndsTheProgram) {
     game.DrillMode = true;
     EXPECT_FALSE(RunSetupLoadSequence());
@@ -127,6 +139,8 @@ TEST_F(SessionStartTest, TableModeChoicesAndRefusals) {
         {800, 11, false, 0, false, false},  {1024, 11, true, 11, false, false},
         {1280, 3, false, 0, false, false},  {1024, 1, true, 4, false, false},
     };
+    test::ScriptedDialogs dialogs;  // the Head-On refusal is a message box of its own
+    dialogs.Answer(vbOK, "Head-On mode is not valid");
     for (const Case& c : cases) {
         game.CurrentPlayer.SetupPending = 'Y';
         game.CurrentPlayer.TableFormat = 0;
@@ -139,6 +153,9 @@ TEST_F(SessionStartTest, TableModeChoicesAndRefusals) {
         EXPECT_EQ(GetOption(OptLifelike), c.lifelike);
         EXPECT_EQ(GetOption(OptHeadsUp), c.headsUp);
     }
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    EXPECT_EQ(dialogs.Shown()[0].title, "Error");
+    EXPECT_EQ(dialogs.Shown()[0].style, vbExclamation);
 }
 
 TEST_F(SessionStartTest, ScreenSizeGivesTheLargestTableAndFactors) {

@@ -1,3 +1,6 @@
+#include <QApplication>
+#include <QKeyEvent>
+
 #include "SessionFixture.h"
 #include "presentation/StatusLine.h"
 #include "session/SessionStart.h"
@@ -79,6 +82,14 @@ TEST_F(SetupWindowTest, FirstStartCreatesThePlayerThroughTheWindowAndTheSecondLo
     EXPECT_EQ(stored.KeyMap[0], 'G');  // start-up values written with the record
     EXPECT_TRUE(messages.filter("strategy").isEmpty()) << messages.join(" | ").toStdString();
     SetMessageWindowHook(nullptr);
+    // The start opened the play log with a casino row.
+    auto rows = PlayLogDatabase().Select("SELECT * FROM log ORDER BY idnl");
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0]["logbj"].toString(), "C");
+    EXPECT_EQ(rows[0]["logcasnam"].toInt(), 2);
+    EXPECT_EQ(rows[0]["loguser"].toInt(), 2);
+    EXPECT_EQ(rows[0]["logsession"].toInt(), 1);
+    ClosePlayLog();
 
     Restart();
     ClearModalScripts();
@@ -94,6 +105,7 @@ TEST_F(SetupWindowTest, FirstStartCreatesThePlayerThroughTheWindowAndTheSecondLo
     EXPECT_EQ(EncodeRecord(game.CurrentPlayer), EncodeRecord(stored));
     CloseSessionFiles();
     EXPECT_EQ(ReadAll(Data("namesruxa.dat")), names);
+    EXPECT_EQ(PlayLogDatabase().Select("SELECT idnl FROM log WHERE logbj = 'C'").size(), 2);
 }
 
 TEST_F(SetupWindowTest, ANewPlayerNeedsANameAndClosingTheWindowEndsTheProgram) {
@@ -110,6 +122,37 @@ TEST_F(SetupWindowTest, ANewPlayerNeedsANameAndClosingTheWindowEndsTheProgram) {
     EXPECT_FALSE(RunSessionStart());
     EXPECT_TRUE(game.QuitRequested);
     EXPECT_EQ(ReadAll(Data("namesruxa.dat")).size(), 252);  // the header only
+}
+
+TEST_F(SetupWindowTest, AFirstTimeUserGetsThroughWithTheKeyboard) {
+    // Each page puts the focus where its input goes, so that typing a name and pressing Enter three times
+    // creates the player, takes the table offered and the first casino.
+    ASSERT_TRUE(QFile::copy(QStringLiteral(DMBJ_BUILD_SHARE_DIR "/USp5.dat"), Data("USp5.dat")));
+    SetMessageWindowHook([](const QString&) {});
+    QWidget* window = nullptr;
+    auto send = [&window](int key, const QString& text) {
+        QWidget* focus = window->focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(focus, &press);
+    };
+    QStringList pages;
+    SetModalScript("frmwho", [&](Form& f) {
+        auto& w = static_cast<SetupWindow&>(f);
+        window = &w;
+        clock->FireTimer(&w.Timer1);
+        for (QChar c : QStringLiteral("Ann")) send(c.toUpper().unicode(), c);
+        send(Qt::Key_Return, "\r");
+        pages << (w.cboTableMode->Visible() ? "table" : "?");
+        send(Qt::Key_Return, "\r");
+        pages << (w.cboCasino->Visible() ? "casino" : "?");
+        send(Qt::Key_Return, "\r");
+    });
+    ASSERT_TRUE(RunSessionStart());
+    EXPECT_EQ(pages, QStringList({"table", "casino"}));
+    EXPECT_EQ(RecordText(game.CurrentPlayer.Name), "Ann");
+    EXPECT_EQ(game.CasinoName, "Harbor Lights");
+    SetMessageWindowHook(nullptr);
 }
 
 TEST_F(SetupWindowTest, TheTableModeOfferedFirstIsOneTheTableSizeAllows) {

@@ -5,6 +5,7 @@
 #include "strategy/Counting.h"
 #include "strategy/ErrorTables.h"
 #include "strategy/PlayCheck.h"
+#include "strategy/StrategyFile.h"
 
 namespace dmbj::test {
 namespace {
@@ -253,6 +254,26 @@ TEST_F(PlayCheck, DetailsButtonGivesTheFocusBackAfterAnError) {
     game.ErrorText = QStringLiteral("Hit");
     ErrorDetailsClick();
     EXPECT_EQ(focused, 1);
+}
+
+TEST_F(PlayCheck, ShiftedLookPastASwitchPointLeavesTheRealPositionsStrategyInForce) {
+    StrategyBuilder(StrategyCell::Never).Write(5);
+    StrategyBuilder main(2);  // every index 2: hard 12 v 4 stands from 2
+    main.Record().SwitchOn = 1;
+    main.Record().SwitchStrategies = {7, 8, 0, 0, 0, 0, 0, 0};
+    main.Record().SwitchPoints = {1, 207, 0, 0, 0, 0, 0, 0};
+    main.Write(7);
+    StrategyBuilder other(2);
+    other.Record().TrueCountMethod = 2;  // undivided
+    other.Write(8);
+    game.CurrentPlayer.PlayStrategyNumber = 7;
+    ASSERT_TRUE(LoadPlayingStrategies());
+    At(312 - 108);  // 204 cards dealt: the look six cards later lies past the switch point at 207
+    CheckPlayDecision(Hit, -1);
+    EXPECT_EQ(game.PlayErrorCount, 0);
+    EXPECT_EQ(game.SwitchedStrategy, 7);
+    EXPECT_EQ(game.TrueCountMethod, 1);
+    EXPECT_EQ(game.TrueCount, 1);  // running count 4 per remaining deck, not the undivided 4
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // on soft 17, double after split, and the Hi-Lo index plays around their indices.
 #include <QFile>
 #include <string>
+#include <vector>
 
 #include "StrategyFixture.h"
 #include "strategy/CorrectPlay.h"
@@ -194,6 +195,9 @@ TEST_F(StrategyTest, ShippedStrategyRuleVariants) {
         {6, false, true, true, 11, 11, 5, 6, 10, false, false, PlayDecision::Hit},     // no hole card
         {6, false, true, true, 16, 16, 8, 8, 10, true, false, PlayDecision::Stand},  // not split: 16 v 10 at 0
         {6, false, true, true, 12, 2, 1, 1, 1, true, false, PlayDecision::Hit},
+        {6, true, true, true, 11, 11, 5, 6, 1, false, false, PlayDecision::Hit},       // also with H17
+        {6, false, true, true, 16, 16, 8, 8, 1, true, false, PlayDecision::Hit},
+        {6, false, true, true, 16, 16, 8, 8, 9, true, false, PlayDecision::Split},     // only against 10 and A
     };
     for (const auto& c : cases) {
         game.CurrentPlayer.Decks = static_cast<std::int16_t>(c.decks);
@@ -211,6 +215,126 @@ TEST_F(StrategyTest, ShippedStrategyRuleVariants) {
                   c.want)
             << c.decks << " decks, total " << c.total << " (" << c.first << "," << c.second << ") v " << c.up;
     }
+}
+
+// Whole charts for the other rule sets the file holds, at true count 0. "?" marks the one index play whose
+// index is 0 itself (16 v 10 stands, 15 v 10 surrenders from 0): not a basic-strategy cell.
+struct RuleSetChart {
+    const char* name;
+    int decks;
+    bool hitsSoft17, doubleAfterSplit;
+    std::vector<ChartRow> hard, soft, pairs, surrender;
+};
+
+const std::vector<ChartRow> OneDeckHard = {
+    {"5", "HHHHHHHHHH"},  {"6", "HHHHHHHHHH"},  {"7", "HHHHHHHHHH"},  {"8", "HHHDDHHHHH"},
+    {"9", "DDDDDHHHHH"},  {"10", "DDDDDDDDHH"}, {"11", "DDDDDDDDDD"}, {"12", "HHSSSHHHHH"},
+    {"13", "SSSSSHHHHH"}, {"14", "SSSSSHHHHH"}, {"15", "SSSSSHHHHH"}, {"16", "SSSSSHHH?H"},
+    {"17", "SSSSSSSSSS"},
+};
+const std::vector<ChartRow> OneDeckPairsNoDas = {
+    {"A,A", "PPPPPPPPPP"}, {"T,T", "SSSSSSSSSS"}, {"9,9", "PPPPPSPPSS"}, {"8,8", "PPPPPPPPPP"},
+    {"7,7", "PPPPPPHHSH"}, {"6,6", "PPPPPHHHHH"}, {"5,5", "DDDDDDDDHH"}, {"4,4", "HHHDDHHHHH"},
+    {"3,3", "HHPPPPHHHH"}, {"2,2", "HPPPPPHHHH"},
+};
+const std::vector<ChartRow> OneDeckPairsDas = {
+    {"A,A", "PPPPPPPPPP"}, {"T,T", "SSSSSSSSSS"}, {"9,9", "PPPPPSPPSS"}, {"8,8", "PPPPPPPPPP"},
+    {"7,7", "PPPPPPPHSH"}, {"6,6", "PPPPPPHHHH"}, {"5,5", "DDDDDDDDHH"}, {"4,4", "HHPPPHHHHH"},
+    {"3,3", "PPPPPPPHHH"}, {"2,2", "PPPPPPHHHH"},
+};
+
+const RuleSetChart RuleSetCharts[] = {
+    {"OneDeckStandsSoft17",
+     1, false, false, OneDeckHard,
+     {{"A,2", "HHDDDHHHHH"}, {"A,3", "HHDDDHHHHH"}, {"A,4", "HHDDDHHHHH"}, {"A,5", "HHDDDHHHHH"},
+      {"A,6", "DDDDDHHHHH"}, {"A,7", "SddddSSHHS"}, {"A,8", "SSSSdSSSSS"}, {"A,9", "SSSSSSSSSS"}},
+     OneDeckPairsNoDas,
+     {{"17", "SSSSSSSSSS"}, {"16", "SSSSSHHHRR"}, {"15", "SSSSSHHH?H"}, {"14", "SSSSSHHHHH"},
+      {"8,8", "PPPPPPPPPP"}, {"7,7", "PPPPPPHHRH"}}},
+    {"OneDeckStandsSoft17DoubleAfterSplit",
+     1, false, true, OneDeckHard,
+     {{"A,6", "DDDDDHHHHH"}, {"A,7", "SddddSSHHS"}, {"A,8", "SSSSdSSSSS"}},
+     OneDeckPairsDas,
+     {}},
+    {"OneDeckHitsSoft17",
+     1, true, false, OneDeckHard,
+     {{"A,2", "HHDDDHHHHH"}, {"A,3", "HHDDDHHHHH"}, {"A,4", "HHDDDHHHHH"}, {"A,5", "HHDDDHHHHH"},
+      {"A,6", "DDDDDHHHHH"}, {"A,7", "SddddSSHHH"}, {"A,8", "SSSSdSSSSS"}, {"A,9", "SSSSSSSSSS"}},
+     OneDeckPairsNoDas,
+     {{"17", "SSSSSSSSSR"}, {"16", "SSSSSHHHRR"}, {"15", "SSSSSHHH?R"}, {"14", "SSSSSHHHHH"},
+      {"8,8", "PPPPPPPPPP"}, {"7,7", "PPPPPPHHRR"}}},
+    {"OneDeckHitsSoft17DoubleAfterSplit",
+     1, true, true, OneDeckHard,
+     {{"A,7", "SddddSSHHH"}},
+     OneDeckPairsDas,
+     {{"8,8", "PPPPPPPPPP"}, {"7,7", "PPPPPPPHRR"}}},
+    {"SixDecksHitsSoft17",
+     6, true, false,
+     {{"8", "HHHHHHHHHH"}, {"9", "HDDDDHHHHH"}, {"10", "DDDDDDDDHH"}, {"11", "DDDDDDDDDD"},
+      {"12", "HHSSSHHHHH"}, {"13", "SSSSSHHHHH"}, {"16", "SSSSSHHH?H"}, {"17", "SSSSSSSSSS"}},
+     {{"A,2", "HHHDDHHHHH"}, {"A,3", "HHHDDHHHHH"}, {"A,4", "HHDDDHHHHH"}, {"A,5", "HHDDDHHHHH"},
+      {"A,6", "HDDDDHHHHH"}, {"A,7", "dddddSSHHH"}, {"A,8", "SSSSdSSSSS"}, {"A,9", "SSSSSSSSSS"}},
+     {{"A,A", "PPPPPPPPPP"}, {"9,9", "PPPPPSPPSS"}, {"8,8", "PPPPPPPPPP"}, {"7,7", "PPPPPPHHHH"},
+      {"6,6", "HPPPPHHHHH"}, {"4,4", "HHHHHHHHHH"}, {"3,3", "HHPPPPHHHH"}, {"2,2", "HHPPPPHHHH"}},
+     {{"17", "SSSSSSSSSR"}, {"16", "SSSSSHHRRR"}, {"15", "SSSSSHHH?R"}, {"8,8", "PPPPPPPPPR"},
+      {"7,7", "PPPPPPHHHH"}}},
+};
+
+void PrintTo(const RuleSetChart& rules, std::ostream* os) { *os << rules.name; }
+
+class ShippedRuleSet : public StrategyTest, public ::testing::WithParamInterface<RuleSetChart> {
+protected:
+    void SetUp() override {
+        StrategyTest::SetUp();
+        ASSERT_TRUE(QFile::copy(QStringLiteral(DMBJ_BUILD_SHARE_DIR) + QStringLiteral("/USp5.dat"), Path("USp5.dat")));
+        const RuleSetChart& rules = GetParam();
+        game.CurrentPlayer.Decks = static_cast<std::int16_t>(rules.decks);
+        game.DecksInPlay = rules.decks;
+        SetOption(OptDealerHitsSoft17, rules.hitsSoft17);
+        SetOption(OptDoubleAfterSplit, rules.doubleAfterSplit);
+        ASSERT_TRUE(LoadPlayingStrategies());
+    }
+
+    static char Play(const std::string& hand, char up, bool mayDouble, bool maySplit, bool maySurrender) {
+        const Hand h = MakeHand(hand);
+        return Letter(GetCorrectPlay(h.total, h.hard, UpCard(up), h.first, h.second, mayDouble, mayDouble,
+                                     maySplit, maySurrender, 0, 0));
+    }
+
+    static void Check(const std::vector<ChartRow>& rows, bool maySplit, bool maySurrender) {
+        for (const auto& row : rows)
+            for (int c = 0; c < 10; ++c) {
+                const char up = Columns[c], want = row.plays[c];
+                if (want == '?') continue;
+                EXPECT_EQ(Play(row.hand, up, true, maySplit, maySurrender), want == 'd' ? 'D' : want)
+                    << row.hand << " v " << up;
+                if (want == 'D' || want == 'd') {
+                    EXPECT_EQ(Play(row.hand, up, false, maySplit, maySurrender), want == 'd' ? 'S' : 'H')
+                        << row.hand << " v " << up << " without doubling";
+                }
+            }
+    }
+};
+
+TEST_P(ShippedRuleSet, FollowsBasicStrategy) {
+    Check(GetParam().hard, false, false);
+    Check(GetParam().soft, false, false);
+    Check(GetParam().pairs, true, false);
+    Check(GetParam().surrender, true, true);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, ShippedRuleSet, ::testing::ValuesIn(RuleSetCharts),
+                         [](const ::testing::TestParamInfo<RuleSetChart>& info) { return info.param.name; });
+
+// One deck: 7,7 against a ten stands from true count 0 and hits below it; other hard 14s hit.
+TEST_F(StrategyTest, ShippedOneDeckSevensAgainstATen) {
+    ASSERT_TRUE(QFile::copy(QStringLiteral(DMBJ_BUILD_SHARE_DIR) + QStringLiteral("/USp5.dat"), Path("USp5.dat")));
+    game.CurrentPlayer.Decks = 1;
+    game.DecksInPlay = 1;
+    ASSERT_TRUE(LoadPlayingStrategies());
+    EXPECT_EQ(GetCorrectPlay(14, 14, 10, 7, 7, true, true, true, false, 0, 0), PlayDecision::Stand);
+    EXPECT_EQ(GetCorrectPlay(14, 14, 10, 7, 7, true, true, true, false, 0, -1), PlayDecision::Hit);
+    EXPECT_EQ(GetCorrectPlay(14, 14, 10, 4, 10, true, true, false, false, 0, 3), PlayDecision::Hit);
 }
 
 TEST_F(StrategyTest, ShippedStrategyFillsItsDerivedFields) {

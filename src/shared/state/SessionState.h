@@ -45,8 +45,8 @@ struct SessionState {
     // The session's judged bets and bet errors (the play counters are with the strategy state).
     std::int32_t BetDecisionCount = 0;
     std::int32_t BetErrorCount = 0;
-    int PercentBetsCorrectShown = 0;
-    std::int32_t SessionStartBankroll = 0;  // the bankroll at the start of the session, whole units  // the percentage last shown in the bet error panel
+    int PercentBetsCorrectShown = 0;        // the percentage last shown in the bet error panel
+    std::int32_t SessionStartBankroll = 0;  // the bankroll at the start of the session, whole units
 
     // Colours set at start.
     std::int32_t DarkRedColor = 128;        // RGB(128, 0, 0)
