@@ -86,8 +86,10 @@ void SettleOneHand(int h) {
         Money(h, Tip) = Currency{};
     }
 
-    // A surrender already settled at once is final: it is neither settled nor logged again.
-    const bool surrenderDone = game.SurrenderSettled[static_cast<std::size_t>(h)] &&
+    // A surrender already settled at once is final: it is neither settled nor logged again. The seat's
+    // surrender flag, cleared at every deal, keeps a mark left by a round that never reached its end from
+    // holding back a hand of this round.
+    const bool surrenderDone = game.SurrenderSettled[static_cast<std::size_t>(h)] && game.SeatSurrendered[seatIndex] &&
                                !game.BoxSurrenderPending[seatIndex][static_cast<std::size_t>(game.SettlingDealerHand)];
     if (surrenderDone) return;
     const bool handLive = Money(h, sb + 2) > Currency{} && Money(h, sb + 3) == Currency{} &&

@@ -397,7 +397,10 @@ void PlayWithDefaultSettings() {
 
 bool StartNewUserDirectly(const QString& name) {
     game.CurrentPlayerNumber = 2;
-    if (!CreateNewUser(name)) return false;
+    if (!CreateNewUser(name)) {
+        game.CurrentPlayerNumber = -1;  // nothing was created: no player is loaded
+        return false;
+    }
     // The new player goes on to the table-mode choice.
     LoadUserAndStartSession(3);
     return game.CurrentPlayerNumber >= 2;

@@ -189,5 +189,17 @@ TEST_F(RoundSafetyTest, ASevensBetIsSettledWhenTheHandTakesNoDecision) {
     }
 }
 
+TEST_F(RoundSafetyTest, ASurrenderMarkOfAnAbandonedRoundHoldsBackNoHand) {
+    game.SurrenderSettled[24] = true;  // left by a round that never reached its end
+    game.Bankroll = Currency(100);
+    SeatPlayers({{4, SpotState::Human, Currency(10)}});
+    ScriptShoe({Card(T), Card(T, 1), Card(9), Card(7)});
+    Deal();
+    CmdStandClick();
+    EXPECT_FALSE(game.RoundInProgress);
+    EXPECT_EQ(game.MoneyTable[24][Winnings], Currency(10));
+    EXPECT_EQ(game.HandLog[24].Result, 'W');
+}
+
 }  // namespace
 }  // namespace dmbj::test

@@ -87,6 +87,15 @@ TEST_F(SessionStartTest, ThePictureAdjustmentsAreReadFromTheProgramFolderAndNeve
     EXPECT_EQ(StartRecords().PictureAdjust, QByteArray(1456, '\x05'));
 }
 
+TEST_F(SessionStartTest, ANewPlayerThatCannotBeWrittenLeavesNoPlayerLoaded) {
+    QDir(game.DataPath).mkpath("namesruxa.dat");  // a folder where the names file should be
+    test::ScriptedDialogs dialogs;
+    dialogs.Answer(vbOK, "could not be written");
+    EXPECT_FALSE(StartNewUserDirectly("Ann"));
+    EXPECT_EQ(game.CurrentPlayerNumber, -1);
+    EXPECT_FALSE(SavePlayerRecord());
+}
+
 TEST_F(SessionStartTest, DrillStartWithoutPlayersEndsTheProgram) {
     game.DrillMode = true;
     EXPECT_FALSE(RunSetupLoadSequence());
