@@ -117,5 +117,26 @@ TEST_F(WalkTest, ComputerPlayersFollowTheirHabits) {
     EXPECT_EQ(game.RoundCards[302], 0);          // seat 5 stood on 14 against a 5
 }
 
+TEST_F(WalkTest, AComputerHandThatBustsDrawsNoMore) {
+    // Seven and a half with the blackjack drawing rule: a 7 that takes an ace has 16 half points and has bust,
+    // though the drawing rule alone would let it draw on below 17.
+    Options({OptSevenAndAHalf, OptDealerCardsBothUp});
+    game.TargetTotal = 15;
+    game.HandOwner[12] = SpotState::Computer;
+    game.MoneyTable[12][MainBet] = Currency(5);
+    LayCards(120, {Card(7)});
+    LayCards(0, {Card(8)});
+    game.DealerUpCard = 8;
+    ScriptShoe({Card(A), Card(K), Card(2), Card(3)});
+    game.FirstPlayHand = 6;
+    game.CurrentHand = 5;
+    game.LastWalkHand = 47;
+    game.RoundInProgress = true;
+    PlayOutRound();
+    EXPECT_FALSE(game.RoundInProgress);
+    EXPECT_EQ(game.RoundCards[121], Card(A));
+    EXPECT_EQ(game.RoundCards[122], 0);
+}
+
 }  // namespace
 }  // namespace dmbj::test
