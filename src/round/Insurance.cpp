@@ -1,4 +1,5 @@
 // Hand totals, the insurance offer, the dealer's peek and the hand-off of the deal phase.
+#include "play/PlayButtons.h"
 #include "presentation/CardDrawing.h"
 #include "presentation/Chips.h"
 #include "presentation/StatusLine.h"
@@ -48,8 +49,11 @@ void OfferInsurance() {
         if (game.HandOwner[h] == SpotState::Human) TurnUpHandCards(h * 10, QStringLiteral("U"));
     game.UserHandTurn = 1;
     if (GetOption(OptEarlySurrender)) {
-        game.PlayButtonEnabled[static_cast<int>(PlayButton::Surrender)] = true;
-        game.PlayToolEnabled[static_cast<int>(PlayButton::Surrender)] = true;
+        // The play buttons switch only for the user's seat; the deal left the last seat dealt current.
+        const int dealtSeat = game.CurrentSeat;
+        game.CurrentSeat = game.UserSpot1 / 6;
+        SetPlayButtonState(PlayButton::Surrender, -1);
+        game.CurrentSeat = dealtSeat;
     }
 
     if (game.HumanCount < 2) {

@@ -197,8 +197,12 @@ void ShuffleShoe() {
         DrawDiscardTrayFrame(0);
     }
     if (GetOption(OptHeadsUp)) {
+        // The tray is drawn empty; the shoe in play keeps its count until the new shoe is laid out, so that a
+        // shuffle broken off below leaves it as it was.
+        int dealt = game.CardsDealt;
         game.CardsDealt = 0;
         DrawDiscardTray(0);
+        game.CardsDealt = dealt;
     }
 
     auto stop = [] { game.ShuffleDepth = std::max(0, game.ShuffleDepth - 1); };

@@ -43,6 +43,31 @@ TEST_F(FullRoundTest, DealToSettlementToTheNextBets) {
     EXPECT_EQ(game.PlayToolCaption[static_cast<int>(PlayButton::Hit)], QStringLiteral("&Deal"));
 }
 
+TEST_F(FullRoundTest, ADealAskedForDuringTheRoundEndStartsTheNextRoundAfterIt) {
+    game.Bankroll = Currency(100);
+    BetTen();
+    // user T, 9 against 9, 8 (wins); then user T, 8 against 5, 6.
+    ScriptShoe({Card(T), Card(9), Card(9, 1), Card(8), Card(T, 1), Card(5), Card(8, 1), Card(6), Card(2), Card(3)});
+    ProceedToDeal();
+    ASSERT_TRUE(Waiting());
+    bool askedDuringRoundEnd = false;
+    clock_->After(0.05, [&] {  // the user bets again and deals while the round end waits
+        askedDuringRoundEnd = game.RoundEnding && game.RoundInProgress;
+        BetTen();
+        const int dealt = game.CardsDealt;
+        ProceedToDeal();
+        EXPECT_EQ(game.CardsDealt, dealt) << "no card is dealt inside the round end";
+    });
+    CmdStandClick();
+    EXPECT_TRUE(askedDuringRoundEnd);
+    // The first round is over and the second has been dealt after it: its user hand waits for a decision.
+    EXPECT_TRUE(game.RoundInProgress);
+    EXPECT_TRUE(Waiting());
+    EXPECT_EQ(game.CurrentHand, 24);
+    EXPECT_EQ(game.CardValues[240] + game.CardValues[241], 18);
+    EXPECT_EQ(UserMoney(), Currency(110));
+}
+
 TEST_F(FullRoundTest, RoundsOfTheWholeEngineKeepEveryDollar) {
     const int mix[] = {OptDealerHitsSoft17, OptDoubleAfterSplit, OptLateSurrender, OptResplitToFourHands,
                        OptResplitAces, OptDoubleOn10And11, OptDoubleAnyHard, OptBlackjackPays6To5, OptTied17Loses};

@@ -113,6 +113,25 @@ TEST_F(Peek, InsuranceIsOfferedOnAnAceAndTheWaitEndsWithTheDecision) {
     EXPECT_FALSE(game.StatusVisible);
 }
 
+TEST_F(Peek, EarlySurrenderIsOfferedWithTheInsuranceButtonAndToolInStep) {
+    Set(OptInsurance);
+    Set(OptEarlySurrender);
+    Dealer(1, 9);
+    game.CurrentSeat = 7;  // the deal left the last seat current
+    const auto surrender = static_cast<int>(PlayButton::Surrender);
+    bool enabled = false;
+    QString caption;
+    clock->After(0.5, [&] {
+        enabled = game.PlayButtonEnabled[surrender] && game.PlayToolEnabled[surrender];
+        caption = game.PlayToolCaption[surrender];
+    });
+    game.BetInsureWait = 2.0f;
+    OfferInsurance();
+    EXPECT_TRUE(enabled);
+    EXPECT_NE(caption.trimmed(), QString());  // an enabled tool shows its caption
+    EXPECT_EQ(game.CurrentSeat, 7);
+}
+
 TEST_F(Peek, InsuranceForBlackjacksOnlyNeedsATwentyOne) {
     Set(OptInsurance);
     Set(OptInsureBlackjackOnly);

@@ -126,6 +126,17 @@ TEST_F(RoundTest, AShoeWithFewerCardsThanBurnCardsBurnsWhatItHas) {
     EXPECT_EQ(game.RoundCards[41], 0);
 }
 
+TEST_F(RoundTest, AShuffleBrokenOffAtAHeadsUpTableKeepsTheShoesCardCount) {
+    Set(OptHeadsUp);
+    game.CurrentPlayer.BurnCards = 3;
+    // A second shuffle asked for while the first burns its cards is broken off; the shoe in play keeps
+    // counting the cards that have left it.
+    clock->After(0.12, [] { ShuffleShoe(); });
+    ShuffleShoe();
+    EXPECT_EQ(game.CardsDealt, 3);
+    EXPECT_EQ(CardsLeftInShoe(), 6 * 52 - 3);
+}
+
 TEST_F(RoundTest, AChosenCardOfZeroDealsTheShoesCard) {
     Set(OptChooseCards);
     game.ChosenCard = 0;
