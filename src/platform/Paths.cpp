@@ -34,6 +34,8 @@ bool CopyMissing(const QDir& from, const QDir& to, QStringList* failures) {
     for (const QFileInfo& e : entries) {
         QString target = ResolvePath(to.filePath(e.fileName()));
         if (e.isDir()) {
+            // The user guide is read from the program folder; a copy would only go stale.
+            if (e.fileName() == QLatin1String("help")) continue;
             if (!CopyMissing(QDir(e.filePath()), QDir(target), failures)) ok = false;
             continue;
         }

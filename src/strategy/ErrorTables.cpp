@@ -46,7 +46,7 @@ void StartErrorTablesForSession() {
 
 bool SavePlayerErrorTables() {
     RecordFile& f = ErrorsFile();
-    if (game.CurrentPlayerNumber < 1 || !f.IsOpen()) return false;
+    if (game.CurrentPlayerNumber < 2 || !f.IsOpen()) return false;  // players start at record 2
     return f.Write(game.CurrentPlayerNumber, EncodeRecord(game.PlayerErrorTables)) && f.Flush();
 }
 

@@ -6,6 +6,7 @@
 #include "presentation/Sound.h"
 #include "presentation/StatusLine.h"
 #include "session/PlayerFile.h"
+#include "session/SessionFiles.h"
 #include "session/SharedUtilities.h"
 #include "play/HandRules.h"
 #include "platform/Currency.h"
@@ -222,7 +223,9 @@ void CheckPlayDecision(int action, int mode) {
                                          ErrorTablesRecord::CellIndex(game.CheckColumn, game.CheckRow, kind))];
                     if (cell < ErrorCellLimit) ++cell;
                 }
-                SavePlayerErrorTables();
+                if (game.CurrentPlayerNumber >= 2 && !SavePlayerErrorTables())
+                    ReportWriteFailure(QStringLiteral("The error tables"),
+                                       QStringLiteral("the error-tables file is not open or cannot be written"));
             }
 
             const bool correctionAllowed = GetOption(OptAllowPlayCorrection);

@@ -2,6 +2,8 @@
 #include <QFile>
 
 #include "StrategyFixture.h"
+#include "platform/Dialogs.h"
+#include "support/Seams.h"
 #include "strategy/Counting.h"
 #include "strategy/ErrorTables.h"
 #include "strategy/PlayCheck.h"
@@ -108,6 +110,17 @@ TEST_F(PlayCheck, RealErrorIsShownCountedAndWrittenToTheErrorTables) {
     EXPECT_FALSE(game.InputBusy);
     EXPECT_EQ(Errors(5, 2, StrategyTableKind::HardHitStand), 1);
     EXPECT_EQ(StoredTables().PlayErrors, game.PlayerErrorTables.PlayErrors);
+}
+
+TEST_F(PlayCheck, AnErrorThatCannotBeWrittenToTheErrorTablesIsReported) {
+    CloseErrorTablesFile();
+    test::ScriptedDialogs dialogs;
+    dialogs.Answer(vbOK, "error tables");  // the write failure is told to the user
+    game.RunningCount = -4.0f;
+    At(312 - 108);
+    CheckPlayDecision(Stand, -1);
+    EXPECT_EQ(Errors(5, 2, StrategyTableKind::HardHitStand), 1);
+    EXPECT_EQ(dialogs.Shown().size(), 1u);
 }
 
 TEST_F(PlayCheck, DecisionIsBookedUnderTheUsersKind) {
