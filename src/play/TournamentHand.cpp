@@ -2,6 +2,7 @@
 // and at the round's end the standings decide who goes on.
 #include "pending/Pending.h"
 #include "play/PlayInternal.h"
+#include "round/Timers.h"
 #include "session/Options.h"
 
 namespace dmbj::play {
@@ -34,7 +35,7 @@ int SettleSingleHumanRound() {
             Status(QStringLiteral(" Round complete, you have been promoted to the next round."));
             game.GoButtonCaption = QStringLiteral("Next");
         }
-        game.AutoDealTimerEnabled = false;
+        StopAutoDealTimer();
         return 8;
     }
     if (GetOption(OptTournamentReentry) && !GetOption(OptReentryUsed)) {
@@ -46,7 +47,7 @@ int SettleSingleHumanRound() {
     Status(QStringLiteral(" Round complete, you have been eliminated. "));
     game.GoButtonCaption = QStringLiteral("Start");
     p.TournamentRound = 0;
-    game.AutoDealTimerEnabled = false;
+    StopAutoDealTimer();
     return 8;
 }
 
@@ -125,7 +126,7 @@ void EndTournamentHand() {
         }
         next = 7;
     }
-    if (next == 7) game.AutoDealTimerEnabled = false;
+    if (next == 7) StopAutoDealTimer();
     if (next == 7 || next == 8) {
         game.MinuteTimerEnabled = false;
         game.Bankroll = Currency{};

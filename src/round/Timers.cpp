@@ -64,7 +64,7 @@ void StopAutoDealTimer() {
 }
 
 void AutoDealTimerTick() {
-    // Switched off through its flag (the tournament hands do that): the tick finds the timer stopped.
+    // Switched off through its flag alone: the tick finds the timer stopped.
     if (!game.AutoDealTimerEnabled) {
         AutoDealTimer().SetEnabled(false);
         return;

@@ -1,5 +1,7 @@
 #include "PlayFixture.h"
 #include "play/PlayInternal.h"
+#include "platform/Timer.h"
+#include "round/Timers.h"
 #include "support/Seams.h"
 
 namespace dmbj::test {
@@ -66,6 +68,36 @@ TEST_F(TournamentHandTest, StandingsAtTheRoundsEnd) {
         EXPECT_EQ(GetOption(OptReentryUsed), c.reentryUsed);
         EXPECT_EQ(game.Bankroll, Currency{});
     }
+}
+
+TEST_F(TournamentHandTest, AnEndedRoundStopsTheRunningAutoDealTimer) {
+    // The timer itself must stop, not only its flag: a stray tick would deal a round nobody asked for.
+    struct Case {
+        const char* name;
+        std::initializer_list<int> chips;
+        int user;
+        int progress;
+    } const cases[] = {
+        {"promoted at the round's end", {50, 60, 70, 0, 80, 90}, 100, 10},
+        {"eliminated at the round's end", {150, 160, 170, 0, 180, 190}, 100, 10},
+        {"the others are out mid-round", {0, 0, 0, 0, 0, 0}, 100, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        Chips(c.chips);
+        game.Bankroll = Currency(c.user);
+        game.CurrentPlayer.TournamentRound = 2;
+        game.CurrentPlayer.RoundProgress = static_cast<std::int16_t>(c.progress);
+        AutoDealTimer().SetInterval(2000);
+        AutoDealTimer().SetEnabled(true);
+        game.AutoDealTimerEnabled = true;
+        play::EndTournamentHand();
+        EXPECT_NE(game.GoButtonCaption, QStringLiteral("Pause"));
+        EXPECT_FALSE(AutoDealTimer().Enabled());
+        EXPECT_FALSE(game.AutoDealTimerEnabled);
+    }
+    StopTableTimers();
 }
 
 }  // namespace
