@@ -36,7 +36,7 @@ protected:
     void Form_Load() override {
         SetCaption(QStringLiteral("Dalmora BJ, Casino: %1, Playing Strategy: %2, Betting Strategy: %3")
                        .arg(game.CasinoName, game.StrategyName, RecordText(game.CurrentPlayer.CaptionSuffix)));
-        lblInfo->SetCaption(QStringLiteral("Player: %1\nCasino: %2\nStarting money: %3\n\nThe table is being built.")
+        lblInfo->SetCaption(QStringLiteral("Player: %1\nCasino: %2\nStarting money: %3\n\nThe playing table is not in this version yet: your player and settings are saved.")
                                 .arg(RecordText(game.CurrentPlayer.Name), game.CasinoName)
                                 .arg(game.CurrentPlayer.StartMoney.ToDouble()));
     }
