@@ -47,9 +47,11 @@ bool RecordFile::Open(const QString& path, int recordLength) {
     recordLength_ = recordLength > 0 ? recordLength : 1;
     path_ = ResolvePath(path);
     file_ = std::make_unique<QFile>(path_);
-    if (!file_->open(QIODevice::ReadWrite)) {
+    // Unbuffered: a record written through another handle on the same file is read as written, never from a
+    // stale read-ahead buffer.
+    if (!file_->open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
         // A read-only file can still be read.
-        if (!file_->open(QIODevice::ReadOnly)) {
+        if (!file_->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
             error_ = file_->errorString();
             file_.reset();
             return false;

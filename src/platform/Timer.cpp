@@ -27,8 +27,10 @@ void Timer::SetEnabled(bool on) {
 }
 
 void Timer::Fire() {
-    if (!Running()) return;
-    if (OnTimer) OnTimer();
+    if (!Running() || !OnTimer) return;
+    // The handler may free this timer (its window unloads) or replace itself while it runs.
+    auto handler = OnTimer;
+    handler();
 }
 
 void Timer::Restart() {

@@ -2,6 +2,7 @@
 
 #include <QTimer>
 #include <ctime>
+#include <memory>
 
 #include "platform/Clock.h"
 #include "platform/Timer.h"
@@ -148,6 +149,23 @@ TEST(Timer, ADestroyedTimerIsForgottenByTheClock) {
     t.reset();
     EXPECT_FALSE(clock->IsArmed(raw));
     clock->Advance(1.0);  // must not touch the freed timer
+}
+
+TEST(Timer, AHandlerThatFreesItsOwnTimerFinishesSafely) {
+    // A window unloaded from a timer's tick frees the timer while its handler still runs; the handler's own
+    // captures must outlive that.
+    InstantClockScope clock;
+    auto* t = new Timer;
+    auto note = std::make_shared<QString>(QStringLiteral("ticked"));
+    QString seen;
+    t->OnTimer = [t, note, &seen] {
+        delete t;
+        seen = *note;
+    };
+    t->SetInterval(100);
+    clock->Advance(1.0);
+    EXPECT_EQ(seen, QStringLiteral("ticked"));
+    EXPECT_EQ(note.use_count(), 1) << "the freed timer's handler is released";
 }
 
 // ---- the real clock ----

@@ -289,5 +289,30 @@ TEST_F(PictureFiles, MissingOrUnreadableFileIsReported) {
     EXPECT_FALSE(LoadPictureFile(QString()).has_value());
 }
 
+TEST(PictureSurface, FiguresFarOutsideOrNotANumberNeitherCrashNorHold) {
+    // Measures from a damaged record or a division by nothing must neither crash nor hold the program.
+    PictureSurface s(20, 10, White);
+    s.SetScaleMode(ScaleMode::Pixels);
+    const double nan = std::nan("");
+    const double huge = 1e300;
+    s.SetDrawWidth(1000000);
+    s.Line(-huge, 5, huge, 5, Red);
+    s.SetDrawWidth(1);
+    s.Line(-huge, 5, huge, 5, Red);
+    s.Line(nan, nan, nan, nan, Red);
+    s.Line(nan, 1, 5, 1, Red, LineForm::FilledBox);
+    s.Circle(10, 5, huge, Red);
+    s.Circle(nan, 5, 3, Red);
+    s.Circle(10, 5, nan, Red);
+    s.Circle(10, 5, 3, Red, 0.0, nan, nan);
+    for (double aspect : {0.0, huge, -huge, nan}) s.Circle(10, 5, 3, Red, std::nullopt, std::nullopt, aspect);
+    // The surface still draws: a line running far out on both sides shows the part inside.
+    s.Cls();
+    s.Line(-100000, 6, 100000, 6, Red);
+    EXPECT_EQ(s.Pixel(0, 6), Red);
+    EXPECT_EQ(s.Pixel(19, 6), Red);
+    EXPECT_EQ(CountColour(s, Red), 20);
+}
+
 }  // namespace
 }  // namespace dmbj

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <limits>
 
 #include "platform/Files.h"
 #include "platform/RecordCodec.h"
@@ -139,6 +140,42 @@ TEST_F(RecordFileTest, WholeFileRewriteReplacesTheFile) {
     QString err;
     EXPECT_FALSE(WriteWholeFile(PathOf("no/such/folder/x.bin"), "x", &err));
     EXPECT_FALSE(err.isEmpty());
+}
+
+TEST_F(RecordFileTest, AFileThatCannotBeWrittenIsReadButEveryWriteIsRefused) {
+    // A file the system lets nobody write, whatever the user's rights.
+    if (!QFile::exists("/proc/version")) GTEST_SKIP() << "no /proc here";
+    RecordFile f;
+    ASSERT_TRUE(f.Open("/proc/version", 8));
+    EXPECT_EQ(f.Read(1).size(), 8);
+    EXPECT_FALSE(f.Write(1, QByteArray(8, 'x')));
+    EXPECT_FALSE(f.LastError().isEmpty());
+    EXPECT_FALSE(f.WritePrefix(1, QByteArray(2, 'x'), 2));
+}
+
+TEST_F(RecordFileTest, ARecordWrittenThroughAnotherHandleIsReadAsWritten) {
+    const QString path = PathOf("shared.dat");
+    RecordFile reader, writer;
+    ASSERT_TRUE(reader.Open(path, 10));
+    ASSERT_TRUE(writer.Open(path, 10));
+    ASSERT_TRUE(writer.Write(1, QByteArray("first-one!")));
+    ASSERT_TRUE(writer.Write(2, QByteArray("second-old")));
+    EXPECT_EQ(reader.Read(1), QByteArray("first-one!"));
+    ASSERT_TRUE(writer.Write(2, QByteArray("second-new")));
+    EXPECT_EQ(reader.Read(2), QByteArray("second-new"));
+    ASSERT_TRUE(writer.Write(3, QByteArray("third-one!")));
+    EXPECT_EQ(reader.RecordCount(), 3);
+    EXPECT_EQ(reader.Read(3), QByteArray("third-one!"));
+}
+
+TEST_F(RecordFileTest, BadRecordNumbersWriteNothing) {
+    RecordFile f;
+    ASSERT_TRUE(f.Open(PathOf("bad.dat"), 4));
+    for (qint64 n : {qint64{0}, qint64{-1}, std::numeric_limits<qint64>::min()}) {
+        EXPECT_FALSE(f.Write(n, QByteArray("abcd"))) << n;
+        EXPECT_EQ(f.Read(n), QByteArray(4, '\0')) << n;
+    }
+    EXPECT_EQ(f.SizeInBytes(), 0);
 }
 
 }  // namespace
