@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "platform/Form.h"
 #include "platform/RunTime.h"
 
 namespace dmbj {
@@ -61,7 +62,11 @@ int MsgBox(const QString& prompt, int style, const QString& title) {
     call.style = style;
     if (Handler()) return Handler()(call).code;
 
-    QMessageBox box(QApplication::activeWindow());
+    // The box belongs to the active window, which is kept while the box is up: a window unloaded meanwhile
+    // (by a timer, say) is freed only afterwards, never with the box still running on top of it.
+    QWidget* owner = QApplication::activeWindow();
+    Form::Busy keepOwner(qobject_cast<Form*>(owner));
+    QMessageBox box(owner);
     box.setWindowTitle(call.title);
     box.setText(prompt);
     switch (style & 0x70) {
@@ -96,7 +101,9 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
     if (Handler()) return Handler()(call).text;
 
     bool ok = false;
-    QString text = QInputDialog::getText(QApplication::activeWindow(), call.title, prompt, QLineEdit::Normal,
+    QWidget* owner = QApplication::activeWindow();
+    Form::Busy keepOwner(qobject_cast<Form*>(owner));
+    QString text = QInputDialog::getText(owner, call.title, prompt, QLineEdit::Normal,
                                          defaultText, &ok);
     return ok ? text : QString();
 }

@@ -10,9 +10,11 @@
 #include <QTimer>
 
 #include "platform/Controls.h"
+#include "platform/Dialogs.h"
 #include "platform/Form.h"
 #include "platform/KeyCodes.h"
 #include "platform/Pointer.h"
+#include "support/Seams.h"
 
 using namespace dmbj;
 
@@ -348,6 +350,32 @@ TEST_F(FormTest, OuterSizeIsInTwipsAndScaleSizeInTheWindowsUnits) {
     EXPECT_DOUBLE_EQ(frm->Width(), 4770);  // 318 pixels
     EXPECT_DOUBLE_EQ(frm->Height(), 3030);  // 202 pixels
     frm.Unload();
+}
+
+
+TEST_F(FormTest, AMessageBoxOverAWindowUnloadedWhileTheBoxIsUpReturnsSafely) {
+    auto* form = new LogForm;
+    form->Show();
+    form->activateWindow();
+    QApplication::processEvents();
+    if (QApplication::activeWindow() != form) {
+        form->Unload();
+        GTEST_SKIP() << "this platform activates no window";
+    }
+    QPointer<LogForm> alive(form);
+    SetDialogHandler(nullptr);  // the real box
+    // While the box is up, something else unloads the window under it; then the user answers the box.
+    QTimer::singleShot(0, form, [form] { form->Unload(); });
+    QTimer::singleShot(0, [] {
+        QTimer::singleShot(0, [] {
+            if (QWidget* box = QApplication::activeModalWidget()) box->close();
+        });
+    });
+    const int answer = MsgBox("Shuffle now?", vbOKCancel);
+    test::InstallTestDefaults();
+    EXPECT_EQ(answer, vbCancel);
+    FlushDeletes();
+    EXPECT_TRUE(alive.isNull()) << "the unloaded window is freed once the box has gone";
 }
 
 }  // namespace
