@@ -4,7 +4,23 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "platform/Form.h"
+
 namespace dmbj {
+
+namespace {
+
+// Runs one of the screen's handlers with the window that holds the screen kept alive: a handler may unload
+// that window and let events run, and the screen must outlast the handler.
+template <class Handler, class... Args>
+void RunHandler(QWidget* screen, const Handler& handler, Args... args) {
+    if (!handler) return;
+    Form::Busy keep(qobject_cast<Form*>(screen->window()));
+    auto call = handler;
+    call(args...);
+}
+
+}  // namespace
 
 int MouseButtonCode(Qt::MouseButtons buttons) {
     int code = 0;
@@ -39,7 +55,7 @@ void TableScreen::Drawn(const QRect& rect) {
 
 void TableScreen::paintEvent(QPaintEvent* event) {
     painting_ = true;
-    if (Paint) Paint();
+    RunHandler(this, Paint);
     painting_ = false;
     QPainter p(this);
     const QRect r = event->rect();
@@ -60,25 +76,22 @@ void TableScreen::resizeEvent(QResizeEvent* event) {
 }
 
 void TableScreen::mousePressEvent(QMouseEvent* event) {
-    if (MouseDown)
-        MouseDown(MouseButtonCode(event->button()), ShiftCode(event->modifiers()),
-                  static_cast<float>(event->position().x()), static_cast<float>(event->position().y()));
+    RunHandler(this, MouseDown, MouseButtonCode(event->button()), ShiftCode(event->modifiers()),
+               static_cast<float>(event->position().x()), static_cast<float>(event->position().y()));
 }
 
 void TableScreen::mouseMoveEvent(QMouseEvent* event) {
-    if (MouseMove)
-        MouseMove(MouseButtonCode(event->buttons()), ShiftCode(event->modifiers()),
-                  static_cast<float>(event->position().x()), static_cast<float>(event->position().y()));
+    RunHandler(this, MouseMove, MouseButtonCode(event->buttons()), ShiftCode(event->modifiers()),
+               static_cast<float>(event->position().x()), static_cast<float>(event->position().y()));
 }
 
 void TableScreen::mouseReleaseEvent(QMouseEvent* event) {
-    if (MouseUp)
-        MouseUp(MouseButtonCode(event->button()), ShiftCode(event->modifiers()),
-                static_cast<float>(event->position().x()), static_cast<float>(event->position().y()));
+    RunHandler(this, MouseUp, MouseButtonCode(event->button()), ShiftCode(event->modifiers()),
+               static_cast<float>(event->position().x()), static_cast<float>(event->position().y()));
 }
 
 void TableScreen::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (DblClick) DblClick();
+    RunHandler(this, DblClick);
     event->accept();
 }
 

@@ -6,8 +6,10 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPixmap>
+#include <QPointer>
 #include <QRegion>
 
+#include "platform/Form.h"
 #include "platform/Picture.h"
 #include "platform/TableScreen.h"
 
@@ -88,4 +90,27 @@ TEST(TableScreen, MouseEventsReachTheHandlersInPixels) {
 }
 
 }  // namespace
+
+TEST(TableScreen, AHandlerThatUnloadsItsWindowKeepsTheScreenUntilItReturns) {
+    QPointer<Form> form = new Form("frmTable");
+    form->Load();
+    QPointer<TableScreen> screen = new TableScreen(form->ClientWidget());
+    screen->resize(40, 30);
+    bool aliveAfterUnload = false;
+    screen->MouseDown = [&](int, int, float, float) {
+        form->Unload();
+        // Events run while the handler goes on (a wait inside it, say), freeing what may be freed.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        aliveAfterUnload = !screen.isNull();
+        if (screen) screen->Screen().Cls();
+    };
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(screen, &press);
+    EXPECT_TRUE(aliveAfterUnload);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(form.isNull()) << "the unloaded window goes once the handler has returned";
+    EXPECT_TRUE(screen.isNull());
+}
+
 }  // namespace dmbj
