@@ -44,6 +44,16 @@ bool AnotherCopyRunning(const QString& folder) {
         RunningLock() = std::move(lock);
         return false;
     }
+    qint64 pid = 0;
+    QString host, app;
+    if (lock->error() == QLockFile::LockFailedError && !lock->getLockInfo(&pid, &host, &app)) {
+        // A lock file left empty or damaged (the machine lost power, say) names no owner and would keep the
+        // program out for good. A running copy still holds its file locked, so the file goes only when nobody does.
+        if (lock->removeStaleLockFile() && lock->tryLock(0)) {
+            RunningLock() = std::move(lock);
+            return false;
+        }
+    }
     // A lock that cannot be created (a read-only folder) is no sign of another copy.
     return lock->error() == QLockFile::LockFailedError;
 }

@@ -33,6 +33,34 @@ TEST(RunTime, ALockLeftByADeadCopyIsTakenOver) {
     ReleaseRunningCopyLock();
 }
 
+TEST(RunTime, ALockFileLeftEmptyOrDamagedIsTakenOverButNotFromARunningCopy) {
+    for (const QByteArray& content : {QByteArray(), QByteArray("\x01\x02garbage")}) {
+        QTemporaryDir dir;
+        const QString path = QDir(dir.path()).filePath("dmbj.lock");
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
+        EXPECT_FALSE(AnotherCopyRunning(dir.path())) << "content: " << content.toStdString();
+        QLockFile other(path);
+        EXPECT_FALSE(other.tryLock(0)) << "this copy holds the lock now";
+        ReleaseRunningCopyLock();
+    }
+    // A running copy whose lock file has lost its content still keeps the program out.
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath("dmbj.lock");
+    QLockFile running(path);
+    ASSERT_TRUE(running.tryLock(0));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    }
+    EXPECT_TRUE(AnotherCopyRunning(dir.path()));
+    EXPECT_TRUE(QFile::exists(path));
+    running.unlock();
+}
+
 TEST(RunTime, CommandLineCanBeSetForATest) {
     SetCommandLine("/DR extra");
     EXPECT_EQ(CommandLine(), "/DR extra");
