@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QPointer>
 #include <QTimer>
 #include <ctime>
 #include <memory>
@@ -183,6 +186,35 @@ TEST(RealClock, AnEventWaitSleepsInsteadOfSpinning) {
     const double wall = static_cast<double>(NowNs() - start) / 1e9;
     EXPECT_GE(wall, 0.2);
     EXPECT_LT(cpu, 0.25 * wall) << "passes: " << passes;
+}
+
+TEST(RealClock, AnEventWaitStaysIdleWhileAFreeingIsPutOffUntilTheHandlerReturns) {
+    // A handler that closes a window and then waits: the window's freeing waits until the handler has
+    // returned to the event loop, and the wait meanwhile must still sleep.
+    QPointer<QObject> gone = new QObject;
+    double cpu = 0, wall = 0;
+    int passes = 0;
+    bool keptDuringWait = false;
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, [&] {
+        gone->deleteLater();
+        const qint64 deadline = DeadlineAfter(0.2);
+        const qint64 start = NowNs();
+        const double cpu0 = CpuSeconds();
+        while (!DeadlinePassed(deadline)) {
+            WaitForEventsUntil(deadline);
+            ++passes;
+        }
+        cpu = CpuSeconds() - cpu0;
+        wall = static_cast<double>(NowNs() - start) / 1e9;
+        keptDuringWait = !gone.isNull();
+        loop.quit();
+    });
+    loop.exec();
+    EXPECT_TRUE(keptDuringWait);
+    EXPECT_LT(cpu, 0.25 * wall) << "passes: " << passes;
+    EXPECT_LT(passes, 50);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST(RealClock, ASleepWithoutEventsIsIdleAndRunsNoEvents) {
