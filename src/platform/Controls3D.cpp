@@ -155,28 +155,24 @@ void Option3D::CopyPropertiesFrom(const Control& other) {
 
 // ---- Frame ----
 
-Frame3D::Frame3D(Container* container, const QString& name, int index) : ControlWidget(container, name, index) {}
-
-void Frame3D::SetCaption(const QString& caption) {
-    caption_ = caption;
-    update();
-}
+Frame3D::Frame3D(Container* container, const QString& name, int index) : Frame(container, name, index) {}
 
 void Frame3D::paintEvent(QPaintEvent*) {
+    const QString caption = Caption();
     QPainter p(this);
     p.fillRect(rect(), ToQColor(back_));
     const QFontMetrics fm(font());
-    const int textTop = caption_.isEmpty() ? 0 : fm.height() / 2;
+    const int textTop = caption.isEmpty() ? 0 : fm.height() / 2;
     const QRect box = rect().adjusted(0, textTop, 0, 0);
     // An etched edge: an inset line beside a raised one.
     DrawBevel(p, box, BevelInset, 1, ToQColor(SysButtonHighlight), ToQColor(SysButtonShadow));
     DrawBevel(p, box.adjusted(1, 1, -1, -1), BevelRaised, 1, ToQColor(SysButtonHighlight),
               ToQColor(SysButtonShadow));
-    if (!caption_.isEmpty()) {
-        const QRect textRect(8, 0, fm.horizontalAdvance(caption_) + 4, fm.height());
+    if (!caption.isEmpty()) {
+        const QRect textRect(8, 0, fm.horizontalAdvance(caption) + 4, fm.height());
         p.fillRect(textRect, ToQColor(back_));
         p.setPen(ToQColor(fore_));
-        p.drawText(textRect, Qt::AlignCenter | Qt::TextShowMnemonic, caption_);
+        p.drawText(textRect, Qt::AlignCenter | Qt::TextShowMnemonic, caption);
     }
 }
 

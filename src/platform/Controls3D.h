@@ -112,24 +112,13 @@ protected:
     bool RaisesOwnClick() const override { return true; }
 };
 
-// A 3-D frame: an etched box with a caption, holding controls measured in twips.
-class Frame3D : public ControlWidget<QWidget>, public Container {
+// A 3-D frame: a frame drawn with the 3-D controls' etched bevels.
+class Frame3D : public Frame {
 public:
     Frame3D(Container* container, const QString& name, int index = -1);
 
-    QString Caption() const { return caption_; }
-    void SetCaption(const QString& caption);
-
-    QWidget* ClientWidget() override { return this; }
-    double ContainedTwipsPerUnit() const override { return 1.0; }
-    Form* OwnerForm() override { return form_; }
-
 protected:
     void paintEvent(QPaintEvent* e) override;
-    void ColorsChanged() override { update(); }
-
-private:
-    QString caption_;
 };
 
 }  // namespace dmbj
