@@ -2,7 +2,7 @@
 // and the same copy onto the visible table with its repaint. Items per second are frames per second.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 
 #include "platform/Gdi.h"
 #include "platform/Picture.h"
@@ -92,13 +92,3 @@ void BM_CardCopyToVisibleTable(benchmark::State& state) {
 BENCHMARK(BM_CardCopyToVisibleTable)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -2,7 +2,6 @@
 // dealer's play and the settlement, with instant waits and no table graphics. Reports rounds per second.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <random>
 #include <vector>
 
@@ -101,13 +100,3 @@ BENCHMARK(BM_HeadlessRound);
 
 }  // namespace
 }  // namespace dmbj
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

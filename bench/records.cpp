@@ -22,5 +22,3 @@ void BM_DecodeEncodeRecord(benchmark::State& state) {
 BENCHMARK(BM_DecodeEncodeRecord);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -2,7 +2,6 @@
 // grows slower as the shoe empties), and shuffles per second.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 
 #include "platform/Clock.h"
 #include "platform/Random.h"
@@ -63,13 +62,3 @@ BENCHMARK(BM_Shuffle);
 
 }  // namespace
 }  // namespace dmbj
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -89,11 +89,3 @@ void BM_CountCard(benchmark::State& state) {
 BENCHMARK(BM_CountCard);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
