@@ -70,18 +70,7 @@ TEST_F(ConservationTest, TenThousandMixedRoundsKeepEveryDollar) {
             insured = game.MoneyTable[24][Insurance] > Currency{};
         };
         Deal();
-        for (int guard = 0; Waiting() && guard < 60; ++guard) {
-            std::vector<PlayButton> live;
-            for (PlayButton b : {PlayButton::Hit, PlayButton::Stand, PlayButton::Double, PlayButton::Split, PlayButton::Surrender})
-                if (IsPlayButtonEnabled(b)) live.push_back(b);
-            switch (live[pick() % live.size()]) {
-            case PlayButton::Hit: CmdHitClick(); break;
-            case PlayButton::Stand: CmdStandClick(); break;
-            case PlayButton::Double: CmdDoubleClick(); break;
-            case PlayButton::Split: CmdSplitClick(); break;
-            case PlayButton::Surrender: CmdSurrenderClick(); break;
-            }
-        }
+        PlayAtRandom(pick);
         ASSERT_FALSE(game.RoundInProgress) << "round " << round << " did not end";
         const Currency net = UserMoney() - before;
         if (net != ExpectedNet(insured)) {

@@ -76,15 +76,8 @@ TEST_F(DealerPlayTest, SplitAceTenKeepsTheDealerPlaying) {
 }
 
 TEST_F(DealerPlayTest, MultiActionPlaysADealerHandPerBox) {
-    Options({OptMultiAction});
-    game.Bankroll = Currency(100);
-    SeatPlayers({{4, SpotState::Human, Currency(10)}});
-    game.MoneyTable[24][Box2MainBet] = Currency(10);
-    game.MoneyTable[24][Box3MainBet] = Currency(20);
-    game.Bankroll -= Currency(30);
-    // user T, 9; dealer up T; dealer hands: T+7 (user wins box 1), T+9 (push box 2), T+A (loses box 3).
-    ScriptShoe({Card(T), Card(T, 1), Card(9), Card(7), Card(9, 1), Card(A)});
-    Deal();
+    // Dealer hands T+7 (user wins box 1), T+9 (push box 2), T+A (loses box 3).
+    DealMultiActionTenNineAgainstThreeDealerHands();
     CmdStandClick();
     EXPECT_FALSE(game.RoundInProgress);
     EXPECT_EQ(game.MoneyTable[24][Winnings], Currency(10));

@@ -80,18 +80,7 @@ TEST_F(FullRoundTest, RoundsOfTheWholeEngineKeepEveryDollar) {
         const Currency before = UserMoney();
         game.ShoeInOrder = false;
         ProceedToDeal();
-        for (int guard = 0; Waiting() && guard < 60; ++guard) {
-            std::vector<PlayButton> live;
-            for (PlayButton b : {PlayButton::Hit, PlayButton::Stand, PlayButton::Double, PlayButton::Split, PlayButton::Surrender})
-                if (IsPlayButtonEnabled(b)) live.push_back(b);
-            switch (live[pick() % live.size()]) {
-            case PlayButton::Hit: CmdHitClick(); break;
-            case PlayButton::Stand: CmdStandClick(); break;
-            case PlayButton::Double: CmdDoubleClick(); break;
-            case PlayButton::Split: CmdSplitClick(); break;
-            case PlayButton::Surrender: CmdSurrenderClick(); break;
-            }
-        }
+        PlayAtRandom(pick);
         ASSERT_FALSE(game.RoundInProgress) << "round " << round;
         ASSERT_EQ(UserMoney() - before, ExpectedNet(false)) << "round " << round;
     }

@@ -129,6 +129,37 @@ protected:
         }
     }
 
+    // Presses one of the enabled play buttons at random until no user hand waits.
+    template <class Rng>
+    static void PlayAtRandom(Rng& pick) {
+        for (int guard = 0; Waiting() && guard < 60; ++guard) {
+            std::vector<PlayButton> live;
+            for (PlayButton b : {PlayButton::Hit, PlayButton::Stand, PlayButton::Double, PlayButton::Split,
+                                 PlayButton::Surrender})
+                if (IsPlayButtonEnabled(b)) live.push_back(b);
+            switch (live[pick() % live.size()]) {
+            case PlayButton::Hit: CmdHitClick(); break;
+            case PlayButton::Stand: CmdStandClick(); break;
+            case PlayButton::Double: CmdDoubleClick(); break;
+            case PlayButton::Split: CmdSplitClick(); break;
+            case PlayButton::Surrender: CmdSurrenderClick(); break;
+            }
+        }
+    }
+
+    // A Multi-Action table: the user at seat 4 with 10, 10 and 20 in the three boxes, 70 left in the rack,
+    // holding T, 9 against a ten up and three dealer hands of 17, 19 and 21.
+    void DealMultiActionTenNineAgainstThreeDealerHands() {
+        Options({OptMultiAction});
+        game.Bankroll = Currency(100);
+        SeatPlayers({{4, SpotState::Human, Currency(10)}});
+        game.MoneyTable[24][Box2MainBet] = Currency(10);
+        game.MoneyTable[24][Box3MainBet] = Currency(20);
+        game.Bankroll -= Currency(30);
+        ScriptShoe({Card(10), Card(10, 1), Card(9), Card(7), Card(9, 1), Card(1)});
+        Deal();
+    }
+
     // The user's money: the rack plus everything on the user's spots.
     static Currency UserMoney() {
         Currency sum = game.Bankroll;

@@ -167,15 +167,8 @@ TEST_F(SettlementTest, MultiActionPaysAHandsBonusOnce) {
     game.PlayerBonuses.Payout(0, 0, 0) = -1;
     game.PlayerBonuses.Condition(0, 1, 0) = 18;
     game.PlayerBonuses.PayAmount(0, 1, 0) = 5;
-    Options({OptMultiAction});
-    game.Bankroll = Currency(100);
-    SeatPlayers({{4, SpotState::Human, Currency(10)}});
-    game.MoneyTable[24][Box2MainBet] = Currency(10);
-    game.MoneyTable[24][Box3MainBet] = Currency(20);
-    game.Bankroll -= Currency(30);
-    // user T, 9 against three dealer hands on a ten: 17 (box 1 wins), 19 (box 2 pushes), 21 (box 3 loses).
-    ScriptShoe({Card(T), Card(T, 1), Card(9), Card(7), Card(9, 1), Card(A)});
-    Deal();
+    // Box 1 wins against 17, box 2 pushes 19, box 3 loses to 21.
+    DealMultiActionTenNineAgainstThreeDealerHands();
     CmdStandClick();
     EXPECT_FALSE(game.RoundInProgress);
     EXPECT_EQ(game.MoneyTable[24][BlackjackBonus], Currency(5));  // settled three times, paid once
