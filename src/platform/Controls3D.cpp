@@ -123,34 +123,10 @@ void Check3D::CopyPropertiesFrom(const Control& other) {
 
 // ---- Option button ----
 
-Option3D::Option3D(Container* container, const QString& name, int index) : ControlWidget(container, name, index) {
-    QObject::connect(this, &QRadioButton::toggled, this, [this](bool on) {
-        if (!on) return;
-        Raise([this] {
-            if (auto handler = OnClick) handler(-1);
-        });
-    });
-}
-
-void Option3D::SetValue(bool on) {
-    if (on == isChecked()) return;
-    QSignalBlocker block(this);
-    if (on) {
-        setChecked(true);
-        block.unblock();
-        Raise([this] {
-            if (auto handler = OnClick) handler(-1);
-        });
-    } else {
-        setAutoExclusive(false);
-        setChecked(false);
-        setAutoExclusive(true);
-    }
-}
-
-void Option3D::CopyPropertiesFrom(const Control& other) {
-    Control::CopyPropertiesFrom(other);
-    if (auto* o = dynamic_cast<const Option3D*>(&other)) setText(o->text());
+Option3D::Option3D(Container* container, const QString& name, int index) : OptionButton(container, name, index) {
+    OptionButton::OnClick = [this] {
+        if (auto handler = OnClick) handler(-1);
+    };
 }
 
 // ---- Frame ----

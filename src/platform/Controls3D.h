@@ -94,22 +94,13 @@ protected:
     bool RaisesOwnClick() const override { return true; }
 };
 
-class Option3D : public ControlWidget<QRadioButton> {
+// A 3-D option button: an option button whose Click carries the value -1.
+class Option3D : public OptionButton {
 public:
     Option3D(Container* container, const QString& name, int index = -1);
 
-    QString Caption() const { return text(); }
-    void SetCaption(const QString& caption) { setText(caption); }
-    bool Value() const { return isChecked(); }
-    // Setting it clears the other option buttons of the container (without their events) and raises Click
-    // with -1 when it was not set; clearing it raises nothing.
-    void SetValue(bool on);
-    void CopyPropertiesFrom(const Control& other) override;
-
+    // Click with the new value (-1: set); clearing the button raises nothing.
     std::function<void(int value)> OnClick;
-
-protected:
-    bool RaisesOwnClick() const override { return true; }
 };
 
 // A 3-D frame: a frame drawn with the 3-D controls' etched bevels.
