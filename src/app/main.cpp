@@ -1,6 +1,8 @@
 #include <QApplication>
 
 #include "platform/Random.h"
+#include "platform/RunTime.h"
+#include "session/ProgramEnd.h"
 #include "session/StartUp.h"
 
 int main(int argc, char** argv) {
@@ -8,6 +10,9 @@ int main(int argc, char** argv) {
     app.setApplicationName("dmbj");
     app.setQuitOnLastWindowClosed(false);
     dmbj::Randomize();
-    if (!dmbj::StartProgram()) return 0;
-    return app.exec();
+    const int code = dmbj::StartProgram() ? app.exec() : 0;
+    dmbj::ReleaseProgramResources();  // done already on every way here; repeating it is harmless
+    // Every file is closed by now (the table window's unload, or the start that ended): the process ends at
+    // once instead of waiting on the tear-down of the window system, audio and library state.
+    dmbj::EndProcess(code);
 }

@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
+
+#include <sys/stat.h>
 
 namespace dmbj {
 
@@ -39,17 +42,52 @@ bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString* error
     return true;
 }
 
+namespace {
+
+std::function<bool(const QString&)>& ReadFault() {
+    static std::function<bool(const QString&)> fails;
+    return fails;
+}
+
+// No record file of the program comes near this; a larger one would have to be held in memory whole.
+constexpr qint64 kMaxRecordFileBytes = qint64{1} << 30;
+
+struct FileIdentity {
+    bool regular = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool operator==(const FileIdentity& o) const { return device == o.device && inode == o.inode; }
+};
+
+FileIdentity IdentityOf(const QFile& file) {
+    struct stat st {};
+    if (::fstat(file.handle(), &st) != 0) return {};
+    return {S_ISREG(st.st_mode), st.st_dev, st.st_ino};
+}
+
+bool IdentityAt(const QString& path, FileIdentity* out) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return false;
+    *out = {S_ISREG(st.st_mode), st.st_dev, st.st_ino};
+    return true;
+}
+
+}  // namespace
+
+void SetRecordReadFault(std::function<bool(const QString& path)> fails) { ReadFault() = std::move(fails); }
+
 RecordFile::~RecordFile() { Close(); }
 
 bool RecordFile::Open(const QString& path, int recordLength) {
     Close();
     error_.clear();
+    readFailed_ = false;
     recordLength_ = recordLength > 0 ? recordLength : 1;
     path_ = ResolvePath(path);
     file_ = std::make_unique<QFile>(path_);
-    // Unbuffered: a record written through another handle on the same file is read as written, never from a
-    // stale read-ahead buffer.
-    if (!file_->open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
+    // Unbuffered: nothing is held back in a buffer, and nothing is read from a stale read-ahead buffer.
+    writable_ = file_->open(QIODevice::ReadWrite | QIODevice::Unbuffered);
+    if (!writable_) {
         // A read-only file can still be read.
         if (!file_->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
             error_ = file_->errorString();
@@ -69,7 +107,31 @@ void RecordFile::Close() {
 
 bool RecordFile::IsOpen() const { return file_ && file_->isOpen(); }
 
-qint64 RecordFile::SizeInBytes() const { return IsOpen() ? file_->size() : 0; }
+bool RecordFile::Reopen() const {
+    auto fresh = std::make_unique<QFile>(path_);
+    const QIODevice::OpenMode mode =
+        (writable_ ? QIODevice::ReadWrite : QIODevice::ReadOnly) | QIODevice::Unbuffered;
+    if (!fresh->open(mode)) {
+        error_ = fresh->errorString();
+        return false;
+    }
+    file_ = std::move(fresh);
+    return true;
+}
+
+void RecordFile::Follow() const {
+    if (!IsOpen()) return;
+    FileIdentity atPath;
+    if (!IdentityAt(path_, &atPath) || !atPath.regular) return;  // gone or not a plain file: keep what is open
+    if (IdentityOf(*file_) == atPath) return;
+    Reopen();
+}
+
+qint64 RecordFile::SizeInBytes() const {
+    if (!IsOpen()) return 0;
+    Follow();
+    return file_->size();
+}
 
 qint64 RecordFile::RecordCount() const {
     qint64 size = SizeInBytes();
@@ -79,35 +141,33 @@ qint64 RecordFile::RecordCount() const {
 QByteArray RecordFile::Read(qint64 n) const {
     QByteArray out(recordLength_, '\0');
     if (!IsOpen() || n < 1) return out;
-    qint64 pos = (n - 1) * recordLength_;
-    if (pos >= file_->size()) return out;
-    if (!file_->seek(pos)) return out;
-    QByteArray got = file_->read(recordLength_);
+    Follow();
+    const qint64 size = file_->size();
+    if (n - 1 >= size / recordLength_ + 1) return out;  // past the end (and no overflow below)
+    const qint64 pos = (n - 1) * recordLength_;
+    if (pos >= size) return out;
+    const qint64 expected = std::min<qint64>(recordLength_, size - pos);
+    QByteArray got;
+    const bool faulted = ReadFault() && ReadFault()(path_);
+    if (!faulted && file_->seek(pos)) got = file_->read(recordLength_);
+    if (faulted || got.size() < expected) {
+        const QString reason = faulted || file_->error() == QFileDevice::NoError
+                                   ? QStringLiteral("Input/output error")
+                                   : file_->errorString();
+        error_ = QStringLiteral("Record %1 of %2 could not be read: %3").arg(n).arg(path_, reason);
+        readFailed_ = true;
+        return out;
+    }
     std::copy(got.cbegin(), got.cend(), out.begin());
     return out;
 }
 
 bool RecordFile::Write(qint64 n, const QByteArray& bytes) { return WritePrefix(n, bytes, recordLength_); }
 
-bool RecordFile::WritePrefix(qint64 n, const QByteArray& bytes, int length) {
-    error_.clear();
-    if (!IsOpen() || !(file_->openMode() & QIODevice::WriteOnly)) {
-        error_ = QStringLiteral("The file %1 is not open for writing.").arg(path_);
+bool RecordFile::WriteInPlace(qint64 pos, const QByteArray& data) {
+    if (pos > file_->size() && !file_->resize(pos)) {
+        error_ = file_->errorString();
         return false;
-    }
-    if (n < 1) {
-        error_ = QStringLiteral("Bad record number %1 for %2.").arg(n).arg(path_);
-        return false;
-    }
-    length = std::clamp(length, 0, recordLength_);
-    QByteArray data = bytes.left(length);
-    data.resize(length, '\0');
-    qint64 pos = (n - 1) * recordLength_;
-    if (pos > file_->size()) {
-        if (!file_->resize(pos)) {
-            error_ = file_->errorString();
-            return false;
-        }
     }
     if (!file_->seek(pos) || file_->write(data) != data.size() || !file_->flush()) {
         error_ = file_->errorString();
@@ -116,6 +176,58 @@ bool RecordFile::WritePrefix(qint64 n, const QByteArray& bytes, int length) {
     return true;
 }
 
-bool RecordFile::Flush() { return IsOpen() && file_->flush(); }
+bool RecordFile::WritePrefix(qint64 n, const QByteArray& bytes, int length) {
+    error_.clear();
+    if (!IsOpen() || !writable_) {
+        error_ = QStringLiteral("The file %1 is not open for writing.").arg(path_);
+        return false;
+    }
+    if (n < 1 || n - 1 > kMaxRecordFileBytes / recordLength_) {
+        error_ = QStringLiteral("Bad record number %1 for %2.").arg(n).arg(path_);
+        return false;
+    }
+    if (readFailed_) {
+        error_ = QStringLiteral("%1 is not written because reading it failed; it is left as it was.").arg(path_);
+        return false;
+    }
+    Follow();
+    length = std::clamp(length, 0, recordLength_);
+    QByteArray data = bytes.left(length);
+    data.resize(length, '\0');
+    const qint64 pos = (n - 1) * recordLength_;
+    // A device (no space left, a terminal) cannot be replaced: it is written where it is.
+    if (!IdentityOf(*file_).regular) return WriteInPlace(pos, data);
+
+    // The whole file, with the record put in, goes to a new file that then takes the old one's place.
+    const qint64 size = file_->size();
+    QByteArray whole;
+    if (size > 0) {
+        if (!file_->seek(0)) {
+            error_ = file_->errorString();
+            return false;
+        }
+        whole = file_->read(size);
+        if (whole.size() != size) {
+            error_ = QStringLiteral("%1 could not be read before the write: %2").arg(path_, file_->errorString());
+            return false;
+        }
+    }
+    if (whole.size() < pos + length) whole.resize(pos + length, '\0');
+    whole.replace(pos, length, data);
+    if (!WriteWholeFile(path_, whole, &error_)) return false;
+    return Reopen();
+}
+
+bool RecordFile::Flush() {
+    if (!IsOpen()) {
+        error_ = QStringLiteral("The file %1 is not open.").arg(path_);
+        return false;
+    }
+    if (!file_->flush() || file_->error() != QFileDevice::NoError) {
+        error_ = file_->errorString();
+        return false;
+    }
+    return true;
+}
 
 }  // namespace dmbj

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace dmbj {
@@ -20,6 +21,9 @@ bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString* error
 
 // A random-access file of fixed-length records, numbered from 1. Opening a missing file creates it empty.
 // A record read past the end of the file, or the missing part of a short last record, reads as zeros.
+// Every write replaces the whole file atomically (a new file renamed over the old one), so a write cut off at any
+// point leaves the old file or the new one, never a record half old and half new. An open RecordFile follows the
+// file at its path: after another handle (or another program) replaced it, it reads the new file.
 class RecordFile {
 public:
     RecordFile() = default;
@@ -38,20 +42,35 @@ public:
     qint64 RecordCount() const;
     qint64 SizeInBytes() const;
 
-    // Reads record n (1-based) into exactly RecordLength() bytes.
+    // Reads record n (1-based) into exactly RecordLength() bytes. A read that fails on a file that holds the
+    // record returns zeros, sets LastError() and ReadFailed(); from then on every write through this handle is
+    // refused, so that zeros read in place of a record are never written back over it.
     QByteArray Read(qint64 n) const;
+    bool ReadFailed() const { return readFailed_; }
     // Writes record n; bytes beyond RecordLength() are cut, missing ones written as zeros. A write past the end
     // extends the file (with zeros between). False, with LastError() set, when the write fails.
     bool Write(qint64 n, const QByteArray& bytes);
     // Writes only the first `length` bytes of record n (a header record shorter than the record length).
     bool WritePrefix(qint64 n, const QByteArray& bytes, int length);
+    // Every write is complete when it returns; false, with LastError() set, when the file is not open or is in
+    // a failed state.
     bool Flush();
 
 private:
-    std::unique_ptr<QFile> file_;
+    // Reopens the handle when the file at the path is no longer the one it holds (replaced by a write).
+    void Follow() const;
+    bool Reopen() const;
+    bool WriteInPlace(qint64 pos, const QByteArray& data);
+
+    mutable std::unique_ptr<QFile> file_;
     QString path_;
-    QString error_;
+    mutable QString error_;
+    mutable bool readFailed_ = false;
+    bool writable_ = false;
     int recordLength_ = 0;
 };
+
+// Test seam: while set, a read of a record file whose path the predicate accepts fails as a disk error would.
+void SetRecordReadFault(std::function<bool(const QString& path)> fails);
 
 }  // namespace dmbj

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
 #include "platform/Files.h"
 
@@ -93,6 +94,17 @@ bool SeedDataFolder(const QString& appFolder, const QString& dataPath, QStringLi
     if (IsInside(data.canonicalFilePath(), app.canonicalFilePath())) return true;
     CopyMissing(QDir(app.canonicalFilePath()), QDir(dataPath), failures);
     return true;
+}
+
+QString FolderWriteProblem(const QString& folder) {
+    QFileInfo info(QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
+    // The nearest part of the path that exists: the folder itself, or where its making would start.
+    while (!info.exists() && info.absoluteFilePath() != info.absolutePath()) info = QFileInfo(info.absolutePath());
+    if (!info.exists()) return QStringLiteral("No such file or directory");
+    if (!info.isDir()) return QStringLiteral("%1 is a file, not a folder").arg(QDir::toNativeSeparators(info.filePath()));
+    QTemporaryFile probe(QDir(info.absoluteFilePath()).filePath(QStringLiteral(".dmbj-write-test-XXXXXX")));
+    if (!probe.open()) return probe.errorString();
+    return QString();
 }
 
 }  // namespace dmbj

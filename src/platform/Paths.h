@@ -24,4 +24,8 @@ QString FindDataPath();
 // `failures`. Nothing is copied when dataPath is appFolder or lies inside it. False when dataPath cannot be created.
 bool SeedDataFolder(const QString& appFolder, const QString& dataPath, QStringList* failures = nullptr);
 
+// Why no file can be made in `folder` ("Permission denied", "Read-only file system", ...): empty when a file can
+// be made there. A missing folder is judged by the nearest folder above it that exists.
+QString FolderWriteProblem(const QString& folder);
+
 }  // namespace dmbj

@@ -4,8 +4,11 @@
 #include <QDir>
 #include <QLockFile>
 #include <QStringList>
+#include <cstdio>
 #include <memory>
 #include <optional>
+
+#include <unistd.h>
 
 namespace dmbj {
 
@@ -59,5 +62,11 @@ bool AnotherCopyRunning(const QString& folder) {
 }
 
 void ReleaseRunningCopyLock() { RunningLock().reset(); }
+
+void EndProcess(int code) {
+    ReleaseRunningCopyLock();
+    std::fflush(nullptr);
+    ::_exit(code);
+}
 
 }  // namespace dmbj

@@ -19,4 +19,9 @@ void ResetCommandLine();
 bool AnotherCopyRunning(const QString& folder);
 void ReleaseRunningCopyLock();
 
+// Ends the process at once with `code`, once the program has closed its files: the running-copy lock is
+// released and the standard streams flushed, and nothing else is torn down (the window system connection, the
+// audio output, the libraries' own clean-up), since the system frees all of it with the process.
+[[noreturn]] void EndProcess(int code);
+
 }  // namespace dmbj

@@ -1,7 +1,10 @@
 #include "platform/Settings.h"
 
+#include <QFileInfo>
 #include <QSettings>
 #include <memory>
+
+#include "platform/Paths.h"
 
 namespace dmbj {
 
@@ -18,6 +21,19 @@ std::unique_ptr<QSettings> Open() {
                                        QStringLiteral("dmbj"));
 }
 
+// Writes the changes out and tells whether that worked; QSettings keeps no reason, so the file's folder is
+// asked for one.
+bool Synced(QSettings& s, QString* error) {
+    s.sync();
+    if (s.status() == QSettings::NoError) return true;
+    if (error) {
+        const QString problem = FolderWriteProblem(QFileInfo(s.fileName()).absolutePath());
+        *error = QStringLiteral("the settings file %1 could not be written%2")
+                     .arg(s.fileName(), problem.isEmpty() ? QString() : QStringLiteral(": ") + problem);
+    }
+    return false;
+}
+
 }  // namespace
 
 QVariant ReadSetting(const QString& key) {
@@ -25,16 +41,16 @@ QVariant ReadSetting(const QString& key) {
     return s->contains(key) ? s->value(key) : QVariant();
 }
 
-void WriteSetting(const QString& key, const QVariant& value) {
+bool WriteSetting(const QString& key, const QVariant& value, QString* error) {
     auto s = Open();
     s->setValue(key, value);
-    s->sync();
+    return Synced(*s, error);
 }
 
-void RemoveSetting(const QString& key) {
+bool RemoveSetting(const QString& key, QString* error) {
     auto s = Open();
     s->remove(key);
-    s->sync();
+    return Synced(*s, error);
 }
 
 bool GroupExists(const QString& group) {

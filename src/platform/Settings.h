@@ -8,8 +8,9 @@ namespace dmbj {
 
 // The value at the key, or an invalid QVariant when there is none.
 QVariant ReadSetting(const QString& key);
-void WriteSetting(const QString& key, const QVariant& value);
-void RemoveSetting(const QString& key);
+// False, with the reason in `error`, when the settings file could not be written.
+bool WriteSetting(const QString& key, const QVariant& value, QString* error = nullptr);
+bool RemoveSetting(const QString& key, QString* error = nullptr);
 bool GroupExists(const QString& group);
 
 // Uses another settings file (tests); an empty path restores the per-user one.

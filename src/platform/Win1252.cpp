@@ -19,6 +19,20 @@ QString DecodeWin1252(const char* bytes, int length) {
     return s;
 }
 
+QString CharactersOutsideWin1252(const QString& text) {
+    QString missing;
+    const QString back = DecodeWin1252(EncodeWin1252(text, static_cast<int>(text.size())).constData(),
+                                       static_cast<int>(text.size()));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (back.at(i) == text.at(i)) continue;
+        // A letter outside the basic plane is two code units; it is named whole.
+        QString c = text.at(i);
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size()) c += text.at(++i);
+        if (!missing.contains(c)) missing += c;
+    }
+    return missing;
+}
+
 QByteArray EncodeWin1252(const QString& text, int length) {
     QByteArray out(length, ' ');
     int n = std::min<int>(length, static_cast<int>(text.size()));

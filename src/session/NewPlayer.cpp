@@ -19,7 +19,7 @@ void WriteNewPlayerErrorTables() {
     if (SavePlayerErrorTables()) return;
     QString error;
     if (!OpenErrorTablesFile(&error) || !SavePlayerErrorTables())
-        ReportWriteFailure(QStringLiteral("The error tables"), error.isEmpty() ? QStringLiteral("write failed") : error);
+        ReportWriteFailure(QStringLiteral("The error tables"), error.isEmpty() ? ErrorTablesLastError() : error);
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ void NewLog2() {
     ClearPlayerErrorTables();
     if (!SavePlayerErrorTables())
         ReportWriteFailure(QStringLiteral("The error tables"),
-                           QStringLiteral("the error-tables file is not open or cannot be written"));
+                           ErrorTablesLastError().isEmpty() ? QStringLiteral("the error-tables file is not open") : ErrorTablesLastError());
 
     game.PlayDecisionCount = 0;
     game.PlayErrorCount = 0;

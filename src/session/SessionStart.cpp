@@ -1,11 +1,14 @@
 #include "session/SessionStart.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include "pending/Pending.h"
 #include "platform/Dialogs.h"
+#include "platform/Win1252.h"
 #include "presentation/StatusLine.h"
 #include "session/Environment.h"
+#include "session/NamesFileCheck.h"
 #include "session/NewPlayer.h"
 #include "session/Options.h"
 #include "session/PlayerFile.h"
@@ -50,10 +53,9 @@ void MeasureScreen(int w, int h) {
 
 int StoredPlayerCount() {
     RecordFile& names = NamesFile();
-    const bool wasOpen = names.IsOpen();
-    if (!wasOpen && !OpenNamesFile()) return 0;
-    // A short last record counts (its missing bytes read as zeros).
-    return static_cast<int>(std::clamp<qint64>(names.RecordCount() - 1, 0, 32766));
+    if (!names.IsOpen() && (!FileExists(DataFile(NamesFileName)) || !OpenNamesFile())) return 0;
+    // Whole records only: a player record cut short is no player.
+    return static_cast<int>(std::clamp<qint64>(names.SizeInBytes() / NamesRecordLength - 1, 0, 32766));
 }
 
 void CopyBonusTemplateToPlayer(int playerNumber) {
@@ -80,26 +82,45 @@ bool RunSetupLoadSequence() {
     if (game.UserSetupMode == 0) {
         game.CurrentPlayerNumber = 1;
         RecordFile& names = NamesFile();
+        names.Close();
+        QString notice;
+        const NamesFileState state = CheckNamesFile(&notice);
+        if (state == NamesFileState::Unreadable) {
+            MsgBox(notice, vbCritical);
+            game.QuitRequested = true;
+            UnloadSetupWindow();
+            return false;
+        }
+        if (!notice.isEmpty()) MsgBox(notice, vbExclamation);
+        const bool fresh = !QFileInfo::exists(ResolvePath(DataFile(NamesFileName)));
+        if (fresh && (game.DrillMode || game.JournalMode)) {
+            ShowMessageWindow(game.DrillMode
+                                  ? QStringLiteral("You must initialize DM by entering DMBJ before you can use the drills.")
+                                  : QStringLiteral("You must initialize DM by entering DMBJ before you can use the journal."));
+            game.QuitRequested = true;
+            UnloadSetupWindow();
+            return false;
+        }
+        if (fresh) {
+            // A new names file comes into being with its header whole: an empty file is never left behind.
+            game.NamesHeader = NamesHeaderRecord{};
+            game.NamesHeader.LastPlayer = QString(30, QLatin1Char(' '));
+            game.NamesHeader.Text30 = QString(118, QLatin1Char(' '));
+            game.NamesHeader.Block150 = 300;
+            QString error;
+            if (!WriteWholeFile(DataFile(NamesFileName), EncodeRecord(game.NamesHeader).left(NamesHeaderRecord::Size),
+                                &error)) {
+                ReportWriteFailure(QStringLiteral("The names file"), error);
+                game.QuitRequested = true;
+                return false;
+            }
+        }
         if (!OpenNamesFile()) {
             ReportWriteFailure(QStringLiteral("The names file"), names.LastError());
             game.QuitRequested = true;
             return false;
         }
-        if (names.SizeInBytes() == 0) {
-            if (game.DrillMode || game.JournalMode) {
-                ShowMessageWindow(game.DrillMode
-                                      ? QStringLiteral("You must initialize DM by entering DMBJ before you can use the drills.")
-                                      : QStringLiteral("You must initialize DM by entering DMBJ before you can use the journal."));
-                names.Close();
-                game.QuitRequested = true;
-                UnloadSetupWindow();
-                return false;
-            }
-            game.NamesHeader = NamesHeaderRecord{};
-            game.NamesHeader.LastPlayer = QString(30, QLatin1Char(' '));
-            game.NamesHeader.Text30 = QString(118, QLatin1Char(' '));
-            game.NamesHeader.Block150 = 300;
-            SaveNamesHeader();
+        if (fresh) {
             game.PlayerBonuses = BonusRecord{};
             RecordFile bonuses;
             if (!bonuses.Open(DataFile(BonusesFileName), BonusRecordLength) ||
@@ -212,15 +233,28 @@ void LoadUserAndStartSession(int mode) {
     RecordFile& names = NamesFile();
     names.Close();
     OpenNamesFile();
-    if (names.SizeInBytes() <= NamesRecordLength) {
+    // Whole records only: a player record cut short is no player.
+    if (names.SizeInBytes() < 2 * NamesRecordLength) {
         names.Close();
         ShowMessageWindow(QStringLiteral(
             "Please select a player and click on Play or add a new user name and click on New User."));
         game.CurrentPlayerNumber = -1;
         return;
     }
+    const QByteArray stored = names.Read(2);
+    if (names.ReadFailed()) {
+        // Zeros in place of the player are never loaded, nor written back over the player.
+        MsgBox(QStringLiteral("Your player could not be read from %1: %2\n\nNothing was changed. The program ends "
+                              "now; check the disk and start it again.")
+                   .arg(names.Path(), names.LastError()),
+               vbCritical);
+        names.Close();
+        game.CurrentPlayerNumber = -1;
+        game.QuitRequested = true;
+        return;
+    }
     game.CurrentPlayerNumber = 2;
-    game.CurrentPlayer = DecodeRecord<PlayerRecord>(names.Read(2));
+    game.CurrentPlayer = DecodeRecord<PlayerRecord>(stored);
     BringPlayerRecordIntoRange(game.CurrentPlayer, game.MaxTableSize);
     {
         RecordFile bonuses;
@@ -255,7 +289,14 @@ void LoadUserAndStartSession(int mode) {
     SaveNamesHeader();
 
     // The stored tables come back when the player keeps them across starts (ErrorResetRule above 0).
-    StartErrorTablesForSession();
+    {
+        QString error;
+        if (!StartErrorTablesForSession(&error))
+            MsgBox(QStringLiteral("Your error tables could not be read: %1\n\nThey start empty for this session, and "
+                                  "the stored ones are left as they are: they are not written over.")
+                       .arg(error),
+                   vbExclamation);
+    }
 
     if (r.TableSize == 0 && GetOption(OptLifelike)) r.TableSize = 1;
     if (r.TableSize > game.MaxTableSize) r.TableSize = static_cast<std::int16_t>(std::max(0, game.MaxTableSize));
@@ -279,6 +320,10 @@ void LoadUserAndStartSession(int mode) {
 
 void StartWithCurrentUser() {
     LoadUserAndStartSession(3);
+    if (game.QuitRequested) {
+        UnloadSetupWindow();
+        return;
+    }
     // A player still to choose a table mode stays in the window on that page.
     if (game.CurrentPlayerNumber >= 2 && game.CurrentPlayer.SetupPending == 'Y') return;
     if (game.CurrentPlayerNumber < 2) {
@@ -396,6 +441,25 @@ void PlayWithDefaultSettings() {
 }
 
 bool StartNewUserDirectly(const QString& name) {
+    // The record holds one byte per letter, in the Western European character set: a letter outside it would
+    // be stored as '?' for good, so the name is refused and the user told which letters.
+    const QString outside = CharactersOutsideWin1252(name);
+    if (!outside.isEmpty()) {
+        QStringList letters;
+        for (qsizetype i = 0; i < outside.size(); ++i) {
+            QString c = outside.at(i);
+            if (outside.at(i).isHighSurrogate() && i + 1 < outside.size()) c += outside.at(++i);
+            letters << QStringLiteral("\u201C%1\u201D").arg(c);
+        }
+        MsgBox(QStringLiteral("A player name cannot hold %1 %2. Please type the name without %3, for example with "
+                              "the plain letter instead.")
+                   .arg(letters.size() == 1 ? QStringLiteral("the letter") : QStringLiteral("the letters"),
+                        letters.join(QStringLiteral(", ")),
+                        letters.size() == 1 ? QStringLiteral("it") : QStringLiteral("them")),
+               vbExclamation);
+        game.CurrentPlayerNumber = -1;  // nothing was created: no player is loaded
+        return false;
+    }
     game.CurrentPlayerNumber = 2;
     if (!CreateNewUser(name)) {
         game.CurrentPlayerNumber = -1;  // nothing was created: no player is loaded

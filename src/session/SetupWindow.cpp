@@ -263,7 +263,10 @@ void SetupWindow::NewUserClick() {
         MsgBox(QStringLiteral("A player already exists. Click on Play to start."), vbExclamation);
         return;
     }
-    StartNewUserDirectly(name);
+    if (!StartNewUserDirectly(name) && game.CurrentPlayerNumber < 2 && !game.SetupUnloadRequested) {
+        FocusOn(txtName);
+        return;
+    }
     Follow();
 }
 

@@ -12,6 +12,7 @@
 #include "platform/Settings.h"
 #include "platform/Sound.h"
 #include "session/Options.h"
+#include "session/SessionFiles.h"
 #include "shared/GameState.h"
 
 namespace dmbj {
@@ -125,7 +126,9 @@ std::int32_t QueryRegistryValue(const RegistryKey& key, const QString& valueName
 }
 
 void WriteRegistryValue(RegistryRoot root, const QString& subKey, const QString& valueName, const QVariant& value) {
-    WriteSetting(KeyGroup(root, subKey) + QLatin1Char('/') + valueName, value);
+    QString error;
+    if (!WriteSetting(KeyGroup(root, subKey) + QLatin1Char('/') + valueName, value, &error))
+        ReportWriteFailure(QStringLiteral("A setting"), error);
 }
 
 QString ReadRegistryFolder(RegistryRoot root, const QString& subKey, const QString& valueName) {

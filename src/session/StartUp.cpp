@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDir>
 
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
+#include "platform/Paths.h"
 #include "platform/RunTime.h"
 #include "presentation/StatusLine.h"
 #include "session/Options.h"
@@ -36,9 +38,7 @@ protected:
     void Form_Load() override {
         SetCaption(QStringLiteral("Dalmora BJ, Casino: %1, Playing Strategy: %2, Betting Strategy: %3")
                        .arg(game.CasinoName, game.StrategyName, RecordText(game.CurrentPlayer.CaptionSuffix)));
-        lblInfo->SetCaption(QStringLiteral("Player: %1\nCasino: %2\nStarting money: %3\n\nThe playing table is not in this version yet: your player and settings are saved.")
-                                .arg(RecordText(game.CurrentPlayer.Name), game.CasinoName)
-                                .arg(game.CurrentPlayer.StartMoney.ToDouble()));
+        lblInfo->SetCaption(PlainTableText());
     }
     void Form_Unload(int& cancel) override {
         (void)cancel;
@@ -53,6 +53,26 @@ FormRef<PlainTableWindow>& TableWindow() {
 }
 
 }  // namespace
+
+QString PlainTableText() {
+    // Saved only when it was: the last write of a data file failed when LastWriteError holds its reason.
+    const QString saved = game.LastWriteError.isEmpty()
+                              ? QStringLiteral("your player and settings are saved.")
+                              : QStringLiteral("your player and settings could NOT all be saved.\n%1")
+                                    .arg(game.LastWriteError);
+    return QStringLiteral("Player: %1\nCasino: %2\nStarting money: %3\n\nThe playing table is not in this version "
+                          "yet: %4")
+        .arg(RecordText(game.CurrentPlayer.Name), game.CasinoName)
+        .arg(game.CurrentPlayer.StartMoney.ToDouble())
+        .arg(saved);
+}
+
+QString DataFolderProblemText(const QString& folder, const QString& reason) {
+    return QStringLiteral("Your player and settings are kept in the folder %1, but nothing can be saved there: %2.\n\n"
+                          "Nothing was changed. Make the folder writable, or set DMBJ_DATA to a folder you can write "
+                          "to, then start the program again.")
+        .arg(QDir::toNativeSeparators(folder), reason);
+}
 
 bool RunSessionStart() {
     game.UserSetupMode = 0;
@@ -79,7 +99,17 @@ bool RunSessionStart() {
 
 bool StartProgram() {
     QString error;
-    if (!ResolveFolders(&error)) {
+    const bool resolved = ResolveFolders(&error);
+    // A data folder where nothing can be saved: one message with the folder and the reason, and the program
+    // ends before it claims or tries any save.
+    if (!game.DataPath.isEmpty()) {
+        const QString problem = FolderWriteProblem(game.DataPath);
+        if (!problem.isEmpty()) {
+            MsgBox(DataFolderProblemText(game.DataPath, problem), vbCritical);
+            return false;
+        }
+    }
+    if (!resolved) {
         MsgBox(error, vbExclamation);
         if (game.DataPath.isEmpty()) return false;
     }

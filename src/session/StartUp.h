@@ -17,4 +17,9 @@ bool RunSessionStart();
 // the session start ends it). On true the table window is shown and the caller runs the event loop.
 bool StartProgram();
 
+// The text of the plain table window: the player, the casino, and whether the player was saved.
+QString PlainTableText();
+// The message shown when nothing can be saved in the data folder.
+QString DataFolderProblemText(const QString& folder, const QString& reason);
+
 }  // namespace dmbj

@@ -28,10 +28,10 @@ void ClearPlayerErrorTables() {
     game.PlayerErrorTables.DrillErrors.fill(0);
 }
 
-void StartErrorTablesForSession() {
+bool StartErrorTablesForSession(QString* error) {
     ClearPlayerErrorTables();
     RecordFile& f = ErrorsFile();
-    if (!f.IsOpen()) return;
+    if (!f.IsOpen()) return true;
     const int player = game.CurrentPlayerNumber;
     if (f.RecordCount() == 0) {
         // Records this program creates hold zeros, the text included.
@@ -40,8 +40,14 @@ void StartErrorTablesForSession() {
     }
     if (game.CurrentPlayer.ErrorResetRule > 0 && player >= 1) {
         // A record past the end of the file reads as zeros: the tables stay cleared.
-        game.PlayerErrorTables = DecodeRecord<ErrorTablesRecord>(f.Read(player));
+        const QByteArray stored = f.Read(player);
+        if (f.ReadFailed()) {
+            if (error) *error = f.LastError();
+            return false;
+        }
+        game.PlayerErrorTables = DecodeRecord<ErrorTablesRecord>(stored);
     }
+    return true;
 }
 
 bool SavePlayerErrorTables() {
@@ -49,6 +55,8 @@ bool SavePlayerErrorTables() {
     if (game.CurrentPlayerNumber < 2 || !f.IsOpen()) return false;  // players start at record 2
     return f.Write(game.CurrentPlayerNumber, EncodeRecord(game.PlayerErrorTables)) && f.Flush();
 }
+
+QString ErrorTablesLastError() { return ErrorsFile().LastError(); }
 
 bool LoadPlayMasks(QString* error) {
     RecordFile f;

@@ -9,8 +9,10 @@ bool OpenErrorTablesFile(QString* error = nullptr);
 void CloseErrorTablesFile();
 
 // The session start's part: clears the tables in memory; an empty file receives cleared records 1 to
-// CurrentPlayerNumber - 1; with the player's ErrorResetRule above 0 the stored counts are read back.
-void StartErrorTablesForSession();
+// CurrentPlayerNumber - 1; with the player's ErrorResetRule above 0 the stored counts are read back. False, with
+// the reason, when they could not be read: the tables stay cleared and the file refuses every later write, so
+// the stored counts are never written over with the cleared ones.
+bool StartErrorTablesForSession(QString* error = nullptr);
 
 // Clears the play and drill counts in memory (the record's text stays).
 void ClearPlayerErrorTables();
@@ -18,6 +20,8 @@ void ClearPlayerErrorTables();
 // Writes PlayerErrorTables whole to record CurrentPlayerNumber. False when no player is loaded or the write
 // fails.
 bool SavePlayerErrorTables();
+// Why the last operation on "errs.dat" failed (empty when it did not).
+QString ErrorTablesLastError();
 
 // Reads records 1 and 2 of "PMask.dat" into PlayMaskA and PlayMaskB; an empty file receives both from memory.
 bool LoadPlayMasks(QString* error = nullptr);

@@ -225,7 +225,7 @@ void CheckPlayDecision(int action, int mode) {
                 }
                 if (game.CurrentPlayerNumber >= 2 && !SavePlayerErrorTables())
                     ReportWriteFailure(QStringLiteral("The error tables"),
-                                       QStringLiteral("the error-tables file is not open or cannot be written"));
+                                       ErrorTablesLastError().isEmpty() ? QStringLiteral("the error-tables file is not open") : ErrorTablesLastError());
             }
 
             const bool correctionAllowed = GetOption(OptAllowPlayCorrection);

@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <limits>
 
+#include <unistd.h>
+
 #include "platform/Files.h"
 #include "platform/RecordCodec.h"
 
@@ -171,11 +173,69 @@ TEST_F(RecordFileTest, ARecordWrittenThroughAnotherHandleIsReadAsWritten) {
 TEST_F(RecordFileTest, BadRecordNumbersWriteNothing) {
     RecordFile f;
     ASSERT_TRUE(f.Open(PathOf("bad.dat"), 4));
-    for (qint64 n : {qint64{0}, qint64{-1}, std::numeric_limits<qint64>::min()}) {
+    for (qint64 n : {qint64{0}, qint64{-1}, std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max(),
+                     qint64{1} << 40}) {
         EXPECT_FALSE(f.Write(n, QByteArray("abcd"))) << n;
         EXPECT_EQ(f.Read(n), QByteArray(4, '\0')) << n;
     }
     EXPECT_EQ(f.SizeInBytes(), 0);
+}
+
+TEST_F(RecordFileTest, AWriteReplacesTheWholeFileAndLeavesTheOldOneWhole) {
+    // A second name for the old file shows what a reader holding it sees: the old records, whole, never a mix.
+    const QString path = PathOf("players.dat"), old = PathOf("players-old.dat");
+    RecordFile f;
+    ASSERT_TRUE(f.Open(path, 8));
+    ASSERT_TRUE(f.Write(1, "header.."));
+    ASSERT_TRUE(f.Write(2, "old-rec2"));
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(old).constData()), 0);
+
+    ASSERT_TRUE(f.Write(2, "new-rec2"));
+    ASSERT_TRUE(f.WritePrefix(1, "HE", 2));
+    QFile before(old), after(path);
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(before.readAll(), QByteArray("header..old-rec2"));
+    EXPECT_EQ(after.readAll(), QByteArray("HEader..new-rec2"));
+    // The handle follows the new file for reads and further writes.
+    EXPECT_EQ(f.Read(2), QByteArray("new-rec2"));
+    ASSERT_TRUE(f.Write(3, "third..."));
+    EXPECT_EQ(f.SizeInBytes(), 24);
+    EXPECT_TRUE(f.Flush());
+}
+
+TEST_F(RecordFileTest, AFailedReadIsReportedAndTheFileIsNeverWrittenAfterIt) {
+    const QString path = PathOf("errs.dat");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("record-1record-2");
+    }
+    RecordFile f;
+    ASSERT_TRUE(f.Open(path, 8));
+    SetRecordReadFault([&](const QString& p) { return p == path; });
+    EXPECT_EQ(f.Read(2), QByteArray(8, '\0'));
+    SetRecordReadFault(nullptr);
+    EXPECT_TRUE(f.ReadFailed());
+    EXPECT_TRUE(f.LastError().contains("could not be read")) << f.LastError().toStdString();
+    // The zeros read in place of the record do not go back over it, nor does anything else.
+    EXPECT_FALSE(f.Write(2, QByteArray(8, '\0')));
+    EXPECT_FALSE(f.WritePrefix(1, "xx", 2));
+    EXPECT_FALSE(f.LastError().isEmpty());
+    QFile raw(path);
+    ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+    EXPECT_EQ(raw.readAll(), QByteArray("record-1record-2"));
+    // A fresh open reads and writes again.
+    ASSERT_TRUE(f.Open(path, 8));
+    EXPECT_EQ(f.Read(2), QByteArray("record-2"));
+    EXPECT_FALSE(f.ReadFailed());
+    EXPECT_TRUE(f.Write(2, "record-B"));
+}
+
+TEST_F(RecordFileTest, FlushOfAFileNotOpenIsReported) {
+    RecordFile f;
+    EXPECT_FALSE(f.Flush());
+    EXPECT_FALSE(f.LastError().isEmpty());
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 
 #include "platform/RunTime.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace dmbj {
 namespace {
 
@@ -59,6 +62,24 @@ TEST(RunTime, ALockFileLeftEmptyOrDamagedIsTakenOverButNotFromARunningCopy) {
     EXPECT_TRUE(AnotherCopyRunning(dir.path()));
     EXPECT_TRUE(QFile::exists(path));
     running.unlock();
+}
+
+TEST(RunTime, EndingTheProcessReleasesTheRunningCopyLockAndKeepsTheCode) {
+    // The fast end skips every tear-down, so the lock must go by hand: a lock left behind would be taken for
+    // a running copy by a quick restart.
+    QTemporaryDir dir;
+    const QString lockPath = QDir(dir.path()).filePath("dmbj.lock");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (AnotherCopyRunning(dir.path()) || !QFile::exists(lockPath)) ::_exit(90);
+        EndProcess(7);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 7);
+    EXPECT_FALSE(QFile::exists(lockPath));
 }
 
 TEST(RunTime, CommandLineCanBeSetForATest) {

@@ -103,7 +103,7 @@ TEST_F(SessionStartTest, DrillStartWithoutPlayersEndsTheProgram) {
     EXPECT_TRUE(game.SetupUnloadRequested);
 }
 
-TEST_F(SessionStartTest, TruncatedAndDamagedRecordLoadsInRange) {
+TEST_F(SessionStartTest, DamagedRecordLoadsInRange) {
     PlayerRecord bad;
     bad.Name = "Bob";
     bad.Decks = 99;
@@ -114,7 +114,9 @@ TEST_F(SessionStartTest, TruncatedAndDamagedRecordLoadsInRange) {
     bad.SetupPending = 'N';
     bad.CasinoName = "Old Place";
     const QByteArray record = EncodeRecord(bad);
-    WriteAll(Data("namesruxa.dat"), QByteArray(8780, '\0') + record.left(4000));  // cut short
+    // A record cut short is not loaded (the damaged names file is kept aside); a whole one with values out of
+    // range is brought into range.
+    WriteAll(Data("namesruxa.dat"), QByteArray(8780, '\0') + record);
 
     ASSERT_TRUE(RunSetupLoadSequence());
     StartWithCurrentUser();
@@ -129,9 +131,9 @@ TEST_F(SessionStartTest, TruncatedAndDamagedRecordLoadsInRange) {
     EXPECT_EQ(r.StartMoney, Currency(10));
     EXPECT_GE(r.DealerSpeed, 1);
     EXPECT_EQ(game.DecksInPlay, 8);
-    // The casino beyond the file is not read; the name comes from the cut-off part, so it is empty.
+    // The casino beyond the file is not read; the name is the record's own.
     EXPECT_EQ(RecordText(game.CurrentCasino.Name), "");
-    EXPECT_EQ(game.CasinoName, "");
+    EXPECT_EQ(game.CasinoName, "Old Place");
 }
 
 TEST_F(SessionStartTest, TableModeChoicesAndRefusals) {

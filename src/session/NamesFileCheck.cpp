@@ -1,0 +1,115 @@
+#include "session/NamesFileCheck.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "platform/Files.h"
+#include "session/SessionFiles.h"
+#include "shared/records/PlayerRecord.h"
+
+namespace dmbj {
+namespace {
+
+// A text field of a record holds printable characters, then blank or NUL padding; control bytes mean the bytes
+// are not a record of this file.
+bool IsRecordText(const QByteArray& bytes) {
+    for (char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b != 0 && (b < 0x20 || b == 0x7F)) return false;
+    }
+    return true;
+}
+
+constexpr int kNameLength = 30;  // the player's name, and the header's last player, at offset 0
+
+}  // namespace
+
+QString DamagedFileName(const QString& path) {
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
+    QString candidate = QStringLiteral("%1.damaged-%2").arg(path, stamp);
+    for (int i = 2; QFileInfo::exists(candidate); ++i)
+        candidate = QStringLiteral("%1.damaged-%2-%3").arg(path, stamp).arg(i);
+    return candidate;
+}
+
+NamesFileState CheckNamesFile(QString* message) {
+    const QString path = ResolvePath(DataFile(NamesFileName));
+    const QFileInfo info(path);
+    if (!info.exists()) return NamesFileState::Missing;
+    if (!info.isFile()) return NamesFileState::Sound;  // the open that follows reports it
+    RecordFile file;
+    if (!file.Open(path, NamesRecordLength)) return NamesFileState::Sound;
+
+    const qint64 size = file.SizeInBytes();
+    const qint64 records = size / NamesRecordLength;  // whole records, the header included
+    QString found;
+    qint64 keptPlayers = 0;
+    if (size == 0) {
+        found = QStringLiteral("is empty");
+    } else if (size < NamesHeaderRecord::Size) {
+        found = QStringLiteral("is cut short: it holds only %1 bytes").arg(size);
+    } else {
+        const QByteArray header = file.Read(1);
+        if (!file.ReadFailed() && !IsRecordText(header.left(kNameLength)))
+            found = QStringLiteral("does not hold player records");
+        // The player records, up to the first that is not one.
+        for (qint64 n = 2; found.isEmpty() && !file.ReadFailed() && n <= records; ++n) {
+            if (!IsRecordText(file.Read(n).left(kNameLength))) {
+                found = QStringLiteral("holds a damaged player record (number %1)").arg(n - 1);
+                break;
+            }
+            keptPlayers = n - 1;
+        }
+        if (file.ReadFailed()) {
+            if (message)
+                *message = QStringLiteral("Your player file %1 could not be read: %2\n\nNothing was changed. The "
+                                          "program ends now; check the disk and start it again.")
+                               .arg(QDir::toNativeSeparators(path), file.LastError());
+            return NamesFileState::Unreadable;
+        }
+        if (found.isEmpty() && size != NamesHeaderRecord::Size && size % NamesRecordLength != 0)
+            found = QStringLiteral("is cut short: its last record is incomplete");
+    }
+    if (found.isEmpty()) return NamesFileState::Sound;
+
+    QByteArray whole;
+    for (qint64 n = 1; n <= keptPlayers + 1 && keptPlayers > 0; ++n) whole += file.Read(n);
+    file.Close();
+    const QString kept = DamagedFileName(path);
+    const QString folder = QDir::toNativeSeparators(info.absolutePath());
+    QFile damaged(path);
+    if (!damaged.rename(kept)) {
+        if (message)
+            *message = QStringLiteral("Your player file %1 %2, and it could not be set aside under another name: "
+                                      "%3\n\nNothing was changed. The program ends now.")
+                           .arg(QDir::toNativeSeparators(path), found, damaged.errorString());
+        return NamesFileState::Unreadable;
+    }
+    QString next;
+    NamesFileState state = NamesFileState::StartAfresh;
+    QString error;
+    if (keptPlayers > 0 && !WriteWholeFile(path, whole, &error)) {
+        next = QStringLiteral("Its complete players could not be written back (%1), so the program starts as it "
+                              "does the first time: type your name to create a new player.")
+                   .arg(error);
+    } else if (keptPlayers > 0) {
+        state = NamesFileState::Mended;
+        next = keptPlayers == 1 ? QStringLiteral("The complete player it held was loaded from it; only the damaged "
+                                                 "part was left out.")
+                                : QStringLiteral("The %1 complete players it held were loaded from it; only the "
+                                                 "damaged part was left out.")
+                                      .arg(keptPlayers);
+    } else {
+        next = QStringLiteral("No complete player could be read from it, so the program starts as it does the first "
+                              "time: type your name to create a new player.");
+    }
+    if (message)
+        *message = QStringLiteral("Your player file %1 %2.\n\nThe file was kept as it was, under the name %3 in the "
+                                  "folder %4.\n\n%5")
+                       .arg(info.fileName(), found, QFileInfo(kept).fileName(), folder, next);
+    return state;
+}
+
+}  // namespace dmbj

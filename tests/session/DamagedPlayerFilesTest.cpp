@@ -1,0 +1,208 @@
+// The player's files when they are damaged, cut short or cannot be read: nothing is written over them, the user
+// is told, and what is whole is kept.
+#include <QDir>
+
+#include "SessionFixture.h"
+#include "platform/Dialogs.h"
+#include "platform/Files.h"
+#include "session/NamesFileCheck.h"
+#include "session/PlayerFile.h"
+#include "session/SessionStart.h"
+#include "strategy/ErrorTables.h"
+#include "support/Seams.h"
+
+namespace dmbj {
+namespace {
+
+class DamagedPlayerFilesTest : public SessionFixture {
+protected:
+    void SetUp() override {
+        SessionFixture::SetUp();
+        MeasureScreen(1024, 768);
+        CasinoRecord a;
+        a.Name = "Harbor Lights";
+        WriteAll(Data("back3b.rle"), EncodeRecord(a));
+    }
+    void TearDown() override {
+        SetRecordReadFault(nullptr);
+        SessionFixture::TearDown();
+    }
+    static QByteArray Header(const QString& lastPlayer) {
+        NamesHeaderRecord h;
+        h.LastPlayer = lastPlayer;
+        h.Block150 = 300;
+        return EncodeRecord(h).left(NamesHeaderRecord::Size).leftJustified(8780, '\0');
+    }
+    static QByteArray Player(const QString& name) {
+        PlayerRecord r;
+        r.Name = name;
+        r.SetupPending = 'N';
+        r.NeedsCasino = 'N';
+        r.CasinoNumber = 1;
+        r.StartMoney = Currency(500);
+        return EncodeRecord(r);
+    }
+    // The files beside the names file that keep a damaged one.
+    QStringList KeptFiles() const {
+        return QDir(game.DataPath).entryList({"namesruxa.dat.damaged-*"}, QDir::Files);
+    }
+};
+
+TEST_F(DamagedPlayerFilesTest, ADamagedNamesFileIsKeptAsItWasAndTheUserIsTold) {
+    const QByteArray two = Header("Ann") + Player("Ann");
+    QByteArray garbage = Player("Ann");
+    garbage.replace(0, 6, "\x01\x02\xff\x13\x07\x1b");
+    struct Case {
+        const char* what;
+        QByteArray file;
+        const char* told;
+        int playersLeft;  // whole players the names file holds afterwards
+    };
+    const Case cases[] = {
+        {"empty", QByteArray(), "is empty", 0},
+        {"shorter than its header", two.left(100), "cut short", 0},
+        {"cut to 1,000 bytes", two.left(1000), "cut short", 0},
+        {"player record cut short", two.left(8780 + 7604), "cut short", 0},
+        {"player record of other bytes", Header("Ann") + garbage, "damaged player record", 0},
+        {"only its tail lost", two + Player("Bea") + Player("Cid").left(3000), "cut short", 2},
+        {"a damaged third record", two + Player("Bea").replace(3, 1, "\x02") , "damaged player record", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CloseSessionFiles();
+        for (const QString& f : KeptFiles()) QFile::remove(Data(f));
+        const QString data = game.DataPath, app = game.AppFolder;
+        game = GameState{};
+        game.DataPath = data;
+        game.AppFolder = app;
+        MeasureScreen(1024, 768);
+        WriteAll(Data("namesruxa.dat"), c.file);
+
+        test::ScriptedDialogs dialogs;
+        dialogs.Answer(vbOK, c.told);
+        ASSERT_TRUE(RunSetupLoadSequence());
+        const QString text = dialogs.Texts().value(0);
+        // What was kept, where, and what happens next, in the user's words.
+        EXPECT_TRUE(text.contains("kept")) << text.toStdString();
+        EXPECT_TRUE(text.contains(QDir::toNativeSeparators(QDir(game.DataPath).absolutePath())))
+            << text.toStdString();
+        const QStringList kept = KeptFiles();
+        ASSERT_EQ(kept.size(), 1);
+        EXPECT_TRUE(text.contains(kept[0])) << text.toStdString();
+        EXPECT_EQ(ReadAll(Data(kept[0])), c.file);  // the old file, byte for byte
+
+        CloseSessionFiles();
+        const QByteArray names = ReadAll(Data("namesruxa.dat"));
+        if (c.playersLeft == 0) {
+            EXPECT_TRUE(text.contains("first time")) << text.toStdString();
+            EXPECT_EQ(names.size(), 252);  // a fresh names file, as at a first start
+            StartWithCurrentUser();
+            EXPECT_EQ(game.CurrentPlayerNumber, -1);
+            EXPECT_EQ(game.SetupPage, SetupPagePlayer);  // the user is asked for a new player
+            EXPECT_EQ(StoredPlayerCount(), 0);
+        } else {
+            EXPECT_EQ(names, two + (c.playersLeft == 2 ? Player("Bea") : QByteArray()));
+            StartWithCurrentUser();
+            ASSERT_EQ(game.CurrentPlayerNumber, 2);
+            EXPECT_EQ(RecordText(game.CurrentPlayer.Name), "Ann");
+            EXPECT_EQ(game.CurrentPlayer.StartMoney, Currency(500));
+            EXPECT_EQ(StoredPlayerCount(), c.playersLeft);
+        }
+    }
+}
+
+TEST_F(DamagedPlayerFilesTest, SoundNamesFilesAreLeftAlone) {
+    for (const QByteArray& file : {Header("").left(252), Header("Ann") + Player("Ann")}) {
+        CloseSessionFiles();
+        WriteAll(Data("namesruxa.dat"), file);
+        QString message;
+        EXPECT_EQ(CheckNamesFile(&message), NamesFileState::Sound);
+        EXPECT_TRUE(message.isEmpty());
+        EXPECT_TRUE(KeptFiles().isEmpty());
+    }
+    QFile::remove(Data("namesruxa.dat"));
+    EXPECT_EQ(CheckNamesFile(nullptr), NamesFileState::Missing);
+}
+
+TEST_F(DamagedPlayerFilesTest, ANamesFileThatCannotBeReadIsNeverWrittenOver) {
+    const QByteArray file = Header("Ann") + Player("Ann");
+    WriteAll(Data("namesruxa.dat"), file);
+    SetRecordReadFault([](const QString& path) { return path.endsWith("namesruxa.dat"); });
+    test::ScriptedDialogs dialogs;
+    dialogs.Answer(vbOK, "could not be read");
+    EXPECT_FALSE(RunSetupLoadSequence());
+    EXPECT_TRUE(game.QuitRequested);
+    SetRecordReadFault(nullptr);
+    CloseSessionFiles();
+    EXPECT_EQ(ReadAll(Data("namesruxa.dat")), file);
+    EXPECT_TRUE(KeptFiles().isEmpty());
+}
+
+TEST_F(DamagedPlayerFilesTest, APlayerRecordThatFailsToReadIsNotLoadedNorSaved) {
+    // A new session (mode 2) writes the record at once: with the read failed, nothing may be written.
+    const QByteArray file = Header("Ann") + Player("Ann");
+    WriteAll(Data("namesruxa.dat"), file);
+    SetRecordReadFault([](const QString& path) { return path.endsWith("namesruxa.dat"); });
+    test::ScriptedDialogs dialogs;
+    dialogs.Answer(vbOK, "could not be read");
+    LoadUserAndStartSession(2);
+    SetRecordReadFault(nullptr);
+    EXPECT_LT(game.CurrentPlayerNumber, 2);
+    EXPECT_TRUE(game.QuitRequested);
+    EXPECT_FALSE(SavePlayerRecord());
+    CloseSessionFiles();
+    EXPECT_EQ(ReadAll(Data("namesruxa.dat")), file);
+}
+
+TEST_F(DamagedPlayerFilesTest, ErrorTablesThatFailToReadAreNotWrittenOverWithEmptyOnes) {
+    PlayerRecord r = DecodeRecord<PlayerRecord>(Player("Ann"));
+    r.ErrorResetRule = 1;  // the tables are kept across starts
+    WriteAll(Data("namesruxa.dat"), Header("Ann") + EncodeRecord(r));
+    ErrorTablesRecord stored;
+    stored.PlayErrors.fill(7);
+    const QByteArray errs = QByteArray(2800, '\0') + EncodeRecord(stored);
+    WriteAll(Data("errs.dat"), errs);
+    ASSERT_TRUE(RunSetupLoadSequence());
+
+    SetRecordReadFault([](const QString& path) { return path.endsWith("errs.dat"); });
+    test::ScriptedDialogs dialogs;
+    dialogs.Answer(vbOK, "error tables could not be read");
+    StartWithCurrentUser();
+    SetRecordReadFault(nullptr);
+    ASSERT_EQ(game.CurrentPlayerNumber, 2);
+    EXPECT_EQ(game.PlayerErrorTables.PlayErrors[0], 0);  // empty for this session
+    EXPECT_FALSE(SavePlayerErrorTables());
+    CloseSessionFiles();
+    EXPECT_EQ(ReadAll(Data("errs.dat")), errs);
+}
+
+TEST_F(DamagedPlayerFilesTest, ANameWithLettersTheRecordCannotHoldIsRefusedSayingWhich) {
+    ASSERT_TRUE(RunSetupLoadSequence());
+    struct Case {
+        QString name;
+        QString told;  // empty: the name is taken
+    };
+    const Case cases[] = {
+        {QString::fromUtf8("\u0141ukasz"), QString::fromUtf8("\u201C\u0141\u201D")},
+        {QString::fromUtf8("\u0106wik \u015Aliwa \u0106"), QString::fromUtf8("\u201C\u0106\u201D, \u201C\u015A\u201D")},
+        {QString::fromUtf8("Zo\u00EB \u00C5sa"), QString()},  // letters of the record's character set
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        test::ScriptedDialogs dialogs;
+        if (!c.told.isEmpty()) {
+            dialogs.Answer(vbOK, c.told);
+            EXPECT_FALSE(StartNewUserDirectly(c.name));
+            EXPECT_EQ(game.CurrentPlayerNumber, -1);
+            EXPECT_EQ(StoredPlayerCount(), 0);
+        } else {
+            ASSERT_TRUE(StartNewUserDirectly(c.name));
+            CloseSessionFiles();
+            const PlayerRecord stored = DecodeRecord<PlayerRecord>(ReadAll(Data("namesruxa.dat")).mid(8780));
+            EXPECT_EQ(RecordText(stored.Name), c.name);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace dmbj

@@ -1,0 +1,67 @@
+// A data folder or settings file where nothing can be saved: the user is told once, plainly, and no save is
+// claimed that did not happen.
+#include <QDir>
+
+#include "SessionFixture.h"
+#include "platform/Settings.h"
+#include "session/SharedUtilities.h"
+#include "session/StartUp.h"
+#include "support/Seams.h"
+
+namespace dmbj {
+namespace {
+
+class UnwritableDataTest : public SessionFixture {
+protected:
+    // A path whose folder can never be made: a plain file stands where a folder of it would be.
+    QString UnderAFile(const QString& rest) {
+        WriteAll(dir_.filePath("afile"), "x");
+        return dir_.filePath("afile/" + rest);
+    }
+};
+
+TEST_F(UnwritableDataTest, ADataFolderWhereNothingCanBeSavedIsNamedOnceWithItsReasonAndTheProgramEnds) {
+    const QByteArray saved = qgetenv("DMBJ_DATA");
+    const QString folder = UnderAFile("data");
+    qputenv("DMBJ_DATA", QFile::encodeName(folder));
+    test::ScriptedDialogs dialogs;
+    dialogs.Answer(vbOK, "nothing can be saved there");
+    const bool started = StartProgram();
+    qputenv("DMBJ_DATA", saved);
+    EXPECT_FALSE(started);
+    ASSERT_EQ(dialogs.Texts().size(), 1);
+    const QString text = dialogs.Texts()[0];
+    EXPECT_TRUE(text.contains(QDir::toNativeSeparators(folder))) << text.toStdString();
+    EXPECT_TRUE(text.contains("is a file, not a folder")) << text.toStdString();  // the reason, not a guess
+    EXPECT_FALSE(text.contains("saved.")) << text.toStdString();
+}
+
+TEST_F(UnwritableDataTest, TheTableWindowClaimsTheSaveOnlyWhenItHappened) {
+    game.CurrentPlayer.Name = "Ann";
+    EXPECT_TRUE(PlainTableText().contains("your player and settings are saved."));
+    game.LastWriteError = "The player record could not be written: Permission denied";
+    const QString text = PlainTableText();
+    EXPECT_FALSE(text.contains("are saved")) << text.toStdString();
+    EXPECT_TRUE(text.contains("could NOT all be saved")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Permission denied")) << text.toStdString();
+}
+
+TEST_F(UnwritableDataTest, ASettingThatCannotBeWrittenIsReported) {
+    test::TempSettings restoresTheTestSettingsAtTheEnd;
+    const QString good = SettingsFile();
+    SetSettingsFile(UnderAFile("dmbj.ini"));
+    QString error;
+    EXPECT_FALSE(WriteSetting("Group/Value", 5, &error));
+    EXPECT_TRUE(error.contains("could not be written")) << error.toStdString();
+    {
+        test::ScriptedDialogs dialogs;
+        dialogs.Answer(vbOK, "A setting could not be written");
+        WriteRegistryValue(RegistryRoot::LocalMachine, "Software\\Halvex", "Folder", "x");
+    }
+    SetSettingsFile(good);
+    EXPECT_TRUE(WriteSetting("Group/Value", 5, &error));
+    EXPECT_EQ(ReadSetting("Group/Value").toInt(), 5);
+}
+
+}  // namespace
+}  // namespace dmbj
