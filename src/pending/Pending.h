@@ -19,6 +19,9 @@
 #include "round/Timers.h"
 #include "round/DealTriggers.h"
 #include "round/Rebet.h"
+#include "geometry/CardImages.h"
+#include "geometry/DiscardTray.h"
+#include "geometry/ShoePictures.h"
 
 namespace dmbj {
 
@@ -27,20 +30,16 @@ void RefreshCountDisplay();
 void ShowSeatChipTotals(int seat);
 void SaveTournamentHandRecord();
 // Table geometry and images; input.
-void DrawShoe();
 void ShowCutCard();
 void VaryDealerStyle();
 void LayOutLifelikeBetSpots();
 void LayOutLifelikeCardSlots();
 void HideCustomizeControls();
 void DrawControlStrip();
-void DrawDiscardTrayFrame(int mode);
 // Table presentation.
 void SpeakHandTotal(int slot);
-void DrawDiscardTray(int mode);
 void RedrawHand(int spot);
 void SetTableScale();
-void ReleaseCardImages();
 // Sound devices.
 int WaveInputDeviceCount();
 // Statistics.

@@ -159,6 +159,8 @@ bool DealCardToSlot(int slot, int face, float delay) {
 
 void ShuffleShoe() {
     auto& p = game.CurrentPlayer;
+    game.TrayLevelShown = -5;
+    game.ShoeLevelShown = -5;
     game.PresetCountBase = 0;
     game.RoundsSinceShuffle = 0;
     game.ShuffleRequested = false;
@@ -238,6 +240,8 @@ void ShuffleShoe() {
         return;
     }
 
+    game.GaugeValueShown = -1;
+    game.GaugeWidthShown = -1;
     game.CardsDealt = 0;
     game.HandsThisShoe = 0;
     DrawControlStrip();

@@ -19,11 +19,6 @@
 
 namespace dmbj {
 
-SessionStartRecords& StartRecords() {
-    static SessionStartRecords records;
-    return records;
-}
-
 void SetScreenScale(int twipsPerPixel) {
     game.ScreenScale = twipsPerPixel == 15 ? Currency::FromDouble(1.25) : Currency(1);
     const double s = game.ScreenScale.ToDouble();
@@ -155,10 +150,10 @@ bool RunSetupLoadSequence() {
         // A shipped file of the program's folder: read when present, never created there (a missing one reads
         // as zeros).
         RecordFile adj;
-        StartRecords().PictureAdjust = QByteArray(PictureAdjustRecordLength, '\0');
+        game.PictureAdjust = DecodeRecord<PictureAdjustRecord>(QByteArray(PictureAdjustRecordLength, '\0'));
         if (FileExists(AppFile(PictureAdjustFileName)) &&
             adj.Open(AppFile(PictureAdjustFileName), PictureAdjustRecordLength))
-            StartRecords().PictureAdjust = adj.Read(1);
+            game.PictureAdjust = DecodeRecord<PictureAdjustRecord>(adj.Read(1));
     }
     {
         RecordFile ou;

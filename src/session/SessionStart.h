@@ -56,11 +56,4 @@ void CopyBonusTemplateToPlayer(int playerNumber);
 // Number of player records in the names file (0 when it holds only the header or nothing).
 int StoredPlayerCount();
 
-// Records read at the session start that have no record type of their own yet: the picture adjustments of
-// the shoe and the discard tray, kept as their bytes.
-struct SessionStartRecords {
-    QByteArray PictureAdjust;
-};
-SessionStartRecords& StartRecords();
-
 }  // namespace dmbj

@@ -79,12 +79,18 @@ TEST_F(SessionStartTest, FirstStartCreatesThePlayerAndASecondStartLoadsIt) {
 TEST_F(SessionStartTest, ThePictureAdjustmentsAreReadFromTheProgramFolderAndNeverCreatedThere) {
     ASSERT_TRUE(RunSetupLoadSequence());
     EXPECT_FALSE(QFile::exists(game.AppFolder + "adjfile.bbb"));
-    EXPECT_EQ(StartRecords().PictureAdjust, QByteArray(1456, '\0'));
+    EXPECT_EQ(EncodeRecord(game.PictureAdjust), QByteArray(1456, '\0'));
+    EXPECT_EQ(game.PictureAdjust.TrayShiftX[1], 0);
 
     Restart();
-    WriteAll(game.AppFolder + "adjfile.bbb", QByteArray(1456, '\x05'));
+    QByteArray adj(1456, '\x05');
+    adj[1322 + 2 * 65] = '\xFE';  // last used element of the last column: -2
+    adj[1322 + 2 * 65 + 1] = '\xFF';
+    WriteAll(game.AppFolder + "adjfile.bbb", adj);
     ASSERT_TRUE(RunSetupLoadSequence());
-    EXPECT_EQ(StartRecords().PictureAdjust, QByteArray(1456, '\x05'));
+    EXPECT_EQ(EncodeRecord(game.PictureAdjust), adj);
+    EXPECT_EQ(game.PictureAdjust.TrayShiftX[0], 0x0505);
+    EXPECT_EQ(game.PictureAdjust.ShoeShiftY800[65], -2);
 }
 
 TEST_F(SessionStartTest, ANewPlayerThatCannotBeWrittenLeavesNoPlayerLoaded) {

@@ -1,0 +1,18 @@
+#pragma once
+// The measures of the card art: mode flags, card set, chip and marker sizes, the card size of Heads-Up tables,
+// where each sprite lies in the card-set pictures, and where the marks go on a card face. Pure arithmetic on the
+// shared state; every value is kept in `game` until the next build of the card images.
+
+namespace dmbj {
+
+// The measures fixed before any picture is loaded: mode flags, card set, image and card scales, marker and
+// chip sizes, the Heads-Up card size and every position in the card-set pictures.
+void ComputeCardArtMeasures();
+
+// The face layout for the card size in force, the card spacing and the Lifelike corrections.
+void ComputeFaceLayout();
+
+// The image scale a / b of the card art for the current table size and format.
+void CardImageScale(int& num, int& den);
+
+}  // namespace dmbj

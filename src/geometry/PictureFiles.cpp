@@ -1,0 +1,49 @@
+#include "geometry/PictureFiles.h"
+
+#include <QFileInfo>
+#include <QtDebug>
+
+#include "platform/Files.h"
+#include "shared/GameState.h"
+
+namespace dmbj {
+
+QString ResolveSizedPicture(const QString& folder, const QString& name) {
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString stem = dot < 0 ? name : name.left(dot);
+    const QString ext = dot < 0 ? QString() : name.mid(dot);
+    const QString sized = folder + stem + QLatin1Char('-') + QString::number(game.TableWidth) + ext;
+    if (FileExists(sized)) return sized;
+    return folder + name;
+}
+
+QImage PlaceholderPicture(int width, int height) {
+    if (width < 1 || height < 1) return {};
+    QImage image(width, height, QImage::Format_RGB32);
+    const QRgb magenta = qRgb(255, 0, 255), black = qRgb(0, 0, 0);
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) row[x] = ((x + y) / 4) % 2 == 0 ? magenta : black;
+    }
+    return image;
+}
+
+void ReportPictureFailure(const QString& path, const QString& reason) {
+    if (game.PictureLoadFailures.contains(path)) return;
+    game.PictureLoadFailures.append(path);
+    qWarning().noquote() << "Picture not loaded:" << reason;
+}
+
+bool LoadTablePicture(Picture& holder, const QString& folder, const QString& name, QSize placeholderSize) {
+    const QString path = ResolveSizedPicture(folder, name);
+    QString error;
+    if (auto image = LoadPictureFile(path, &error)) {
+        holder.SetImage(*image);
+        return true;
+    }
+    ReportPictureFailure(path, error);
+    holder.SetImage(PlaceholderPicture(placeholderSize.width(), placeholderSize.height()));
+    return false;
+}
+
+}  // namespace dmbj
