@@ -129,6 +129,8 @@ QPainterPath TextPath(const QString& text, const QString& family, bool bold) {
     QFont font(family);
     font.setPixelSize(100);
     font.setBold(bold);
+    // The two figures of a ten stand close together, as on a printed card index.
+    if (text == QLatin1String("10")) font.setLetterSpacing(QFont::AbsoluteSpacing, -14);
     QPainterPath path;
     path.addText(0, 0, font, text);
     return path;
