@@ -80,7 +80,7 @@ std::vector<SetCase> Sets() {
          s("set2c3.bmp"), 107, 147, 26, 27, 19, 18, 107, 16, 21, 125, 66, 115, 53, 40, 45, 51, 211, 354, 59, 139},
         {"1280x1024", s("set3am.bmp"), s("set3c2m.bmp"), s("set3c1m.bmp"), s("set3b.bmp"), s("set3ch.bmp"), s("set2c3.bmp"),
          134, 184, 32, 34, 24, 22, 133, 20, 26, 156, 83, 144, 66, 50, 54, 51, 262, 441, 74, 174},
-        {"Heads-Up 1024x768 faces", s("set3am-1024.bmp"), s("set3c2m-1024.bmp"), s("set3c1m-1024.bmp"), QString(),
+        {"Heads-Up 1024x768 faces", s("set3am-1024.bmp"), s("set3c2m-1024.bmp"), s("set3c1m-1024.bmp"), s("set3b-1024.bmp"),
          s("set2ch.bmp"), s("set2c3.bmp"), 168, 230, 40, 42, 30, 28, 166, 24, 32, 195, 102, 180, 53, 40, 44, 51, -1, -1, 58, 139},
     };
 }
@@ -194,10 +194,21 @@ TEST_P(CardArtFiles, FacesBackAndMaskLieAtTheirRows) {
 // Court strip: jack, queen and king in column k at x k(CourtArtWidth + 1) + 1, their turned copies to the right.
 TEST_P(CardArtFiles, CourtFiguresFillTheirCells) {
     const SetCase& c = GetParam();
-    if (c.courts.isEmpty()) GTEST_SKIP();
     const QImage img = Load(c.courts);
     ASSERT_FALSE(img.isNull());
     const int w = c.courtW, h = c.courtH;
+    if (c.labelBase < 0) {
+        // The Heads-Up table takes the whole picture as its court holder: one column from x 0, and the turned
+        // copy as a picture of its own.
+        const QImage turned = Load(QStringLiteral("set3bx.bmp"));
+        ASSERT_EQ(img.size(), QSize(w + 1, 3 * (h + 1)));
+        ASSERT_EQ(turned.size(), QSize(3 * (h + 1), w + 1));
+        for (int r = 0; r < 3; ++r) {
+            EXPECT_GT(Ink(img, w / 4, r * (h + 1) + h / 4, w / 2, h / 2), 0.35) << "figure " << r;
+            EXPECT_GT(Ink(turned, r * (h + 1) + h / 4, w / 4, h / 2, w / 2), 0.35) << "turned " << r;
+        }
+        return;
+    }
     ASSERT_GE(img.width(), 5 * w + 6 + 3 * h + 4);
     ASSERT_GE(img.height(), std::max(3 * h + 4, 5 * (w + 1) + 1));
     for (int r = 0; r < 3; ++r) {
