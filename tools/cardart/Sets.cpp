@@ -4,7 +4,7 @@ namespace cardart {
 
 std::vector<Situation> AllSituations() {
     std::vector<Situation> all;
-    for (Mode mode : {Mode::Standard, Mode::Realistic, Mode::Lifelike, Mode::RealisticLifelike, Mode::HeadsUp})
+    for (Mode mode : {Mode::Standard, Mode::HeadsUp, Mode::Lifelike, Mode::RealisticLifelike, Mode::Realistic})
         for (int size = 0; size < 6; ++size) {
             // A Lifelike table is never built at the smallest size (the program moves it up one).
             if (size == 0 && (mode == Mode::Lifelike || mode == Mode::RealisticLifelike)) continue;
