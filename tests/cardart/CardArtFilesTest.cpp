@@ -65,23 +65,24 @@ struct SetCase {
     int chipW, chipH, chipSecondRow;
     int markerSize;
     int labelBase, labelLeft, labelPitch, labelLong;
+    int stripRow, stripW, stripH, gaugeEndW, gaugeFillY;  // control strip art, gauge end piece and dealt part
 };
 
 std::vector<SetCase> Sets() {
     const auto s = [](const char* n) { return QString::fromLatin1(n); };
     return {
         {"640x480", s("set0am.bmp"), s("set0c2m.bmp"), s("set0c1m.bmp"), s("set0b.bmp"), s("set0ch.bmp"), s("set0c3.bmp"),
-         67, 92, 16, 17, 12, 11, 67, 10, 13, 78, 41, 72, 33, 25, -1, 32, 132, 221, 37, 87},
+         67, 92, 16, 17, 12, 11, 67, 10, 13, 78, 41, 72, 33, 25, -1, 32, 132, 221, 37, 87, 222, 160, 29, 11, 253},
         {"800x600", s("set1am.bmp"), s("set1c2m.bmp"), s("set1c1m.bmp"), s("set1b.bmp"), s("set1ch.bmp"), s("set1c3.bmp"),
-         84, 115, 20, 21, 15, 14, 84, 12, 16, 98, 51, 90, 41, 31, 35, 40, 164, 277, 46, 109},
+         84, 115, 20, 21, 15, 14, 84, 12, 16, 98, 51, 90, 41, 31, 35, 40, 164, 277, 46, 109, 275, 200, 36, 14, 313},
         {"1024x768", s("set2am.bmp"), s("set2c2m.bmp"), s("set2c1m.bmp"), s("set2b.bmp"), s("set2ch.bmp"), s("set2c3.bmp"),
-         107, 147, 26, 27, 19, 18, 107, 16, 21, 125, 66, 115, 53, 40, 44, 51, 211, 354, 58, 139},
+         107, 147, 26, 27, 19, 18, 107, 16, 21, 125, 66, 115, 53, 40, 44, 51, 211, 354, 58, 139, 353, 256, 46, 18, 401},
         {"1152x864", s("set2am-1152.bmp"), s("set2c2m-1152.bmp"), s("set2c1m.bmp"), s("set2b.bmp"), s("set2ch-1152.bmp"),
-         s("set2c3.bmp"), 107, 147, 26, 27, 19, 18, 107, 16, 21, 125, 66, 115, 53, 40, 45, 51, 211, 354, 59, 139},
+         s("set2c3.bmp"), 107, 147, 26, 27, 19, 18, 107, 16, 21, 125, 66, 115, 53, 40, 45, 51, 211, 354, 59, 139, 353, 288, 52, 20, 407},
         {"1280x1024", s("set3am.bmp"), s("set3c2m.bmp"), s("set3c1m.bmp"), s("set3b.bmp"), s("set3ch.bmp"), s("set2c3.bmp"),
-         134, 184, 32, 34, 24, 22, 133, 20, 26, 156, 83, 144, 66, 50, 54, 51, 262, 441, 74, 174},
+         134, 184, 32, 34, 24, 22, 133, 20, 26, 156, 83, 144, 66, 50, 54, 51, 262, 441, 74, 174, 443, 320, 58, 22, 503},
         {"Heads-Up 1024x768 faces", s("set3am-1024.bmp"), s("set3c2m-1024.bmp"), s("set3c1m-1024.bmp"), s("set3b-1024.bmp"),
-         s("set2ch.bmp"), s("set2c3.bmp"), 168, 230, 40, 42, 30, 28, 166, 24, 32, 195, 102, 180, 53, 40, 44, 51, -1, -1, 58, 139},
+         s("set2ch.bmp"), s("set2c3.bmp"), 168, 230, 40, 42, 30, 28, 166, 24, 32, 195, 102, 180, 53, 40, 44, 51, -1, -1, 58, 139, 353, 256, 46, 18, 401},
     };
 }
 
@@ -141,6 +142,12 @@ TEST_P(CardArtFiles, MarksLieWhereTheCardDrawerCutsThem) {
     for (int s = 0; s < 4; ++s)
         for (int y : {1, c.pipH + c.cornerH + 1})
             EXPECT_TRUE(sameTurned(s * c.pipW + 1, y, c.pipW - 1, c.pipH - 1, y + c.turnedLeft, s * c.pipW + 1)) << "pip " << s;
+    // The control strip's art for the dealer at the top or right at (1, row) and at the left at (2, row + H + 2),
+    // the gauge's end piece right of the first, and the gauge's dealt part ending at x 9(ChipWidth + 1).
+    EXPECT_GT(Ink(img, 1, c.stripRow, c.stripW, c.stripH), 0.99);
+    EXPECT_GT(Ink(img, 2, c.stripRow + c.stripH + 2, c.stripW, c.stripH), 0.99);
+    EXPECT_GT(Ink(img, c.stripW + 2, c.stripRow + 1, c.gaugeEndW, c.stripH / 2), 0.99);
+    EXPECT_GT(Ink(img, 9 * (c.chipW + 1) - c.stripW / 2, c.gaugeFillY, c.stripW / 2, c.stripH / 2), 0.99);
     if (c.labelBase < 0) return;
     // Six labels upright in a row and crosswise in a column, each a filled plaque.
     for (int i = 0; i < 6; ++i) {

@@ -444,7 +444,7 @@ QImage MarkPicture(const Measures& m, LabelMode mode) {
     }
     const int row2 = m.chipArtRow2;
     const int leftStripY = row2 + m.stripHeight + 2;
-    height = std::max(height, leftStripY + m.stripHeight + 1);
+    height = std::max({height, leftStripY + m.stripHeight + 1, m.gaugeFillY + m.gaugeHeight + 1});
     QImage img = Blank(width, height, kWhite);
 
     // Labels and strip art first: the card marks are laid over them where they meet, except in the Heads-Up
@@ -463,7 +463,7 @@ QImage MarkPicture(const Measures& m, LabelMode mode) {
     Put(img, m.stripWidth + 2, row2 + 1, GaugeEnd(m.gaugeEndWidth, m.gaugeHeight));
     Put(img, 2, leftStripY, strip);
     const int fillLength = m.gaugeRight - m.gaugeTop;
-    Put(img, gaugeEndX - fillLength, Nearest(row2 + m.stripHeight + 2), GaugeFill(fillLength, m.gaugeHeight));
+    Put(img, gaugeEndX - fillLength, m.gaugeFillY, GaugeFill(fillLength, m.gaugeHeight));
 
     // Pieces as the card drawer reads them, each with its turned copy where the crosswise drawer reads it.
     const auto place = [&](int sx, int sy, const QImage& piece) { Put(img, sx, sy, piece); };

@@ -108,7 +108,8 @@ Measures Measure(const Situation& at) {
     m.gaugeTop = Nearest(3 * u);
     m.gaugeInset = Nearest(13 * u);
     m.gaugeRight = Nearest(m.stripWidth - m.gaugeInset);
-    m.gaugeHeight = Nearest(m.stripHeight - 2 * m.gaugeTop);
+    m.gaugeHeight = Nearest(29 * u - 2 * m.gaugeTop);
+    m.gaugeFillY = Nearest(m.chipArtRow2 + 29 * u + 2);
     m.gaugeEndWidth = Nearest(11 * u);
     static const int symbols[3][3] = {{211, 9, 13}, {265, 11, 16}, {338, 14, 21}};
     if (size <= 2) m.symbolX = symbols[size][0], m.symbolWidth = symbols[size][1], m.symbolHeight = symbols[size][2];

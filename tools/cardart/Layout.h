@@ -50,6 +50,7 @@ struct Measures {
     // Control strip and its gauge.
     int stripWidth = 0, stripHeight = 0;
     int gaugeTop = 0, gaugeInset = 0, gaugeRight = 0, gaugeHeight = 0, gaugeEndWidth = 0;
+    int gaugeFillY = 0;  // the row of the gauge's dealt part in the mark picture
     int symbolX = -1, symbolWidth = 0, symbolHeight = 0;  // the strip's small card symbol, sizes 0..2
 
     // Card-face picture rows (upright; the crosswise picture uses the card width in their place).

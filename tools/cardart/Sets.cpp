@@ -45,7 +45,7 @@ std::vector<Picture> PicturesFor(const Measures& m, Deck& deck) {
         marks.outcomeArtWidth = m.outcomeArtWidth, marks.chipArtRow2 = m.chipArtRow2, marks.chipWidth = m.chipWidth;
         marks.stripWidth = m.stripWidth, marks.stripHeight = m.stripHeight, marks.gaugeTop = m.gaugeTop;
         marks.gaugeInset = m.gaugeInset, marks.gaugeRight = m.gaugeRight, marks.gaugeHeight = m.gaugeHeight;
-        marks.gaugeEndWidth = m.gaugeEndWidth, marks.symbolX = m.symbolX, marks.symbolWidth = m.symbolWidth;
+        marks.gaugeEndWidth = m.gaugeEndWidth, marks.gaugeFillY = m.gaugeFillY, marks.symbolX = m.symbolX, marks.symbolWidth = m.symbolWidth;
         marks.symbolHeight = m.symbolHeight;
         const bool same = marks.tableWidth == m.tableWidth;
         out.push_back({l.headsUpMarks, MarkPicture(marks, same ? LabelMode::Under : LabelMode::Over)});

@@ -280,8 +280,7 @@ QImage ContactSheet(const Measures& m, Deck& deck) {
     const int y2 = y + sh + gap;
     Blit(sheet, x, y2, sw, sh, a.labels, 2, m.chipArtRow2 + sh + 2, Op::Copy);
     const int L = (m.gaugeRight - m.gaugeTop) / 2;
-    Blit(sheet, x + m.gaugeTop, y2 + m.gaugeTop, L, m.gaugeHeight, a.labels, (m.chipWidth + 1) * 9 - L,
-         Nearest(m.chipArtRow2 + sh + 2), Op::Copy);
+    Blit(sheet, x + m.gaugeTop, y2 + m.gaugeTop, L, m.gaugeHeight, a.labels, (m.chipWidth + 1) * 9 - L, m.gaugeFillY, Op::Copy);
     return sheet.copy(0, 0, sheetW, std::min(sheetH, y + 6 * (m.outcomeArtHeight + 2) + gap + m.outcomeArtWidth));
 }
 
