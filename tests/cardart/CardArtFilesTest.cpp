@@ -66,23 +66,24 @@ struct SetCase {
     int markerSize;
     int labelBase, labelLeft, labelPitch, labelLong;
     int stripRow, stripW, stripH, gaugeEndW, gaugeFillY;  // control strip art, gauge end piece and dealt part
+    int cutCardY, stackEdgeY;                             // in the upright face picture; -1 where none is read
 };
 
 std::vector<SetCase> Sets() {
     const auto s = [](const char* n) { return QString::fromLatin1(n); };
     return {
         {"640x480", s("set0am.bmp"), s("set0c2m.bmp"), s("set0c1m.bmp"), s("set0b.bmp"), s("set0ch.bmp"), s("set0c3.bmp"),
-         67, 92, 16, 17, 12, 11, 67, 10, 13, 78, 41, 72, 33, 25, -1, 32, 132, 221, 37, 87, 222, 160, 29, 11, 253},
+         67, 92, 16, 17, 12, 11, 67, 10, 13, 78, 41, 72, 33, 25, -1, 32, 132, 221, 37, 87, 222, 160, 29, 11, 253, 4 * 92 + 13, 4 * 92 + 7},
         {"800x600", s("set1am.bmp"), s("set1c2m.bmp"), s("set1c1m.bmp"), s("set1b.bmp"), s("set1ch.bmp"), s("set1c3.bmp"),
-         84, 115, 20, 21, 15, 14, 84, 12, 16, 98, 51, 90, 41, 31, 35, 40, 164, 277, 46, 109, 275, 200, 36, 14, 313},
+         84, 115, 20, 21, 15, 14, 84, 12, 16, 98, 51, 90, 41, 31, 35, 40, 164, 277, 46, 109, 275, 200, 36, 14, 313, 4 * 115 + 15, 4 * 115 + 7},
         {"1024x768", s("set2am.bmp"), s("set2c2m.bmp"), s("set2c1m.bmp"), s("set2b.bmp"), s("set2ch.bmp"), s("set2c3.bmp"),
-         107, 147, 26, 27, 19, 18, 107, 16, 21, 125, 66, 115, 53, 40, 44, 51, 211, 354, 58, 139, 353, 256, 46, 18, 401},
+         107, 147, 26, 27, 19, 18, 107, 16, 21, 125, 66, 115, 53, 40, 44, 51, 211, 354, 58, 139, 353, 256, 46, 18, 401, 4 * 147 + 18, 4 * 147 + 7},
         {"1152x864", s("set2am-1152.bmp"), s("set2c2m-1152.bmp"), s("set2c1m.bmp"), s("set2b.bmp"), s("set2ch-1152.bmp"),
-         s("set2c3.bmp"), 107, 147, 26, 27, 19, 18, 107, 16, 21, 125, 66, 115, 53, 40, 45, 51, 211, 354, 59, 139, 353, 288, 52, 20, 407},
+         s("set2c3.bmp"), 107, 147, 26, 27, 19, 18, 107, 16, 21, 125, 66, 115, 53, 40, 45, 51, 211, 354, 59, 139, 353, 288, 52, 20, 407, 4 * 147 + 20, -1},
         {"1280x1024", s("set3am.bmp"), s("set3c2m.bmp"), s("set3c1m.bmp"), s("set3b.bmp"), s("set3ch.bmp"), s("set2c3.bmp"),
-         134, 184, 32, 34, 24, 22, 133, 20, 26, 156, 83, 144, 66, 50, 54, 51, 262, 441, 74, 174, 443, 320, 58, 22, 503},
+         134, 184, 32, 34, 24, 22, 133, 20, 26, 156, 83, 144, 66, 50, 54, 51, 262, 441, 74, 174, 443, 320, 58, 22, 503, -1, -1},
         {"Heads-Up 1024x768 faces", s("set3am-1024.bmp"), s("set3c2m-1024.bmp"), s("set3c1m-1024.bmp"), s("set3b-1024.bmp"),
-         s("set2ch.bmp"), s("set2c3.bmp"), 168, 230, 40, 42, 30, 28, 166, 24, 32, 195, 102, 180, 53, 40, 44, 51, -1, -1, 58, 139, 353, 256, 46, 18, 401},
+         s("set2ch.bmp"), s("set2c3.bmp"), 168, 230, 40, 42, 30, 28, 166, 24, 32, 195, 102, 180, 53, 40, 44, 51, -1, -1, 58, 139, 353, 256, 46, 18, 401, 4 * 230 + 18, 4 * 230 + 7},
     };
 }
 
@@ -183,6 +184,16 @@ TEST_P(CardArtFiles, FacesBackAndMaskLieAtTheirRows) {
     EXPECT_TRUE(IsWhite(up.pixel(W, y0 + H - 1)));
     // The ace of spades, H - 14 rows from y 3(H + 1) + 9: a large black pip in the middle.
     EXPECT_GT(Dark(up, 1 + W / 2 - W / 8, 3 * (H + 1) + 9 + (H - 14) / 2 - W / 8, W / 4, W / 4), 0.6);
+    // The cut card (a yellow plate with the card's corners) and the discard stack's top edge below it.
+    if (c.cutCardY >= 0) {
+        ASSERT_GE(up.height(), c.cutCardY + H);
+        const QColor yellow(up.pixel(1 + W / 2, c.cutCardY + H / 2 + 3));
+        EXPECT_TRUE(yellow.red() > 200 && yellow.green() > 150 && yellow.blue() < 100);
+        EXPECT_TRUE(IsBlack(up.pixel(1, c.cutCardY)));
+    }
+    if (c.stackEdgeY >= 0) {
+        EXPECT_GT(Ink(up, 4, c.stackEdgeY, W - 4, 5), 0.99);
+    }
 
     const QImage side = Load(c.sideways);
     ASSERT_FALSE(side.isNull());
@@ -290,6 +301,38 @@ INSTANTIATE_TEST_SUITE_P(Tables, CardArtFiles, ::testing::ValuesIn(Sets()),
                              std::replace_if(n.begin(), n.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
                              return n;
                          });
+
+// Lifelike face pictures: the players' back, blank face and mask at the card rows, the dealer's smaller face, mask
+// and back at the rows of the row unit v, the cut card at 5H + 7.
+TEST(CardArtFiles, LifelikeFacesLieAtTheirRows) {
+    struct Case {
+        const char* name;
+        int w, h, v, dw, dh;
+    } cases[] = {
+        {"set1c2mz.bmp", 78, 80, 80, 73, 75},
+        {"set2c2mz.bmp", 100, 103, 103, 93, 96},
+        {"set3c2mz.bmp", 125, 129, 129, 118, 122},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QImage img = Load(QString::fromLatin1(c.name));
+        ASSERT_GE(img.height(), 6 * c.v + 8 + c.dh);
+        int red = 0;
+        for (int y = c.h / 4; y < 3 * c.h / 4; ++y)
+            for (int x = c.w / 4; x < 3 * c.w / 4; ++x) red += IsRed(img.pixel(1 + x, 1 + y)) ? 1 : 0;
+        EXPECT_GT(red, c.w * c.h / 16) << "a red back";
+        EXPECT_TRUE(IsWhite(img.pixel(1 + c.w / 2, c.h + 2 + c.h / 2)));
+        EXPECT_TRUE(IsBlack(img.pixel(1 + c.w / 2, 2 * c.h + 3 + c.h / 2)));
+        EXPECT_TRUE(IsWhite(img.pixel(1, 2 * c.h + 3)));
+        EXPECT_TRUE(IsWhite(img.pixel(1 + c.dw / 2, 3 * c.v + 4 + c.dh / 2)));
+        EXPECT_TRUE(IsBlack(img.pixel(1, 3 * c.v + 4)));
+        EXPECT_TRUE(IsBlack(img.pixel(1 + c.dw / 2, 4 * c.v + 5 + c.dh / 2)));
+        EXPECT_TRUE(IsWhite(img.pixel(1 + c.dw - 1, 4 * c.v + 5 + c.dh - 1)));
+        EXPECT_GT(Ink(img, 1 + c.dw / 4, 6 * c.v + 8 + c.dh / 4, c.dw / 2, c.dh / 2), 0.5);
+        const QColor yellow(img.pixel(1 + c.w / 2, 5 * c.h + 7 + c.h / 2 + 3));
+        EXPECT_TRUE(yellow.red() > 200 && yellow.green() > 150 && yellow.blue() < 100);
+    }
+}
 
 // Whole pictures whose size the builder takes over as it stands, or whose layout fixes their size.
 TEST(CardArtFiles, FixedSizes) {
