@@ -74,6 +74,23 @@ TEST(TableArt, EveryPictureHasTheSizeItIsDrawnAt) {
         EXPECT_GE(img.height(), c.minH);
         EXPECT_LE(img.height(), c.maxH);
     }
+    // The wedges are ANDed onto the background centred on its design width D and moved k pixels left, from their
+    // holder 4 pixels larger than the picture: they must start inside the table. Outside the wedge they are white,
+    // so the felt stays as it is there.
+    struct Wedge {
+        const char* name;
+        int designWidth, k;
+    };
+    for (const Wedge& w : {Wedge{"wedge2.bmp", 1024, 2}, Wedge{"wedge3.bmp", 1280, 4}, Wedge{"wedge3.bmp", 1600, 2}}) {
+        SCOPED_TRACE(w.name);
+        const QImage img = Load(QLatin1String(w.name));
+        EXPECT_GE(Nearest((w.designWidth - (img.width() + 4)) / 2.0 - w.k), 0);
+        EXPECT_TRUE(White(img.pixel(0, 0)));
+        EXPECT_TRUE(White(img.pixel(img.width() - 1, img.height() - 1)));
+        EXPECT_FALSE(White(img.pixel(img.width() / 2, 0)));
+    }
+    // The side insurance line is one picture under two names at the widths that copy it opaque.
+    EXPECT_EQ(Load(QStringLiteral("back9am.bmp")), Load(QStringLiteral("back9ar.bmp")));
     // The 1600 background is stretched from its holder (4 pixels larger than the picture) to 1600 x 1100 and must
     // not be distorted by it.
     const QImage big = Load(QStringLiteral("backdcp9-1600.bmp"));
