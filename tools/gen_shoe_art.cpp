@@ -15,6 +15,7 @@
 // the 136-wide area (its last four columns lie outside the mask) and the 140-wide one.
 // Usage: gen_shoe_art <assets dir> <output dir>
 #include <QGuiApplication>
+#include <QThreadPool>
 
 #include "tableart/ShoeTray.h"
 
@@ -91,6 +92,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     QGuiApplication app(argc, argv);
+    // One core: the build runs the generators side by side, and the pictures are small.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     const QString out = QString::fromLocal8Bit(argv[2]);
     if (!QDir().mkpath(out)) Fail(kTool, QStringLiteral("cannot create %1").arg(out));
     WriteLevels(out);

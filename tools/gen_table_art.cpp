@@ -17,6 +17,7 @@
 //   With --sheet it only reads the pictures already in <output dir> (this generator's and the shoe and tray
 //   ones) and lays them out on one PNG for a person to look at.
 #include <QGuiApplication>
+#include <QThreadPool>
 
 #include "tableart/Sheet.h"
 #include "tableart/Table.h"
@@ -244,6 +245,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     QGuiApplication app(argc, argv);
+    // One core: the build runs the generators side by side, and the pictures are small.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     const QString out = QString::fromLocal8Bit(argv[2]);
     if (sheet) {
         WriteSheet(out, QString::fromLocal8Bit(argv[4]));

@@ -105,12 +105,13 @@ inline void Save(const char* tool, const QImage& image, const QString& folder, c
 // many times over. Pure black stays pure black and nothing else becomes black, so masks keep matching.
 inline QImage Indexed(const QImage& source) {
     const QImage rgb = source.convertToFormat(QImage::Format_RGB32);
+    const int width = rgb.width(), height = rgb.height();
     auto bin = [](QRgb c) { return ((qRed(c) >> 3) << 10) | ((qGreen(c) >> 3) << 5) | (qBlue(c) >> 3); };
     std::vector<std::uint32_t> count(32768, 0);
     std::vector<std::array<std::uint64_t, 3>> sum(32768, {0, 0, 0});
-    for (int y = 0; y < rgb.height(); ++y) {
+    for (int y = 0; y < height; ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-        for (int x = 0; x < rgb.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             if ((row[x] & 0xFFFFFF) == 0) continue;
             const int b = bin(row[x]);
             ++count[std::size_t(b)];
@@ -186,10 +187,10 @@ inline QImage Indexed(const QImage& source) {
     }
     QImage out(rgb.size(), QImage::Format_Indexed8);
     out.setColorTable(palette);
-    for (int y = 0; y < rgb.height(); ++y) {
+    for (int y = 0; y < height; ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
         uchar* dst = out.scanLine(y);
-        for (int x = 0; x < rgb.width(); ++x) dst[x] = (row[x] & 0xFFFFFF) == 0 ? 0 : index[std::size_t(bin(row[x]))];
+        for (int x = 0; x < width; ++x) dst[x] = (row[x] & 0xFFFFFF) == 0 ? 0 : index[std::size_t(bin(row[x]))];
     }
     return out;
 }
@@ -344,14 +345,14 @@ inline void PaddedRail(QPainter& p, QPointF centre, double inner, double outer, 
     p.restore();
 }
 
-// Replaces every pixel of `image` outside `mask` (white = inside) with black and lifts every pixel inside it that
-// happens to be pure black, so that "drawn" and "not black" are the same thing.
-inline void ApplyMask(QImage& image, const QImage& mask) {
-    const QImage inside = mask.convertToFormat(QImage::Format_Grayscale8);
-    for (int y = 0; y < image.height(); ++y) {
+// Replaces every pixel of `image` outside `inside` (a grey-level copy of the mask, white = inside) with black and
+// lifts every pixel inside it that happens to be pure black, so that "drawn" and "not black" are the same thing.
+inline void ApplyMask(QImage& image, const QImage& inside) {
+    const int w = image.width(), h = image.height();
+    for (int y = 0; y < h; ++y) {
         auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
         const uchar* m = inside.constScanLine(y);
-        for (int x = 0; x < image.width(); ++x) {
+        for (int x = 0; x < w; ++x) {
             if (m[x] < 128) {
                 row[x] = qRgb(0, 0, 0);
             } else if ((row[x] & 0xFFFFFF) == 0) {

@@ -260,7 +260,8 @@ class MaskedRenderer {
 public:
     MaskedRenderer(int imageW, int drawW, int height, double designW, double designH, const QPainterPath& shape)
         : scale_(QTransform::fromScale(drawW / designW, height / designH)),
-          mask_(ShapeMask(imageW, height, scale_.map(shape))) {}
+          mask_(ShapeMask(imageW, height, scale_.map(shape))),
+          inside_(mask_.convertToFormat(QImage::Format_Grayscale8)) {}
 
     const QImage& Mask() const { return mask_; }
 
@@ -274,13 +275,14 @@ public:
             p.setTransform(scale_);
             paint(p);
         }
-        ApplyMask(picture, mask_);
+        ApplyMask(picture, inside_);
         return picture;
     }
 
 private:
     QTransform scale_;
     QImage mask_;
+    QImage inside_;
 };
 
 // ---- Classic tray -----------------------------------------------------------------------------------------------
