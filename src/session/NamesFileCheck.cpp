@@ -70,7 +70,7 @@ NamesFileState CheckNamesFile(QString* message) {
             return NamesFileState::Unreadable;
         }
         if (found.isEmpty() && size != NamesHeaderRecord::Size && size % NamesRecordLength != 0)
-            found = QStringLiteral("is cut short: its last record is incomplete");
+            found = QStringLiteral("is cut short: its end is missing");
     }
     if (found.isEmpty()) return NamesFileState::Sound;
 

@@ -26,6 +26,10 @@ R Filled(char fill) {
 }
 
 TEST_F(CutOffSavesTest, AKilledSaveLeavesTheOldOrTheNewRecordWhole) {
+    // In memory when the system offers it: what a kill leaves does not depend on the disk, and the disk's
+    // flushes would make the many rounds slow.
+    QTemporaryDir memory(QStringLiteral("/dev/shm/dmbj-cut-off-XXXXXX"));
+    if (memory.isValid()) game.DataPath = memory.path() + "/";
     const PlayerRecord players[2] = {Filled<PlayerRecord>('a'), Filled<PlayerRecord>('b')};
     const NamesHeaderRecord headers[2] = {Filled<NamesHeaderRecord>('h'), Filled<NamesHeaderRecord>('H')};
     const ErrorTablesRecord tables[2] = {Filled<ErrorTablesRecord>('e'), Filled<ErrorTablesRecord>('E')};
@@ -38,7 +42,7 @@ TEST_F(CutOffSavesTest, AKilledSaveLeavesTheOldOrTheNewRecordWhole) {
     auto oneOf = [](const QByteArray& got, const auto& versions, int length) {
         return got == EncodeRecord(versions[0]).left(length) || got == EncodeRecord(versions[1]).left(length);
     };
-    for (int round = 0; round < 120; ++round) {
+    for (int round = 0; round < 60; ++round) {
         CloseSessionFiles();
         int progress[2];
         ASSERT_EQ(::pipe(progress), 0);

@@ -2,7 +2,11 @@
 // claimed that did not happen.
 #include <QDir>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "SessionFixture.h"
+#include "platform/Paths.h"
 #include "platform/Settings.h"
 #include "session/SharedUtilities.h"
 #include "session/StartUp.h"
@@ -34,6 +38,36 @@ TEST_F(UnwritableDataTest, ADataFolderWhereNothingCanBeSavedIsNamedOnceWithItsRe
     EXPECT_TRUE(text.contains(QDir::toNativeSeparators(folder))) << text.toStdString();
     EXPECT_TRUE(text.contains("is a file, not a folder")) << text.toStdString();  // the reason, not a guess
     EXPECT_FALSE(text.contains("saved.")) << text.toStdString();
+}
+
+TEST_F(UnwritableDataTest, AReadOnlyFolderIsToldWithTheSystemsOwnReason) {
+    // Folder rights do not bind the system's administrator, so the look is taken by a child process that has
+    // given them up.
+    const QString folder = dir_.filePath("readonly");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile::setPermissions(dir_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
+                                           QFile::ExeOther);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+    EXPECT_TRUE(FolderWriteProblem(game.DataPath).isEmpty());
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe(pipeEnds), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
+        const QByteArray reason = FolderWriteProblem(folder).toUtf8();
+        ::_exit(::write(pipeEnds[1], reason.constData(), reason.size()) == reason.size() ? 0 : 3);
+    }
+    ::close(pipeEnds[1]);
+    char buffer[256] = {};
+    const auto got = ::read(pipeEnds[0], buffer, sizeof buffer - 1);
+    ::close(pipeEnds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_GT(got, 0);
+    EXPECT_EQ(QString::fromUtf8(buffer), "Permission denied");
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 TEST_F(UnwritableDataTest, TheTableWindowClaimsTheSaveOnlyWhenItHappened) {
