@@ -128,15 +128,14 @@ int BringPlayerRecordIntoRange(PlayerRecord& r, int maxTableSize) {
     // Counters that only grow: kept below the point where adding to them would overflow.
     f.Reset(r.SessionRounds, 0, MostCount, 0);
     f.Reset(r.TripNumber, 0, MostCount, 0);
-    // Decision counters: a count of errors never exceeds the count of decisions it was taken from.
-    for (int k = 0; k <= 20; ++k) {
-        f.Clamp(r.DecisionCount(k, 0), 0, 32767);
-        f.Clamp(r.DecisionCount(k, 1), 0, r.DecisionCount(k, 0));
-    }
+    // Decision counters count up from zero. (Errors may outnumber the decisions of their kind: some errors
+    // are judged on hands whose decisions are counted elsewhere.)
+    for (auto& count : r.DecisionCounts) f.Clamp(count, 0, 32767);
+    // The accuracy counters, checks and errors of plays and of bets: a damaged pair starts again at zero.
     for (int pair = 0; pair < 2; ++pair) {
         std::int32_t& checked = r.AccuracyCounts[static_cast<std::size_t>(2 * pair)];
         std::int32_t& errors = r.AccuracyCounts[static_cast<std::size_t>(2 * pair + 1)];
-        if (checked < 0 || checked > MostCount || errors < 0 || errors > checked) {
+        if (checked < 0 || checked > MostCount || errors < 0 || errors > MostCount) {
             checked = errors = 0;
             ++f.changed;
         }

@@ -115,7 +115,7 @@ TEST_F(PlayerFileTest, DamagedFieldsAreBroughtIntoRange) {
 
 TEST_F(PlayerFileTest, MoneyAndCountersOfADamagedRecordCannotOverflowArithmetic) {
     // A names file damaged by a shift: the letters of a seat name lie over the hand charge, and the accuracy
-    // counters hold more errors than decisions and a negative count.
+    // counters hold two billion errors and a negative count.
     QByteArray bytes = EncodeRecord(PlayerRecord{});
     bytes.replace(880, 8, QByteArray("Player 3"));
     const auto put32 = [&bytes](int at, std::int32_t v) {
@@ -145,7 +145,7 @@ TEST_F(PlayerFileTest, MoneyAndCountersOfADamagedRecordCannotOverflowArithmetic)
     EXPECT_EQ(r.SessionMinBankroll, Currency(99999999));  // "none yet"
     EXPECT_EQ(r.SessionStartMoney, 500);
     EXPECT_EQ(r.DecisionCount(4, 0), 0);
-    EXPECT_EQ(r.DecisionCount(4, 1), 0);
+    EXPECT_EQ(r.DecisionCount(4, 1), 9);
 
     // Sound values of the same fields are kept.
     PlayerRecord ok;
