@@ -128,6 +128,11 @@ int BringPlayerRecordIntoRange(PlayerRecord& r, int maxTableSize) {
     // Counters that only grow: kept below the point where adding to them would overflow.
     f.Reset(r.SessionRounds, 0, MostCount, 0);
     f.Reset(r.TripNumber, 0, MostCount, 0);
+    // The preset-count segment of shuffle-tracking practice: card numbers and a count, far inside 32 bits so that
+    // the deck estimate's arithmetic on them cannot overflow.
+    f.Reset(r.PresetCountStart, -100000, 100000, 0);
+    f.Reset(r.PresetCountEnd, -100000, 100000, 0);
+    f.Reset(r.PresetCount, -100000, 100000, 0);
     // Decision counters count up from zero. (Errors may outnumber the decisions of their kind: some errors
     // are judged on hands whose decisions are counted elsewhere.)
     for (auto& count : r.DecisionCounts) f.Clamp(count, 0, 32767);

@@ -135,6 +135,8 @@ TEST_F(PlayerFileTest, MoneyAndCountersOfADamagedRecordCannotOverflowArithmetic)
     r.StartMoney = Currency(500);
     r.DecisionCount(4, 0) = -3;
     r.DecisionCount(4, 1) = 9;
+    r.PresetCountStart = 2147483647;
+    r.PresetCount = -2147483647;
     EXPECT_GT(BringPlayerRecordIntoRange(r, 5), 0);
 
     EXPECT_EQ(r.HandCharge, Currency(0));
@@ -146,6 +148,8 @@ TEST_F(PlayerFileTest, MoneyAndCountersOfADamagedRecordCannotOverflowArithmetic)
     EXPECT_EQ(r.SessionStartMoney, 500);
     EXPECT_EQ(r.DecisionCount(4, 0), 0);
     EXPECT_EQ(r.DecisionCount(4, 1), 9);
+    EXPECT_EQ(r.PresetCountStart, 0);
+    EXPECT_EQ(r.PresetCount, 0);
 
     // Sound values of the same fields are kept.
     PlayerRecord ok;
@@ -166,6 +170,9 @@ TEST_F(PlayerFileTest, MoneyAndCountersOfADamagedRecordCannotOverflowArithmetic)
     ok.SessionMinBankroll = Currency(99999999);
     ok.DecisionCount(4, 0) = 32767;
     ok.DecisionCount(4, 1) = 32767;
+    ok.PresetCountStart = 120;
+    ok.PresetCountEnd = 180;
+    ok.PresetCount = -6;
     EXPECT_EQ(BringPlayerRecordIntoRange(ok, 5), 0);
     EXPECT_EQ(ok.HandCharge, Currency::FromDouble(2.5));
 }
