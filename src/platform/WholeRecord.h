@@ -2,6 +2,7 @@
 // Whether a record file holds a whole record, for loaders that must not take zeros for data.
 #include <QDir>
 #include <QString>
+#include <algorithm>
 
 #include "platform/Files.h"
 
