@@ -3,6 +3,7 @@
 #include <cmath>
 #include <compare>
 #include <cstdint>
+#include <limits>
 
 namespace dmbj {
 
@@ -25,7 +26,7 @@ inline std::int16_t RoundToInt16(double v) {
     return static_cast<std::int16_t>(r);
 }
 
-// Money: a signed 64-bit count of ten-thousandths.
+// Money: a signed 64-bit count of ten-thousandths. Sums and differences saturate at Max() and Min().
 class Currency {
 public:
     static constexpr std::int64_t Scale = 10000;
@@ -33,9 +34,19 @@ public:
     constexpr Currency() = default;
     // Whole units.
     constexpr Currency(int units) : raw_(static_cast<std::int64_t>(units) * Scale) {}
-    constexpr Currency(long long units) : raw_(static_cast<std::int64_t>(units) * Scale) {}
-    // A real amount, rounded half to even at the fourth decimal place.
-    static Currency FromDouble(double v) { return FromRaw(RoundHalfEven(v * Scale)); }
+    constexpr Currency(long long units) : raw_(Saturated(units, Scale)) {}
+    // A real amount, rounded half to even at the fourth decimal place; beyond the range it is held at the
+    // nearer end, and a value that is not a number is 0.
+    static Currency FromDouble(double v) {
+        const double scaled = v * Scale;
+        if (std::isnan(scaled)) return Currency{};
+        if (scaled >= 9.2e18) return Max();
+        if (scaled <= -9.2e18) return Min();
+        return FromRaw(RoundHalfEven(scaled));
+    }
+    // The largest and smallest amounts. Arithmetic that would leave the range stops at them instead of wrapping.
+    static constexpr Currency Max() { return FromRaw(INT64_MAX); }
+    static constexpr Currency Min() { return FromRaw(-INT64_MAX); }
     static constexpr Currency FromRaw(std::int64_t raw) {
         Currency c;
         c.raw_ = raw;
@@ -53,11 +64,19 @@ public:
         return (q % 2 == 0) ? q : q + 1;
     }
 
-    constexpr Currency operator-() const { return FromRaw(-raw_); }
-    constexpr Currency operator+(Currency o) const { return FromRaw(raw_ + o.raw_); }
-    constexpr Currency operator-(Currency o) const { return FromRaw(raw_ - o.raw_); }
-    Currency& operator+=(Currency o) { raw_ += o.raw_; return *this; }
-    Currency& operator-=(Currency o) { raw_ -= o.raw_; return *this; }
+    constexpr Currency operator-() const { return FromRaw(raw_ == INT64_MIN ? INT64_MAX : -raw_); }
+    constexpr Currency operator+(Currency o) const {
+        std::int64_t r = 0;
+        if (__builtin_add_overflow(raw_, o.raw_, &r)) return o.raw_ > 0 ? Max() : Min();
+        return FromRaw(r);
+    }
+    constexpr Currency operator-(Currency o) const {
+        std::int64_t r = 0;
+        if (__builtin_sub_overflow(raw_, o.raw_, &r)) return o.raw_ < 0 ? Max() : Min();
+        return FromRaw(r);
+    }
+    Currency& operator+=(Currency o) { return *this = *this + o; }
+    Currency& operator-=(Currency o) { return *this = *this - o; }
     // Product and quotient with a real factor, rounded to the fourth decimal place.
     Currency operator*(double f) const { return FromDouble(ToDouble() * f); }
     Currency operator/(double d) const { return FromDouble(ToDouble() / d); }
@@ -65,6 +84,12 @@ public:
     constexpr bool operator==(const Currency&) const = default;
 
 private:
+    static constexpr std::int64_t Saturated(long long units, std::int64_t scale) {
+        std::int64_t r = 0;
+        if (__builtin_mul_overflow(static_cast<std::int64_t>(units), scale, &r)) return units > 0 ? INT64_MAX : -INT64_MAX;
+        return r;
+    }
+
     std::int64_t raw_ = 0;
 };
 

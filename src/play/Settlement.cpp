@@ -13,8 +13,14 @@ namespace {
 
 bool Is(const QString& outcome, const char* text) { return outcome == QLatin1String(text); }
 
-bool OutcomeIsFinal(const QString& outcome) {
-    return Is(outcome, " Bust ") || Is(outcome, " 21 ") || game.SettlingDealerHand > 0 || Is(outcome, " Surrender ");
+// Whether the outcome ends the hand for the play log. A surrender does outside Multi-Action with early
+// surrender, or with late surrender while the dealer's ace or ten is unchecked; and a surrender settled at
+// once under any other rule, since such a hand is never settled again.
+bool OutcomeIsFinal(const QString& outcome, int hand) {
+    if (Is(outcome, " Bust ") || Is(outcome, " 21 ") || game.SettlingDealerHand > 0) return true;
+    if (!Is(outcome, " Surrender ") || GetOption(OptMultiAction)) return false;
+    const bool settledAtOnce = hand >= 0 && hand < state::HandCount && game.SurrenderSettled[static_cast<std::size_t>(hand)];
+    return GetOption(OptEarlySurrender) || (GetOption(OptLateSurrender) && !game.DealerShowsAceOrTen) || settledAtOnce;
 }
 
 }  // namespace
@@ -92,7 +98,7 @@ void SettleHand(QString& outcome, int hand) {
         AnimateChipMove(-1, ch, won, 0, 0);
     }
     const int seat = hand / 6;
-    if (hand > 0 && OutcomeIsFinal(outcome)) {
+    if (hand > 0 && OutcomeIsFinal(outcome, hand)) {
         const SpotState owner = Owner(hand);
         if (owner == SpotState::Human || (owner == SpotState::HumanSplit && game.HandLog[static_cast<std::size_t>(hand)].Bet > 0))
             CompleteHandLogEntry(outcome, hand);

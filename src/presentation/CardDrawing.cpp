@@ -33,6 +33,11 @@ void TurnUpHandCards(int firstSlot, const QString& how) {
         if (game.CardValues[s] > 0) DrawCardAtSlot(s, game.TableCards[s], face);
 }
 
-void ClearRoundFromTable() { DrawSpotBets(-1, 0); }
+void ClearRoundFromTable() {
+    DrawSpotBets(-1, 0);
+    // The round's cards are off the table: a shuffle from here on builds a whole shoe and counts none of them.
+    // RoundCards keeps them for the last-hand display.
+    game.CardValues.fill(0);
+}
 
 }  // namespace dmbj

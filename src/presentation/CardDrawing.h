@@ -13,7 +13,8 @@ void RevealDealerHoleCard();
 // In face-down games redraws a hand's cards face up ("U...") or face down (anything else).
 void TurnUpHandCards(int firstSlot, const QString& how);
 
-// Repaints the table regions from the background and redraws the bets and the tray.
+// Repaints the table regions from the background and redraws the bets and the tray; every slot's card value
+// is erased (RoundCards keeps the round's cards).
 void ClearRoundFromTable();
 
 }  // namespace dmbj

@@ -2,6 +2,7 @@
 #include "presentation/Chips.h"
 #include "round/DealPhase.h"
 #include "round/RoundCommon.h"
+#include "shared/Accuracy.h"
 
 namespace dmbj {
 
@@ -82,15 +83,14 @@ Recommendation Decode(long long code) {
 
 // Shows the recommendation for two seconds; false when the deal is to stop so that the bet can be corrected.
 bool JudgeBetDecision(bool right, DecisionKind kind, const Recommendation& rec) {
-    game.BetDecisionCount += 1;
+    CountUp(game.BetDecisionCount);
     if (right) return true;
     Count(kind, 1);
     SaveDecisionCounters();
-    game.BetErrorCount += 1;
+    CountUp(game.BetErrorCount);
     game.CamClicked = true;
     if (game.BetDecisionCount > 0) {
-        game.PercentBetsCorrectShown = static_cast<int>(RoundHalfEven(
-            static_cast<double>(game.BetDecisionCount - game.BetErrorCount) / game.BetDecisionCount * 100.0));
+        game.PercentBetsCorrectShown = PercentCorrect(game.BetDecisionCount, game.BetErrorCount);
         game.BetPanel.Caption = QString::number(game.PercentBetsCorrectShown) + QLatin1Char('%');
     }
     bool onBetPanel = GetOption(OptLifelike) && game.CurrentDealerSide == DealerSide::Top && !GetOption(OptHeadsUp);

@@ -3,6 +3,7 @@
 #include "round/DealPhase.h"
 #include "round/Pace.h"
 #include "round/RoundCommon.h"
+#include "shared/Accuracy.h"
 
 namespace dmbj {
 
@@ -21,7 +22,7 @@ void CountDecision(DecisionKind kind, int column) {
 void JudgeOverUnder() {
     bool error = false;
     if (GetOption(OptOverUnder13) && GetOption(OptOverUnderCount)) {
-        game.PlayDecisionCount += 1;
+        CountUp(game.PlayDecisionCount);
         int spot = game.UserSpot1;
         bool overEmpty = Money(spot, BetKind::SideBetB) == Currency{};
         bool underEmpty = Money(spot, BetKind::SideBetA) == Currency{};
@@ -65,17 +66,15 @@ void JudgeOverUnder() {
             game.BetPanel.BackColor = game.ErrorBoxBackColor;
         }
         game.InputBusy = false;
-        game.PlayErrorCount += 1;
+        CountUp(game.PlayErrorCount);
         SaveDecisionCounters();
     }
     if (showPercent) {
         game.ErrorPanel.BackColor = game.ErrorBoxBackColor;
         game.ErrorPanel.ForeColor = game.ErrorBoxForeColor;
         game.ErrorPanel.Visible = true;
-        long n = game.PlayDecisionCount;
-        if (n > 0) {
-            game.PercentCorrectShown =
-                static_cast<int>(RoundHalfEven(static_cast<double>(n - game.PlayErrorCount) / n * 100.0));
+        if (game.PlayDecisionCount > 0) {
+            game.PercentCorrectShown = PercentCorrect(game.PlayDecisionCount, game.PlayErrorCount);
             game.ErrorPanel.Caption = QString::number(game.PercentCorrectShown) + QLatin1Char('%');
         }
     }

@@ -1,6 +1,8 @@
 #include "session/Environment.h"
 
 #include "platform/Files.h"
+#include "platform/WholeRecord.h"
+#include "presentation/StatusLine.h"
 #include "session/SessionFiles.h"
 #include "shared/GameState.h"
 
@@ -51,7 +53,14 @@ int CasinoCount() {
 
 bool LoadCasinoRecord(int casino) {
     if (casino == -1) return true;
-    if (casino < 1 || casino > CasinoCount()) return false;
+    if (casino < 1 || casino > CasinoCount()) {
+        // A casino that the file's end cuts off is not read as zeros; the user is told that the file is damaged.
+        RecordFile file;
+        const QString path = DataFile(game.CasinoFileName);
+        if (casino >= 1 && FileExists(path) && file.Open(path, CasinoRecordLength) && EndsInsideRecord(file, casino))
+            ShowMessageWindow(CutShortMessage(QStringLiteral("casino"), file, casino));
+        return false;
+    }
     RecordFile file;
     if (!file.Open(DataFile(game.CasinoFileName), CasinoRecordLength)) return false;
     game.CurrentCasino = DecodeRecord<CasinoRecord>(file.Read(casino));

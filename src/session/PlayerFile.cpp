@@ -64,6 +64,11 @@ struct Fixer {
     }
 };
 
+// The most a stored counter may hold (a billion): far above any real use, far below the 32-bit limit.
+constexpr int MostCount = 1'000'000'000;
+// The most a session statistic may hold, in either direction (a trillion).
+const Currency MostSessionMoney = Currency(1'000'000'000'000LL);
+
 bool IsTableFormat(int f) { return (f >= 0 && f <= 7) || (f >= 11 && f <= 13); }
 
 }  // namespace
@@ -105,7 +110,41 @@ int BringPlayerRecordIntoRange(PlayerRecord& r, int maxTableSize) {
         r.StartMoney = std::clamp(r.StartMoney, Currency(10), Currency(10000));
         ++f.changed;
     }
-    if (r.HandCharge < Currency(0)) { r.HandCharge = Currency(0); ++f.changed; }
+    // A charge per hand above the largest starting money is damage (a name shifted into the field reads as
+    // hundreds of trillions): no charge.
+    if (r.HandCharge < Currency(0) || r.HandCharge > Currency(10000)) { r.HandCharge = Currency(0); ++f.changed; }
+    // Session statistics are sums and extremes of bets and bankrolls; far beyond any session they are damage
+    // and start afresh (the minimums at their "none yet" value).
+    auto sessionMoney = [&f](Currency& v, Currency fresh) {
+        if (v < -MostSessionMoney || v > MostSessionMoney) { v = fresh; ++f.changed; }
+    };
+    sessionMoney(r.SessionTotalBet, Currency(0));
+    sessionMoney(r.SessionMaxBet, Currency(0));
+    sessionMoney(r.SessionMinBet, Currency(99999999));
+    sessionMoney(r.SessionMaxBankroll, Currency(0));
+    sessionMoney(r.SessionMinBankroll, Currency(99999999));
+    sessionMoney(r.SessionBankrollSum, Currency(0));
+    f.Reset(r.SessionStartMoney, 0, 10000, static_cast<int>(r.StartMoney.ToInteger()));
+    // Counters that only grow: kept below the point where adding to them would overflow.
+    f.Reset(r.SessionRounds, 0, MostCount, 0);
+    f.Reset(r.TripNumber, 0, MostCount, 0);
+    // The preset-count segment of shuffle-tracking practice: card numbers and a count, far inside 32 bits so that
+    // the deck estimate's arithmetic on them cannot overflow.
+    f.Reset(r.PresetCountStart, -100000, 100000, 0);
+    f.Reset(r.PresetCountEnd, -100000, 100000, 0);
+    f.Reset(r.PresetCount, -100000, 100000, 0);
+    // Decision counters count up from zero. (Errors may outnumber the decisions of their kind: some errors
+    // are judged on hands whose decisions are counted elsewhere.)
+    for (auto& count : r.DecisionCounts) f.Clamp(count, 0, 32767);
+    // The accuracy counters, checks and errors of plays and of bets: a damaged pair starts again at zero.
+    for (int pair = 0; pair < 2; ++pair) {
+        std::int32_t& checked = r.AccuracyCounts[static_cast<std::size_t>(2 * pair)];
+        std::int32_t& errors = r.AccuracyCounts[static_cast<std::size_t>(2 * pair + 1)];
+        if (checked < 0 || checked > MostCount || errors < 0 || errors > MostCount) {
+            checked = errors = 0;
+            ++f.changed;
+        }
+    }
     if (r.BettingUnit < 0) { r.BettingUnit = 1; ++f.changed; }
     // Tournament: rounds index the per-round history (20 rounds of at most 249 hands).
     f.Reset(r.PlayMode, 0, 2, 2);
@@ -136,8 +175,8 @@ int BringPlayerRecordIntoRange(PlayerRecord& r, int maxTableSize) {
     f.Clamp(r.DealerErrorFrequency, 0, 166);
     // Popup statistics: the segment length in cards divides the shoe.
     f.Clamp(r.Block5952[6], 0, 416);
-    // A session counter below zero is damage.
-    if (r.SessionNumber < 0) { r.SessionNumber = 0; ++f.changed; }
+    // A session counter below zero, or one about to overflow, is damage.
+    f.Reset(r.SessionNumber, 0, MostCount, 0);
     // The casino: -1 none read, 9999 none chosen, else a record number (checked against the file when read).
     if (r.CasinoNumber < -1 || r.CasinoNumber == 0) { r.CasinoNumber = 9999; ++f.changed; }
     return f.changed;

@@ -6,6 +6,7 @@
 #include "pending/Pending.h"
 #include "platform/Dialogs.h"
 #include "platform/Win1252.h"
+#include "platform/WholeRecord.h"
 #include "presentation/StatusLine.h"
 #include "session/Environment.h"
 #include "session/NamesFileCheck.h"
@@ -57,8 +58,14 @@ void CopyBonusTemplateToPlayer(int playerNumber) {
     RecordFile templ;
     // A missing template reads as zeros.
     game.PlayerBonuses = BonusRecord{};
-    if (templ.Open(DataFile(BonusTemplateFileName), BonusRecordLength))
+    if (templ.Open(DataFile(BonusTemplateFileName), BonusRecordLength)) {
+        // A cut-off template is not copied: its missing bytes are no bonus rules.
+        if (EndsInsideRecord(templ, 1)) {
+            ShowMessageWindow(CutShortMessage(QStringLiteral("bonus"), templ));
+            return;
+        }
         game.PlayerBonuses = DecodeRecord<BonusRecord>(templ.Read(1));
+    }
     templ.Close();
     RecordFile bonuses;
     if (!bonuses.Open(DataFile(BonusesFileName), BonusRecordLength) ||
@@ -158,8 +165,12 @@ bool RunSetupLoadSequence() {
     {
         RecordFile ou;
         if (FileExists(DataFile(OverUnderFileName)) && ou.Open(DataFile(OverUnderFileName), OverUnderRecordLength) &&
-            ou.SizeInBytes() > 0)
-            game.CurrentOverUnder = DecodeRecord<OverUnderRecord>(ou.Read(1));
+            ou.SizeInBytes() > 0) {
+            if (HoldsWholeRecord(ou, 1))
+                game.CurrentOverUnder = DecodeRecord<OverUnderRecord>(ou.Read(1));
+            else
+                ShowMessageWindow(CutShortMessage(QStringLiteral("over/under"), ou));
+        }
     }
     game.CardsPerDeck = 52;
     game.TargetTotal = 21;
@@ -253,8 +264,14 @@ void LoadUserAndStartSession(int mode) {
     BringPlayerRecordIntoRange(game.CurrentPlayer, game.MaxTableSize);
     {
         RecordFile bonuses;
-        if (bonuses.Open(DataFile(BonusesFileName), BonusRecordLength))
-            game.PlayerBonuses = DecodeRecord<BonusRecord>(bonuses.Read(2));
+        if (bonuses.Open(DataFile(BonusesFileName), BonusRecordLength)) {
+            if (EndsInsideRecord(bonuses, 2)) {
+                ShowMessageWindow(CutShortMessage(QStringLiteral("bonus"), bonuses, 2));
+                game.PlayerBonuses = BonusRecord{};
+            } else {
+                game.PlayerBonuses = DecodeRecord<BonusRecord>(bonuses.Read(2));
+            }
+        }
     }
     PlayerRecord& r = game.CurrentPlayer;
     // The session count as stored: a player put back to the defaults goes on counting from it, so that the

@@ -2,6 +2,7 @@
 
 #include "session/Options.h"
 #include "shared/Codes.h"
+#include "shared/Accuracy.h"
 #include "shared/GameState.h"
 
 namespace dmbj {
@@ -76,14 +77,12 @@ void TakeOverSessionCounters() {
     game.BetErrorCount = r.AccuracyCounts[3];
     // With counts to show, the panels start empty in the error box's text colour until the next judgement.
     if (game.PlayDecisionCount > 0) {
-        game.PercentCorrectShown = static_cast<int>(RoundHalfEven(
-            (static_cast<double>(game.PlayDecisionCount) - game.PlayErrorCount) / game.PlayDecisionCount * 100));
+        game.PercentCorrectShown = PercentCorrect(game.PlayDecisionCount, game.PlayErrorCount);
         game.ErrorPanel.Caption.clear();
         game.ErrorPanel.ForeColor = game.ErrorBoxForeColor;
     }
     if (game.BetDecisionCount > 0) {
-        game.PercentBetsCorrectShown = static_cast<int>(RoundHalfEven(
-            (static_cast<double>(game.BetDecisionCount) - game.BetErrorCount) / game.BetDecisionCount * 100));
+        game.PercentBetsCorrectShown = PercentCorrect(game.BetDecisionCount, game.BetErrorCount);
         game.BetPanel.Caption.clear();
         game.BetPanel.ForeColor = game.ErrorBoxForeColor;
     }

@@ -5,6 +5,7 @@
 #include "presentation/StatusLine.h"
 #include "session/PlayerFile.h"
 #include "platform/Files.h"
+#include "platform/WholeRecord.h"
 #include "shared/GameState.h"
 
 namespace dmbj {
@@ -13,14 +14,20 @@ namespace {
 constexpr int LastCardOfParts = 415;
 constexpr int Parts = 6;
 
-// Reads record 1 of a betting-strategy file. A missing file is not created; `missing` tells.
-BetStrategyRecord ReadBetStrategy(int n, bool* missing) {
+// Reads record 1 of a betting-strategy file. A missing file is not created; `missing` tells. A file that ends
+// before the record does is not taken for a blank strategy: `cutShort` gets the message, and the record is blank.
+BetStrategyRecord ReadBetStrategy(int n, bool* missing, QString* cutShort) {
     const QString path = ResolvePath(BetStrategyFilePath(n));
     *missing = !FileExists(path);
+    cutShort->clear();
     if (*missing) return DecodeRecord<BetStrategyRecord>(QByteArray());
     RecordFile f;
     if (!f.Open(path, BetStrategyRecord::Size)) {
         *missing = true;
+        return DecodeRecord<BetStrategyRecord>(QByteArray());
+    }
+    if (!HoldsWholeRecord(f, 1)) {
+        *cutShort = CutShortMessage(QStringLiteral("betting strategy"), f);
         return DecodeRecord<BetStrategyRecord>(QByteArray());
     }
     BetStrategyRecord r = DecodeRecord<BetStrategyRecord>(f.Read(1));
@@ -64,11 +71,25 @@ void ForwardToMessageWindow(const QString& text) { ShowMessageWindow(text); }
 
 bool LoadBettingStrategy() {
     bool missing = false;
+    QString cutShort;
     const int number = game.CurrentPlayer.BetStrategyNumber;
-    const BetStrategyRecord record = ReadBetStrategy(number, &missing);
+    const BetStrategyRecord record = ReadBetStrategy(number, &missing, &cutShort);
     if (missing) {
         ForwardToMessageWindow(QStringLiteral("The betting strategy file %1 could not be found.")
                                    .arg(QDir::toNativeSeparators(ResolvePath(BetStrategyFilePath(number)))));
+        return false;
+    }
+    // The part files are read before anything changes, so that a damaged one refuses the whole load.
+    std::array<BetStrategyRecord, Parts> parts{};
+    if (cutShort.isEmpty() && record.ByDepth != 0) {
+        for (std::size_t p = 0; p < Parts && cutShort.isEmpty(); ++p) {
+            // A part's file that is missing reads as a blank strategy, as unused parts do.
+            bool partMissing = false;
+            parts[p] = ReadBetStrategy(record.PartFiles[p], &partMissing, &cutShort);
+        }
+    }
+    if (!cutShort.isEmpty()) {
+        ForwardToMessageWindow(cutShort);
         return false;
     }
     game.CurrentBetStrategy = record;
@@ -107,9 +128,7 @@ bool LoadBettingStrategy() {
             }
         }
         for (int p = 0; p < Parts; ++p) {
-            // A part's file that is missing reads as a blank strategy, as unused parts do.
-            bool partMissing = false;
-            const BetStrategyRecord part = ReadBetStrategy(game.BetStratPartFile[static_cast<std::size_t>(p)], &partMissing);
+            const BetStrategyRecord& part = parts[static_cast<std::size_t>(p)];
             game.CurrentBetStrategy = part;
             CopyRamps(part, 22 * p);
             if (p == 0) TakeFirstBetAndChoices(part);

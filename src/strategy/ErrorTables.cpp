@@ -1,6 +1,8 @@
 #include "strategy/ErrorTables.h"
 
 #include "platform/Files.h"
+#include "platform/WholeRecord.h"
+#include "presentation/StatusLine.h"
 #include "shared/GameState.h"
 
 namespace dmbj {
@@ -39,13 +41,19 @@ bool StartErrorTablesForSession(QString* error) {
         for (int n = 1; n < player; ++n) f.Write(n, cleared);
     }
     if (game.CurrentPlayer.ErrorResetRule > 0 && player >= 1) {
-        // A record past the end of the file reads as zeros: the tables stay cleared.
-        const QByteArray stored = f.Read(player);
-        if (f.ReadFailed()) {
-            if (error) *error = f.LastError();
-            return false;
+        // A record past the end of the file reads as zeros: the tables stay cleared. One that the file's end
+        // cuts off is refused: the tables stay cleared and start counting afresh, as without stored counts.
+        if (EndsInsideRecord(f, player)) {
+            ShowMessageWindow(CutShortMessage(QStringLiteral("error tables"), f, player) +
+                              QStringLiteral(" The error tables start afresh."));
+        } else {
+            const QByteArray stored = f.Read(player);
+            if (f.ReadFailed()) {
+                if (error) *error = f.LastError();
+                return false;
+            }
+            game.PlayerErrorTables = DecodeRecord<ErrorTablesRecord>(stored);
         }
-        game.PlayerErrorTables = DecodeRecord<ErrorTablesRecord>(stored);
     }
     return true;
 }
@@ -65,7 +73,13 @@ bool LoadPlayMasks(QString* error) {
         return false;
     }
     bool ok = true;
-    if (f.RecordCount() == 0) {
+    if (f.RecordCount() > 0 && !HoldsWholeRecord(f, 2)) {
+        // A cut-off file is neither read (its missing bytes are no marks) nor written over: no cell is marked.
+        ShowMessageWindow(CutShortMessage(QStringLiteral("play mask"), f, f.RecordCount()) +
+                          QStringLiteral(" No cell is marked."));
+        game.PlayMaskA = PlayMaskRecord{};
+        game.PlayMaskB = PlayMaskRecord{};
+    } else if (f.RecordCount() == 0) {
         ok = f.Write(1, EncodeRecord(game.PlayMaskA)) && f.Write(2, EncodeRecord(game.PlayMaskB));
         if (!ok && error) *error = f.LastError();
     } else {

@@ -8,6 +8,7 @@
 #include "session/PlayerFile.h"
 #include "session/SessionFiles.h"
 #include "session/SharedUtilities.h"
+#include "shared/Accuracy.h"
 #include "play/HandRules.h"
 #include "platform/Currency.h"
 #include "session/Options.h"
@@ -84,9 +85,7 @@ void ShowPercentCorrect() {
     panel.Visible = true;
     panel.DetailsVisible = true;
     if (game.PlayDecisionCount >= 1) {
-        const double p = static_cast<double>(game.PlayDecisionCount - game.PlayErrorCount) /
-                         static_cast<double>(game.PlayDecisionCount) * 100.0;
-        game.PercentCorrectShown = static_cast<int>(RoundHalfEven(p));
+        game.PercentCorrectShown = PercentCorrect(game.PlayDecisionCount, game.PlayErrorCount);
         panel.Caption = QString::number(game.PercentCorrectShown) + QStringLiteral("%");
         Repaint();
     }

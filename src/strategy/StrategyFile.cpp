@@ -8,6 +8,7 @@
 #include "session/SharedUtilities.h"
 #include "platform/Currency.h"
 #include "platform/Files.h"
+#include "platform/WholeRecord.h"
 #include "session/Options.h"
 #include "shared/Codes.h"
 #include "shared/GameState.h"
@@ -204,6 +205,12 @@ bool ReadStrategyRecord(int number, PlayStrategyRecord& out, bool migrate) {
     if (!file.Open(path, PlayStrategyRecord::Size)) {
         Loader().lastError = QStringLiteral("The playing strategy file %1 could not be opened: %2")
                                  .arg(QDir::toNativeSeparators(path), file.LastError());
+        return false;
+    }
+    // An empty or cut-off file is refused: its missing bytes would read as zeros, and the conversion below
+    // would write them back as a whole record.
+    if (!HoldsWholeRecord(file, 1)) {
+        Loader().lastError = CutShortMessage(QStringLiteral("playing strategy"), file);
         return false;
     }
     out = DecodeRecord<PlayStrategyRecord>(file.Read(1));

@@ -53,7 +53,7 @@ TEST_F(ConservationTest, TenThousandMixedRoundsKeepEveryDollar) {
     SeatPlayers({{2, SpotState::Computer, Currency(5)}, {4, SpotState::Human, Currency(10)},
                  {6, SpotState::Computer, Currency(5)}});
     const Currency start = UserMoney();
-    Currency settledNet{};
+    Currency judgedNet{};  // the sum of the judge's results, independent of the money the program moved
     int hands = 0;
     const int rounds = 10000;
     for (int round = 0; round < rounds; ++round) {
@@ -73,11 +73,12 @@ TEST_F(ConservationTest, TenThousandMixedRoundsKeepEveryDollar) {
         PlayAtRandom(pick);
         ASSERT_FALSE(game.RoundInProgress) << "round " << round << " did not end";
         const Currency net = UserMoney() - before;
-        if (net != ExpectedNet(insured)) {
+        const Currency judged = ExpectedNet(insured);
+        judgedNet += judged;
+        if (net != judged) {
             ADD_FAILURE() << "round " << round << ": net " << net.ToDouble() << ";" << Describe(mix).toStdString();
             break;
         }
-        settledNet += net;
         hands += 1 + game.SeatSplitCount[4];
         if (game.PlayLogCurrentId != hands) {
             ADD_FAILURE() << "round " << round << ": " << game.PlayLogCurrentId << " rows for " << hands << " hands;"
@@ -86,7 +87,8 @@ TEST_F(ConservationTest, TenThousandMixedRoundsKeepEveryDollar) {
         }
     }
     PlayLogDatabase().Exec(QStringLiteral("COMMIT"));
-    EXPECT_EQ(UserMoney(), start + settledNet);
+    // Nothing between the rounds (the next betting phase, the shuffles) made or lost money either.
+    EXPECT_EQ(UserMoney(), start + judgedNet);
     const auto rows = PlayLogDatabase().Select(QStringLiteral("SELECT COUNT(*) AS n FROM log"));
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows.front().value(QStringLiteral("n")).toInt(), hands);

@@ -8,9 +8,10 @@ constexpr int A = 1, T = 10, K = 13;
 
 class DealerPlayTest : public RoundTest {
 protected:
+    // The dealer's cards of the round (the round end takes the values off the table; RoundCards keeps them).
     int DealerCards() const {
         int n = 0;
-        while (n < 10 && game.CardValues[n] != 0) ++n;
+        while (n < 10 && game.RoundCards[n] != 0) ++n;
         return n;
     }
 };
@@ -84,7 +85,7 @@ TEST_F(DealerPlayTest, MultiActionPlaysADealerHandPerBox) {
     EXPECT_EQ(game.MoneyTable[24][Box2MainBet], Currency(10));
     EXPECT_EQ(game.MoneyTable[24][Box2Winnings], Currency{});
     EXPECT_EQ(game.MoneyTable[24][Box3MainBet], Currency{});
-    EXPECT_EQ(game.CardValues[0], 10);  // the up card stayed for every dealer hand
+    EXPECT_EQ(GetCardValue(game.RoundCards[0]), 10);  // the up card stayed for every dealer hand
     EXPECT_EQ(UserMoney(), Currency(90));
 }
 

@@ -23,7 +23,7 @@ TEST_F(RoundSafetyTest, AHandThatFillsItsLayoutLeavesNoHitGuard) {
     CmdHitClick();
     EXPECT_FALSE(game.HitInProgress);
     EXPECT_FALSE(game.RoundInProgress);
-    EXPECT_GT(game.CardValues[302], 0);  // the computer player got its cards
+    EXPECT_GT(game.RoundCards[302], 0);  // the computer player got its cards
 }
 
 TEST_F(RoundSafetyTest, ADealAskedForDuringTheRoundEndWaitsForIt) {

@@ -1,7 +1,9 @@
+#include <QTemporaryDir>
 #include <string>
 
 #include "RoundHarness.h"
 #include "play/PlayActions.h"
+#include "session/PlayLog.h"
 
 namespace dmbj::test {
 namespace {
@@ -262,6 +264,52 @@ TEST_F(SettlementTest, MultiActionInsuranceKeepsAShareForEveryDealerHand) {
     EXPECT_EQ(game.MoneyTable[24][Box2Winnings], Currency(10));  // box 2 won, its share lost
     EXPECT_EQ(game.MoneyTable[24][Box3Winnings], Currency(15));  // box 3 lost, its share won
     EXPECT_EQ(UserMoney(), Currency(105));
+}
+
+
+TEST_F(SettlementTest, EverySurrenderGivesOnePlayLogRowWhenItIsFinal) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    game.DataPath = dir.path() + QLatin1Char('/');
+    struct Case {
+        const char* name;
+        std::initializer_list<int> options;
+        bool peek;
+        int rowsAtSurrender;  // rows written by the surrender itself, before the dealer plays
+    } const cases[] = {
+        // Late surrender against a nine: final at once.
+        {"late, nine up", {OptLateSurrender}, true, 1},
+        // Late surrender against an unchecked ten: recorded, settled and logged after the dealer's play.
+        {"late, ten up unchecked", {OptLateSurrender}, false, 0},
+        // Surrender under the against-a-ten rule alone is settled at once and never again: its row comes then.
+        {"against a ten only", {OptEarlySurrenderAgainstTen}, true, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        ASSERT_TRUE(OpenPlayLog());
+        Options(c.options);
+        Options({OptKeepLogs});
+        peek_ = c.peek;
+        game.Bankroll = Currency(100);
+        SeatPlayers({{4, SpotState::Human, Currency(10)}});
+        const int up = c.peek ? Card(9) : Card(T, 1);
+        ScriptShoe({Card(T), up, Card(6), Card(8)});
+        Deal();
+        ASSERT_TRUE(Waiting());
+        game.RoundInProgress = true;
+        SurrenderHand(24);
+        const int rowsAtSurrender = game.PlayLogCurrentId;
+        PlayOutRound();
+        EXPECT_FALSE(game.RoundInProgress);
+        EXPECT_EQ(rowsAtSurrender, c.rowsAtSurrender);
+        EXPECT_EQ(game.MoneyTable[24][MainBet], Currency(5));
+        const auto rows = PlayLogDatabase().Select(QStringLiteral("SELECT COUNT(*) AS n FROM log"));
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows.front().value(QStringLiteral("n")).toInt(), 1);
+        ClosePlayLog();
+        QFile::remove(game.DataPath + QStringLiteral("playlog.sqlite"));
+    }
 }
 
 }  // namespace

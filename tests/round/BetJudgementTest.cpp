@@ -45,6 +45,25 @@ TEST_F(BetJudgement, OneHandWhereTwoAreRecommendedIsTooLow) {
     EXPECT_FALSE(game.InputBusy);
 }
 
+TEST_F(BetJudgement, CountersAtTheirLimitStayThereAndThePercentStaysAPercent) {
+    struct Case { std::int32_t checked, errors; std::int32_t checkedAfter, errorsAfter; int percent; };
+    const Case cases[] = {
+        {2147483647, 5, 2147483647, 6, 100},
+        {2147483647, 2147483646, 2147483647, 2147483647, 0},
+        {3, 0, 4, 1, 75},
+    };
+    for (const Case& c : cases) {
+        game.BetDecisionCount = c.checked;
+        game.BetErrorCount = c.errors;
+        Ramp(1, 10) = 1010;
+        Money(18, BetKind::MainBet) = Currency(20);
+        Judge();
+        EXPECT_EQ(game.BetDecisionCount, c.checkedAfter) << c.checked;
+        EXPECT_EQ(game.BetErrorCount, c.errorsAfter) << c.checked;
+        EXPECT_EQ(game.PercentBetsCorrectShown, c.percent) << c.checked;
+    }
+}
+
 TEST_F(BetJudgement, AboveTheRecommendationIsTooHighAndMayShuffle) {
     game.CurrentPlayer.BettingUnit = 5;
     game.LastBets[0] = Currency(50);

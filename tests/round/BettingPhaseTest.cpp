@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "RoundFixture.h"
 #include "round/BettingPhase.h"
 #include "round/DealPhase.h"
@@ -60,9 +62,27 @@ TEST_F(BettingPhase, ComputerPlayersWaitForEachOtherUnlessADealIsAsked) {
     clock->After(0.5, [] { game.DealRequested = true; });
     const int runs = DealPhaseRunCount();
     start = clock->SecondsSinceStart();
+    // Watches every twentieth of a second for the deal to begin, and counts the computer seats' bets then.
+    double dealAt = -1;
+    int betsAtDeal = 0;
+    std::function<void()> watch = [&] {
+        if (DealPhaseRunCount() > runs) {
+            dealAt = clock->SecondsSinceStart() - start;
+            for (int h = 6; h <= 42; h += 6)
+                if (game.HandOwner[h] == SpotState::Computer && Money(h, BetKind::MainBet) > Currency{}) ++betsAtDeal;
+        } else if (clock->SecondsSinceStart() - start < 10) {
+            clock->After(0.05, watch);
+        }
+    };
+    clock->After(0.05, watch);
     RunBettingPhase();
     EXPECT_EQ(DealPhaseRunCount(), runs + 1);
     EXPECT_TRUE(game.RoundInProgress);
+    // The first seat's pause ran out (1 s); the two seats still to bet did so without theirs, so the deal began
+    // before a second pause could have ended.
+    EXPECT_EQ(betsAtDeal, 3);
+    EXPECT_GE(dealAt, 1.0);
+    EXPECT_LT(dealAt, 1.5);
 }
 
 TEST_F(BettingPhase, ABreakOffStopsTheSeatsWithoutADeal) {

@@ -6,10 +6,17 @@
 namespace dmbj::test {
 namespace {
 
-class ShoeDecks : public RoundTest, public ::testing::WithParamInterface<int> {};
+// Decks, and the cards out of the shoe when the cut card comes at 75 %: the first card past
+// decks x 52 x 75 / 100 - 1.
+struct ShoeCase {
+    int decks;
+    int cardsAtCut;
+};
+
+class ShoeDecks : public RoundTest, public ::testing::WithParamInterface<ShoeCase> {};
 
 TEST_P(ShoeDecks, EveryCardIsDealtOncePerShoeAndTheCountFollowsTheCards) {
-    const int decks = GetParam();
+    const int decks = GetParam().decks;
     game.CurrentPlayer.Decks = static_cast<std::int16_t>(decks);
     game.DecksInPlay = decks;
     for (int shoe = 0; shoe < 3; ++shoe) {
@@ -29,7 +36,7 @@ TEST_P(ShoeDecks, EveryCardIsDealtOncePerShoeAndTheCountFollowsTheCards) {
             game.CardValues[60] = game.TableCards[60] = 0;
             game.CardCounted[60] = 'N';
         } while (!game.NewShoeDue);
-        EXPECT_EQ(game.CardsDealt, CutCardLimit() + 2) << "shoe " << shoe;
+        EXPECT_EQ(game.CardsDealt, GetParam().cardsAtCut) << "shoe " << shoe;
         // Each code is either dealt or still in the shoe, once per deck.
         std::map<int, int> left;
         for (int i = 0; i < decks * 52; ++i)
@@ -40,7 +47,8 @@ TEST_P(ShoeDecks, EveryCardIsDealtOncePerShoeAndTheCountFollowsTheCards) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Decks, ShoeDecks, ::testing::Values(1, 2, 6, 8));
+INSTANTIATE_TEST_SUITE_P(Decks, ShoeDecks,
+                         ::testing::Values(ShoeCase{1, 40}, ShoeCase{2, 79}, ShoeCase{6, 235}, ShoeCase{8, 313}));
 
 TEST_F(RoundTest, CutCardComesOutWithTheCardAfterTheLimit) {
     ShuffleShoe();

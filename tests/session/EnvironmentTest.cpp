@@ -80,6 +80,9 @@ TEST_F(EnvironmentTest, CasinoNumbersOutsideTheFileAreRefused) {
         EXPECT_FALSE(LoadCasinoRecord(n)) << n;
         EXPECT_EQ(RecordText(game.CurrentCasino.Name), "Second House") << n;
     }
+    // The third casino is cut off by the file's end: refused, and the user told.
+    EXPECT_TRUE(game.MessageWindowLastText.contains(QStringLiteral("back3b.rle")));
+    EXPECT_TRUE(game.MessageWindowLastText.contains(QStringLiteral("damaged")));
     EXPECT_TRUE(LoadCasinoRecord(-1));  // -1: nothing to read
     EXPECT_EQ(RecordText(game.CurrentCasino.Name), "Second House");
     EXPECT_EQ(CasinoFileNameFor(1), "skdb.bin");

@@ -112,5 +112,70 @@ TEST_F(PlayerFileTest, DamagedFieldsAreBroughtIntoRange) {
     EXPECT_EQ(ok.AnimationSpeed, 0);
 }
 
+
+TEST_F(PlayerFileTest, MoneyAndCountersOfADamagedRecordCannotOverflowArithmetic) {
+    // A names file damaged by a shift: the letters of a seat name lie over the hand charge, and the accuracy
+    // counters hold two billion errors and a negative count.
+    QByteArray bytes = EncodeRecord(PlayerRecord{});
+    bytes.replace(880, 8, QByteArray("Player 3"));
+    const auto put32 = [&bytes](int at, std::int32_t v) {
+        for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>((static_cast<std::uint32_t>(v) >> (8 * i)) & 0xFF);
+    };
+    put32(4504, 10);           // plays checked
+    put32(4508, 2000000000);   // play errors
+    put32(4512, -7);           // bets checked
+    put32(4516, 0);            // bet errors
+    put32(1968, 2147483647);   // session number: the next session would overflow it
+    put32(2850, -1);           // session rounds, a divisor
+    PlayerRecord r = DecodeRecord<PlayerRecord>(bytes);
+    ASSERT_GT(r.HandCharge, Currency(100'000'000'000'000LL));  // read as it stands: about 3.8e14
+    r.SessionBankrollSum = Currency::FromRaw(INT64_MAX - 5);
+    r.SessionMinBankroll = Currency::FromRaw(INT64_MIN);
+    r.SessionStartMoney = -40;
+    r.StartMoney = Currency(500);
+    r.DecisionCount(4, 0) = -3;
+    r.DecisionCount(4, 1) = 9;
+    r.PresetCountStart = 2147483647;
+    r.PresetCount = -2147483647;
+    EXPECT_GT(BringPlayerRecordIntoRange(r, 5), 0);
+
+    EXPECT_EQ(r.HandCharge, Currency(0));
+    EXPECT_EQ(r.AccuracyCounts, (std::array<std::int32_t, 4>{0, 0, 0, 0}));
+    EXPECT_EQ(r.SessionNumber, 0);
+    EXPECT_EQ(r.SessionRounds, 0);
+    EXPECT_EQ(r.SessionBankrollSum, Currency(0));
+    EXPECT_EQ(r.SessionMinBankroll, Currency(99999999));  // "none yet"
+    EXPECT_EQ(r.SessionStartMoney, 500);
+    EXPECT_EQ(r.DecisionCount(4, 0), 0);
+    EXPECT_EQ(r.DecisionCount(4, 1), 9);
+    EXPECT_EQ(r.PresetCountStart, 0);
+    EXPECT_EQ(r.PresetCount, 0);
+
+    // Sound values of the same fields are kept.
+    PlayerRecord ok;
+    ok.Decks = 6;
+    ok.Penetration = 75;
+    ok.TableFormat = 3;
+    ok.TournamentRounds = 4;
+    ok.RoundLength = 60;
+    ok.CasinoNumber = 3;
+    ok.StartMoney = Currency(1000);
+    for (auto* s : {&ok.DealerSpeed, &ok.PlayersSpeed, &ok.BetInsureSpeed, &ok.PayoffSpeed}) *s = 50;
+    ok.HandCharge = Currency::FromDouble(2.5);
+    ok.AccuracyCounts = {4000, 120, 900, 900};
+    ok.SessionNumber = 41;
+    ok.SessionRounds = 300;
+    ok.SessionStartMoney = 1000;
+    ok.SessionBankrollSum = Currency(-250000);
+    ok.SessionMinBankroll = Currency(99999999);
+    ok.DecisionCount(4, 0) = 32767;
+    ok.DecisionCount(4, 1) = 32767;
+    ok.PresetCountStart = 120;
+    ok.PresetCountEnd = 180;
+    ok.PresetCount = -6;
+    EXPECT_EQ(BringPlayerRecordIntoRange(ok, 5), 0);
+    EXPECT_EQ(ok.HandCharge, Currency::FromDouble(2.5));
+}
+
 }  // namespace
 }  // namespace dmbj

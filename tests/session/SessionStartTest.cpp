@@ -76,6 +76,40 @@ TEST_F(SessionStartTest, FirstStartCreatesThePlayerAndASecondStartLoadsIt) {
     EXPECT_EQ(ReadAll(Data("errs.dat")).size(), 2 * 2800);
 }
 
+TEST_F(SessionStartTest, CutOffOverUnderAndBonusFilesAreRefusedWithAMessageAndNotCopied) {
+    // ou.dat holds 100 of its 158 bytes; the bonus template 7,000 of 7,304.
+    OverUnderRecord ou;
+    ou.Tags[5] = 3;
+    WriteAll(Data("ou.dat"), EncodeRecord(ou).left(100));
+    BonusRecord bonus;
+    bonus.Payouts[0] = 7;
+    WriteAll(Data("bon.dat"), EncodeRecord(bonus).left(7000));
+    game.CurrentOverUnder.Tags[5] = 1;  // what the program had before
+    ASSERT_TRUE(RunSetupLoadSequence());
+    EXPECT_EQ(game.CurrentOverUnder.Tags[5], 1);
+    EXPECT_TRUE(game.MessageWindowLastText.contains(QStringLiteral("ou.dat"))) << game.MessageWindowLastText.toStdString();
+    EXPECT_EQ(ReadAll(Data("ou.dat")).size(), 100);
+
+    const qint64 bonusesBefore = ReadAll(Data("bonuses.dat")).size();
+    CopyBonusTemplateToPlayer(2);
+    EXPECT_TRUE(game.MessageWindowLastText.contains(QStringLiteral("bon.dat")));
+    EXPECT_EQ(ReadAll(Data("bonuses.dat")).size(), bonusesBefore);  // no zero-filled copy for the player
+    EXPECT_EQ(ReadAll(Data("bon.dat")).size(), 7000);
+
+    // The player's bonus record cut off in bonuses.dat: refused when the player is loaded.
+    PlayerRecord player;
+    player.Name = "Ann";
+    player.SetupPending = 'N';
+    WriteAll(Data("namesruxa.dat"), QByteArray(8780, '\0') + EncodeRecord(player));
+    WriteAll(Data("bonuses.dat"), QByteArray(7304, '\0') + EncodeRecord(bonus).left(5000));
+    Restart();
+    ASSERT_TRUE(RunSetupLoadSequence());
+    StartWithCurrentUser();
+    ASSERT_EQ(game.CurrentPlayerNumber, 2);
+    EXPECT_EQ(game.PlayerBonuses.Payouts[0], 0);
+    EXPECT_EQ(ReadAll(Data("bonuses.dat")).size(), 7304 + 5000);
+}
+
 TEST_F(SessionStartTest, ThePictureAdjustmentsAreReadFromTheProgramFolderAndNeverCreatedThere) {
     ASSERT_TRUE(RunSetupLoadSequence());
     EXPECT_FALSE(QFile::exists(game.AppFolder + "adjfile.bbb"));

@@ -121,6 +121,46 @@ TEST_F(BetStrategy, TooManyHandsOrAMissingFileKeepTheLoadedStrategy) {
     EXPECT_EQ(game.BetRamp[4][1], 7);
 }
 
+TEST_F(BetStrategy, ACutOffStrategyOrPartFileIsRefusedAndChangesNothing) {
+    BetStrategyRecord r = Blank();
+    SetRamp(r, 4, 1, 7);
+    Write(0, r);
+    ASSERT_TRUE(LoadBettingStrategy());
+    const BetStrategyRecord loaded = game.CurrentBetStrategy;
+
+    // The main file cut off: its missing bytes would load as a one-unit strategy.
+    BetStrategyRecord other = Blank();
+    SetRamp(other, 4, 1, 9);
+    ASSERT_TRUE(WriteWholeFile(Path("sambet1.dm"), EncodeRecord(other).left(3000)));
+    // A depth strategy whose fourth part file is cut off.
+    BetStrategyRecord depth = Blank();
+    depth.ByDepth = 1;
+    depth.PartFiles = {10, 11, 12, 13, 14, 15, 0, 0};
+    Write(2, depth);
+    for (int p = 0; p < 6; ++p) {
+        BetStrategyRecord part = Blank();
+        SetRamp(part, 4, 1, 20 + p);
+        if (p == 3)
+            ASSERT_TRUE(WriteWholeFile(Path(QStringLiteral("sambet%1.dm").arg(10 + p)), EncodeRecord(part).left(10)));
+        else
+            Write(10 + p, part);
+    }
+    const struct {
+        int number;
+        const char* file;
+    } cases[] = {{1, "sambet1.dm"}, {2, "sambet13.dm"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        game.CurrentPlayer.BetStrategyNumber = c.number;
+        EXPECT_FALSE(LoadBettingStrategy());
+        EXPECT_TRUE(game.MessageWindowLastText.contains(QLatin1String(c.file)));
+        EXPECT_TRUE(game.MessageWindowLastText.contains(QStringLiteral("damaged")));
+        EXPECT_EQ(game.BetRamp[4][1], 7);
+        EXPECT_EQ(game.BetRampRows, BetStrategyRecord::RampRows);
+        EXPECT_EQ(EncodeRecord(game.CurrentBetStrategy), EncodeRecord(loaded));
+    }
+}
+
 TEST_F(BetStrategy, ShippedRampBetsOneUnitUpToTrueCountOne) {
     ASSERT_TRUE(QFile::copy(QStringLiteral(DMBJ_BUILD_SHARE_DIR "/sambet0.dm"), Path("sambet0.dm")));
     ASSERT_TRUE(LoadBettingStrategy());

@@ -157,5 +157,37 @@ TEST_F(StrategyTest, PlayMasksAreWrittenWhenNewAndReadOtherwise) {
     EXPECT_EQ(game.PlayMaskB.Cells[5], 0);
 }
 
+
+TEST_F(StrategyTest, ACutOffErrorRecordOrMaskFileIsRefusedWithAMessage) {
+    // errs.dat ends 1,000 bytes into the player's record (record 2).
+    PlayMaskRecord marked = DecodeRecord<PlayMaskRecord>(QByteArray());
+    marked.Cells[5] = -1;
+    ErrorTablesRecord stored = DecodeRecord<ErrorTablesRecord>(QByteArray());
+    stored.PlayErrors[7] = 9;
+    const QByteArray errs = QByteArray(ErrorTablesRecord::Size, '\0') + EncodeRecord(stored).left(1000);
+    ASSERT_TRUE(WriteWholeFile(Path("errs.dat"), errs));
+    game.CurrentPlayerNumber = 2;
+    game.CurrentPlayer.ErrorResetRule = 1;
+    ASSERT_TRUE(OpenErrorTablesFile());
+    game.PlayerErrorTables.PlayErrors[7] = 4;
+    StartErrorTablesForSession();
+    EXPECT_EQ(game.PlayerErrorTables.PlayErrors[7], 0);  // cleared, not the partial record
+    EXPECT_TRUE(game.MessageWindowLastText.contains(QStringLiteral("errs.dat")));
+    EXPECT_TRUE(game.MessageWindowLastText.contains(QStringLiteral("damaged")));
+    CloseErrorTablesFile();
+    EXPECT_EQ(QFile(Path("errs.dat")).size(), errs.size());
+
+    // A mask file holding one and a half records: no cell marked, the file left as it is.
+    const QByteArray masks = EncodeRecord(marked) + QByteArray(PlayMaskRecord::Size / 2, '\0');
+    ASSERT_TRUE(WriteWholeFile(Path("PMask.dat"), masks));
+    game.MessageWindowLastText.clear();
+    ASSERT_TRUE(LoadPlayMasks());
+    EXPECT_EQ(game.PlayMaskA.Cells[5], 0);
+    EXPECT_TRUE(game.MessageWindowLastText.contains(QStringLiteral("PMask.dat")));
+    QFile f(Path("PMask.dat"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), masks);
+}
+
 }  // namespace
 }  // namespace dmbj::test

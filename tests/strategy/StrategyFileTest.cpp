@@ -173,6 +173,35 @@ TEST_F(StrategyFile, MissingStrategyIsReportedAndNotCreated) {
     EXPECT_FALSE(QFile::exists(Path("USp5.dat")));
 }
 
+TEST_F(StrategyFile, AnEmptyOrCutOffStrategyIsRefusedAndLeftAsItWas) {
+    StrategyBuilder good(0);
+    good.Base(K::HardHitStand, 5, 0, 3);
+    good.Write(7);
+    ASSERT_TRUE(LoadPlayingStrategies());
+    // An old record (version 1) would be converted and written back if it were taken as whole.
+    StrategyBuilder old(0);
+    old.Record().Version = 1;
+    const QByteArray full = EncodeRecord(old.Record());
+    for (int length : {0, 1000, PlayStrategyRecord::Size - 1}) {
+        SCOPED_TRACE(length);
+        ASSERT_TRUE(WriteWholeFile(Path("USp8.dat"), full.left(length)));
+        game.CurrentPlayer.PlayStrategyNumber = 8;
+        EXPECT_FALSE(LoadPlayingStrategies());
+        EXPECT_TRUE(LastStrategyLoadError().contains(QStringLiteral("USp8.dat")));
+        EXPECT_TRUE(LastStrategyLoadError().contains(QStringLiteral("damaged")));
+        EXPECT_EQ(game.MessageWindowLastText, LastStrategyLoadError());
+        EXPECT_EQ(Probe(), 3);  // the loaded tables stay
+        QFile f(Path("USp8.dat"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), full.left(length));  // never written back
+    }
+    // A cut-off reference strategy refuses every load, and is not rewritten either.
+    ASSERT_TRUE(WriteWholeFile(Path("USp5.dat"), full.left(1000)));
+    game.CurrentPlayer.PlayStrategyNumber = 7;
+    EXPECT_FALSE(LoadPlayingStrategies());
+    EXPECT_EQ(QFileInfo(Path("USp5.dat")).size(), 1000);
+}
+
 TEST_F(StrategyFile, OtherInstallationWithoutAFolderIsReported) {
     game.CurrentPlayer.PlayStrategyNumber = -3;
     EXPECT_FALSE(LoadPlayingStrategies());
