@@ -19,6 +19,9 @@
 #include "round/Timers.h"
 #include "round/DealTriggers.h"
 #include "round/Rebet.h"
+#include "geometry/TableFormats.h"
+#include "geometry/LifelikeLayout.h"
+#include "geometry/DealerStyle.h"
 
 namespace dmbj {
 
@@ -29,9 +32,6 @@ void SaveTournamentHandRecord();
 // Table geometry and images; input.
 void DrawShoe();
 void ShowCutCard();
-void VaryDealerStyle();
-void LayOutLifelikeBetSpots();
-void LayOutLifelikeCardSlots();
 void HideCustomizeControls();
 void DrawControlStrip();
 void DrawDiscardTrayFrame(int mode);
@@ -39,8 +39,31 @@ void DrawDiscardTrayFrame(int mode);
 void SpeakHandTotal(int slot);
 void DrawDiscardTray(int mode);
 void RedrawHand(int spot);
-void SetTableScale();
 void ReleaseCardImages();
+// Table build: window controls, card images and painting.
+void SetTableControlVisible(const QString& name, bool visible);
+void LayOutTableControls();
+void GenerateCardImages();
+void ClearBackBuffer(std::uint32_t color);
+void PaintTopBackgroundPictures();
+void PaintMultiActionBetBoxes();
+void PaintSeatCircles();
+void PaintBottomEdgePictures();
+void PaintLeftBackground();
+void PaintRightBackground();
+void PaintFeltMarkings();
+void DrawRackBar();
+void CenterTableWindow();
+void CopyCleanTable();
+void PlaceStripBackdropAndMasks();
+void PlacePopupPanels();
+void MaximizeTableOnSmallScreen();
+void ShrinkPictureBuffers();
+void StretchHalfSizeBuffer();
+void ApplyTableLimits(int pair);
+// Tournaments.
+void StartTournament();
+void OpenSettingsForTournamentFormat();
 // Sound devices.
 int WaveInputDeviceCount();
 // Statistics.

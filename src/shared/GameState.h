@@ -20,6 +20,7 @@
 #include "shared/state/ShoeState.h"
 #include "shared/state/PendingState.h"
 #include "shared/state/StrategyState.h"
+#include "shared/state/TableLayoutState.h"
 
 namespace dmbj {
 
@@ -41,7 +42,8 @@ struct GameState : state::PlayerState,
                    state::InputState,
                    state::StatisticsState,
                    state::WindowsState,
-                   state::PendingState {};
+                   state::PendingState,
+                   state::TableLayoutState {};
 
 extern GameState game;
 
