@@ -29,7 +29,8 @@ void SetBuildFlags() {
     const int format = game.TableFormat;
     game.RealisticTable = format >= 11 && format <= 13;
     game.LifelikeOnStandard = !game.RealisticTable && GetOption(OptLifelike);
-    game.CardSetNumber = game.CurrentPlayer.TableSize - (game.RealisticTable ? 1 : 0);
+    // The realistic tables use the card set of the next smaller size; there is none below the first.
+    game.CardSetNumber = std::max(0, game.CurrentPlayer.TableSize - (game.RealisticTable ? 1 : 0));
     game.LifelikeActive = GetOption(OptLifelike);
     for (const char* name : {"cmdhide", "cmdcust", "destpic", "picBox"}) SetTableControlVisible(QString::fromLatin1(name), false);
 }

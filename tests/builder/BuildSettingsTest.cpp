@@ -67,6 +67,21 @@ TEST_F(BuildSettings, AWarpedHeadsUpTableKeepsThePlayersColoursForTheNextTable) 
     EXPECT_EQ(game.CircleColor, 0xBEF6FEu);
 }
 
+TEST_F(BuildSettings, CardSetByFormatAndSize) {
+    const struct {
+        int format, size, set;
+    } table[] = {{3, 0, 0}, {3, 4, 4}, {11, 4, 3}, {12, 2, 1}, {11, 0, 0}};
+    // The card set the card images are built with, at the start of the build (the Lifelike card slots later take
+    // the table size itself on a realistic table).
+    for (const auto& row : table) {
+        game.TableFormat = row.format;
+        game.CurrentPlayer.TableSize = static_cast<std::int16_t>(row.size);
+        build::SetBuildFlags();
+        EXPECT_EQ(game.CardSetNumber, row.set) << row.format << " " << row.size;
+        EXPECT_EQ(game.RealisticTable, row.format >= 11);
+    }
+}
+
 TEST_F(BuildSettings, RackPlacesByDealerSide) {
     const struct {
         int format;
