@@ -3,6 +3,7 @@
 #include "BuilderFixture.h"
 #include "geometry/TableCommands.h"
 #include "platform/Dialogs.h"
+#include "builder/BuilderSteps.h"
 #include "round/BettingPhase.h"
 
 namespace dmbj::test {
@@ -159,6 +160,52 @@ TEST_F(TableCommands, FormatsGiveSeatsAndDealerSide) {
     EXPECT_EQ(game.HoverRect[6], (std::array<int, 4>{0, 17, 4, 436}));
     EXPECT_EQ(game.HoverRect[7], (std::array<int, 4>{623, 640, 4, 436}));
     EXPECT_FALSE(game.DepthPanelsVisible);
+}
+
+}  // namespace
+}  // namespace dmbj::test
+
+namespace dmbj::test {
+namespace {
+
+// Tips and side bets at the user's spots go back when the table no longer offers them; a side bet stays while any
+// side bet of the two circles is on offer, whichever option put it there.
+TEST_F(TableCommands, BetsTheTableNoLongerOffersGoBackToTheRack) {
+    const struct {
+        const char* name;
+        std::vector<int> options;
+        bool tipBack, sideBack;
+    } table[] = {{"nothing offered", {}, true, true},
+                 {"sevens on, over/under off", {OptSevensSideBet}, true, false},
+                 {"tipping on", {OptTipping, OptRoyalMatch}, false, false},
+                 {"over/under on", {OptOverUnder13}, true, false}};
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.name);
+        SetUp();
+        ASSERT_TRUE(Build(3, 0));
+        for (int o : row.options) Set(o);
+        game.MoneyTable[18][BetKind::Tip] = Currency(2);
+        game.MoneyTable[18][BetKind::SideBetB] = Currency(5);
+        game.MoneyTable[30][BetKind::SideBetA] = Currency(9);  // a computer seat's: not the user's to take back
+        build::ReturnUnofferedBets();
+        EXPECT_EQ(game.MoneyTable[18][BetKind::Tip], row.tipBack ? Currency{} : Currency(2));
+        EXPECT_EQ(game.MoneyTable[18][BetKind::SideBetB], row.sideBack ? Currency{} : Currency(5));
+        EXPECT_EQ(game.Bankroll, Currency(1000) + (row.tipBack ? Currency(2) : Currency{}) +
+                                     (row.sideBack ? Currency(5) : Currency{}));
+        EXPECT_EQ(game.MoneyTable[30][BetKind::SideBetA], Currency(9));
+    }
+}
+
+// Clearing the seats' money leaves insurance, tips and side bets of the computer seats; bets, winnings and the
+// Multi-Action boxes go.
+TEST_F(TableCommands, ARebuildClearsTheComputerSeatsBetsOnly) {
+    ASSERT_TRUE(Build(3, 0));
+    game.HandOwner[30] = SpotState::Computer;
+    for (int kind = 0; kind < BetKindCount; ++kind) game.MoneyTable[30][kind] = Currency(kind + 1);
+    ASSERT_TRUE(Build(3, 0));
+    for (int kind = 0; kind < BetKindCount; ++kind)
+        EXPECT_EQ(game.MoneyTable[30][kind], kind >= 5 && kind <= 9 ? Currency(kind + 1) : Currency{}) << kind;
+    EXPECT_EQ(game.HandStackTopY[30], game.BetPlace[30].y());
 }
 
 }  // namespace
