@@ -92,7 +92,8 @@ bool BuildTable() {
     ReleaseCardImages();
     game.BuildAborted = true;
     ReleaseProgramResources();
-    QCoreApplication::quit();
+    // Queued, so that the end also comes when the build ran before the event loop started.
+    QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
     return false;
 }
 
