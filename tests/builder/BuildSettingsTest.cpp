@@ -67,6 +67,23 @@ TEST_F(BuildSettings, AWarpedHeadsUpTableKeepsThePlayersColoursForTheNextTable) 
     EXPECT_EQ(game.CircleColor, 0xBEF6FEu);
 }
 
+TEST_F(BuildSettings, ScalesOfEachTableSize) {
+    const int table[6][4] = {{20, 20, 20, 20}, {25, 20, 25, 20}, {16, 10, 16, 10},
+                             {18, 10, 16, 10}, {20, 10, 20, 10}, {25, 10, 20, 10}};
+    for (int size = 0; size <= 5; ++size) {
+        game.CurrentPlayer.TableSize = static_cast<std::int16_t>(size);
+        SetTableScale();
+        EXPECT_EQ((std::array<int, 4>{game.TableScaleNum, game.TableScaleDen, game.CardSizeScaleNum, game.CardSizeScaleDen}),
+                  (std::array<int, 4>{table[size][0], table[size][1], table[size][2], table[size][3]}))
+            << size;
+        EXPECT_EQ(game.CardImageScaleNum, game.CardSizeScaleNum);
+    }
+    game.CurrentPlayer.TableSize = 9;  // a size from a damaged record changes nothing
+    SetTableScale();
+    EXPECT_EQ(game.TableScaleNum, 25);
+    EXPECT_EQ(game.TableSize, 5);
+}
+
 TEST_F(BuildSettings, CardSetByFormatAndSize) {
     const struct {
         int format, size, set;
