@@ -22,6 +22,9 @@
 #include "geometry/CardImages.h"
 #include "geometry/DiscardTray.h"
 #include "geometry/ShoePictures.h"
+#include "geometry/TableFormats.h"
+#include "geometry/LifelikeLayout.h"
+#include "geometry/DealerStyle.h"
 
 namespace dmbj {
 
@@ -31,15 +34,34 @@ void ShowSeatChipTotals(int seat);
 void SaveTournamentHandRecord();
 // Table geometry and images; input.
 void ShowCutCard();
-void VaryDealerStyle();
-void LayOutLifelikeBetSpots();
-void LayOutLifelikeCardSlots();
 void HideCustomizeControls();
 void DrawControlStrip();
 // Table presentation.
 void SpeakHandTotal(int slot);
 void RedrawHand(int spot);
-void SetTableScale();
+// Table build: window controls, card images and painting.
+void SetTableControlVisible(const QString& name, bool visible);
+void LayOutTableControls();
+void ClearBackBuffer(std::uint32_t color);
+void PaintTopBackgroundPictures();
+void PaintMultiActionBetBoxes();
+void PaintSeatCircles();
+void PaintBottomEdgePictures();
+void PaintLeftBackground();
+void PaintRightBackground();
+void PaintFeltMarkings();
+void DrawRackBar();
+void CenterTableWindow();
+void CopyCleanTable();
+void PlaceStripBackdropAndMasks();
+void PlacePopupPanels();
+void MaximizeTableOnSmallScreen();
+void ShrinkPictureBuffers();
+void StretchHalfSizeBuffer();
+void ApplyTableLimits(int pair);
+// Tournaments.
+void StartTournament();
+void OpenSettingsForTournamentFormat();
 // Sound devices.
 int WaveInputDeviceCount();
 // Statistics.

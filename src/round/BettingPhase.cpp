@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "geometry/LifelikeLayout.h"
 #include "presentation/Chips.h"
 #include "presentation/StatusLine.h"
 #include "round/DealTriggers.h"
@@ -100,6 +101,7 @@ void ArrivalsAndDepartures() {
         if (game.HandOwner[h] != SpotState::Computer && game.HandOwner[h] != SpotState::ComputerSplit) continue;
         for (auto& cell : game.MoneyTable[h]) cell = Currency{};
         if (game.AbortWait) return;
+        DoNewFormat3(h);
         DrawSpotBets(h, 0);
         ShowSeatChipTotals(h / 6);
         game.HandOwner[h] = SpotState::Empty;
@@ -148,6 +150,7 @@ bool PlaceComputerBets() {
         }
         for (int k : {0, 1, 3, 4}) Money(h, k) = Currency{};
         if (game.AbortWait) return false;
+        DoNewFormat3(h);
         DrawSpotBets(h, 0);
         ShowSeatChipTotals(h / 6);
         game.BetPlacingPause = true;

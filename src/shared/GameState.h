@@ -21,6 +21,7 @@
 #include "shared/state/PendingState.h"
 #include "shared/state/StrategyState.h"
 #include "shared/state/CardArtState.h"
+#include "shared/state/TableLayoutState.h"
 
 namespace dmbj {
 
@@ -43,7 +44,8 @@ struct GameState : state::PlayerState,
                    state::StatisticsState,
                    state::WindowsState,
                    state::PendingState,
-                   state::CardArtState {};
+                   state::CardArtState,
+                   state::TableLayoutState {};
 
 extern GameState game;
 

@@ -2,6 +2,7 @@
 
 namespace dmbj {
 
-void VaryDealerStyle() {}
+void ShrinkPictureBuffers() {
+}
 
 }  // namespace dmbj

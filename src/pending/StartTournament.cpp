@@ -2,6 +2,7 @@
 
 namespace dmbj {
 
-void LayOutLifelikeBetSpots() {}
+void StartTournament() {
+}
 
 }  // namespace dmbj

@@ -2,6 +2,8 @@
 
 namespace dmbj {
 
-void LayOutLifelikeCardSlots() {}
+void ApplyTableLimits(int pair) {
+    (void)pair;
+}
 
 }  // namespace dmbj

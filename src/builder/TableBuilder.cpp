@@ -1,0 +1,100 @@
+#include "builder/TableBuilder.h"
+
+#include <QCoreApplication>
+
+#include "builder/BuilderSteps.h"
+#include "pending/Pending.h"
+#include "session/Options.h"
+#include "session/PlayerFile.h"
+#include "session/ProgramEnd.h"
+#include "shared/GameState.h"
+#include "shared/Options.h"
+
+namespace dmbj {
+
+namespace {
+
+bool Side(DealerSide side) { return game.CurrentDealerSide == side; }
+
+}  // namespace
+
+std::vector<NamedStep> TableBuildSteps() {
+    using namespace build;
+    const auto top = [] { return Side(DealerSide::Top); };
+    const auto left = [] { return Side(DealerSide::Left); };
+    const auto right = [] { return Side(DealerSide::Right); };
+    return {
+        {QStringLiteral("Flags"), {}, SetBuildFlags},
+        {QStringLiteral("Release of the previous images"), {}, ReleaseBuilderImages},
+        {QStringLiteral("Money returned to the rack"), {}, ReturnPlayersMoney},
+        {QStringLiteral("Window picture"), {}, [] { LoadBackgroundPicture(0); }},
+        {QStringLiteral("Control strip picture"), {}, [] { LoadBackgroundPicture(1); }},
+        {QStringLiteral("Back buffer picture"), {}, [] { LoadBackgroundPicture(2); }},
+        {QStringLiteral("Card area picture"), {}, [] { LoadBackgroundPicture(3); }},
+        {QStringLiteral("Felt colours"), {}, SetFeltColors},
+        {QStringLiteral("Computer players"), {}, LimitComputerPlayers},
+        {QStringLiteral("Multi-Action options"), {}, SwitchOffMultiActionOptions},
+        {QStringLiteral("Player record"), {}, [] { SavePlayerRecord(); }},
+        {QStringLiteral("Back buffer size"), {}, SizeBackBuffer},
+        {QStringLiteral("Window controls"), {}, LayOutTableControls},
+        {QStringLiteral("Card size"), {}, SetCardSize},
+        {QStringLiteral("Card images"), {}, GenerateCardImages},
+        {QStringLiteral("Control strip and gauge"), {}, SetStripAndGauge},
+        {QStringLiteral("Seat roles"), {}, AssignSeatRoles},
+        {QStringLiteral("Heads-Up pictures hidden"), [] { return !GetOption(OptHeadsUp); },
+         [] {
+             SetTableControlVisible(QStringLiteral("destpic"), false);
+             SetTableControlVisible(QStringLiteral("picBox"), false);
+         }},
+        {QStringLiteral("Dealer-at-top card places"), top, LayOutDealerTop},
+        {QStringLiteral("Shared bet places"), {}, PlaceSharedBets},
+        {QStringLiteral("Lifelike card slots"), {}, LayOutLifelikeCardSlots},
+        {QStringLiteral("Lifelike bet spots"), {}, LayOutLifelikeBetSpots},
+        {QStringLiteral("Dealer-on-the-left layout"), left, LayOutDealerLeft},
+        {QStringLiteral("Dealer-on-the-right layout"), right, LayOutDealerRight},
+        {QStringLiteral("Rack"), {}, PlaceRack},
+        {QStringLiteral("Seat money"), {}, ClearSeatMoney},
+        {QStringLiteral("Half scale"), {}, StartHalfScale},
+        {QStringLiteral("Circle radius and pens"), {}, SetCircleRadiusAndPens},
+        {QStringLiteral("Felt cleared"), {}, [] { ClearBackBuffer(static_cast<std::uint32_t>(game.FeltColor)); }},
+        {QStringLiteral("Dealer-at-top pictures"), top, PaintTopBackgroundPictures},
+        {QStringLiteral("Multi-Action bet boxes"), [=] { return top() && GetOption(OptMultiAction); },
+         PlaceMultiActionBoxes},
+        {QStringLiteral("Multi-Action box painting"), [=] { return top() && GetOption(OptMultiAction); },
+         PaintMultiActionBetBoxes},
+        {QStringLiteral("Seat circles"), [=] { return top() && !GetOption(OptMultiAction); }, PaintSeatCircles},
+        {QStringLiteral("Bottom-edge pictures"), [=] { return top() && !GetOption(OptHeadsUp); },
+         PaintBottomEdgePictures},
+        {QStringLiteral("Dealer-on-the-left painting"), left, PaintLeftBackground},
+        {QStringLiteral("Dealer-on-the-right painting"), right, PaintRightBackground},
+        {QStringLiteral("Alternative seating"), [] { return game.CurrentPlayer.AltPlayersOn != 0; },
+         ApplyAlternativeSeating},
+        {QStringLiteral("Felt markings"), {}, PaintFeltMarkings},
+        {QStringLiteral("Bets the table no longer offers"), {}, ReturnUnofferedBets},
+        {QStringLiteral("Rack bar"), {}, DrawRackBar},
+        {QStringLiteral("Single-spot side circle"), {}, MoveSingleSpotSideCircle},
+        {QStringLiteral("End of half scale"), {}, EndHalfScale},
+        {QStringLiteral("Window size"), {}, SizeTableWindow},
+        {QStringLiteral("Window fitting"), {}, FitTableWindow},
+        {QStringLiteral("Tournament panel"), [] { return game.TournamentMode; }, PlaceTournamentPanel},
+        {QStringLiteral("Window centred"), {}, CenterTableWindow},
+        {QStringLiteral("Clean-table copies"), {}, CopyCleanTable},
+        {QStringLiteral("Strip backdrop and masks"), {}, PlaceStripBackdropAndMasks},
+        {QStringLiteral("Popup panels and hover areas"), {}, PlacePopupPanels},
+        {QStringLiteral("Small screen"), {}, MaximizeTableOnSmallScreen},
+    };
+}
+
+bool BuildTable() {
+    game.LastBuildSteps.clear();
+    ++game.BuildCount;
+    if (RunNamedSteps(TableBuildSteps(), &game.LastBuildSteps) == StepsOutcome::Completed) return true;
+    ReleaseCardImages();
+    game.BuildAborted = true;
+    ReleaseProgramResources();
+    // Queued, so that the end also comes when the build ran before the event loop started.
+    QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+    return false;
+}
+
+}  // namespace dmbj

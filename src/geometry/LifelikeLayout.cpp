@@ -1,0 +1,160 @@
+#include "geometry/LifelikeLayout.h"
+
+#include <QPoint>
+
+#include "builder/BuilderSteps.h"
+#include "geometry/DesignUnits.h"
+#include "presentation/Chips.h"
+
+namespace dmbj {
+
+namespace {
+
+using geo::Round;
+using geo::S;
+using geo::U;
+
+struct SizeAdjust {
+    int x0;
+    int shift;
+    double gap;  // added to the seat gap, in design units, before the one rounding
+};
+
+constexpr SizeAdjust RealisticAdjust[6] = {{0, 0, 0}, {0, 0, 0}, {1, 4, -2}, {0, 2, 13}, {8, 3, -3}, {15, 2, 22}};
+constexpr SizeAdjust StandardAdjust[6] = {{0, 0, 0}, {4, 2, -4}, {6, 2, -2}, {8, 4, 15}, {18, 2, -2}, {34, 2, 32}};
+
+bool LifelikeTable() { return game.LifelikeOnStandard || game.RealisticTable; }
+
+}  // namespace
+
+void LayOutLifelikeCardSlots() {
+    if (!LifelikeTable()) return;
+    const bool realistic = game.RealisticTable;
+    const int size = game.CurrentPlayer.TableSize;
+    game.CardSetNumber = size;
+    if (realistic) {
+        game.CardWidth = size >= 4 ? 100 : 78;
+        game.CardHeight = size >= 4 ? 103 : 80;
+    } else if (size == 1) {
+        game.CardWidth = 78, game.CardHeight = 80;
+    } else {
+        game.CardWidth = size >= 4 ? 125 : 100;
+        game.CardHeight = size >= 4 ? 129 : 103;
+    }
+    const int cw = game.CardWidth;
+    const SizeAdjust adj = (size >= 0 && size <= 5) ? (realistic ? RealisticAdjust : StandardAdjust)[size] : SizeAdjust{};
+    game.CrosswiseShift = (realistic ? S(7) : S(13)) + adj.shift;
+    const int x0 = Round(cw + 2 - cw / 2.0) + adj.x0;
+    const int rowY0 = game.CardSetNumber == 1 ? S(210) + 30 : S(210) + 44;
+    for (int s = 0; s <= 7; ++s) {
+        game.SeatLayoutKind[s] = 0;
+        game.SeatDoublesTenEleven[s] = true;
+        game.SeatSplitsAcesEights[s] = true;
+    }
+    const double baseGap = realistic ? 10 : U(26) + 10;
+    const int b = adj.gap == 0 ? Round(baseGap) : Round(Round(baseGap) + U(adj.gap));
+    const int d = realistic ? Round(cw / 3.0) : Round(cw / 3.0) + 1;
+    const int cs = game.CrosswiseShift;
+
+    std::vector<int> seats;
+    if (realistic) {
+        for (int i = game.SeatCount; i >= 1; --i) seats.push_back(i);
+    } else {
+        for (int i = 5; i >= 2; --i) seats.push_back(i);
+    }
+    int x = x0, rowY = rowY0;
+    for (int i : seats) {
+        const int a = x;
+        const int first = 60 * i;
+        int y = rowY;
+        for (int n = 0; n <= 9; ++n) {
+            game.CardPlace[first + n] = QPoint(x, y);
+            if (n + 1 == game.HandCardLimit[6 * i]) game.SeatEndPlace[i] = QPoint(x, y);
+            y = n <= 3 ? Round(y - U(18)) : Round(y - U(15));
+            if (n <= 2) x += cs;
+        }
+        x = a, y = rowY;
+        for (int n = 0; n <= 9; ++n) {
+            for (int k = 1; k <= 5; ++k) game.CardPlace[first + 10 * k + n] = QPoint(x - build::SplitStep(k) * d, y);
+            y = n <= 3 ? Round(y - U(18)) : Round(y - U(15));
+            if (n <= 2) x += cs;
+        }
+        x = a + 2 * cw + b;
+        if (i > 4) rowY += S(30);
+        else if (i < 4) rowY -= S(30);
+    }
+}
+
+void LayOutLifelikeBetSpots() {
+    if (!LifelikeTable()) return;
+    const int size = game.CurrentPlayer.TableSize;
+    const int cw = game.ChipWidth;
+    const bool midSizes = size == 2 || size == 3;
+    game.ChipOffsetX = Round(cw * 0.32);
+    auto& bet = game.BetPlace;
+    const auto rowOfStacks = [&](int h, int y) {
+        for (int k = 2; k <= 5; ++k) bet[h + k] = QPoint(bet[h].x() - (k - 1) * cw, y);
+    };
+    if (game.RealisticTable) {
+        const int a = size == 5 ? 40 : (size == 4 ? 25 : 0);
+        int y = midSizes ? S(318) : S(322);
+        for (int i = 1; i <= game.SeatCount; ++i) {
+            const int h = 6 * i;
+            bet[h] = QPoint(Round(game.CardPlace[60 * i].x() + U(16) - game.ChipOffsetX - a), y);
+            rowOfStacks(h, y);
+            bet[h + 1] = QPoint(bet[h + 3].x(), y);
+            game.SeatLabelX[i] = Round(bet[h].x() - cw / 4.0);
+            if (i == 1) y += midSizes ? S(48) : S(46);
+            else if (i == 2) y += S(15);
+            else if (i == 4) y = Round(y - (midSizes ? S(17) : S(19)) + U(4));
+            else if (i >= 5) y = Round(y - S(50) + U(4));
+        }
+        const int spots[7] = {0, 144, 186, 200, 200, 186, 144};
+        for (int i = 1; i <= 6; ++i) game.SeatSpotY[i] = S(spots[i]);
+        return;
+    }
+    int y = S(322);
+    for (int i = 2; i <= game.SeatCount - 1; ++i) {
+        const int h = 6 * i;
+        bet[h] = QPoint(Round(game.CardPlace[60 * i].x() + U(16) - game.ChipOffsetX), y);
+        rowOfStacks(h, y);
+        bet[h + 1] = QPoint(game.CardPlace[60 * i + 10].x(), y);
+        game.SeatLabelX[i] = bet[h].x();
+        if (i == 2) y = Round(y + U(49));
+        else if (i == 4) y = Round(y - U(56));
+    }
+    game.SeatSpotY[2] = S(154);
+    game.SeatSpotY[5] = S(145);
+}
+
+void DoNewFormat3(int hand) {
+    if (!LifelikeTable()) return;
+    const int seat = hand / 6;
+    const int h0 = seat * 6;
+    if (seat < 1 || seat > 7) return;
+    const double target = game.CardPlace[seat * 60].x() + U(16) - game.ChipOffsetX;
+    if (game.HandOwner[h0] == SpotState::Human || game.BetPlace[h0].x() == target) return;
+    const auto move = [&] {
+        auto& bet = game.BetPlace;
+        bet[h0].setX(Round(target));
+        for (int h = h0 + 2; h <= h0 + 4; ++h) bet[h].setX(bet[h0].x() - (h - h0 - 1) * game.ChipWidth);
+        bet[h0 + 1].setX(bet[h0 + 3].x());
+    };
+    if (!game.RealisticTable) {
+        move();
+        return;
+    }
+    Currency kept[5];
+    for (int h = h0; h <= h0 + 4; ++h) {
+        kept[h - h0] = game.MoneyTable[h][BetKind::MainBet];
+        game.MoneyTable[h][BetKind::MainBet] = Currency{};
+        DrawSpotBets(h, 0);
+    }
+    move();
+    for (int h = h0; h <= h0 + 4; ++h) {
+        game.MoneyTable[h][BetKind::MainBet] = kept[h - h0];
+        DrawSpotBets(h, 0);
+    }
+}
+
+}  // namespace dmbj

@@ -1,0 +1,137 @@
+#include "geometry/TableCommands.h"
+
+#include "geometry/DesignUnits.h"
+#include "geometry/TableFormats.h"
+#include "pending/Pending.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/GraphicsSlots.h"
+#include "session/Options.h"
+#include "session/PlayerFile.h"
+#include "shared/Options.h"
+
+namespace dmbj {
+
+namespace {
+
+bool RefusedDuringRound() {
+    if (!game.RoundInProgress) return false;
+    ShowMessageWindow(TableChangeRefusedText());
+    return true;
+}
+
+void ComputeTableSize() {
+    game.TableWidth = geo::S(640);
+    game.TableHeight = geo::S(440);
+}
+
+void RedrawRackAndSpots() {
+    UpdateChipRack(-1, 0);
+    for (int spot : {game.UserSpot1, game.UserSpot2, game.UserSpot3, game.UserSpot4, game.UserSpot5, game.UserSpot6,
+                     game.UserSpot7})
+        DrawSpotBets(spot, 1);
+}
+
+}  // namespace
+
+QString TableChangeRefusedText() {
+    return QStringLiteral("The table can be changed between rounds only. Finish this round first.");
+}
+
+void ReturnUserMoney() {
+    for (int spot : {game.UserSpot1, game.UserSpot2, game.UserSpot3, game.UserSpot4, game.UserSpot5, game.UserSpot6,
+                     game.UserSpot7}) {
+        if (spot < 6 || spot > 42) continue;
+        for (int h = spot; h <= spot + 5; ++h) {
+            for (auto& amount : game.MoneyTable[h]) {
+                game.Bankroll += amount;
+                amount = Currency{};
+            }
+        }
+    }
+}
+
+void SetTableSize(int size) {
+    if (size != 20 && RefusedDuringRound()) return;
+    const bool rebuild = size != 20;
+    if (size == 20) size = 2;
+    if (size < 0 || size > 5) return;
+    if (size == 0) SetOption(OptLifelike, false);
+    game.CurrentPlayer.TableSize = static_cast<std::int16_t>(size);
+    SetTableScale();
+    ComputeTableSize();
+    if (rebuild) ChangeTableFormat();
+    MaximizeTableOnSmallScreen();
+}
+
+void ChangeTableFormat() {
+    if (RefusedDuringRound()) return;
+    SavePlayerRecord();
+    if (game.CurrentPlayer.TableFormat == 7) {
+        OpenSettingsForTournamentFormat();
+        return;
+    }
+    FreeGraphicsSlot(game.DCBitmaps, game.SavedObjects, 6, game.TableBackgroundDC);
+    ReleaseCardImages();
+    ShrinkPictureBuffers();
+    ShowStatusMessage(QString(), state::ColorWhite);
+    ReturnUserMoney();
+    // The computer players' main bets leave the table with their seats.
+    for (int h = 6; h <= 42; h += 6) {
+        game.MoneyTable[h][BetKind::MainBet] = Currency{};
+        game.MoneyTable[h][BetKind::Box2MainBet] = Currency{};
+        game.MoneyTable[h][BetKind::Box3MainBet] = Currency{};
+    }
+    auto& cp = game.CurrentPlayer.ComputerPlayers;
+    if (cp == game.SeatCount - 2) cp = static_cast<std::int16_t>(game.SeatCount - 1);
+    if (GetOption(OptHeadsUp) && game.TableWidth < 1024 && game.CurrentPlayer.Decks > 6) {
+        game.CurrentPlayer.Decks = 6;
+        game.DecksInPlay = 6;
+        MsgBox(QStringLiteral("Eight decks not supported in Heads-Up mode with 800x600 table size. Reduced to six decks."),
+               vbOKOnly);
+    }
+    if (!SetTableFormat(game.CurrentPlayer.TableFormat)) return;
+    SavePlayerRecord();
+    RedrawRackAndSpots();
+    CenterTableWindow();
+    if (game.TableReady == 0) {
+        game.TableReady = 1;
+        return;
+    }
+    game.CardsDealt = 10000;
+    ShuffleShoe();
+    ShowStatusMessage(QStringLiteral(" Place your bets "), state::ColorWhite);
+    game.ContinueDepth = 0;
+    game.ReseatPlayersPending = true;
+    game.NewRoundPending = true;
+    RunBettingPhase();
+    DoEvents();
+}
+
+void RebuildTable() {
+    ReturnUserMoney();
+    if (GetOption(OptMultiAction)) game.CurrentPlayer.TableFormat = 6;
+    if (!SetTableFormat(game.CurrentPlayer.TableFormat)) return;
+    if (game.CurrentPlayer.PlayMode != static_cast<int>(GameMode::Normal)) return;
+    RedrawRackAndSpots();
+    if (game.TableReady == 0) {
+        game.TableReady = 1;
+        return;
+    }
+    if (!GetOption(OptTeamPlay) && !GetOption(OptWonging)) {
+        game.CardsDealt = 10000;
+        ShuffleShoe();
+        if (game.CurrentPlayer.PlayMode != static_cast<int>(GameMode::Normal)) return;
+        ShowStatusMessage(QStringLiteral(" Place your bets "), state::ColorWhite);
+        game.TableRebuilt = true;
+        DoEvents();
+    }
+    game.ReseatPlayersPending = true;
+    game.NewRoundPending = true;
+    DrawDiscardTrayFrame(0);
+    DrawDiscardTray(0);
+}
+
+void OpenDrills() { ComputeTableSize(); }
+
+}  // namespace dmbj

@@ -1,0 +1,23 @@
+#pragma once
+// The table size and format commands and the rebuild after a settings change.
+#include <QString>
+#include <cstdint>
+
+namespace dmbj {
+
+// What a size or format command says when it is given while a round is in play.
+QString TableChangeRefusedText();
+
+// The size tools (0..5) and the settings (20: size 2 without a rebuild). Refused while a round is in play.
+void SetTableSize(int size);
+// Rebuilds the table in the stored format (the "table format" tool and the end of a size change). Refused while a
+// round is in play.
+void ChangeTableFormat();
+// Rebuilds the table after settings that change its layout; Multi-Action survives it.
+void RebuildTable();
+// Returns every bet lying at the user's spots (all their hands and bet kinds) to the rack.
+void ReturnUserMoney();
+// The drills tool: no drill yet; the table keeps its size.
+void OpenDrills();
+
+}  // namespace dmbj

@@ -1,0 +1,12 @@
+#include "pending/Pending.h"
+#include "shared/GameState.h"
+
+namespace dmbj {
+
+void LayOutTableControls() {
+    // The control strip keeps its design size until the window's controls are laid out.
+    game.ControlStripWidth = 160.0 * game.TableScaleNum / game.TableScaleDen;
+    game.ControlStripHeight = 29.0 * game.TableScaleNum / game.TableScaleDen;
+}
+
+}  // namespace dmbj

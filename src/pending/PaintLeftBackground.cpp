@@ -1,0 +1,8 @@
+#include "pending/Pending.h"
+
+namespace dmbj {
+
+void PaintLeftBackground() {
+}
+
+}  // namespace dmbj

@@ -1,0 +1,8 @@
+#include "pending/Pending.h"
+
+namespace dmbj {
+
+void StretchHalfSizeBuffer() {
+}
+
+}  // namespace dmbj

@@ -1,0 +1,61 @@
+#pragma once
+// A table built without a window: the player's options all off, chips of the 640 x 480 design size, a screen of
+// 15 twips per pixel, the instant clock and dialogs that fail the test unless scripted.
+#include <gtest/gtest.h>
+
+#include <QPoint>
+
+#include "builder/TableBuilder.h"
+#include "geometry/TableFormats.h"
+#include "platform/Random.h"
+#include "round/Timers.h"
+#include "session/Options.h"
+#include "shared/GameState.h"
+#include "shared/Options.h"
+#include "support/Seams.h"
+
+namespace dmbj::test {
+
+class BuilderTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        game = GameState{};
+        StopTableTimers();
+        SeedRandom(20261214);
+        auto& p = game.CurrentPlayer;
+        p.OptionFlagsLow.fill('N');
+        p.OptionFlagsHigh.fill('N');
+        p.PlayMode = static_cast<std::int16_t>(GameMode::Normal);
+        p.Decks = 6;
+        p.Penetration = 75;
+        p.ComputerPlayers = 3;
+        p.FeltColor = 0x008000;
+        p.CardAreaColor = 0x0000FF;
+        game.DecksInPlay = 6;
+        game.ChipWidth = 33;
+        game.ChipHeight = 25;
+        game.ChipStep = 3;
+        game.TwipsPerPixel = 15;
+        game.ScreenScale = Currency::FromDouble(1.25);
+    }
+
+    static void Set(int option, bool on = true) { SetOption(option, on); }
+
+    // Builds the table of the format at the size; false when the build was ended with Abort.
+    static bool Build(int format, int size) {
+        game.CurrentPlayer.TableSize = static_cast<std::int16_t>(size);
+        SetTableScale();
+        game.TableWidth = game.TableScaleNum * 640 / game.TableScaleDen;
+        game.TableHeight = game.TableScaleNum * 440 / game.TableScaleDen;
+        game.CurrentPlayer.TableFormat = static_cast<std::int16_t>(format);
+        return SetTableFormat(game.CurrentPlayer.TableFormat);
+    }
+
+    static QPoint Card(int slot) { return game.CardPlace[slot]; }
+    static QPoint Bet(int hand) { return game.BetPlace[hand]; }
+
+    InstantClockScope clock;
+    ScriptedDialogs dialogs;
+};
+
+}  // namespace dmbj::test
