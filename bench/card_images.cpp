@@ -41,6 +41,8 @@ void BM_CardImageBuild1600(benchmark::State& state) {
     game.CurrentPlayer.TableSize = 5;
     game.CurrentPlayer.TableFormat = 3;
     SetTableScale();
+    game.CardImageScaleNum = game.CardSizeScaleNum = 20;
+    game.CardImageScaleDen = game.CardSizeScaleDen = 10;
     game.TableWidth = 1600;
     game.TableHeight = 1100;
     game.CardWidth = 134;

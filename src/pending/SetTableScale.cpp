@@ -8,12 +8,8 @@ void SetTableScale() {
     static constexpr int den[6] = {20, 20, 10, 10, 10, 10};
     int s = game.CurrentPlayer.TableSize;
     if (s < 0 || s > 5) return;
-    static constexpr int cardNum[6] = {20, 25, 16, 16, 20, 20};
-    static constexpr int cardDen[6] = {20, 20, 10, 10, 10, 10};
     game.TableScaleNum = num[s];
     game.TableScaleDen = den[s];
-    game.CardImageScaleNum = game.CardSizeScaleNum = cardNum[s];
-    game.CardImageScaleDen = game.CardSizeScaleDen = cardDen[s];
 }
 
 }  // namespace dmbj
