@@ -6,6 +6,7 @@ DMBJ_PACKAGES=(
   qt6-base-dev qt6-multimedia-dev libqt6sql6-sqlite qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core
+  qt6-svg-dev kdegames-card-data-kf5
 )
 
 dmbj_install_deps() {
