@@ -40,7 +40,6 @@ class ShippedCardArtTest : public ArtTest, public ::testing::WithParamInterface<
 TEST_P(ShippedCardArtTest, EveryPictureLoadsAndHoldsItsPieces) {
     const int size = std::get<0>(GetParam());
     const Mode& mode = kModes[std::get<1>(GetParam())];
-    if (size == 0 && mode.lifelike) GTEST_SKIP() << "Lifelike tables are never 640 wide";
     SetUpTable({size, mode.format, mode.headsUp, mode.lifelike});
     game.DataPath = QDir(QStringLiteral(DMBJ_BUILD_SHARE_DIR)).path() + "/";
     BuildCardImages();
@@ -83,8 +82,16 @@ TEST_P(ShippedCardArtTest, EveryPictureLoadsAndHoldsItsPieces) {
     EXPECT_EQ(game.XxImageDC != 0, game.CardSetNumber >= 1 || mode.headsUp);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tables, ShippedCardArtTest,
-                         ::testing::Combine(::testing::Range(0, 6), ::testing::Range(0, 5)),
+// Every table size with every mode, but no Lifelike table 640 wide (the size switches Lifelike mode off).
+std::vector<std::tuple<int, int>> Tables() {
+    std::vector<std::tuple<int, int>> v;
+    for (int size = 0; size < 6; ++size)
+        for (int mode = 0; mode < 5; ++mode)
+            if (size > 0 || !kModes[mode].lifelike) v.emplace_back(size, mode);
+    return v;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, ShippedCardArtTest, ::testing::ValuesIn(Tables()),
                          [](const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
                              return std::string(kModes[std::get<1>(info.param)].name) +
                                     std::to_string(TableWidths[std::get<0>(info.param)]);
