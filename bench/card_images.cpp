@@ -1,6 +1,6 @@
 // One whole card-image build at 1600 x 1200 (card set 3, 134 x 184 cards): every picture file read from disk,
-// the six graphics slots made, the holders cut and every measure computed. The files are bitmaps of the sizes
-// the card sets have at that table size, written once into a temporary folder.
+// the six graphics slots made, the holders cut and every measure computed. Once over large synthetic bitmaps
+// written into a temporary folder, once over the card-set pictures the build ships.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -24,6 +24,20 @@ void WriteBitmap(const QString& path, int width, int height, int seed) {
     img.save(path, "BMP");
 }
 
+void SetUpTable1600(const QString& folder) {
+    game = GameState{};
+    game.DataPath = folder;
+    game.CurrentPlayer.TableSize = 5;
+    game.CurrentPlayer.TableFormat = 3;
+    SetTableScale();
+    game.CardImageScaleNum = game.CardSizeScaleNum = 20;
+    game.CardImageScaleDen = game.CardSizeScaleDen = 10;
+    game.TableWidth = 1600;
+    game.TableHeight = 1100;
+    game.CardWidth = 134;
+    game.CardHeight = 184;
+}
+
 void BM_CardImageBuild1600(benchmark::State& state) {
     QTemporaryDir dir;
     const QString folder = dir.path() + "/";
@@ -36,15 +50,7 @@ void BM_CardImageBuild1600(benchmark::State& state) {
     int seed = 0;
     for (const auto& f : files) WriteBitmap(folder + f.name, f.w, f.h, seed += 17);
 
-    game = GameState{};
-    game.DataPath = folder;
-    game.CurrentPlayer.TableSize = 5;
-    game.CurrentPlayer.TableFormat = 3;
-    SetTableScale();
-    game.TableWidth = 1600;
-    game.TableHeight = 1100;
-    game.CardWidth = 134;
-    game.CardHeight = 184;
+    SetUpTable1600(folder);
     for (auto _ : state) {
         BuildCardImages();
         benchmark::ClobberMemory();
@@ -55,5 +61,19 @@ void BM_CardImageBuild1600(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_CardImageBuild1600)->Unit(benchmark::kMillisecond);
+
+// The same over the card-set pictures the build ships.
+void BM_CardImageBuild1600Shipped(benchmark::State& state) {
+    SetUpTable1600(QStringLiteral(DMBJ_BUILD_SHARE_DIR) + "/");
+    for (auto _ : state) {
+        BuildCardImages();
+        benchmark::ClobberMemory();
+    }
+    if (!game.PictureLoadFailures.isEmpty()) state.SkipWithError("a shipped picture file was not loaded");
+    ReleaseCardImages();
+    UnloadCardSetWindow();
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_CardImageBuild1600Shipped)->Unit(benchmark::kMillisecond);
 
 }  // namespace

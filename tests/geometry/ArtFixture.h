@@ -38,6 +38,11 @@ inline void SetUpTable(const TableSetup& t) {
     SetOption(OptHeadsUp, t.headsUp);
     SetOption(OptLifelike, t.lifelike);
     SetTableScale();
+    // The card scales that go with the table size.
+    static constexpr int cardNum[6] = {20, 25, 16, 16, 20, 20};
+    static constexpr int cardDen[6] = {20, 20, 10, 10, 10, 10};
+    game.CardImageScaleNum = game.CardSizeScaleNum = cardNum[t.size];
+    game.CardImageScaleDen = game.CardSizeScaleDen = cardDen[t.size];
     game.TableWidth = TableWidths[t.size];
     game.TableHeight = static_cast<int>(RoundHalfEven(440.0 * game.TableScaleNum / game.TableScaleDen));
     game.LifelikeActive = t.lifelike;
