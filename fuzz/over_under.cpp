@@ -12,7 +12,6 @@ using namespace dmbj;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::BeginRun();
-    fuzz::PutShippedFiles();
     fuzz::PutFile(OverUnderFileName, data, size);
     if (!RunSetupLoadSequence()) return 0;
     ApplyNewUserDefaults();

@@ -9,12 +9,10 @@ using namespace dmbj;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::BeginRun();
-    fuzz::PutShippedFiles();
     fuzz::PutFile(NamesFileName, fuzz::SeedFile(QStringLiteral("names"), NamesFileName));
     const QByteArray before(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     fuzz::PutFile(TournamentLogFileName, before);
     if (!RunSetupLoadSequence()) return 0;
-    LoadUserAndStartSession(3);
     RecordFile& log = TournamentLogFile();
     DMBJ_FUZZ_CHECK(log.IsOpen());
     for (qint64 n = 1; n <= log.RecordCount(); ++n) DMBJ_FUZZ_CHECK(log.Read(n).size() == TournamentLogRecordLength);

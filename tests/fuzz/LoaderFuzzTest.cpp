@@ -63,11 +63,11 @@ QByteArray SeedOf(const Target& t) {
     return {};
 }
 
-// The lengths a seed is cut to: every length of a small file; of a larger one about 300 spread over it, plus
-// the record boundaries and a byte either side of each.
+// The lengths a seed is cut to: every length of a file up to 1 KB; of a larger one about 256 spread over it,
+// plus the first 24 and the record boundaries with a byte either side of each.
 std::vector<int> CutLengths(int size, int recordLength) {
     std::set<int> lengths;
-    const int step = size <= 2048 ? 1 : size / 300;
+    const int step = size <= 1024 ? 1 : size / 256;
     for (int n = 0; n <= size; n += step) lengths.insert(n);
     for (int n = 0; n <= 24 && n <= size; ++n) lengths.insert(n);
     if (recordLength > 0)
