@@ -18,8 +18,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int variant : {0, 1, 2, -1, 101, 0}) {
         game.CurrentPlayer.StrategyVariant = static_cast<std::int16_t>(variant);
         if (variant == 0 && game.PlayStrategyLoaded) game.CurrentPlayer.SecondStrategyNumber = 5;
+        const auto hard = game.HardStandTable, split = game.PairSplitTable, surrender = game.SurrenderTable;
+        const auto tags = game.CountTags;
         if (!LoadPlayingStrategies()) {
+            // A failed load says why and keeps the tables it had.
             DMBJ_FUZZ_CHECK(!LastStrategyLoadError().isEmpty());
+            DMBJ_FUZZ_CHECK(game.HardStandTable == hard && game.PairSplitTable == split &&
+                            game.SurrenderTable == surrender && game.CountTags == tags);
             continue;
         }
         fuzz::CountOneDeck();
