@@ -140,18 +140,34 @@ TEST_P(LoaderFuzz, FixedMutations) {
     }
 }
 
-TEST_P(LoaderFuzz, KeptCrashInputs) {
-    const QDir dir(QStringLiteral(DMBJ_FUZZ_DIR "/crashes/") + QString::fromStdString(GetParam().name));
-    const QStringList kept = dir.entryList(QDir::Files, QDir::Name);
-    if (kept.isEmpty()) GTEST_SKIP() << "no crash input kept for " << GetParam().name;
-    for (const QString& name : kept) {
+INSTANTIATE_TEST_SUITE_P(Loaders, LoaderFuzz, ::testing::ValuesIn(Targets()),
+                         [](const ::testing::TestParamInfo<Target>& info) { return info.param.name; });
+
+QDir KeptInputs(const Target& t) {
+    return QDir(QStringLiteral(DMBJ_FUZZ_DIR "/crashes/") + QString::fromStdString(t.name), QString(), QDir::Name,
+                QDir::Files);
+}
+
+std::vector<Target> TargetsWithKeptInputs() {
+    std::vector<Target> out;
+    for (const Target& t : Targets())
+        if (!KeptInputs(t).entryList().isEmpty()) out.push_back(t);
+    return out;
+}
+
+using LoaderKeptInputs = LoaderFuzz;
+
+TEST_P(LoaderKeptInputs, EveryCrashInputKept) {
+    const QDir dir = KeptInputs(GetParam());
+    for (const QString& name : dir.entryList()) {
         QFile f(dir.filePath(name));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
         Try("kept input " + name.toStdString(), f.readAll());
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Loaders, LoaderFuzz, ::testing::ValuesIn(Targets()),
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(LoaderKeptInputs);
+INSTANTIATE_TEST_SUITE_P(Loaders, LoaderKeptInputs, ::testing::ValuesIn(TargetsWithKeptInputs()),
                          [](const ::testing::TestParamInfo<Target>& info) { return info.param.name; });
 
 }  // namespace
