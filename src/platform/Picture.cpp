@@ -27,6 +27,8 @@ std::optional<QImage> LoadPictureFile(const QString& path, QString* error) {
     QImage image = reader.read();
     if (image.isNull())
         return fail(QStringLiteral("Cannot read picture %1: %2").arg(path, reader.errorString()));
+    // A header may give no usable size before the read (a top-down bitmap has a negative height).
+    if (image.width() > 16384 || image.height() > 16384) return fail(QStringLiteral("Picture too large: %1").arg(path));
     if (image.hasAlphaChannel()) {
         // A transparent part shows as black, as on a plain bitmap.
         QImage opaque(image.size(), QImage::Format_RGB32);
