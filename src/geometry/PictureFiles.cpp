@@ -4,16 +4,27 @@
 #include <QtDebug>
 
 #include "platform/Files.h"
+#include "session/Options.h"
+#include "shared/Options.h"
 #include "shared/GameState.h"
 
 namespace dmbj {
+
+QString PictureModeTag() {
+    if (GetOption(OptHeadsUp)) return QStringLiteral("hu");
+    if (game.RealisticTable) return game.LifelikeActive ? QStringLiteral("rl") : QStringLiteral("re");
+    if (game.LifelikeActive) return QStringLiteral("ll");
+    return {};
+}
 
 QString ResolveSizedPicture(const QString& folder, const QString& name) {
     const int dot = name.lastIndexOf(QLatin1Char('.'));
     const QString stem = dot < 0 ? name : name.left(dot);
     const QString ext = dot < 0 ? QString() : name.mid(dot);
-    const QString sized = folder + stem + QLatin1Char('-') + QString::number(game.TableWidth) + ext;
-    if (FileExists(sized)) return sized;
+    const QString sized = folder + stem + QLatin1Char('-') + QString::number(game.TableWidth);
+    const QString tag = PictureModeTag();
+    if (!tag.isEmpty() && FileExists(sized + QLatin1Char('-') + tag + ext)) return sized + QLatin1Char('-') + tag + ext;
+    if (FileExists(sized + ext)) return sized + ext;
     return folder + name;
 }
 

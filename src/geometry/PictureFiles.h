@@ -11,8 +11,13 @@
 
 namespace dmbj {
 
+// The way of playing as it names pictures that two ways of playing need apart at one width: "hu" Heads-Up,
+// "rl" a realistic table in Lifelike mode, "re" a realistic table, "ll" Lifelike; empty for a standard table.
+QString PictureModeTag();
+
 // The path to load for `name` in `folder` (which ends with a separator, or is empty for the current folder):
-// "<stem>-<TableWidth>.<ext>" when that file exists, else "<name>".
+// "<stem>-<TableWidth>-<mode tag>.<ext>" when that file exists, else "<stem>-<TableWidth>.<ext>" when that
+// exists, else "<name>".
 QString ResolveSizedPicture(const QString& folder, const QString& name);
 
 // A picture that cannot be mistaken for art: magenta with black diagonal stripes.

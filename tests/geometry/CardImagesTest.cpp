@@ -211,5 +211,16 @@ TEST_F(ArtTest, AVariantForTheTableWidthIsPreferred) {
     EXPECT_EQ(TagAt(game.CardFaceDC), Tag("set2c2m.bmp"));
 }
 
+TEST_F(ArtTest, AVariantForTheWayOfPlayingComesBeforeTheWidthVariant) {
+    SetUpTable({4, 3, true, false});  // Heads-Up, 1280 wide
+    WriteCardSetFiles();
+    WriteArt("set3c2m-1280.bmp", 1100, 1000);
+    WriteArt("set3c2m-1280-hu.bmp", 1100, 1000);
+    WriteArt("set3c1m-1280-ll.bmp", 1100, 1000);  // another way of playing's picture is not taken
+    BuildCardImages();
+    EXPECT_EQ(TagAt(game.CardFaceDC), Tag("set3c2m-1280-hu.bmp"));
+    EXPECT_EQ(TagAt(game.CardFaceSidewaysDC), Tag("set3c1m.bmp"));
+}
+
 }  // namespace
 }  // namespace dmbj::test

@@ -51,13 +51,13 @@ TEST_P(ShippedCardArtTest, EveryPictureLoadsAndHoldsItsPieces) {
     const int w = game.CardWidth, h = game.CardHeight;
     // Card faces: the back below the two rows of faces, and at the smaller sizes the top card of the stack.
     const QSize faces = SizeOf(game.CardFaceDC);
-    EXPECT_GE(faces.width(), 1 + w);
+    EXPECT_EQ(faces.width(), w + 2) << "faces drawn for another card size";
     EXPECT_GE(faces.height(), 2 * (h + 1) + 1 + h);
     if (size <= 2 && !mode.headsUp && !mode.lifelike) {
         EXPECT_GE(faces.height(), 4 * h + 7 + 9);
     }
     const QSize sideways = SizeOf(game.CardFaceSidewaysDC);
-    EXPECT_GE(sideways.width(), h);
+    EXPECT_EQ(sideways.width(), h + 2) << "crosswise faces drawn for another card size";
     EXPECT_GE(sideways.height(), 2 * (w + 1) + 1 + w);
     EXPECT_GT(Colours(game.CardFaceDC, 1, 2 * (h + 1) + 1, w, h), 1) << "card back";
     // Marks: the first large pip, the rank strip and the label art lie inside the picture and are drawn.

@@ -2,6 +2,17 @@
 
 namespace cardart {
 
+QString ModeTag(Mode mode) {
+    switch (mode) {
+        case Mode::HeadsUp: return QStringLiteral("hu");
+        case Mode::Lifelike: return QStringLiteral("ll");
+        case Mode::RealisticLifelike: return QStringLiteral("rl");
+        case Mode::Realistic: return QStringLiteral("re");
+        case Mode::Standard: break;
+    }
+    return {};
+}
+
 std::vector<Situation> AllSituations() {
     std::vector<Situation> all;
     for (Mode mode : {Mode::Standard, Mode::HeadsUp, Mode::Lifelike, Mode::RealisticLifelike, Mode::Realistic})
@@ -66,8 +77,17 @@ FileSet ChooseFiles(Deck& deck) {
             auto& widths = served[p.name];
             const auto known = widths.find(m.tableWidth);
             if (known != widths.end()) {
-                if (set.files.at(known->second) != p.image)
+                if (set.files.at(known->second) == p.image) continue;
+                // Another way of playing already holds this name at this width: this one gets a name of its own.
+                const QString tag = ModeTag(at.mode);
+                if (tag.isEmpty()) {
                     set.conflicts << QStringLiteral("%1 for %2 (%3 serves that width)").arg(p.name, at.describe(), known->second);
+                    continue;
+                }
+                const QString variant = QString(p.name).replace(
+                    QLatin1String(".bmp"), QStringLiteral("-%1-%2.bmp").arg(m.tableWidth).arg(tag));
+                set.variants << QStringLiteral("%1 (%2)").arg(variant, at.describe());
+                set.files.emplace(variant, std::move(p.image));
                 continue;
             }
             auto plain = set.files.find(p.name);

@@ -20,6 +20,10 @@ struct Picture {
 // Every situation the program can build card images for, the ones whose pictures win a shared name first.
 std::vector<Situation> AllSituations();
 
+// The tag of a way of playing in the name of a picture that another way of playing holds at the same width
+// ("set3c2m-1280-hu.bmp"); empty for the standard tables, which always hold the plain and width names.
+QString ModeTag(Mode mode);
+
 // The pictures one card-image build loads in this situation.
 std::vector<Picture> PicturesFor(const Measures& m, Deck& deck);
 
