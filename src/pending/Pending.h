@@ -19,13 +19,13 @@
 #include "round/Timers.h"
 #include "round/DealTriggers.h"
 #include "round/Rebet.h"
+#include "round/Tournament.h"
+#include "round/TournamentFiles.h"
 
 namespace dmbj {
 
 // Round engine.
 void RefreshCountDisplay();
-void ShowSeatChipTotals(int seat);
-void SaveTournamentHandRecord();
 // Table geometry and images; input.
 void DrawShoe();
 void ShowCutCard();
@@ -34,8 +34,11 @@ void LayOutLifelikeBetSpots();
 void LayOutLifelikeCardSlots();
 void HideCustomizeControls();
 void DrawControlStrip();
+void SetTableFormat(int& format);
+void DoNewFormat3(int spot);
 void DrawDiscardTrayFrame(int mode);
 // Table presentation.
+void ApplyTableLimits(int pair);
 void SpeakHandTotal(int slot);
 void DrawDiscardTray(int mode);
 void RedrawHand(int spot);

@@ -45,7 +45,8 @@ void DrawSpotBets(int spot, int mode) {
 
 void UpdateChipRack(int stack, int /*mode*/) {
     if (stack != -1) return;
-    auto counts = ChipsFor(game.Bankroll);
+    // A pressed chip panel shows another seat's chips in the rack for as long as it is held.
+    auto counts = ChipsFor(game.ShowChipPanelAmount ? Currency(game.ChipPanelAmount) : game.Bankroll);
     for (std::size_t i = 0; i < counts.size(); ++i) game.RackChipsShown[i] = counts[i];
 }
 

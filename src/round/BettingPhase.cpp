@@ -9,6 +9,8 @@
 #include "round/RoundCommon.h"
 #include "round/Shoe.h"
 #include "round/Timers.h"
+#include "round/Tournament.h"
+#include "round/TournamentSweep.h"
 
 namespace dmbj {
 
@@ -71,13 +73,15 @@ bool SeatAllowed(int s) {
 
 int DrawSeat() {
     int seats = game.SeatCount;
+    if (game.RealisticTable) return static_cast<int>(Rnd() * seats) + 1;
     if (GetOption(OptLifelike)) return static_cast<int>(Rnd() * (seats - 2)) + 2;
     return static_cast<int>(Rnd() * seats) + 1;
 }
 
 bool AnyAllowedSeat() {
     int seats = game.SeatCount;
-    int lo = GetOption(OptLifelike) ? 2 : 1, hi = GetOption(OptLifelike) ? seats - 1 : seats;
+    const bool inner = GetOption(OptLifelike) && !game.RealisticTable;
+    int lo = inner ? 2 : 1, hi = inner ? seats - 1 : seats;
     for (int s = lo; s <= hi; ++s)
         if (SeatAllowed(s)) return true;
     return false;
@@ -100,8 +104,9 @@ void ArrivalsAndDepartures() {
         if (game.HandOwner[h] != SpotState::Computer && game.HandOwner[h] != SpotState::ComputerSplit) continue;
         for (auto& cell : game.MoneyTable[h]) cell = Currency{};
         if (game.AbortWait) return;
+        DoNewFormat3(h);
         DrawSpotBets(h, 0);
-        ShowSeatChipTotals(h / 6);
+        ShowSeatChipTotals(SeatLabelOfHand(h));
         game.HandOwner[h] = SpotState::Empty;
     }
     int wanted = altMode ? p.AltPlayers : p.ComputerPlayers;
@@ -148,8 +153,9 @@ bool PlaceComputerBets() {
         }
         for (int k : {0, 1, 3, 4}) Money(h, k) = Currency{};
         if (game.AbortWait) return false;
+        DoNewFormat3(h);
         DrawSpotBets(h, 0);
-        ShowSeatChipTotals(h / 6);
+        ShowSeatChipTotals(SeatLabelOfHand(h));
         game.BetPlacingPause = true;
         if ((Money(h, BetKind::MainBet) <= Currency{} || game.DealRequested) && game.TableInPlay) DoEvents();
         else PaceRound(game.PlayerDelay);
@@ -157,6 +163,25 @@ bool PlaceComputerBets() {
         if (game.NewRoundPending || game.AbortWait || !game.TableInPlay) return false;
     }
     return true;
+}
+
+// At the hand or minute numbers the round's settings name, the seats' hidden chip counts show for a while.
+void ShowTournamentChipCounts() {
+    auto& p = game.CurrentPlayer;
+    if (!game.TournamentMode || !GetOption(OptHideOtherBankrolls)) return;
+    const int element = p.TournamentRound - 1;
+    if (element < 0 || element >= TournamentDefRecord::RoundSlots) return;
+    const QString times = game.CurrentTournamentDef.ChipCountTimes[static_cast<std::size_t>(element)].trimmed();
+    if (times.isEmpty()) return;
+    for (const QString& piece : times.split(QLatin1Char(','))) {
+        bool number = false;
+        if (piece.trimmed().toInt(&number) != p.RoundProgress || !number) continue;
+        p.ChipCountSeconds = 5;
+        game.TournamentPanelVisible = true;
+        ShowStatusMessage(QStringLiteral(" Chip counts displayed. "), state::ColorWhite);
+        WaitSeconds(p.ChipCountSeconds);
+        game.TournamentPanelVisible = false;
+    }
 }
 
 }  // namespace
@@ -170,6 +195,12 @@ void RunBettingPhase() {
     LayOutLifelikeCardSlots();
     game.NewRoundPending = false;
     if (InTournament()) {
+        EnableTool(QStringLiteral("Tournament"), QStringLiteral("cmdStop"), true);
+        if (game.BetPausedAtHuman == 1 && (game.MultiHuman || game.CurrentPlayer.HotSeat != 0)) {
+            game.BetPausedAtHuman = 0;
+            ResumeTournamentSweep();
+            return;
+        }
         int humans = 0;
         for (int s = 1; s <= 6; ++s)
             if (game.CurrentPlayer.SeatKind[s] == 2 && game.CurrentPlayer.SeatInPlay[s] != 0) ++humans;
@@ -180,12 +211,17 @@ void RunBettingPhase() {
         }
     }
     for (auto& r : game.SeatDirtyRect) r = {9999, 9999, 0, 0};
+    ShowTournamentChipCounts();
     if (game.SilentDealing) HiddenDealOut();
     ArmAutoDealTimer();
     CapComputerPlayers();
     ShowMarkersButton();
     ArrivalsAndDepartures();
-    if (!InTournament() && !PlaceComputerBets()) return;
+    if (InTournament()) {
+        RunTournamentSweep();
+        return;
+    }
+    if (!PlaceComputerBets()) return;
     game.NewRoundPending = true;
     if (game.DealRequested || game.TournamentMode) ProceedToDeal();
 }

@@ -8,6 +8,7 @@
 #include "platform/Form.h"
 #include "platform/RunTime.h"
 #include "presentation/StatusLine.h"
+#include "round/Tournament.h"
 #include "session/Options.h"
 #include "session/PlayLog.h"
 #include "session/PlayerFile.h"
@@ -74,6 +75,7 @@ bool RunSessionStart() {
                        {"logbj", "C"}});
     }
     SavePlayerRecord();
+    PrepareTournamentAtStart();
     return true;
 }
 

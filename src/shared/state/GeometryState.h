@@ -41,6 +41,7 @@ struct GeometryState {
     GdiHandle TableBackgroundDC = 0;   // slot 6
     GdiHandle HeadOnMarksDC = 0;       // slot 8
     GdiHandle XxImageDC = 0;           // slot 11
+    bool RealisticTable = false;       // a realistic table format (11 to 13)
 };
 
 }  // namespace dmbj::state

@@ -2,6 +2,6 @@
 
 namespace dmbj {
 
-void ShowSeatChipTotals(int /*seat*/) {}
+void DoNewFormat3(int /*spot*/) {}
 
 }  // namespace dmbj
