@@ -60,7 +60,7 @@ public:
 
 TEST_F(TournamentRun, FourRoundsRunToTheirEndWithTheSeatsChipsKeptAndEveryHandRecorded) {
     for (auto& kind : game.CurrentTournamentDef.RoundKind) kind = 2;  // second place goes on too
-    SeedRandom(6);
+    SeedRandom(7);
     // The cards, stakes and dealer hand of each hand as the play went, taken at every pass of events.
     struct HandSeen {
         std::array<std::array<int, 10>, 7> cards{};  // seat 1..6 first hand; index 0 the dealer
@@ -139,9 +139,9 @@ TEST_F(TournamentRun, FourRoundsRunToTheirEndWithTheSeatsChipsKeptAndEveryHandRe
                 else if (total > 21) result = Currency{} - stake;
                 else if (dealer > 21 || total > dealer) result = stake;
                 else if (total < dealer) result = Currency{} - stake;
-                EXPECT_FLOAT_EQ(after.SeatChips[s], before.SeatChips[s] + static_cast<float>(result.ToDouble())) << "seat " << seat
-                    << " main " << h.main[s].ToDouble() << " dbl " << h.doubled[s].ToDouble() << " total " << total << " n " << n << " dealer " << dealer << " dn " << dealerCards
-                    << " cards " << h.cards[s][0] << "," << h.cards[s][1] << "," << h.cards[s][2] << "," << h.cards[s][3] << " d " << h.cards[0][0] << "," << h.cards[0][1] << "," << h.cards[0][2]<< "," << h.cards[0][3];
+                EXPECT_FLOAT_EQ(after.SeatChips[s], before.SeatChips[s] + static_cast<float>(result.ToDouble())) 
+                    << "seat " << seat << ": bet " << h.main[s].ToDouble() << ", doubled " << h.doubled[s].ToDouble()
+                    << ", " << n << " cards to " << total << " against the dealer's " << dealerCards << " to " << dealer;
             }
             ++handsChecked;
         }
