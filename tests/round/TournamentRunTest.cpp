@@ -5,6 +5,7 @@
 #include "play/PlayActions.h"
 #include "play/PlayButtons.h"
 #include "platform/Timer.h"
+#include "presentation/Chips.h"
 #include "round/BettingPhase.h"
 #include "round/DealTriggers.h"
 #include "round/Shoe.h"
@@ -247,6 +248,25 @@ TEST_F(TournamentRun, ATimedRoundEndsOnTheMinuteTimer) {
     EXPECT_NE(HistoryRecord(250 + 0).SeatChips[4], 0.0f);
     EXPECT_NE(HistoryRecord(250 + 2).SeatChips[4], 0.0f);
     EXPECT_EQ(HistoryRecord(250 + 1).SeatChips[4], 0.0f);
+}
+
+TEST_F(TournamentRun, AHeldChipPanelShowsAnotherSeatsChipsInTheRackUntilItIsLetGo) {
+    TournamentGoClick();
+    ASSERT_EQ(game.GoButtonCaption, QStringLiteral("Pause"));
+    game.Bankroll = Currency(500);
+    UpdateChipRack(-1, 0);
+    const auto own = game.RackChipsShown;
+    game.SeatChips[2] = Currency(1125);
+    ChipPanelPress(1);  // seat 2
+    EXPECT_NE(game.RackChipsShown, own);
+    EXPECT_EQ(game.RackChipsShown[0], 1);  // one 1000 chip of seat 2's 1,125
+    EXPECT_EQ(game.Bankroll, Currency(500));
+    ChipPanelRelease(1);
+    EXPECT_EQ(game.RackChipsShown, own);
+    EXPECT_EQ(game.Bankroll, Currency(500));
+    ChipPanelPress(3);  // the user's own seat: the rack already shows it
+    EXPECT_EQ(game.RackChipsShown, own);
+    ChipPanelRelease(3);
 }
 
 }  // namespace
