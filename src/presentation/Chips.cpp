@@ -36,6 +36,13 @@ void DrawSpotBets(int spot, int mode) {
         return;
     }
     if (spot >= state::HandCount) return;
+    // The seats humans may take keep the money last drawn on their spots, for the hot-seat bet checks.
+    if (const int seat = spot / 6; seat >= 3 && seat <= 5) {
+        Currency money{};
+        for (int h = seat * 6; h <= seat * 6 + 4; ++h)
+            for (int k = BetKind::DoubleDown; k <= BetKind::BlackjackBonus; ++k) money += game.MoneyTable[h][k];
+        game.SeatMoney[static_cast<std::size_t>(seat)] = money;
+    }
     if (mode == 5) {
         int seat = spot / 6;
         if (seat >= 1 && seat <= 7)

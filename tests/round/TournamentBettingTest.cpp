@@ -1,4 +1,5 @@
 #include "TournamentFixture.h"
+#include "presentation/Chips.h"
 #include "round/BettingPhase.h"
 #include "round/Shoe.h"
 #include "round/TournamentSweep.h"
@@ -189,6 +190,51 @@ TEST_F(TournamentBetting, ARealisticTableSeatsComputerPlayersAtEverySeat) {
     EXPECT_GT(seated[1], 0);
     EXPECT_GT(seated[7], 0);
     EXPECT_EQ(seated[4], 0);  // the user's seat
+}
+
+TEST_F(TournamentBetting, HotSeatBettingStopsAtEachHumanAndRefusesABetOutsideTheLimits) {
+    auto& p = game.CurrentPlayer;
+    p.SeatKind[3] = p.SeatKind[5] = 2;  // humans at seats 3, 4 and 5, taking turns
+    p.HotSeat = 1;
+    SeatTournamentPlayers();
+    ASSERT_TRUE(game.MultiHuman);
+    ASSERT_EQ(game.HumanCount, 3);
+    game.TableInPlay = true;
+    game.GoButtonCaption = QStringLiteral("Pause");
+    game.TableMinBet = Currency(5);
+    game.PlayerDelay = 0;
+    game.FirstBetSpot = 18;  // the first spot moves on to seat 4
+    game.NewRoundPending = true;
+    RunBettingPhase();
+    EXPECT_EQ(game.FirstBetSpot, 24);
+    EXPECT_EQ(game.BetPausedAtHuman, 1);
+    EXPECT_EQ(game.TurnSeat, 4);
+    EXPECT_EQ(game.NextBetSpot, 30);
+
+    // Seat 4 puts 3 dollars on its spot at a 5-dollar table: refused, the seat stays paused.
+    Money(24, BetKind::MainBet) = Currency(3);
+    DrawSpotBets(24, 0);
+    game.NewRoundPending = true;
+    RunBettingPhase();
+    EXPECT_EQ(game.StatusText, QStringLiteral(" Bet below table minimum "));
+    EXPECT_EQ(game.BetPausedAtHuman, 1);
+    EXPECT_EQ(game.NextBetSpot, 30);
+
+    // A bet within the limits: the sweep goes on to seat 5, the next human.
+    Money(24, BetKind::MainBet) = Currency(10);
+    DrawSpotBets(24, 0);
+    game.NewRoundPending = true;
+    RunBettingPhase();
+    EXPECT_EQ(game.TurnSeat, 5);
+    EXPECT_EQ(game.NextBetSpot, 36);
+    // Seat 6 bets after seat 5 in the first sweep; seats 1 and 2 only in the second.
+    Money(30, BetKind::MainBet) = Currency(10);
+    DrawSpotBets(30, 0);
+    game.NewRoundPending = true;
+    RunBettingPhase();
+    EXPECT_GT(Money(36, BetKind::MainBet), Currency{});
+    EXPECT_GT(Money(6, BetKind::MainBet), Currency{});
+    EXPECT_EQ(game.TurnSeat, 3);  // the second sweep stops at seat 3, in front of the first spot
 }
 
 }  // namespace
