@@ -36,8 +36,9 @@ void DrawSpotBets(int spot, int mode) {
         return;
     }
     if (spot >= state::HandCount) return;
-    // The seats humans may take keep the money last drawn on their spots, for the hot-seat bet checks.
-    if (const int seat = spot / 6; seat >= 3 && seat <= 5) {
+    // With humans taking turns, the seats they may take keep the money last drawn on their spots: their bets are
+    // checked against the limits with it, and the end of a hand leaves it out of their chips.
+    if (const int seat = spot / 6; game.MultiHuman && seat >= 3 && seat <= 5) {
         Currency money{};
         for (int h = seat * 6; h <= seat * 6 + 4; ++h)
             for (int k = BetKind::DoubleDown; k <= BetKind::BlackjackBonus; ++k) money += game.MoneyTable[h][k];
