@@ -25,13 +25,13 @@
 #include "geometry/TableFormats.h"
 #include "geometry/LifelikeLayout.h"
 #include "geometry/DealerStyle.h"
+#include "round/Tournament.h"
+#include "round/TournamentFiles.h"
 
 namespace dmbj {
 
 // Round engine.
 void RefreshCountDisplay();
-void ShowSeatChipTotals(int seat);
-void SaveTournamentHandRecord();
 // Table geometry and images; input.
 void ShowCutCard();
 void HideCustomizeControls();
@@ -60,7 +60,6 @@ void ShrinkPictureBuffers();
 void StretchHalfSizeBuffer();
 void ApplyTableLimits(int pair);
 // Tournaments.
-void StartTournament();
 void OpenSettingsForTournamentFormat();
 // Sound devices.
 int WaveInputDeviceCount();
