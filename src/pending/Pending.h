@@ -37,11 +37,8 @@ void LayOutLifelikeCardSlots();
 void HideCustomizeControls();
 void DrawControlStrip();
 // Table presentation.
-void SpeakHandTotal(int slot);
 void RedrawHand(int spot);
 void SetTableScale();
-// Sound devices.
-int WaveInputDeviceCount();
 // Statistics.
 void ShowStatsPopup(int kind);
 
