@@ -37,7 +37,6 @@ void ShowCutCard();
 void HideCustomizeControls();
 void DrawControlStrip();
 // Table presentation.
-void SpeakHandTotal(int slot);
 void RedrawHand(int spot);
 // Table build: window controls, card images and painting.
 void SetTableControlVisible(const QString& name, bool visible);
@@ -61,8 +60,6 @@ void StretchHalfSizeBuffer();
 void ApplyTableLimits(int pair);
 // Tournaments.
 void OpenSettingsForTournamentFormat();
-// Sound devices.
-int WaveInputDeviceCount();
 // Statistics.
 void ShowStatsPopup(int kind);
 

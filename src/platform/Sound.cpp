@@ -152,6 +152,13 @@ bool HaveAudioOutput() {
     return out.audio == 1;
 }
 
+int WaveInputDeviceCount() {
+    SoundOutput& out = Output();
+    if (out.sink) return out.sink->InputDeviceCount();
+    if (!QCoreApplication::instance()) return 0;
+    return static_cast<int>(QMediaDevices::audioInputs().size());
+}
+
 void PlaySoundFile(const QString& fileName, bool synchronous) {
     SoundOutput& out = Output();
     if (out.sink) {

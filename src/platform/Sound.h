@@ -18,6 +18,8 @@ void SetSoundFolders(const QStringList& folders);
 QStringList SoundFolders();
 // True when the machine has an audio output device.
 bool HaveAudioOutput();
+// The number of audio input devices of the machine (its sound cards, as far as they record).
+int WaveInputDeviceCount();
 
 // Where the sounds go; tests record them instead.
 class SoundSink {
@@ -26,6 +28,8 @@ public:
     virtual void Play(const QString& fileName, bool synchronous) = 0;
     virtual void Stop() = 0;
     virtual void SetVolume(quint32 volumeWord) = 0;
+    // The audio input devices the machine seems to have while the sink is installed.
+    virtual int InputDeviceCount() const { return 1; }
 };
 // Installs a sink in place of the audio output; nullptr restores it. The caller keeps ownership.
 void SetSoundSink(SoundSink* sink);

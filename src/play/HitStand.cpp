@@ -5,6 +5,7 @@
 #include "play/PlayButtons.h"
 #include "play/PlayInternal.h"
 #include "play/Settlement.h"
+#include "presentation/Sound.h"
 #include "play/Walk.h"
 #include "session/Options.h"
 

@@ -6,6 +6,7 @@
 #include "play/PlayButtons.h"
 #include "play/PlayInternal.h"
 #include "play/Settlement.h"
+#include "presentation/Sound.h"
 #include "session/Options.h"
 
 namespace dmbj {

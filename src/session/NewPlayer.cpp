@@ -1,6 +1,7 @@
 #include "session/NewPlayer.h"
 
 #include "pending/Pending.h"
+#include "platform/Sound.h"
 #include "session/Environment.h"
 #include "session/Options.h"
 #include "session/PlayerFile.h"

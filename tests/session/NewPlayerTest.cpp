@@ -3,6 +3,7 @@
 #include "SessionFixture.h"
 #include "session/NewPlayer.h"
 #include "session/Options.h"
+#include "support/Seams.h"
 
 namespace dmbj {
 namespace {
@@ -98,6 +99,18 @@ TEST_F(NewPlayerTest, DefaultsGiveTheNewPlayerRecordByteForByte) {
     EXPECT_EQ(FirstDifference(got, want), -1);
     EXPECT_EQ(game.TableWidth, 1024);
     EXPECT_EQ(game.Bankroll, Currency(1000));
+}
+
+TEST_F(NewPlayerTest, WaveSoundsFollowTheMachinesAudioInputDevices) {
+    for (int devices : {0, 1, 3}) {
+        SCOPED_TRACE(devices);
+        game = GameState{};
+        test::RecordingSoundSink sound;
+        sound.inputDevices = devices;
+        ApplyNewUserDefaults();
+        EXPECT_EQ(GetOption(OptWaveSounds), devices > 0);
+        EXPECT_TRUE(GetOption(OptSoundOn));
+    }
 }
 
 TEST_F(NewPlayerTest, CreatedPlayerIsWrittenAfterTheHeaderWithItsNameAndFiles) {

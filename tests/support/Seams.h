@@ -71,11 +71,13 @@ public:
     void Play(const QString& fileName, bool synchronous) override { played.push_back({fileName, synchronous}); }
     void Stop() override { ++stops; }
     void SetVolume(quint32 volumeWord) override { volumes.push_back(volumeWord); }
+    int InputDeviceCount() const override { return inputDevices; }
     QStringList Names() const;
 
     std::vector<Played> played;
     std::vector<quint32> volumes;
     int stops = 0;
+    int inputDevices = 1;  // the audio input devices the machine seems to have
 };
 
 // Records the addresses the program opens instead of opening them; answers with `result`.
