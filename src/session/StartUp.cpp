@@ -10,7 +10,6 @@
 #include "platform/Paths.h"
 #include "platform/RunTime.h"
 #include "presentation/StatusLine.h"
-#include "round/Tournament.h"
 #include "session/Options.h"
 #include "session/PlayLog.h"
 #include "session/PlayerFile.h"
@@ -95,7 +94,6 @@ bool RunSessionStart() {
                        {"logbj", "C"}});
     }
     SavePlayerRecord();
-    PrepareTournamentAtStart();
     return true;
 }
 

@@ -1,0 +1,8 @@
+#include "pending/Pending.h"
+
+namespace dmbj {
+
+void StartTournament() {
+}
+
+}  // namespace dmbj
