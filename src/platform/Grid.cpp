@@ -131,7 +131,7 @@ void Grid::SetCellForeColor(ColorRef c) {
 }
 
 double Grid::ColWidth(int c) const {
-    CheckCell(0, c);
+    if (c < 0 || c >= cols_) throw ControlError(381, QStringLiteral("Subscript out of range"));
     return colWidthTw_[static_cast<size_t>(c)];
 }
 

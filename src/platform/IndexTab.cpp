@@ -21,7 +21,8 @@ void IndexTab::SetCaption(const QString& captions) {
         current_ = -1;
         return;
     }
-    if (current_ >= NumTabs() || current_ < 0) Choose(NumTabs() - 1);
+    if (current_ < 0) Choose(0);
+    else if (current_ >= NumTabs()) Choose(NumTabs() - 1);
 }
 
 QString IndexTab::TabCaption(int tab) const {

@@ -14,8 +14,8 @@ class IndexTab : public ControlWidget<QWidget> {
 public:
     IndexTab(Container* container, const QString& name, int index = -1);
 
-    // The captions joined by "|". New captions keep the current tab when it still exists, otherwise the
-    // last tab becomes current (raising Click).
+    // The captions joined by "|". The first captions choose tab 0; new captions keep the current tab when it
+    // still exists, otherwise the last tab becomes current (each raising Click).
     QString Caption() const { return captions_.join(QLatin1Char('|')); }
     void SetCaption(const QString& captions);
     int NumTabs() const { return static_cast<int>(captions_.size()); }

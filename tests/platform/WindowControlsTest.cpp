@@ -50,7 +50,7 @@ TEST_F(WindowControlsTest, ChoosingAnotherTabRaisesClickOnceWithTheNewTabCurrent
     tab->SetCaption("Hard Hit/Stand|Soft Hit/Stand|Hard Double Down|Soft Double Down|Split|Surrender|Insurance/Counts");
     tab->SetTabsPerRow(4);
     EXPECT_EQ(tab->NumTabs(), 7);
-    EXPECT_EQ(tab->CurrentTab(), 6);  // captions given to an empty strip leave the last tab chosen
+    EXPECT_EQ(tab->CurrentTab(), 0);  // the first captions choose the first tab
     frm->Show();
     std::vector<int> clicks;
     tab->OnClick = [&] { clicks.push_back(tab->CurrentTab()); };
