@@ -109,9 +109,10 @@ TEST_F(BuildSequence, EveryFormatAtEverySizeBuildsWithItsPlacesOnTheTable) {
                 // Heads-Up cards keep their own large size below 1152 wide, where the dealer's last places run
                 // past the edge, as the seat's do.
                 const bool headsUpSmall = v.option == OptHeadsUp && size < v.fitsFromSize;
-                for (int slot : {10, 11, 12, 13, 20, 21, 30, 31})
-                    if (!headsUpSmall || slot <= 12)
-                        EXPECT_TRUE(inside(game.CardPlace[slot], cw, ch)) << "dealer slot " << slot;
+                for (int slot : {10, 11, 12, 13, 20, 21, 30, 31}) {
+                    if (headsUpSmall && slot > 12) continue;
+                    EXPECT_TRUE(inside(game.CardPlace[slot], cw, ch)) << "dealer slot " << slot;
+                }
                 if (size < v.fitsFromSize) continue;
                 for (int s = 1; s <= game.SeatCount; ++s) {
                     if (v.option == OptHeadsUp && s != 3) continue;
