@@ -272,6 +272,7 @@ TEST_F(TablePainting, CleanTablePiecesHoldTheirPartOfTheBackBuffer) {
         // No split of its own at 1152 with the dealer at a side: the last one (1080) stays.
         {DealerSide::Left, 3, 1152, 792, 1080, {0, 0, 1080, 792}, {1080, 0, 72, 792}},
     };
+    TablePaint();  // its picture exists before the count
     const int objectsBefore = LiveGdiObjectCount();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.width);
