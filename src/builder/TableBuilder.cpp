@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "builder/BuilderSteps.h"
+#include "builder/TablePainting.h"
 #include "pending/Pending.h"
 #include "session/Options.h"
 #include "session/PlayerFile.h"
@@ -54,9 +55,10 @@ std::vector<NamedStep> TableBuildSteps() {
         {QStringLiteral("Dealer-on-the-right layout"), right, LayOutDealerRight},
         {QStringLiteral("Rack"), {}, PlaceRack},
         {QStringLiteral("Seat money"), {}, ClearSeatMoney},
+        {QStringLiteral("Stretch modes"), {}, SetStretchModes},
         {QStringLiteral("Half scale"), {}, StartHalfScale},
         {QStringLiteral("Circle radius and pens"), {}, SetCircleRadiusAndPens},
-        {QStringLiteral("Felt cleared"), {}, [] { ClearBackBuffer(static_cast<std::uint32_t>(game.FeltColor)); }},
+        {QStringLiteral("Felt cleared"), {}, ClearFelt},
         {QStringLiteral("Dealer-at-top pictures"), top, PaintTopBackgroundPictures},
         {QStringLiteral("Multi-Action bet boxes"), [=] { return top() && GetOption(OptMultiAction); },
          PlaceMultiActionBoxes},

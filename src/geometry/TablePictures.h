@@ -8,6 +8,8 @@
 
 namespace dmbj {
 
+class PictureSurface;
+
 struct TableDrawTargets {
     GdiHandle Back = 0;    // `theback`
     GdiHandle Screen = 0;  // `frmtableX`; also the surface the graphics slots are made compatible with
@@ -16,9 +18,14 @@ struct TableDrawTargets {
     double StripScaleHeight = 0;
     double StripLeft = 0;         // its left edge in the table window, pixels
     std::function<void()> RefreshStrip;  // shows the strip's drawing on the screen
+    // The back buffer's drawing surface (its pens, colours and fill, for circles and boxes); `Back` is its DC.
+    PictureSurface* BackSurface = nullptr;
 };
 
 TableDrawTargets& TableTargets();
+
+// Attaches a surface as the back buffer (`Back` and `BackSurface`); nullptr detaches it.
+void AttachBackBuffer(PictureSurface* surface);
 
 // A bitmap of the given size compatible with the table picture (0 when the platform refuses).
 GdiHandle CreateTableBitmap(int width, int height);

@@ -41,17 +41,11 @@ void RedrawHand(int spot);
 // Table build: window controls, card images and painting.
 void SetTableControlVisible(const QString& name, bool visible);
 void LayOutTableControls();
-void ClearBackBuffer(std::uint32_t color);
-void PaintTopBackgroundPictures();
 void PaintMultiActionBetBoxes();
-void PaintSeatCircles();
-void PaintBottomEdgePictures();
 void PaintLeftBackground();
 void PaintRightBackground();
 void PaintFeltMarkings();
-void DrawRackBar();
 void CenterTableWindow();
-void CopyCleanTable();
 void PlaceStripBackdropAndMasks();
 void PlacePopupPanels();
 void MaximizeTableOnSmallScreen();

@@ -55,6 +55,8 @@ TEST_F(BuildSequence, AMissingBackgroundPictureAsksOnceForEachOfItsFourUsesAndIg
     game.DataPath = QStringLiteral("/nonexistent-folder/");
     game.BackgroundPictures[2] = QStringLiteral("kept.dib");
     dialogs.Answer(vbIgnore).Answer(vbIgnore).Answer(vbIgnore).Answer(vbIgnore);
+    // The table's own pictures are missing from that folder too.
+    dialogs.Answer(vbIgnore, QStringLiteral("dm.bmp")).Answer(vbIgnore, QStringLiteral("back5ar.bmp"));
     ASSERT_TRUE(Build(3, 0));
     EXPECT_EQ(game.BackgroundPictures[2], QStringLiteral("kept.dib"));
     EXPECT_TRUE(game.LastBuildSteps.contains(QStringLiteral("Window fitting")));
@@ -66,6 +68,8 @@ TEST_F(BuildSequence, APictureThatLoadsIsUsedAndTheOptionOffClearsIt) {
     QImage picture(4, 4, QImage::Format_RGB32);
     picture.fill(Qt::blue);
     ASSERT_TRUE(picture.save(dir.filePath(QStringLiteral("rainbow.dib")), "BMP"));
+    for (const char* name : {"dm.bmp", "back5ar.bmp", "back5a.bmp"})
+        ASSERT_TRUE(QFile::copy(game.DataPath + name, dir.filePath(QString::fromLatin1(name))));
     game.DataPath = dir.path() + QLatin1Char('/');
     Set(OptRainbowBackground);
     ASSERT_TRUE(Build(0, 0));

@@ -205,9 +205,11 @@ TEST_F(BuildSettings, AlternativeSeating) {
             const bool user = h != 0 && (h == row.spots[0] || h == row.spots[1] || h == row.spots[2]);
             EXPECT_EQ(game.HandOwner[h], user ? SpotState::Human : computer ? SpotState::Computer : SpotState::Empty) << h;
         }
+        // Without a user spot the seating moves no circle: the first one ends at the second spot's centre that the
+        // seat circles gave (seat 4), as on a table with one spot.
         if (row.spots[0] == 0) {
-            EXPECT_EQ(game.SideCircleX[1], -1);
-            EXPECT_EQ(game.SideCircleY[1], -1);
+            EXPECT_EQ(game.SideCircleX[1], game.BetPlace[24].x() + 33);
+            EXPECT_EQ(game.SideCircleY[1], game.SeatCount == 7 ? 408 : 400);
         }
     }
     // Spot 1 at seat 2 of a seven-seat table: its centre is 4 units further right, on the seat-2 row.

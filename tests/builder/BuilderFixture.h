@@ -3,7 +3,10 @@
 // 15 twips per pixel, the instant clock and dialogs that fail the test unless scripted.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QPoint>
+#include <QTemporaryDir>
 
 #include "builder/TableBuilder.h"
 #include "geometry/TableFormats.h"
@@ -37,9 +40,24 @@ public:
         game.ChipStep = 3;
         game.TwipsPerPixel = 15;
         game.ScreenScale = Currency::FromDouble(1.25);
+        game.DataPath = game.AppFolder = TablePictureFolder();
     }
 
     static void Set(int option, bool on = true) { SetOption(option, on); }
+
+    // A folder with the generated table pictures (felt, logos, rails, photographs, wedges) and no card or shoe art,
+    // so that the card sizes stay those of the design while the table is painted.
+    static QString TablePictureFolder() {
+        static QTemporaryDir dir;
+        static const bool filled = [] {
+            const QDir share(QStringLiteral(DMBJ_BUILD_SHARE_DIR));
+            for (const QString& name : share.entryList({"dm*.bmp", "back*.bmp", "wedge*.bmp"}, QDir::Files))
+                QFile::link(share.filePath(name), dir.filePath(name));
+            return true;
+        }();
+        (void)filled;
+        return dir.path() + QLatin1Char('/');
+    }
 
     // Builds the table of the format at the size; false when the build was ended with Abort.
     static bool Build(int format, int size) {

@@ -1,0 +1,45 @@
+#pragma once
+// The painting steps of the table build: the back buffer's pens and felt, the pictures, circles and rack bar of
+// the tables with the dealer at the top, and the two clean-table pieces the presentation restores from. Each
+// draws into the attached back buffer (TableTargets()); with none attached only the values are set.
+#include <QRect>
+#include <QString>
+#include <functional>
+
+#include "platform/PictureSurface.h"
+
+namespace dmbj {
+
+// What the painting leaves besides the back buffer's pixels.
+struct TablePaintState {
+    int TableWindowDrawWidth = 1;  // the table window's line width
+    int BackgroundSplit = 0;       // the cut of the clean table: y with the dealer at the top, x at a side
+    PictureSurface thetable;       // the clean piece below (top) or beside the cut (`frmt1`)
+};
+TablePaintState& TablePaint();
+
+// Called with the destination rectangle (normalised) of every picture copied into the back buffer; tests watch
+// it. An empty function stops the watching.
+void SetBackBufferBlitWatch(std::function<void(const QRect&)> watch);
+
+namespace build {
+
+// The stretch mode of the back buffer and of the Lifelike shoe and tray holders.
+void SetStretchModes();
+// Line widths, fore colour and fill style of the back buffer, then its back colour: the felt, cleared.
+void ClearFelt();
+void PaintTopBackgroundPictures();
+void PaintSeatCircles();
+void PaintBottomEdgePictures();
+void DrawRackBar();
+void CopyCleanTable();
+
+// Loads a picture file of `folder` (its width variant first) into a holder; a file that cannot be read fails
+// the step and leaves the holder as it was.
+void LoadPictureOrFail(PictureSurface& holder, const QString& folder, const QString& name);
+// Picture copies into the back buffer, watched as above.
+void BlitToBack(int x, int y, int w, int h, GdiHandle src, int sx, int sy, RasterOp rop);
+void StretchToBack(int x, int y, int w, int h, GdiHandle src, int sx, int sy, int sw, int sh, RasterOp rop);
+
+}  // namespace build
+}  // namespace dmbj

@@ -1,0 +1,171 @@
+// The pictures of the tables with the dealer at the top: the logo or the Heads-Up sign, the insurance line, the
+// Lifelike photograph with its wedge, and the rail along the bottom edge.
+#include "builder/TablePainting.h"
+#include "geometry/DesignUnits.h"
+#include "geometry/PictureHolders.h"
+#include "geometry/TablePictures.h"
+#include "session/Options.h"
+#include "shared/GameState.h"
+#include "shared/Options.h"
+
+namespace dmbj::build {
+
+namespace {
+
+using geo::Round;
+using geo::U;
+
+// Copies `back7am` into a temporary bitmap of slot 7, lets `draw` copy from its DC and frees the slot again.
+template <typename Draw>
+void ThroughSlot7(PictureSurface& holder, Draw draw) {
+    const int w = holder.Width(), h = holder.Height();
+    game.DCBitmaps[7] = CreateTableBitmap(w, h);
+    const GdiHandle dc = CreateCompatibleDC(TableTargets().Screen);
+    game.SavedObjects[7] = SelectObject(dc, game.DCBitmaps[7]);
+    BitBlt(dc, 0, 0, w, h, holder.hDC(), 0, 0, SRCCOPY);
+    draw(dc, w, h);
+    SelectObject(dc, game.SavedObjects[7]);
+    DeleteObject(game.DCBitmaps[7]);
+    game.DCBitmaps[7] = 0;
+    DeleteDC(dc);
+}
+
+int BackWidth() {
+    const QImage* img = DcImage(TableTargets().Back);
+    return img ? img->width() : game.TableWidth;
+}
+
+int BackHeight() {
+    const QImage* img = DcImage(TableTargets().Back);
+    return img ? img->height() : game.TableHeight;
+}
+
+void PaintLifelikeBackground() {
+    const int size = game.CurrentPlayer.TableSize;
+    PictureSurface* holder = &Frm1024().back7am;
+    const auto load = [&](const char* name) {
+        holder = &Frm1024().back7am;
+        LoadPictureOrFail(*holder, game.AppFolder, QString::fromLatin1(name));
+    };
+    int d = 0, k = 2;
+    switch (size) {
+    case 1:
+        load("backdcp8.bmp");
+        BlitToBack(0, 0, 800, 516, holder->hDC(), 0, 0, SRCCOPY);
+        // The 800-wide photograph has no wedge of its own; it is drawn without one.
+        return;
+    case 2:
+        load("backdcp2.bmp");
+        BlitToBack(0, 0, 1024, 660, holder->hDC(), 0, 0, SRCCOPY);
+        load("wedge2.bmp");
+        d = 1024;
+        break;
+    case 3:
+        load("backdcp7.bmp");
+        BlitToBack(0, 0, BackWidth(), BackHeight(), holder->hDC(), 0, 0, SRCCOPY);
+        load("wedge2.bmp");
+        d = 1152;
+        break;
+    case 5:
+        load("backdcp9.bmp");
+        StretchToBack(0, 0, BackWidth(), BackHeight(), holder->hDC(), 0, 0, Frm1024().Back7amOuterWidth(),
+                      Frm1024().Back7amOuterHeight(), SRCCOPY);
+        load("wedge3.bmp");
+        d = 1600;
+        break;
+    default:
+        load("backdcp9.bmp");
+        BlitToBack(0, 0, 1280, 825, holder->hDC(), 0, 0, SRCCOPY);
+        load("wedge3.bmp");
+        d = 1280;
+        k = 4;
+        break;
+    }
+    if (GetOption(OptNoAssistantAtTable)) return;
+    const int w = Frm1024().Back7amOuterWidth(), h = Frm1024().Back7amOuterHeight();
+    BlitToBack(Round((d - w) / 2.0 - k), 0, w, h, holder->hDC(), 0, 0, SRCAND);
+}
+
+}  // namespace
+
+void PaintTopBackgroundPictures() {
+    const int tw = game.TableWidth;
+    const bool headsUp = GetOption(OptHeadsUp);
+    if (!headsUp) {
+        PictureSurface& logo = Frm1024().back7am;
+        LoadPictureOrFail(logo, game.DataPath, QStringLiteral("dm.bmp"));
+        ThroughSlot7(logo, [&](GdiHandle dc, int w, int h) {
+            BlitToBack(Round((tw - w) / 2.0 * 1.03), Round(U(10)), w, h, dc, 0, 0, SRCCOPY);
+        });
+    }
+    if (headsUp && tw >= 1024) {
+        const PictureSurface& sign = Frm1024().hubmp;
+        BlitToBack(318, 284, sign.Width(), sign.Height(), sign.hDC(), 0, 0, SRCCOPY);
+    }
+    if (GetOption(OptInsurance) || GetOption(OptBustOutBet)) {
+        const double t = headsUp ? 78 : 150;
+        PictureSurface& holder = Frm1024().back7am;
+        if (tw == 640) {
+            LoadPictureOrFail(holder, game.DataPath, QStringLiteral("back6ar.bmp"));
+            ThroughSlot7(holder, [](GdiHandle dc, int w, int h) { BlitToBack(53, 150, w - 1, h, dc, 0, 0, SRCCOPY); });
+        } else if (tw == 800) {
+            LoadPictureOrFail(holder, game.DataPath, QStringLiteral("back7ar.bmp"));
+            ThroughSlot7(holder, [&](GdiHandle dc, int w, int h) {
+                const double shrink = static_cast<double>(game.TableScaleDen) / game.TableScaleNum;
+                StretchToBack(Round(U(53)), Round(U(t)), Round(w * shrink - 1), Round(h * shrink), dc, 0, 0, w, h,
+                              SRCCOPY);
+            });
+        } else if (tw == 1024) {
+            LoadPictureOrFail(holder, game.DataPath, QStringLiteral("back7ar.bmp"));
+            ThroughSlot7(holder, [&](GdiHandle dc, int w, int h) {
+                BlitToBack(Round(U(53)), Round(U(t)), w - 1, h, dc, 0, 0, SRCCOPY);
+            });
+        }
+        Frm1024().back7am.ClearPicture();
+        UnloadFrm1024();
+    }
+    if (GetOption(OptLifelike)) PaintLifelikeBackground();
+}
+
+void PaintBottomEdgePictures() {
+    const int tw = game.TableWidth, th = game.TableHeight;
+    PictureSurface& holder = Frmall0().back5a;
+    LoadPictureOrFail(holder, game.DataPath, QStringLiteral("back5ar.bmp"));
+    double sw = holder.Width(), sh = holder.Height();
+    int t = Round(0.5 * tw * 10 / sw);
+    const GdiHandle src = holder.hDC();
+    if (tw == 1024) {
+        BlitToBack(0, Round(th - sh), Round(sw), Round(sh), src, 0, 0, SRCAND);
+        StretchToBack(tw, Round(th - sh), Round(-sw), Round(sh * t / 10), src, 0, 0, Round(sw - 2), Round(sh), SRCAND);
+        LoadPictureOrFail(holder, game.DataPath,
+                          GetOption(OptMarbleBackground) ? QStringLiteral("back5ax.bmp") : QStringLiteral("back5a.bmp"));
+        sw = holder.Width(), sh = holder.Height();
+        BlitToBack(0, Round(th - sh), Round(sw), Round(sh), src, 0, 0, SRCINVERT);
+        StretchToBack(tw, Round(th - sh * t / 10), Round(-tw / 2.0), Round(sh * t / 10), src, 0, 0, Round(sw - 2),
+                      Round(sh), SRCINVERT);
+    } else if (tw == 800) {
+        LoadPictureOrFail(holder, game.DataPath, QStringLiteral("back5ar800.bmp"));
+        sw = holder.Width(), sh = holder.Height();
+        BlitToBack(0, Round(th - sh), Round(sw), Round(sh), src, 0, 0, SRCAND);
+        sw = 400;  // the holder's scale width is set to 400
+        StretchToBack(tw, Round(th - sh), Round(-sw), Round(sh), src, 0, 0, Round(sw - 2), Round(sh), SRCAND);
+        LoadPictureOrFail(holder, game.DataPath, QStringLiteral("back5a800.bmp"));
+        sw = 400, sh = holder.Height();
+        BlitToBack(0, Round(th - sh), Round(sw), Round(sh), src, 0, 0, SRCINVERT);
+        StretchToBack(tw, Round(th - sh), Round(-tw / 2.0), Round(sh), src, 0, 0, Round(sw - 2), Round(sh), SRCINVERT);
+    } else {
+        const auto halves = [&](RasterOp rop) {
+            const int y = Round(th - sh * t / 10), h = Round(sh * t / 10);
+            StretchToBack(0, y, Round(tw / 2.0), h, src, 0, 0, Round(sw), Round(sh), rop);
+            StretchToBack(tw - 1, y, Round(-tw / 2.0), h, src, 0, 0, Round(sw), Round(sh), rop);
+        };
+        halves(SRCAND);
+        LoadPictureOrFail(holder, game.DataPath, QStringLiteral("back5a.bmp"));
+        sw = holder.Width(), sh = holder.Height();
+        halves(SRCINVERT);
+    }
+    holder.ClearPicture();
+    UnloadFrmall0();
+}
+
+}  // namespace dmbj::build

@@ -1,9 +1,0 @@
-#include "pending/Pending.h"
-
-namespace dmbj {
-
-void ClearBackBuffer(std::uint32_t color) {
-    (void)color;
-}
-
-}  // namespace dmbj
