@@ -25,13 +25,13 @@
 #include "geometry/TableFormats.h"
 #include "geometry/LifelikeLayout.h"
 #include "geometry/DealerStyle.h"
+#include "round/Tournament.h"
+#include "round/TournamentFiles.h"
 
 namespace dmbj {
 
 // Round engine.
 void RefreshCountDisplay();
-void ShowSeatChipTotals(int seat);
-void SaveTournamentHandRecord();
 // Table geometry and images; input.
 void ShowCutCard();
 void HideCustomizeControls();
@@ -53,7 +53,6 @@ void ShrinkPictureBuffers();
 void StretchHalfSizeBuffer();
 void ApplyTableLimits(int pair);
 // Tournaments.
-void StartTournament();
 void OpenSettingsForTournamentFormat();
 // Statistics.
 void ShowStatsPopup(int kind);

@@ -109,7 +109,8 @@ bool PlayTournament(int h) {
         const int hand = game.CurrentHand;
         const int s = hand * 10;
         ComputeHandTotals(s, 1);
-        const bool canPay = game.SeatChips[seatIndex] >= Money(hand, MainBet);
+        // What the seat holds besides its stakes on the table must cover another bet.
+        const bool canPay = game.SeatChips[seatIndex] - game.SeatStake[seatIndex] >= Money(hand, MainBet);
         const bool doubleRule = GetOption(OptDoubleAfterSplit) || game.SplitCount == 0;
         const bool mayDoubleHard = doubleRule && game.SeatDoublesTenEleven[seatIndex] && canPay && DoubleAllowed(s);
         const bool mayDoubleSoft = doubleRule && canPay;
@@ -137,6 +138,7 @@ bool PlayTournament(int h) {
             TurnUpHandCards(hand * 10, QStringLiteral("U"));
             WaitSeconds(game.PlayerDelay);
             Money(hand, DoubleDown) = Money(hand, MainBet);
+            game.SeatStake[seatIndex] += Money(hand, DoubleDown);
             DrawSpotBets(hand, 1);
             ShowSeatChipTotals(seat);
             MarkActiveSpot(game.NextCardSlot);

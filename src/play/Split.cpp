@@ -130,6 +130,7 @@ void CmdSplitClick() {
     game.NextCardSlot -= 1;
     MoveCard(game.NextCardSlot, newHand * 10);
     for (int k : {MainBet, Box2MainBet, Box3MainBet}) Money(newHand, k) = Money(h, k);
+    if (tournament && computerSeat && seat >= 1 && seat <= 7) game.SeatStake[static_cast<std::size_t>(seat)] += Money(newHand, MainBet);
     if (tipFollows) Money(newHand, Tip) = Money(h, Tip);
     game.DragExtra1 = Currency{};
     game.DragExtra2 = Currency{};

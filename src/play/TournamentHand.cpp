@@ -75,9 +75,14 @@ void EndTournamentHand() {
     auto& p = game.CurrentPlayer;
     game.BetPausedAtHuman = 0;
     if (!game.MultiHuman) game.SeatChips[4] = game.Bankroll;
+    // The money on a seat's hands goes back to the seat. A computer seat's chips still count what it staked
+    // this hand, so that comes off first: its chips then change by the hand's result alone.
     for (int seat = 1; seat <= 6; ++seat) {
+        const auto s = static_cast<std::size_t>(seat);
+        game.SeatChips[s] -= game.SeatStake[s];
+        game.SeatStake[s] = Currency{};
         for (int h = seat * 6; h <= seat * 6 + 4; ++h) {
-            for (int k = DoubleDown; k <= BlackjackBonus; ++k) game.SeatChips[static_cast<std::size_t>(seat)] += Money(h, k);
+            for (int k = DoubleDown; k <= BlackjackBonus; ++k) game.SeatChips[s] += Money(h, k);
         }
     }
     game.SeatMoneyLogEntry.FirstSeatMoney = Doubled(game.SeatChips[1]);
@@ -128,7 +133,7 @@ void EndTournamentHand() {
     }
     if (next == 7) StopAutoDealTimer();
     if (next == 7 || next == 8) {
-        game.MinuteTimerEnabled = false;
+        StopMinuteTimer();
         game.Bankroll = Currency{};
         UpdateChipRack(-1, 0);
     }

@@ -36,6 +36,14 @@ void DrawSpotBets(int spot, int mode) {
         return;
     }
     if (spot >= state::HandCount) return;
+    // With humans taking turns, the seats they may take keep the money last drawn on their spots: their bets are
+    // checked against the limits with it, and the end of a hand leaves it out of their chips.
+    if (const int seat = spot / 6; game.MultiHuman && seat >= 3 && seat <= 5) {
+        Currency money{};
+        for (int h = seat * 6; h <= seat * 6 + 4; ++h)
+            for (int k = BetKind::DoubleDown; k <= BetKind::BlackjackBonus; ++k) money += game.MoneyTable[h][k];
+        game.SeatMoney[static_cast<std::size_t>(seat)] = money;
+    }
     if (mode == 5) {
         int seat = spot / 6;
         if (seat >= 1 && seat <= 7)
@@ -45,7 +53,8 @@ void DrawSpotBets(int spot, int mode) {
 
 void UpdateChipRack(int stack, int /*mode*/) {
     if (stack != -1) return;
-    auto counts = ChipsFor(game.Bankroll);
+    // A pressed chip panel shows another seat's chips in the rack for as long as it is held.
+    auto counts = ChipsFor(game.ShowChipPanelAmount ? Currency(game.ChipPanelAmount) : game.Bankroll);
     for (std::size_t i = 0; i < counts.size(); ++i) game.RackChipsShown[i] = counts[i];
 }
 

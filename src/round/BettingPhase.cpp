@@ -10,6 +10,8 @@
 #include "round/RoundCommon.h"
 #include "round/Shoe.h"
 #include "round/Timers.h"
+#include "round/Tournament.h"
+#include "round/TournamentSweep.h"
 
 namespace dmbj {
 
@@ -72,13 +74,15 @@ bool SeatAllowed(int s) {
 
 int DrawSeat() {
     int seats = game.SeatCount;
+    if (game.RealisticTable) return static_cast<int>(Rnd() * seats) + 1;
     if (GetOption(OptLifelike)) return static_cast<int>(Rnd() * (seats - 2)) + 2;
     return static_cast<int>(Rnd() * seats) + 1;
 }
 
 bool AnyAllowedSeat() {
     int seats = game.SeatCount;
-    int lo = GetOption(OptLifelike) ? 2 : 1, hi = GetOption(OptLifelike) ? seats - 1 : seats;
+    const bool inner = GetOption(OptLifelike) && !game.RealisticTable;
+    int lo = inner ? 2 : 1, hi = inner ? seats - 1 : seats;
     for (int s = lo; s <= hi; ++s)
         if (SeatAllowed(s)) return true;
     return false;
@@ -103,7 +107,7 @@ void ArrivalsAndDepartures() {
         if (game.AbortWait) return;
         DoNewFormat3(h);
         DrawSpotBets(h, 0);
-        ShowSeatChipTotals(h / 6);
+        ShowSeatChipTotals(SeatLabelOfHand(h));
         game.HandOwner[h] = SpotState::Empty;
     }
     int wanted = altMode ? p.AltPlayers : p.ComputerPlayers;
@@ -152,7 +156,7 @@ bool PlaceComputerBets() {
         if (game.AbortWait) return false;
         DoNewFormat3(h);
         DrawSpotBets(h, 0);
-        ShowSeatChipTotals(h / 6);
+        ShowSeatChipTotals(SeatLabelOfHand(h));
         game.BetPlacingPause = true;
         if ((Money(h, BetKind::MainBet) <= Currency{} || game.DealRequested) && game.TableInPlay) DoEvents();
         else PaceRound(game.PlayerDelay);
@@ -160,6 +164,25 @@ bool PlaceComputerBets() {
         if (game.NewRoundPending || game.AbortWait || !game.TableInPlay) return false;
     }
     return true;
+}
+
+// At the hand or minute numbers the round's settings name, the seats' hidden chip counts show for a while.
+void ShowTournamentChipCounts() {
+    auto& p = game.CurrentPlayer;
+    if (!game.TournamentMode || !GetOption(OptHideOtherBankrolls)) return;
+    const int element = p.TournamentRound - 1;
+    if (element < 0 || element >= TournamentDefRecord::RoundSlots) return;
+    const QString times = game.CurrentTournamentDef.ChipCountTimes[static_cast<std::size_t>(element)].trimmed();
+    if (times.isEmpty()) return;
+    for (const QString& piece : times.split(QLatin1Char(','))) {
+        bool number = false;
+        if (piece.trimmed().toInt(&number) != p.RoundProgress || !number) continue;
+        p.ChipCountSeconds = 5;
+        game.TournamentPanelVisible = true;
+        ShowStatusMessage(QStringLiteral(" Chip counts displayed. "), state::ColorWhite);
+        WaitSeconds(p.ChipCountSeconds);
+        game.TournamentPanelVisible = false;
+    }
 }
 
 }  // namespace
@@ -173,6 +196,12 @@ void RunBettingPhase() {
     LayOutLifelikeCardSlots();
     game.NewRoundPending = false;
     if (InTournament()) {
+        EnableTool(QStringLiteral("Tournament"), QStringLiteral("cmdStop"), true);
+        if (game.BetPausedAtHuman == 1 && (game.MultiHuman || game.CurrentPlayer.HotSeat != 0)) {
+            game.BetPausedAtHuman = 0;
+            ResumeTournamentSweep();
+            return;
+        }
         int humans = 0;
         for (int s = 1; s <= 6; ++s)
             if (game.CurrentPlayer.SeatKind[s] == 2 && game.CurrentPlayer.SeatInPlay[s] != 0) ++humans;
@@ -183,12 +212,17 @@ void RunBettingPhase() {
         }
     }
     for (auto& r : game.SeatDirtyRect) r = {9999, 9999, 0, 0};
+    ShowTournamentChipCounts();
     if (game.SilentDealing) HiddenDealOut();
     ArmAutoDealTimer();
     CapComputerPlayers();
     ShowMarkersButton();
     ArrivalsAndDepartures();
-    if (!InTournament() && !PlaceComputerBets()) return;
+    if (InTournament()) {
+        RunTournamentSweep();
+        return;
+    }
+    if (!PlaceComputerBets()) return;
     game.NewRoundPending = true;
     if (game.DealRequested || game.TournamentMode) ProceedToDeal();
 }

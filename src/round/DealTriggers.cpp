@@ -14,6 +14,7 @@ namespace {
 
 void StartTournamentPanel() {
     auto& p = game.CurrentPlayer;
+    game.ProgressLabel = p.PlayMode == static_cast<int>(GameMode::HandsTournament) ? QStringLiteral("Hand") : QStringLiteral("Minutes");
     QString status;
     if (p.TournamentRound != 0) {
         if (p.RoundProgress < p.RoundLength) {
@@ -40,6 +41,8 @@ void StartTournamentPanel() {
         ShowSeatChipTotals(0);
     }
     ShowStatusMessage(status, state::ColorWhite);
+    game.RoundCounterText = QStringLiteral("%1 of %2").arg(p.TournamentRound).arg(p.TournamentRounds);
+    game.TournamentProgressText = QStringLiteral("%1 of %2").arg(p.RoundProgress).arg(p.RoundLength);
 }
 
 }  // namespace

@@ -40,6 +40,12 @@ void GatherSpotMoney() {
 
 void RecordRoundBets() {
     for (int seat = 1; seat <= 6; ++seat) game.SeatLastBet[seat] = Money(seat * 6, BetKind::MainBet);
+    // A computer seat's chips keep counting its bet while it lies on the table; the end of the hand books the
+    // hand's result against this stake (doubles and split hands add to it).
+    for (int seat = 1; seat <= 6; ++seat)
+        game.SeatStake[seat] = game.HandOwner[seat * 6] == SpotState::Computer && InTournament()
+                                   ? Money(seat * 6, BetKind::MainBet) + Money(seat * 6, BetKind::DoubleDown)
+                                   : Currency{};
     auto& last = game.LastBets;
     last[2] = Money(game.UserSpot1, Box2KindBase + 2);
     last[3] = Money(game.UserSpot1, Box3KindBase + 2);

@@ -63,6 +63,19 @@ void StopAutoDealTimer() {
     game.AutoDealTimerEnabled = false;
 }
 
+void StartMinuteTimer() {
+    Timer& t = MinuteTimer();
+    t.SetEnabled(false);
+    t.SetInterval(60000);
+    t.SetEnabled(true);
+    game.MinuteTimerEnabled = true;
+}
+
+void StopMinuteTimer() {
+    MinuteTimer().SetEnabled(false);
+    game.MinuteTimerEnabled = false;
+}
+
 void AutoDealTimerTick() {
     // Switched off through its flag alone: the tick finds the timer stopped.
     if (!game.AutoDealTimerEnabled) {

@@ -9,6 +9,11 @@ void ArmAutoDealTimer();
 // Stops the auto-deal timer.
 void StopAutoDealTimer();
 
+// Starts the minute timer of a timed tournament round (from a full minute); stops it. Whoever starts it (the
+// tournament's Go button) has it stopped at the end of the round's hands and at a pause.
+void StartMinuteTimer();
+void StopMinuteTimer();
+
 // Ticks of the auto-deal timer, of the minute timer of timed tournaments and of the spot-marker timer.
 void AutoDealTimerTick();
 void MinuteTimerTick();

@@ -10,6 +10,7 @@
 #include "platform/Paths.h"
 #include "platform/RunTime.h"
 #include "presentation/StatusLine.h"
+#include "round/Tournament.h"
 #include "session/Options.h"
 #include "session/PlayLog.h"
 #include "session/PlayerFile.h"
@@ -94,6 +95,7 @@ bool RunSessionStart() {
                        {"logbj", "C"}});
     }
     SavePlayerRecord();
+    PrepareTournamentAtStart();
     return true;
 }
 

@@ -102,3 +102,59 @@ TEST_F(TournamentHandTest, AnEndedRoundStopsTheRunningAutoDealTimer) {
 
 }  // namespace
 }  // namespace dmbj::test
+
+namespace dmbj::test {
+namespace {
+
+TEST_F(TournamentHandTest, AComputerSeatsChipsChangeByItsResultAlone) {
+    // The seat's chips count its stake while the hand is played; the end of the hand books only the result.
+    struct Case {
+        const char* name;
+        int stake, mainLeft, doubleLeft, winnings, doubleWinnings, bonus;
+        int after;
+    } const cases[] = {
+        {"lost its bet", 10, 0, 0, 0, 0, 0, 90},
+        {"pushed", 10, 10, 0, 0, 0, 0, 100},
+        {"won", 10, 10, 0, 10, 0, 0, 110},
+        {"doubled and won", 20, 10, 10, 10, 10, 0, 120},
+        {"doubled and lost", 20, 0, 0, 0, 0, 0, 80},
+        {"natural paid three to two", 10, 10, 0, 0, 0, 15, 115},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        Chips({100, 100, 100, 0, 100, 100});
+        game.Bankroll = Currency(100);
+        game.CurrentPlayer.RoundProgress = 3;
+        game.SeatStake[2] = Currency(c.stake);
+        game.MoneyTable[12][MainBet] = Currency(c.mainLeft);
+        game.MoneyTable[12][DoubleDown] = Currency(c.doubleLeft);
+        game.MoneyTable[12][Winnings] = Currency(c.winnings);
+        game.MoneyTable[12][DoubleWinnings] = Currency(c.doubleWinnings);
+        game.MoneyTable[12][BlackjackBonus] = Currency(c.bonus);
+        play::EndTournamentHand();
+        EXPECT_EQ(game.SeatChips[2], Currency(c.after));
+        EXPECT_EQ(game.SeatStake[2], Currency{});
+        EXPECT_EQ(game.SeatChips[1], Currency(100));
+    }
+}
+
+TEST_F(TournamentHandTest, TheEndOfATimedRoundStopsTheMinuteTimer) {
+    game.CurrentPlayer.PlayMode = static_cast<std::int16_t>(GameMode::TimedTournament);
+    Chips({50, 60, 70, 0, 80, 90});
+    game.Bankroll = Currency(100);
+    game.CurrentPlayer.TournamentRound = 1;
+    StartMinuteTimer();
+    game.CurrentPlayer.RoundProgress = 9;  // a minute short: the round goes on and the timer keeps running
+    play::EndTournamentHand();
+    EXPECT_TRUE(MinuteTimer().Enabled());
+    game.CurrentPlayer.RoundProgress = 10;
+    play::EndTournamentHand();
+    EXPECT_NE(game.GoButtonCaption, QStringLiteral("Pause"));
+    EXPECT_FALSE(MinuteTimer().Enabled());
+    EXPECT_FALSE(game.MinuteTimerEnabled);
+    StopTableTimers();
+}
+
+}  // namespace
+}  // namespace dmbj::test

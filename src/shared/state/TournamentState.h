@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/Currency.h"
+#include "shared/records/TournamentRecords.h"
 
 namespace dmbj::state {
 
@@ -20,6 +21,36 @@ struct TournamentState {
     std::array<Currency, 8> SeatMoney{};
     int BetPausedAtHuman = 0;      // 1 while the betting phase waits at a human seat
     QString GoButtonCaption = QStringLiteral("Start");  // the tournament button
+
+    // Rounds of the tournament and its history.
+    TournamentDefRecord CurrentTournamentDef;   // the tournament's rounds, read at start-up
+    TournamentLogRecord TournamentLogEntry;     // the last history record written
+    std::array<Currency, 8> RoundStartChips{};  // seats' chips at the round's start
+    // Money each computer seat has staked in the hand in play (its bet, doubles and split hands); the seat's
+    // chips count it until the hand's end books the seat's result.
+    std::array<Currency, 8> SeatStake{};
+    bool RoundSetUpRunning = false;  // the Go button is setting up a round
+    int HistoryRound = 0;            // the round the history records, also once its end has closed the tournament
+
+    // The betting sweep.
+    int FirstBetSpot = 0;  // rotating first spot of the sweep in hot-seat play
+    int NextBetSpot = 6;
+    int LastBetSpot = 41;
+    int BetSweepCount = 0;
+    int BetSweep2 = 0;
+    int BetSweepLast = 6;
+    std::array<int, 2> SavedTourCounters{};  // FirstHumanSpot and FirstBetSpot when the sweep began
+
+    // The tournament panel.
+    QString RoundCounterText;                 // pnltour(6)
+    QString ProgressLabel;                    // Panel3D1(7): "Hand" or "Minutes"
+    bool TournamentPanelShown = true;         // pnlTourn
+    bool PausePanelVisible = false;           // pnlPause, "Tournament Paused"
+    bool SitOutButtonVisible = false;         // cmdSBet
+    std::array<QString, 8> SeatChipLabel{};   // the chips shown under seats 1..6
+    bool ChipPanelPressed = false;
+    int ChipPanelAmount = 0;
+    bool ShowChipPanelAmount = false;  // the rack shows ChipPanelAmount instead of the bankroll
 };
 
 }  // namespace dmbj::state

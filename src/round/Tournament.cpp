@@ -1,0 +1,348 @@
+#include "round/Tournament.h"
+
+#include <QDateTime>
+#include <algorithm>
+
+#include "presentation/Chips.h"
+#include "presentation/StatusLine.h"
+#include "round/BettingPhase.h"
+#include "round/RoundCommon.h"
+#include "round/Shoe.h"
+#include "round/Timers.h"
+#include "round/TournamentFiles.h"
+#include "session/NewSession.h"
+#include "session/PlayLog.h"
+
+namespace dmbj {
+
+namespace {
+
+QString Caption(const char* text) { return QString::fromLatin1(text); }
+bool GoReads(const char* text) { return game.GoButtonCaption == QLatin1String(text); }
+
+QString OfText(int a, int b) { return QStringLiteral("%1 of %2").arg(a).arg(b); }
+
+// The seats' betting hands and the user's spots from the tournament's seats.
+void SeatPlayersOnSpots() {
+    const auto& p = game.CurrentPlayer;
+    game.HandOwner.fill(SpotState::Empty);
+    for (int seat = 1; seat <= 6; ++seat) {
+        const auto s = static_cast<std::size_t>(seat);
+        SpotState owner = SpotState::Empty;
+        if (p.SeatInPlay[s] == -1) {
+            if (p.SeatKind[s] == 1) owner = SpotState::Computer;
+            else if (p.SeatKind[s] == 2) owner = SpotState::Human;
+        }
+        game.HandOwner[s * 6] = owner;
+    }
+    game.UserSpot1 = 24;
+    if (game.HandOwner[18] == SpotState::Human) game.UserSpot2 = 18;
+    if (game.HandOwner[30] == SpotState::Human) game.UserSpot3 = 30;
+}
+
+void ClearSeatMoney() {
+    for (int h = 6; h <= 47; ++h) game.MoneyTable[static_cast<std::size_t>(h)].fill(Currency{});
+    game.SeatStake.fill(Currency{});
+}
+
+// Every seat in play gets the chips, the others none.
+void GiveChipsToSeatsInPlay(Currency chips) {
+    for (int seat = 1; seat <= 6; ++seat)
+        game.SeatChips[static_cast<std::size_t>(seat)] =
+            game.CurrentPlayer.SeatInPlay[static_cast<std::size_t>(seat)] != 0 ? chips : Currency{};
+}
+
+std::int32_t Twice(Currency c) { return static_cast<std::int32_t>(RoundHalfEven(c.ToDouble() * 2.0)); }
+
+void AddRoundStartLogRows() {
+    const auto& p = game.CurrentPlayer;
+    const QString now = QDateTime::currentDateTime().toString(Qt::ISODate);
+    AddPlayLogRow({{"currentmoney", Twice(game.SeatChips[4])},
+                   {"logmarkers", 0},
+                   {"tips", 0},
+                   {"logbet", 0},
+                   {"logoverunder", 0},
+                   {"logsidebet", "N"},
+                   {"logdd", "N"},
+                   {"logsplit", "N"},
+                   {"logins", "N"},
+                   {"logbj", "C"},
+                   {"logcasnam", static_cast<int>(p.CasinoNumber)},
+                   {"loguser", game.CurrentPlayerNumber},
+                   {"logsession", p.SessionNumber},
+                   {"LogDate", now},
+                   {"trip", p.TripNumber}});
+    QList<QPair<QString, QVariant>> seats;
+    for (int seat = 2; seat <= 6; ++seat)
+        seats.append({QStringLiteral("logseatsmoneya%1").arg(seat - 1), Twice(game.SeatChips[static_cast<std::size_t>(seat)])});
+    seats.append({QStringLiteral("logseatsmoney1"), Twice(game.SeatChips[1])});
+    seats.append({QStringLiteral("logbj"), QStringLiteral("X")});
+    seats.append({QStringLiteral("logrountstart"), 0});
+    seats.append({QStringLiteral("trip"), p.TripNumber});
+    seats.append({QStringLiteral("logsession"), p.SessionNumber});
+    seats.append({QStringLiteral("LogDate"), now});
+    seats.append({QStringLiteral("loguser"), game.CurrentPlayerNumber});
+    AddPlayLogRow(seats);
+}
+
+// The tournament has no round left to play: it is over, and "Start" begins a new one.
+void EndOfTournament(const QString& status) {
+    game.GoButtonCaption = Caption("Start");
+    game.CurrentPlayer.TournamentRound = 0;
+    ShowStatusMessage(status, state::ColorWhite);
+}
+
+// Sets up the next round ("Start": the first round of a new tournament; "Next": the round after this one) and
+// starts its betting.
+void SetUpRound() {
+    auto& p = game.CurrentPlayer;
+    const bool start = GoReads("Start");
+    game.SitsOut.fill(0);
+    game.SitOutButtonVisible = false;
+    if (GetOption(OptHideOtherBankrolls)) game.TournamentPanelVisible = true;
+    game.RackChipsShown.fill(0);
+    game.SitOutButtonVisible = p.SitOutAllowed != 0;
+    p.SeatSatOut.fill(0);
+    if (start) {
+        BeginPlayLogSession();
+        NewLog2();
+        p.TournamentRound = 0;
+        OpenTournamentHistoryAfresh();
+    }
+
+    // The round's settings; a round the settings do not hold is not played.
+    const TournamentDefRecord& def = game.CurrentTournamentDef;
+    if (def.Rounds <= 0) {
+        EndOfTournament(QString());
+        ShowMessageWindow(QStringLiteral("No tournament rounds are set up."));
+        return;
+    }
+    p.TournamentRounds = def.Rounds;
+    const int r = p.TournamentRound;
+    if (r < 0 || r >= def.Rounds || r >= TournamentDefRecord::RoundSlots || r > MaxTournamentRounds - 1) {
+        EndOfTournament(QStringLiteral(" Press start to begin new tournament "));
+        return;
+    }
+    const auto i = static_cast<std::size_t>(r);
+    p.TournamentChips = static_cast<std::int16_t>(std::clamp<std::int32_t>(def.RoundChips[i], 0, 32767));
+    p.RoundMinBet = def.RoundMinBets[i];
+    p.RoundMaxBet = def.RoundMaxBets[i];
+    p.RoundLength = def.RoundLengths[i];
+    SetOption(OptTournamentReentry, def.RoundOption145[i] == 1);
+    p.RoundKindFlag = def.RoundKind[i] == 2 ? -1 : 0;
+
+    ApplyTableLimits(0);
+    ClearSeatMoney();
+    DrawSpotBets(-1, 0);
+
+    const Currency roundChips(p.TournamentChips);
+    if (start || !GetOption(OptKeepBankroll)) {
+        game.Bankroll = roundChips;
+        GiveChipsToSeatsInPlay(roundChips);
+    } else {
+        game.Bankroll = game.SeatChips[4] > Currency{} ? game.SeatChips[4] : roundChips;
+        const Currency computerChips(static_cast<long long>(p.TournamentRound) * p.RoundChipIncrement + p.TournamentChips);
+        for (int seat = 1; seat <= 6; ++seat) {
+            const auto s = static_cast<std::size_t>(seat);
+            if (p.SeatKind[s] == 1 && p.SeatInPlay[s] != 0) game.SeatChips[s] = computerChips;
+        }
+    }
+    for (int seat = 1; seat <= 6; ++seat) game.RoundStartChips[static_cast<std::size_t>(seat)] = game.SeatChips[static_cast<std::size_t>(seat)];
+    if (GetOption(OptKeepLogs)) AddRoundStartLogRows();
+
+    p.RoundProgress = 0;
+    game.GoButtonCaption = Caption("Pause");
+    game.FirstDealSpot = 0;
+    game.FirstBetSpot = 0;
+    game.BetPausedAtHuman = 0;
+    if (p.TournamentRound == 0) SetOption(OptReentryUsed, false);
+    p.TournamentRound += 1;
+    game.HistoryRound = p.TournamentRound;
+    const bool timed = p.PlayMode == static_cast<int>(GameMode::TimedTournament);
+    if (!timed) p.RoundProgress = 1;
+    game.RoundMilliseconds = 0;
+
+    game.RoundCounterText = OfText(p.TournamentRound, p.TournamentRounds);
+    game.TournamentProgressText = OfText(p.RoundProgress, p.RoundLength);
+    ShowSeatChipTotals(0);
+    game.RackChipsShown.fill(-1);
+    UpdateChipRack(-1, 0);
+    SavePlayerRecord();
+
+    game.CardsDealt = 10000;
+    ShuffleShoe();
+    ShowStatusMessage(QStringLiteral(" Place your bets "), state::ColorWhite);
+    game.ReseatPlayersPending = true;
+    game.NewRoundPending = true;
+    SaveTournamentHandRecord();
+    ArmAutoDealTimer();
+    if (timed) StartMinuteTimer();
+    game.ContinueDepth = 0;
+}
+
+}  // namespace
+
+int SeatLabelOfHand(int hand) { return static_cast<int>(RoundHalfEven(hand / 6.0)); }
+
+QString SeatChipText(Currency amount) {
+    const long long whole = RoundHalfEven(amount.ToDouble());
+    QString digits = QString::number(whole < 0 ? -whole : whole);
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, QLatin1Char(','));
+    QString text = (whole < 0 ? QStringLiteral("-$") : QStringLiteral("$")) + digits;
+    return text.leftJustified(10, QLatin1Char(' '), true);
+}
+
+void ShowSeatChipTotals(int seat) {
+    if (!game.TournamentMode) return;
+    for (int s = 1; s <= 6; ++s) {
+        if (seat != 0 && seat != s) continue;
+        float onTable = 0.0f;
+        for (int h = s * 6; h <= s * 6 + 5; ++h)
+            for (int k : {BetKind::DoubleDown, BetKind::MainBet, BetKind::Insurance, BetKind::SideBetA, BetKind::SideBetB})
+                onTable += static_cast<float>(game.MoneyTable[static_cast<std::size_t>(h)][static_cast<std::size_t>(k)].ToDouble());
+        const auto i = static_cast<std::size_t>(s);
+        game.SeatChipLabel[i] = SeatChipText(Currency::FromDouble(game.SeatChips[i].ToDouble() - onTable));
+    }
+}
+
+void SeatTournamentPlayers() {
+    auto& p = game.CurrentPlayer;
+    game.HumanCount = 0;
+    game.MultiHuman = false;
+    if (p.PlayMode == static_cast<int>(GameMode::Normal)) return;
+    SeatPlayersOnSpots();
+    int humans = 0;
+    for (int seat = 3; seat <= 5; ++seat)
+        if (game.HandOwner[static_cast<std::size_t>(seat * 6)] == SpotState::Human) ++humans;
+    game.HumanCount = humans;
+    if (humans > 1) {
+        SetOption(OptDealerDoesntWait, false);
+        p.SitOutAllowed = 0;
+    }
+    game.MultiHuman = humans > 1 || p.HotSeat != 0;
+    if (!GetOption(OptHideOtherBankrolls)) game.TournamentPanelVisible = false;
+    game.Bankroll = Currency(p.TournamentChips);
+    if (p.TournamentRound == 0) GiveChipsToSeatsInPlay(game.Bankroll);
+    else game.Bankroll = game.SeatChips[4];
+    for (int seat = 1; seat <= 6; ++seat) game.RoundStartChips[static_cast<std::size_t>(seat)] = game.SeatChips[static_cast<std::size_t>(seat)];
+    ShowSeatChipTotals(0);
+    SetOption(OptDealerErrorsOn, false);
+}
+
+void PrepareTournamentAtStart() {
+    ReadTournamentSettings();
+    if (game.CurrentPlayer.PlayMode != static_cast<int>(GameMode::Normal))
+        SetTableFormat(game.CurrentPlayer.TableFormat);
+    SeatTournamentPlayers();
+}
+
+void StartTournament() {
+    auto& p = game.CurrentPlayer;
+    game.TableInPlay = false;
+    for (int option : {111, 108, 106, 105, 11, 14, 63, 39, 97, 55, 56, 38}) SetOption(option, false);
+    SetOption(OptDealerDoesntWait, true);
+    SetOption(OptLifelike, true);
+    p.TableFormat = 11;
+    p.ComputerPlayers = 4;
+    ClearSeatMoney();
+    SetTableFormat(p.TableFormat);
+    SeatTournamentPlayers();
+    ShowStatusMessage(QString(), state::ColorWhite);
+    DoEvents();
+    ShowStatusMessage(QString(), state::ColorWhite);
+    game.ProgressLabel = p.PlayMode == static_cast<int>(GameMode::HandsTournament) ? Caption("Hand") : Caption("Minutes");
+    game.RoundCounterText = OfText(0, p.TournamentRounds);
+    game.TournamentProgressText = OfText(0, p.RoundLength);
+    game.Bankroll = Currency(p.TournamentChips);
+    ShowSeatChipTotals(0);
+    p.RoundProgress = 0;
+    p.TournamentRound = 0;
+    SavePlayerRecord();
+    game.GoButtonCaption = Caption("Start");
+    if (game.TableReady != 1) {
+        game.TableReady = 1;
+        return;
+    }
+    ShowStatusMessage(QStringLiteral(" Press start to begin round "), state::ColorWhite);
+    GiveChipsToSeatsInPlay(game.Bankroll);
+    ShowSeatChipTotals(0);
+}
+
+void TournamentGoClick() {
+    if (game.TableReady != 1) return;
+    // A click while a round is being set up (its shuffle lets events run) would set up a second round.
+    if (game.RoundSetUpRunning) return;
+    game.TableInPlay = true;
+    SeatPlayersOnSpots();
+    if (GoReads("Pause")) {
+        game.GoButtonCaption = Caption("Continue");
+        StopAutoDealTimer();
+        StopMinuteTimer();
+        if (!game.TurnsEnded) {
+            game.TurnBannerVisible = false;
+            MarkActiveSpot(0);
+        }
+        game.InputBusy = true;
+        game.TournamentPanelShown = false;
+        game.PausePanelVisible = true;
+        return;
+    }
+    if (GoReads("Continue")) {
+        game.GoButtonCaption = Caption("Pause");
+        if (!game.TurnsEnded) {
+            MarkActiveSpot(game.TurnSeat * 60 + 6);
+            if (GetOption(OptTurnSign) && game.HumanCount > 1) game.TurnBannerVisible = true;
+        }
+        game.InputBusy = false;
+        ArmAutoDealTimer();
+        if (game.CurrentPlayer.PlayMode == static_cast<int>(GameMode::TimedTournament)) StartMinuteTimer();
+        game.BetPausedAtHuman = 0;
+        game.FirstHumanSpot = game.SavedTourCounters[0];
+        game.FirstBetSpot = game.SavedTourCounters[1];
+        // A round in play goes on by itself and starts the next betting when it ends. Between rounds the betting
+        // starts again, also when the pause cut it short.
+        if (game.RoundInProgress) return;
+        game.NewRoundPending = true;
+        RunBettingPhase();
+        return;
+    }
+    if (!GoReads("Start") && !GoReads("Next")) return;
+    game.RoundSetUpRunning = true;
+    SetUpRound();
+    game.RoundSetUpRunning = false;
+    if (GoReads("Pause")) RunBettingPhase();
+}
+
+void TournamentRestartClick() {
+    game.PausePanelVisible = false;
+    game.TournamentPanelShown = true;
+    TournamentGoClick();
+}
+
+void TournamentStopClick() {}
+
+void SitOutButtonClick() {
+    if (!game.RoundInProgress) game.SitOutButtonVisible = false;
+}
+
+void ChipPanelPress(int panel) {
+    if (!GoReads("Pause") || game.ChipPanelPressed || panel < 0 || panel > 5) return;
+    game.ChipPanelPressed = true;
+    const int shown = game.TurnSeat != 0 ? game.TurnSeat : game.UserSpot1 / 6;
+    const int seat = panel + 1;
+    if (seat == shown) return;
+    game.ChipPanelAmount = static_cast<int>(std::clamp<long long>(RoundHalfEven(game.SeatChips[static_cast<std::size_t>(seat)].ToDouble()), -32768, 32767));
+    game.ShowChipPanelAmount = true;
+    UpdateChipRack(-1, 1);
+    game.ShowChipPanelAmount = false;
+}
+
+void ChipPanelRelease(int /*panel*/) {
+    if (!game.ChipPanelPressed) return;
+    game.ChipPanelPressed = false;
+    if (game.MultiHuman && game.TurnSeat >= 1 && game.TurnSeat <= 7)
+        game.Bankroll = game.SeatChips[static_cast<std::size_t>(game.TurnSeat)];
+    UpdateChipRack(-1, 1);
+}
+
+}  // namespace dmbj

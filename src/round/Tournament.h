@@ -1,0 +1,37 @@
+#pragma once
+// Tournaments: the set-up, the seats and their chips, and the tournament panel with its Go button ("Start",
+// "Pause", "Continue", "Next"), the pause overlay, the sit-out button and the six chip panels.
+#include <QString>
+
+#include "platform/Currency.h"
+
+namespace dmbj {
+
+// Turns the table into a tournament table and waits for "Start".
+void StartTournament();
+
+// Seats the human and computer players of a tournament and gives out the chips (nothing but the counts of
+// humans in normal play).
+void SeatTournamentPlayers();
+
+// Reads the tournament's rounds and seats a tournament stored in the player record (program start).
+void PrepareTournamentAtStart();
+
+// Shows each seat's chips less its money on the table under the seat (0 every seat, 1..6 one seat).
+void ShowSeatChipTotals(int seat);
+
+// The seat whose chip label a hand's redraw refreshes: hand / 6 rounded to the nearest whole number.
+int SeatLabelOfHand(int hand);
+
+// The chips a seat holds in the text of its label: "$#,###,##0" in a 10-character field.
+QString SeatChipText(Currency amount);
+
+// The tournament panel's controls.
+void TournamentGoClick();
+void TournamentRestartClick();
+void TournamentStopClick();
+void SitOutButtonClick();
+void ChipPanelPress(int panel);
+void ChipPanelRelease(int panel);
+
+}  // namespace dmbj

@@ -1,0 +1,273 @@
+// Whole tournaments without a window: the Go button, the rounds and their ends, and the seats' chips.
+#include <map>
+
+#include "TournamentFixture.h"
+#include "play/PlayActions.h"
+#include "play/PlayButtons.h"
+#include "platform/Timer.h"
+#include "presentation/Chips.h"
+#include "round/BettingPhase.h"
+#include "round/DealTriggers.h"
+#include "round/Shoe.h"
+
+namespace dmbj::test {
+namespace {
+
+class TournamentRun : public TournamentTest {
+public:
+    void SetUp() override {
+        TournamentTest::SetUp();
+        game.DealDelay = game.PlayerDelay = game.PayoffDelay = 0.05f;
+        game.BetInsureWait = 2.0f;
+        game.CardsPerDeck = 52;
+        game.CurrentPlayer.Decks = 6;
+        for (int seat = 0; seat <= 7; ++seat) {
+            game.SeatDoublesTenEleven[static_cast<std::size_t>(seat)] = seat % 2 == 1;
+            game.SeatSplitsAcesEights[static_cast<std::size_t>(seat)] = false;
+        }
+        ASSERT_TRUE(OpenTournamentLogFile());
+        StartTournament();
+    }
+
+    static bool UserWaits() {
+        return game.RoundInProgress && (IsPlayButtonEnabled(PlayButton::Stand) || IsPlayButtonEnabled(PlayButton::Hit));
+    }
+
+    // Between hands: the user's money on the spot goes back to the rack and one minimum bet goes out.
+    static void UserBetsTheMinimum() {
+        for (int k = 0; k <= 4; ++k) {
+            game.Bankroll += Money(24, k);
+            Money(24, k) = Currency{};
+        }
+        if (game.Bankroll < game.TableMinBet) return;
+        Money(24, BetKind::MainBet) = game.TableMinBet;
+        game.Bankroll -= game.TableMinBet;
+    }
+
+    // Plays the round that runs until the Go button is wanted again: the user stands on every hand.
+    static void PlayRound() {
+        for (int guard = 0; game.GoButtonCaption == QStringLiteral("Pause") && guard < 2000; ++guard) {
+            if (UserWaits()) {
+                CmdStandClick();
+            } else if (!game.RoundInProgress) {
+                UserBetsTheMinimum();
+                ClickControlStrip();
+            } else {
+                FAIL() << "a round in play that waits for nobody";
+            }
+        }
+    }
+};
+
+TEST_F(TournamentRun, FourRoundsRunToTheirEndWithTheSeatsChipsKeptAndEveryHandRecorded) {
+    for (auto& kind : game.CurrentTournamentDef.RoundKind) kind = 2;  // second place goes on too
+    SeedRandom(7);
+    // The cards, stakes and dealer hand of each hand as the play went, taken at every pass of events.
+    struct HandSeen {
+        std::array<std::array<int, 10>, 7> cards{};  // seat 1..6 first hand; index 0 the dealer
+        std::array<Currency, 7> main{}, doubled{};
+    };
+    std::map<std::pair<int, int>, HandSeen> seen;  // by round and progress
+    std::function<void()> watch = [&] {
+        if (game.RoundInProgress && !game.RoundEnding) {
+            auto& h = seen[{game.CurrentPlayer.TournamentRound, game.CurrentPlayer.RoundProgress}];
+            for (int seat = 0; seat <= 6; ++seat) {
+                const int hand = seat * 6;
+                for (int n = 0; n < 10; ++n)
+                    if (game.RoundCards[hand * 10 + n] != 0) h.cards[seat][n] = game.RoundCards[hand * 10 + n];
+                if (seat > 0) {
+                    h.main[seat] = std::max(h.main[seat], Money(hand, BetKind::MainBet));
+                    h.doubled[seat] = std::max(h.doubled[seat], Money(hand, BetKind::DoubleDown));
+                }
+            }
+        }
+        clock->After(0.001, watch);
+    };
+    clock->After(0.001, watch);
+
+    int rounds = 0;
+    std::vector<int> lengths;
+    QStringList outcomes;
+    for (int guard = 0; guard < 12; ++guard) {
+        TournamentGoClick();
+        ASSERT_EQ(game.GoButtonCaption, QStringLiteral("Pause"));
+        ++rounds;
+        const int round = game.CurrentPlayer.TournamentRound;
+        // The round's first record: its starting chips.
+        EXPECT_FLOAT_EQ(HistoryRecord(round * 250 + 1).SeatChips[2],
+                        static_cast<float>(game.CurrentTournamentDef.RoundChips[static_cast<std::size_t>(round - 1)]));
+        PlayRound();
+        lengths.push_back(game.CurrentPlayer.RoundProgress - 1);
+        outcomes.push_back(game.StatusText);
+        if (game.GoButtonCaption == QStringLiteral("Start")) break;
+        ASSERT_EQ(game.GoButtonCaption, QStringLiteral("Next")) << game.StatusText.toStdString();
+    }
+    EXPECT_EQ(game.GoButtonCaption, QStringLiteral("Start"));
+
+    // Hand by hand, every seat's chips change by what its cards won or lost.
+    auto best = [](const std::array<int, 10>& cards, int& count) {
+        int hard = 0, aces = 0;
+        count = 0;
+        for (int code : cards) {
+            if (code == 0) continue;
+            ++count;
+            hard += GetCardValue(code);
+            if (GetCardValue(code) == 1) ++aces;
+        }
+        return aces > 0 && hard + 10 <= 21 ? hard + 10 : hard;
+    };
+    int handsChecked = 0;
+    for (int round = 1; round <= rounds; ++round) {
+        const int length = lengths[static_cast<std::size_t>(round - 1)];
+        for (int hand = 1; hand <= length; ++hand) {
+            SCOPED_TRACE(testing::Message() << "round " << round << " hand " << hand);
+            const auto before = HistoryRecord(round * 250 + hand);
+            const auto after = HistoryRecord(round * 250 + hand + 1);
+            ASSERT_TRUE(seen.count({round, hand}));
+            const HandSeen& h = seen[{round, hand}];
+            int dealerCards = 0;
+            const int dealer = best(h.cards[0], dealerCards);
+            const bool dealerNatural = dealer == 21 && dealerCards == 2;
+            for (int seat = 1; seat <= 6; ++seat) {
+                const auto s = static_cast<std::size_t>(seat);
+                Currency result{};
+                int n = 0;
+                const int total = best(h.cards[s], n);
+                const Currency stake = h.main[s] + h.doubled[s];
+                if (n == 0 || h.main[s] == Currency{}) result = Currency{};
+                else if (total == 21 && n == 2) result = dealerNatural ? Currency{} : h.main[s] * 1.5;
+                else if (dealerNatural) result = Currency{} - h.main[s];  // a late blackjack leaves the doubles
+                else if (total > 21) result = Currency{} - stake;
+                else if (dealer > 21 || total > dealer) result = stake;
+                else if (total < dealer) result = Currency{} - stake;
+                EXPECT_FLOAT_EQ(after.SeatChips[s], before.SeatChips[s] + static_cast<float>(result.ToDouble())) 
+                    << "seat " << seat << ": bet " << h.main[s].ToDouble() << ", doubled " << h.doubled[s].ToDouble()
+                    << ", " << n << " cards to " << total << " against the dealer's " << dealerCards << " to " << dealer;
+            }
+            ++handsChecked;
+        }
+        // One record per hand and nothing after the round's last hand.
+        EXPECT_EQ(HistoryRecord(round * 250 + length + 2).SeatChips, (std::array<float, 8>{})) << round;
+    }
+    EXPECT_GE(handsChecked, 6);
+    // This seeded run: the first round lost and re-entered, promoted twice, and the final won.
+    ASSERT_EQ(outcomes.size(), 4);
+    EXPECT_EQ(outcomes[0], QStringLiteral(" Round complete, you have lost and re-entered. "));
+    EXPECT_EQ(outcomes[1], QStringLiteral(" Round complete, you have been promoted to the next round."));
+    EXPECT_EQ(outcomes[3], QStringLiteral(" Tournament complete, you have won!"));
+    EXPECT_FALSE(MinuteTimer().Enabled());
+}
+
+TEST_F(TournamentRun, TheGoButtonPausesAndContinuesAndAClickDuringTheSetUpStartsNoSecondRound) {
+    game.CurrentPlayer.ComputerPlayers = 4;
+    // A second click while the round's new shoe is shuffled (events run there) is ignored.
+    int clicks = 0;
+    clock->After(0.0, [&] {
+        ++clicks;
+        TournamentGoClick();
+    });
+    TournamentGoClick();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(game.CurrentPlayer.TournamentRound, 1);
+    EXPECT_EQ(game.GoButtonCaption, QStringLiteral("Pause"));
+
+    // The user's first deal without a bet is put off; pause there and continue.
+    ASSERT_FALSE(game.RoundInProgress);
+    TournamentGoClick();
+    EXPECT_EQ(game.GoButtonCaption, QStringLiteral("Continue"));
+    EXPECT_TRUE(game.InputBusy);
+    EXPECT_TRUE(game.PausePanelVisible);
+    TournamentRestartClick();
+    EXPECT_EQ(game.GoButtonCaption, QStringLiteral("Pause"));
+    EXPECT_FALSE(game.InputBusy);
+    EXPECT_FALSE(game.PausePanelVisible);
+    for (int seat : {1, 2, 3, 5, 6}) EXPECT_GT(Money(seat * 6, BetKind::MainBet), Currency{}) << seat;
+}
+
+TEST_F(TournamentRun, APauseInTheMiddleOfTheBettingStartsTheBettingAgainOnContinue) {
+    game.PlayerDelay = 1.0f;
+    clock->After(1.5, [] { TournamentGoClick(); });  // pause while the second computer seat waits its turn
+    TournamentGoClick();
+    ASSERT_EQ(game.GoButtonCaption, QStringLiteral("Continue"));
+    EXPECT_EQ(Money(36, BetKind::MainBet), Currency{});  // seat 6 had not bet yet
+    TournamentGoClick();
+    EXPECT_EQ(game.GoButtonCaption, QStringLiteral("Pause"));
+    EXPECT_GT(Money(36, BetKind::MainBet), Currency{});
+    EXPECT_TRUE(game.NewRoundPending);
+}
+
+TEST_F(TournamentRun, ARoundTheSettingsDoNotHoldIsNotPlayed) {
+    auto& p = game.CurrentPlayer;
+    struct Case {
+        const char* name;
+        int rounds, roundsPlayed;
+    } const cases[] = {
+        {"next after the last round", 4, 4},
+        {"a round number past every array", 4, 25},
+        {"a tournament without rounds", 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        game.CurrentTournamentDef.Rounds = static_cast<std::int16_t>(c.rounds);
+        p.TournamentRound = static_cast<std::int16_t>(c.roundsPlayed);
+        game.GoButtonCaption = c.roundsPlayed > 0 ? QStringLiteral("Next") : QStringLiteral("Start");
+        game.MessageWindowLastClose = -1.0e9;
+        TournamentGoClick();
+        EXPECT_EQ(game.GoButtonCaption, QStringLiteral("Start"));
+        EXPECT_EQ(p.TournamentRound, 0);
+        EXPECT_FALSE(game.RoundInProgress);
+    }
+    EXPECT_EQ(game.MessageWindowLastText, QStringLiteral("No tournament rounds are set up."));
+}
+
+TEST_F(TournamentRun, ATimedRoundEndsOnTheMinuteTimer) {
+    auto& p = game.CurrentPlayer;
+    p.PlayMode = static_cast<std::int16_t>(GameMode::TimedTournament);
+    game.CurrentTournamentDef = Rounds({{500, 5, 250, 2, 1, 0}, {500, 5, 250, 2, 1, 0}});
+    StartTournament();
+    TournamentGoClick();
+    ASSERT_EQ(game.GoButtonCaption, QStringLiteral("Pause"));
+    EXPECT_TRUE(MinuteTimer().Enabled());
+    EXPECT_EQ(p.RoundProgress, 0);
+    int hands = 0;
+    for (int guard = 0; game.GoButtonCaption == QStringLiteral("Pause") && guard < 50; ++guard) {
+        if (UserWaits()) {
+            ++hands;
+            if (hands == 3) clock->Advance(120.0);  // two minutes pass while the user thinks
+            CmdStandClick();
+        } else {
+            UserBetsTheMinimum();
+            ClickControlStrip();
+        }
+    }
+    EXPECT_NE(game.GoButtonCaption, QStringLiteral("Pause"));  // promoted or eliminated: the round is over
+    EXPECT_EQ(p.RoundProgress, 2);
+    EXPECT_EQ(hands, 3);  // the hand that was running when the time ran out was the round's last
+    EXPECT_FALSE(MinuteTimer().Enabled());
+    // The hands of a minute share its record: the last of them stays.
+    EXPECT_NE(HistoryRecord(250 + 0).SeatChips[4], 0.0f);
+    EXPECT_NE(HistoryRecord(250 + 2).SeatChips[4], 0.0f);
+    EXPECT_EQ(HistoryRecord(250 + 1).SeatChips[4], 0.0f);
+}
+
+TEST_F(TournamentRun, AHeldChipPanelShowsAnotherSeatsChipsInTheRackUntilItIsLetGo) {
+    TournamentGoClick();
+    ASSERT_EQ(game.GoButtonCaption, QStringLiteral("Pause"));
+    game.Bankroll = Currency(500);
+    UpdateChipRack(-1, 0);
+    const auto own = game.RackChipsShown;
+    game.SeatChips[2] = Currency(1125);
+    ChipPanelPress(1);  // seat 2
+    EXPECT_NE(game.RackChipsShown, own);
+    EXPECT_EQ(game.RackChipsShown[0], 1);  // one 1000 chip of seat 2's 1,125
+    EXPECT_EQ(game.Bankroll, Currency(500));
+    ChipPanelRelease(1);
+    EXPECT_EQ(game.RackChipsShown, own);
+    EXPECT_EQ(game.Bankroll, Currency(500));
+    ChipPanelPress(3);  // the user's own seat: the rack already shows it
+    EXPECT_EQ(game.RackChipsShown, own);
+    ChipPanelRelease(3);
+}
+
+}  // namespace
+}  // namespace dmbj::test
