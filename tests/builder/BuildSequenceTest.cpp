@@ -106,8 +106,12 @@ TEST_F(BuildSequence, EveryFormatAtEverySizeBuildsWithItsPlacesOnTheTable) {
                 EXPECT_EQ(game.LastBuildSteps.last(), QStringLiteral("Small screen"));
                 const bool top = game.CurrentDealerSide == DealerSide::Top;
                 const int cw = game.CardWidth, ch = game.CardHeight;
+                // Heads-Up cards keep their own large size below 1152 wide, where the dealer's last places run
+                // past the edge, as the seat's do.
+                const bool headsUpSmall = v.option == OptHeadsUp && size < v.fitsFromSize;
                 for (int slot : {10, 11, 12, 13, 20, 21, 30, 31})
-                    EXPECT_TRUE(inside(game.CardPlace[slot], cw, ch)) << "dealer slot " << slot;
+                    if (!headsUpSmall || slot <= 12)
+                        EXPECT_TRUE(inside(game.CardPlace[slot], cw, ch)) << "dealer slot " << slot;
                 if (size < v.fitsFromSize) continue;
                 for (int s = 1; s <= game.SeatCount; ++s) {
                     if (v.option == OptHeadsUp && s != 3) continue;

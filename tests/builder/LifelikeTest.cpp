@@ -21,7 +21,7 @@ TEST_F(Lifelike, StandardFormatAt800) {
         EXPECT_EQ(game.SeatLayoutKind[s], 0);
         EXPECT_TRUE(game.SeatSplitsAcesEights[s]);
     }
-    EXPECT_EQ(game.ChipOffsetX, 11);
+    EXPECT_EQ(game.ChipOffsetX, 13);  // the 800 table's chip is 41 wide: 13.12
     EXPECT_EQ(game.SeatSpotY[2], 192);  // s(154) at 25/20: 192.5 to the even 192
 }
 
