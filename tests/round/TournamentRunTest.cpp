@@ -1,5 +1,6 @@
 // Whole tournaments without a window: the Go button, the rounds and their ends, and the seats' chips.
 #include <map>
+#include <string>
 
 #include "TournamentFixture.h"
 #include "play/PlayActions.h"
@@ -21,10 +22,6 @@ public:
         game.BetInsureWait = 2.0f;
         game.CardsPerDeck = 52;
         game.CurrentPlayer.Decks = 6;
-        for (int seat = 0; seat <= 7; ++seat) {
-            game.SeatDoublesTenEleven[static_cast<std::size_t>(seat)] = seat % 2 == 1;
-            game.SeatSplitsAcesEights[static_cast<std::size_t>(seat)] = false;
-        }
         ASSERT_TRUE(OpenTournamentLogFile());
         StartTournament();
     }
@@ -61,23 +58,27 @@ public:
 
 TEST_F(TournamentRun, FourRoundsRunToTheirEndWithTheSeatsChipsKeptAndEveryHandRecorded) {
     for (auto& kind : game.CurrentTournamentDef.RoundKind) kind = 2;  // second place goes on too
-    SeedRandom(7);
+    SeedRandom(5);
     // The cards, stakes and dealer hand of each hand as the play went, taken at every pass of events.
+    // Every seat plays with the habits the table gives it (the betting lays the table out again and lets every
+    // computer seat double and split), so each seat's split hands are followed too.
     struct HandSeen {
-        std::array<std::array<int, 10>, 7> cards{};  // seat 1..6 first hand; index 0 the dealer
-        std::array<Currency, 7> main{}, doubled{};
+        std::array<std::array<std::array<int, 10>, 5>, 7> cards{};  // seat 1..6, its hands 0..4; seat 0 the dealer
+        std::array<std::array<Currency, 5>, 7> main{}, doubled{};
     };
     std::map<std::pair<int, int>, HandSeen> seen;  // by round and progress
     std::function<void()> watch = [&] {
         if (game.RoundInProgress && !game.RoundEnding) {
             auto& h = seen[{game.CurrentPlayer.TournamentRound, game.CurrentPlayer.RoundProgress}];
             for (int seat = 0; seat <= 6; ++seat) {
-                const int hand = seat * 6;
-                for (int n = 0; n < 10; ++n)
-                    if (game.RoundCards[hand * 10 + n] != 0) h.cards[seat][n] = game.RoundCards[hand * 10 + n];
-                if (seat > 0) {
-                    h.main[seat] = std::max(h.main[seat], Money(hand, BetKind::MainBet));
-                    h.doubled[seat] = std::max(h.doubled[seat], Money(hand, BetKind::DoubleDown));
+                for (int k = 0; k < (seat == 0 ? 1 : 5); ++k) {
+                    const int hand = seat * 6 + k;
+                    for (int n = 0; n < 10; ++n)
+                        if (game.RoundCards[hand * 10 + n] != 0) h.cards[seat][k][n] = game.RoundCards[hand * 10 + n];
+                    if (seat > 0) {
+                        h.main[seat][k] = std::max(h.main[seat][k], Money(hand, BetKind::MainBet));
+                        h.doubled[seat][k] = std::max(h.doubled[seat][k], Money(hand, BetKind::DoubleDown));
+                    }
                 }
             }
         }
@@ -116,7 +117,8 @@ TEST_F(TournamentRun, FourRoundsRunToTheirEndWithTheSeatsChipsKeptAndEveryHandRe
         }
         return aces > 0 && hard + 10 <= 21 ? hard + 10 : hard;
     };
-    int handsChecked = 0;
+    int handsChecked = 0, splits = 0;
+    const bool lateBlackjackTakesDoubles = GetOption(OptLateBlackjackTakesDoubles);
     for (int round = 1; round <= rounds; ++round) {
         const int length = lengths[static_cast<std::size_t>(round - 1)];
         for (int hand = 1; hand <= length; ++hand) {
@@ -126,23 +128,33 @@ TEST_F(TournamentRun, FourRoundsRunToTheirEndWithTheSeatsChipsKeptAndEveryHandRe
             ASSERT_TRUE(seen.count({round, hand}));
             const HandSeen& h = seen[{round, hand}];
             int dealerCards = 0;
-            const int dealer = best(h.cards[0], dealerCards);
+            const int dealer = best(h.cards[0][0], dealerCards);
             const bool dealerNatural = dealer == 21 && dealerCards == 2;
             for (int seat = 1; seat <= 6; ++seat) {
                 const auto s = static_cast<std::size_t>(seat);
+                bool split = false;
+                for (std::size_t k = 1; k < 5; ++k) split = split || h.cards[s][k][0] != 0;
+                splits += split ? 1 : 0;
                 Currency result{};
-                int n = 0;
-                const int total = best(h.cards[s], n);
-                const Currency stake = h.main[s] + h.doubled[s];
-                if (n == 0 || h.main[s] == Currency{}) result = Currency{};
-                else if (total == 21 && n == 2) result = dealerNatural ? Currency{} : h.main[s] * 1.5;
-                else if (dealerNatural) result = Currency{} - h.main[s];  // a late blackjack leaves the doubles
-                else if (total > 21) result = Currency{} - stake;
-                else if (dealer > 21 || total > dealer) result = stake;
-                else if (total < dealer) result = Currency{} - stake;
-                EXPECT_FLOAT_EQ(after.SeatChips[s], before.SeatChips[s] + static_cast<float>(result.ToDouble())) 
-                    << "seat " << seat << ": bet " << h.main[s].ToDouble() << ", doubled " << h.doubled[s].ToDouble()
-                    << ", " << n << " cards to " << total << " against the dealer's " << dealerCards << " to " << dealer;
+                std::string shown;
+                for (std::size_t k = 0; k < 5; ++k) {
+                    int n = 0;
+                    const int total = best(h.cards[s][k], n);
+                    const Currency main = h.main[s][k], stake = main + h.doubled[s][k];
+                    if (n == 0 || main == Currency{}) continue;
+                    shown += " hand " + std::to_string(k) + ": bet " + std::to_string(main.ToDouble()) + ", doubled " +
+                             std::to_string(h.doubled[s][k].ToDouble()) + ", " + std::to_string(n) + " cards to " +
+                             std::to_string(total) + ";";
+                    // Two cards to 21 on a split hand are no blackjack.
+                    if (total == 21 && n == 2 && !split) result += dealerNatural ? Currency{} : main * 1.5;
+                    else if (dealerNatural && k == 0) result -= main;  // a late blackjack leaves the doubles
+                    else if (dealerNatural && total <= 21 && !lateBlackjackTakesDoubles) continue;  // and split hands
+                    else if (total > 21) result -= stake;
+                    else if (dealer > 21 || total > dealer) result += stake;
+                    else if (total < dealer) result -= stake;
+                }
+                EXPECT_FLOAT_EQ(after.SeatChips[s], before.SeatChips[s] + static_cast<float>(result.ToDouble()))
+                    << "seat " << seat << ":" << shown << " against the dealer's " << dealerCards << " to " << dealer;
             }
             ++handsChecked;
         }
@@ -150,6 +162,7 @@ TEST_F(TournamentRun, FourRoundsRunToTheirEndWithTheSeatsChipsKeptAndEveryHandRe
         EXPECT_EQ(HistoryRecord(round * 250 + length + 2).SeatChips, (std::array<float, 8>{})) << round;
     }
     EXPECT_GE(handsChecked, 6);
+    EXPECT_GT(splits, 0);  // the run holds split hands, so their settlement is checked too
     // This seeded run: the first round lost and re-entered, promoted twice, and the final won.
     ASSERT_EQ(outcomes.size(), 4);
     EXPECT_EQ(outcomes[0], QStringLiteral(" Round complete, you have lost and re-entered. "));
