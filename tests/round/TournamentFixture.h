@@ -1,6 +1,8 @@
 #pragma once
 // A tournament table with no window: seat 4 is the user, seats 1, 2, 3, 5 and 6 computer players; the data
 // folder is a fresh temporary folder with the history open.
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "RoundFixture.h"
@@ -17,6 +19,11 @@ public:
         RoundTest::SetUp();
         ASSERT_TRUE(dir_.isValid());
         game.DataPath = dir_.path() + QLatin1Char('/');
+        // A tournament builds its table: the shipped pictures are where the program finds them.
+        const QDir share(QStringLiteral(DMBJ_BUILD_SHARE_DIR));
+        game.AppFolder = share.path() + QLatin1Char('/');
+        for (const QString& name : share.entryList({"*.bmp", "*.dib"}, QDir::Files))
+            QFile::link(share.filePath(name), QDir(dir_.path()).filePath(name));
         game.CurrentPlayerNumber = 2;
         ASSERT_TRUE(OpenNamesFile());
         ASSERT_TRUE(OpenErrorTablesFile());
