@@ -22,6 +22,7 @@
 #include "geometry/CardImages.h"
 #include "geometry/ControlStrip.h"
 #include "geometry/TableControls.h"
+#include "geometry/TableGraphics.h"
 #include "geometry/DiscardTray.h"
 #include "geometry/ShoePictures.h"
 #include "geometry/TableFormats.h"
@@ -46,8 +47,6 @@ void PaintFeltMarkings();
 void CenterTableWindow();
 void PlaceStripBackdropAndMasks();
 void PlacePopupPanels();
-void MaximizeTableOnSmallScreen();
-void ShrinkPictureBuffers();
 void StretchHalfSizeBuffer();
 void ApplyTableLimits(int pair);
 // Tournaments.
