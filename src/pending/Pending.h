@@ -42,8 +42,6 @@ void RedrawHand(int spot);
 void SetTableControlVisible(const QString& name, bool visible);
 void LayOutTableControls();
 void PaintMultiActionBetBoxes();
-void PaintLeftBackground();
-void PaintRightBackground();
 void PaintFeltMarkings();
 void CenterTableWindow();
 void PlaceStripBackdropAndMasks();
