@@ -315,6 +315,7 @@ TEST_F(SidePainting, EverySideTableBuildsWithItsPicturesOnTheBackBuffer) {
                 SCOPED_TRACE(QStringLiteral("%1 format %2 size %3").arg(v.name).arg(format).arg(size).toStdString());
                 SetUp();
                 for (int option : v.options) Set(option);
+                if (!snapshots.isEmpty()) game.CurrentPlayer.FeltColor = RGB(0, 128, 0);  // the classic felt
                 ASSERT_TRUE(Paint(format, size));
                 EXPECT_TRUE(dialogs.Shown().empty());
                 EXPECT_GE(copies.size(), 5u);
