@@ -1,5 +1,7 @@
 // The back buffer's stretch mode, pens and felt, and the picture copies into it.
 #include <QFileInfo>
+#include <cstdint>
+#include <limits>
 
 #include "builder/StepRunner.h"
 #include "builder/TablePainting.h"
@@ -54,6 +56,35 @@ void BlitToBack(int x, int y, int w, int h, GdiHandle src, int sx, int sy, Raste
 void StretchToBack(int x, int y, int w, int h, GdiHandle src, int sx, int sy, int sw, int sh, RasterOp rop) {
     Watch(x, y, w, h);
     StretchBlt(TableTargets().Back, x, y, w, h, src, sx, sy, sw, sh, rop);
+}
+
+void ThroughSlot7(PictureSurface& holder, const std::function<void(GdiHandle dc, int w, int h)>& draw) {
+    const int w = holder.Width(), h = holder.Height();
+    game.DCBitmaps[7] = CreateTableBitmap(w, h);
+    const GdiHandle dc = CreateCompatibleDC(TableTargets().Screen);
+    game.SavedObjects[7] = SelectObject(dc, game.DCBitmaps[7]);
+    BitBlt(dc, 0, 0, w, h, holder.hDC(), 0, 0, SRCCOPY);
+    draw(dc, w, h);
+    SelectObject(dc, game.SavedObjects[7]);
+    DeleteObject(game.DCBitmaps[7]);
+    game.DCBitmaps[7] = 0;
+    DeleteDC(dc);
+}
+
+int BackBufferWidth() {
+    const QImage* img = DcImage(TableTargets().Back);
+    return img ? img->width() : game.TableWidth;
+}
+
+int BackBufferHeight() {
+    const QImage* img = DcImage(TableTargets().Back);
+    return img ? img->height() : game.TableHeight;
+}
+
+int Int16OrOverflow(double value) {
+    if (!(value >= std::numeric_limits<std::int16_t>::min() && value <= std::numeric_limits<std::int16_t>::max()))
+        throw StepFailure(QStringLiteral("Overflow"));
+    return static_cast<int>(value);
 }
 
 void SetStretchModes() {

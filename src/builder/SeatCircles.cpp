@@ -1,8 +1,5 @@
 // The betting circles of the tables with the dealer at the top, the centres of the user's first two spots and
 // the rack bar.
-#include <limits>
-
-#include "builder/StepRunner.h"
 #include "builder/TablePainting.h"
 #include "geometry/DesignUnits.h"
 #include "geometry/TablePictures.h"
@@ -23,12 +20,6 @@ void Circle(double x, double y, double r, double aspect = 1.0) {
     back->Circle(x, y, r, static_cast<ColorRef>(game.CircleColor), std::nullopt, std::nullopt, aspect);
 }
 
-int CentreX(long long x) {
-    if (x < std::numeric_limits<std::int16_t>::min() || x > std::numeric_limits<std::int16_t>::max())
-        throw StepFailure(QStringLiteral("Overflow"));
-    return static_cast<int>(x);
-}
-
 }  // namespace
 
 void PaintSeatCircles() {
@@ -45,7 +36,7 @@ void PaintSeatCircles() {
         const int first = game.RealisticTable ? 1 : 2, last = game.RealisticTable ? 6 : 5;
         for (int s = first; s <= last; ++s) {
             const QPoint bet = game.BetPlace[6 * s];
-            c1x = CentreX(static_cast<long long>(bet.x()) + game.ChipWidth + game.ChipOffsetX - f * (3 * s + 2));
+            c1x = Int16OrOverflow(static_cast<double>(bet.x()) + game.ChipWidth + game.ChipOffsetX - f * (3 * s + 2));
             c1y = Round(U(25) + bet.y());
             Circle(static_cast<double>(c1x) / f, c1y, 0.92 * r, aspect);
         }
@@ -55,8 +46,8 @@ void PaintSeatCircles() {
     const bool normal = game.CurrentPlayer.PlayMode == static_cast<std::int16_t>(GameMode::Normal);
     if (normal && !headsUp) Circle(r - U(44), r + U(12), r);
     if ((game.CurrentPlayer.Block774 == 6 || normal) && !headsUp) Circle(r + U(588), r + U(12), r);
-    c1x = CentreX(static_cast<long long>(game.BetPlace[18].x()) + game.ChipWidth);
-    c2x = CentreX(static_cast<long long>(game.BetPlace[24].x()) + game.ChipWidth);
+    c1x = Int16OrOverflow(static_cast<double>(game.BetPlace[18].x()) + game.ChipWidth);
+    c2x = Int16OrOverflow(static_cast<double>(game.BetPlace[24].x()) + game.ChipWidth);
     if (game.SeatCount == 7) {
         c1y = Round(U(336) + r);
         c2y = Round(U(356) + r);

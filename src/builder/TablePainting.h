@@ -31,6 +31,9 @@ void ClearFelt();
 void PaintTopBackgroundPictures();
 void PaintSeatCircles();
 void PaintBottomEdgePictures();
+// The pictures and circles of the tables with the dealer on the left and on the right.
+void PaintLeftBackground();
+void PaintRightBackground();
 void DrawRackBar();
 void CopyCleanTable();
 
@@ -40,6 +43,14 @@ void LoadPictureOrFail(PictureSurface& holder, const QString& folder, const QStr
 // Picture copies into the back buffer, watched as above.
 void BlitToBack(int x, int y, int w, int h, GdiHandle src, int sx, int sy, RasterOp rop);
 void StretchToBack(int x, int y, int w, int h, GdiHandle src, int sx, int sy, int sw, int sh, RasterOp rop);
+// Copies the holder's picture into a temporary bitmap of slot 7, lets `draw` copy from its DC (with the picture's
+// width and height) and frees the slot again.
+void ThroughSlot7(PictureSurface& holder, const std::function<void(GdiHandle dc, int w, int h)>& draw);
+// The attached back buffer's size in pixels; the table's size while none is attached.
+int BackBufferWidth();
+int BackBufferHeight();
+// A value kept in a 16-bit integer; one out of its range fails the step with "Overflow".
+int Int16OrOverflow(double value);
 
 }  // namespace build
 }  // namespace dmbj

@@ -15,31 +15,6 @@ namespace {
 using geo::Round;
 using geo::U;
 
-// Copies `back7am` into a temporary bitmap of slot 7, lets `draw` copy from its DC and frees the slot again.
-template <typename Draw>
-void ThroughSlot7(PictureSurface& holder, Draw draw) {
-    const int w = holder.Width(), h = holder.Height();
-    game.DCBitmaps[7] = CreateTableBitmap(w, h);
-    const GdiHandle dc = CreateCompatibleDC(TableTargets().Screen);
-    game.SavedObjects[7] = SelectObject(dc, game.DCBitmaps[7]);
-    BitBlt(dc, 0, 0, w, h, holder.hDC(), 0, 0, SRCCOPY);
-    draw(dc, w, h);
-    SelectObject(dc, game.SavedObjects[7]);
-    DeleteObject(game.DCBitmaps[7]);
-    game.DCBitmaps[7] = 0;
-    DeleteDC(dc);
-}
-
-int BackWidth() {
-    const QImage* img = DcImage(TableTargets().Back);
-    return img ? img->width() : game.TableWidth;
-}
-
-int BackHeight() {
-    const QImage* img = DcImage(TableTargets().Back);
-    return img ? img->height() : game.TableHeight;
-}
-
 void PaintLifelikeBackground() {
     const int size = game.CurrentPlayer.TableSize;
     PictureSurface* holder = &Frm1024().back7am;
@@ -62,13 +37,13 @@ void PaintLifelikeBackground() {
         break;
     case 3:
         load("backdcp7.bmp");
-        BlitToBack(0, 0, BackWidth(), BackHeight(), holder->hDC(), 0, 0, SRCCOPY);
+        BlitToBack(0, 0, BackBufferWidth(), BackBufferHeight(), holder->hDC(), 0, 0, SRCCOPY);
         load("wedge2.bmp");
         d = 1152;
         break;
     case 5:
         load("backdcp9.bmp");
-        StretchToBack(0, 0, BackWidth(), BackHeight(), holder->hDC(), 0, 0, Frm1024().Back7amOuterWidth(),
+        StretchToBack(0, 0, BackBufferWidth(), BackBufferHeight(), holder->hDC(), 0, 0, Frm1024().Back7amOuterWidth(),
                       Frm1024().Back7amOuterHeight(), SRCCOPY);
         load("wedge3.bmp");
         d = 1600;

@@ -41,8 +41,6 @@ void ShowCutCard();
 void RedrawHand(int spot);
 // Table build: window controls, card images and painting.
 void PaintMultiActionBetBoxes();
-void PaintLeftBackground();
-void PaintRightBackground();
 void PaintFeltMarkings();
 void CenterTableWindow();
 void PlaceStripBackdropAndMasks();
