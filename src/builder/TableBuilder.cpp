@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "builder/BuilderSteps.h"
+#include "builder/FeltMarkings.h"
 #include "builder/TablePainting.h"
 #include "pending/Pending.h"
 #include "session/Options.h"
@@ -42,6 +43,7 @@ std::vector<NamedStep> TableBuildSteps() {
         {QStringLiteral("Card images"), {}, GenerateCardImages},
         {QStringLiteral("Control strip and gauge"), {}, SetStripAndGauge},
         {QStringLiteral("Seat roles"), {}, AssignSeatRoles},
+        {QStringLiteral("Side-circle centres cleared"), {}, ClearSideCircleCentres},
         {QStringLiteral("Heads-Up pictures hidden"), [] { return !GetOption(OptHeadsUp); },
          [] {
              SetTableControlVisible(QStringLiteral("destpic"), false);

@@ -41,10 +41,8 @@ void RedrawHand(int spot);
 // Table build: window controls, card images and painting.
 void SetTableControlVisible(const QString& name, bool visible);
 void LayOutTableControls();
-void PaintMultiActionBetBoxes();
 void PaintLeftBackground();
 void PaintRightBackground();
-void PaintFeltMarkings();
 void CenterTableWindow();
 void PlaceStripBackdropAndMasks();
 void PlacePopupPanels();
