@@ -1,5 +1,5 @@
-// After the geometry: the chip rack, the seat money marks, the half-scale build, the circle radius and pens, the
-// Multi-Action bet boxes' places and the bets that the new table no longer offers.
+// After the geometry: the chip rack, the seat money marks, the half-scale build, the circle radius and pens and the
+// bets that the new table no longer offers. The Multi-Action bet boxes' places are in MultiActionBoxes.
 #include <QPoint>
 
 #include "builder/BuilderSteps.h"
@@ -78,27 +78,6 @@ void SetCircleRadiusAndPens() {
         game.CircleColor = static_cast<std::uint32_t>(Rgb(254, 246, 190));
         game.CurrentPlayer.TableForeColor = static_cast<std::int32_t>(game.CircleColor);
     }
-}
-
-void PlaceMultiActionBoxes() {
-    const int r = game.BetCircleRadius;
-    const int f = game.HalfScaleFactor;
-    game.BetBoxOffset = Round(0.75 * r);
-    const int x3 = Round(static_cast<double>(game.BetPlace[18].x() + game.ChipWidth) / f);
-    game.SideCircleX[1] = f * x3;
-    game.SideCircleY[1] = Round(U(336) + r);
-    game.SideCircleY[2] = Round(U(350) + r);
-    const auto store = [f](int seat, int x, double y2, double y3) {
-        game.SeatBetStackY[seat] = {x, Round(y2 * f), Round(y3 * f)};
-    };
-    const double c1 = game.SideCircleY[1], c2 = game.SideCircleY[2];
-    store(3, x3, c1 - U(120), c1 - U(256));
-    const int x4 = Round(static_cast<double>(game.BetPlace[24].x() + game.ChipWidth) / f);
-    game.SideCircleX[2] = x4;
-    store(4, x4, c2 - U(121), c2 - U(254));
-    store(6, Round(-U(20) + r), U(163) + r, U(46) + r);
-    store(2, Round(U(556) + r), U(163) + r, U(46) + r);
-    store(5, Round(U(124) + r), U(214) + r, U(82) + r);
 }
 
 // Tips and side bets lying at the user's spots go back to the rack when the new table does not offer them. A side

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "builder/BuilderSteps.h"
+#include "builder/FeltMarkings.h"
 #include "builder/TablePainting.h"
 #include "geometry/PictureHolders.h"
 #include "pending/Pending.h"
@@ -43,6 +44,7 @@ std::vector<NamedStep> TableBuildSteps() {
         {QStringLiteral("Card images"), {}, GenerateCardImages},
         {QStringLiteral("Control strip and gauge"), {}, SetStripAndGauge},
         {QStringLiteral("Seat roles"), {}, AssignSeatRoles},
+        {QStringLiteral("Side-circle centres cleared"), {}, ClearSideCircleCentres},
         {QStringLiteral("Heads-Up pictures hidden"), [] { return !GetOption(OptHeadsUp); },
          [] {
              SetTableControlVisible(QStringLiteral("destpic"), false);

@@ -40,8 +40,6 @@ void ShowCutCard();
 // Table presentation.
 void RedrawHand(int spot);
 // Table build: window controls, card images and painting.
-void PaintMultiActionBetBoxes();
-void PaintFeltMarkings();
 void CenterTableWindow();
 void PlaceStripBackdropAndMasks();
 void PlacePopupPanels();

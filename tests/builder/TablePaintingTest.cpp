@@ -111,11 +111,12 @@ TEST_F(TablePainting, HeadsUpDrawsItsOwnCircleAndKeepsTheLowerRowOnSevenSeats) {
     EXPECT_EQ(At(93 - 79 + 93, 93 + 22), Felt);    // the top-left corner circle is not drawn
 }
 
-// Lifelike seats get cream ellipses 0.7 as high as wide (radius 0.92 x 65 at 800 x 600); the last seat's centre
-// stays in the side circle of the first spot.
+// Lifelike seats get cream ellipses 0.7 as high as wide (radius 0.92 x 65 at 800 x 600); the circles leave the last
+// seat's centre in the side circle of the first spot (the felt markings later give the spot its own).
 TEST_F(TablePainting, LifelikeSeatsHaveCreamEllipses) {
     Set(OptLifelike);
     ASSERT_TRUE(Paint(3, 1));
+    build::PaintSeatCircles();
     const int x = game.SideCircleX[1], y = game.SideCircleY[1];
     EXPECT_EQ(x, game.BetPlace[30].x() + game.ChipWidth + game.ChipOffsetX - 17);
     EXPECT_EQ(At(x, y - 42), Cream);
@@ -129,6 +130,10 @@ TEST_F(TablePainting, PensAndFeltFollowTheTableSize) {
         SCOPED_TRACE(size);
         SetUp();
         ASSERT_TRUE(Paint(3, size));
+        // The felt markings change the pens later in the build; the step that sets them, again on the built table:
+        back->SetDrawWidth(1);
+        back->SetForeColor(RGB(0, 0, 0));
+        build::ClearFelt();
         EXPECT_EQ(back->DrawWidth(), widths[size]);
         EXPECT_EQ(TablePaint().TableWindowDrawWidth, widths[size]);
         EXPECT_EQ(back->ForeColor(), Green);

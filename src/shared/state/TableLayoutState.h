@@ -76,6 +76,12 @@ struct TableLayoutState {
     QStringList LastBuildSteps;
     bool BuildAborted = false;
     int BuildCount = 0;
+
+    // The side-bet circles of the user's spots 1..7 (element k), as the felt markings leave them: the y of both
+    // circles and the x of the first (BetKind::SideBetA) and of the second (BetKind::SideBetB).
+    std::array<int, 8> SideBetY{};
+    std::array<int, 8> SideBetAX{};
+    std::array<int, 8> SideBetBX{};
 };
 
 }  // namespace dmbj::state
