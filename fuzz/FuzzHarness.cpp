@@ -128,7 +128,16 @@ QByteArray Shipped(const QString& name) {
 
 void PutShippedFiles(const QStringList& names) {
     QStringList list = names;
-    if (list.isEmpty()) list = QDir(ShareFolder()).entryList(QDir::Files);
+    if (list.isEmpty()) {
+        // Every data file the session reads; the pictures and sounds (hundreds of files, most of the bytes) are
+        // only read by the table and the sound player, which no start sequence reaches.
+        static const QStringList media = {QStringLiteral("*.bmp"), QStringLiteral("*.dib"), QStringLiteral("*.jpg"),
+                                          QStringLiteral("*.rle"), QStringLiteral("*.wav")};
+        const QDir share(ShareFolder());
+        const QStringList all = share.entryList(QDir::Files), skipped = share.entryList(media, QDir::Files);
+        for (const QString& n : all)
+            if (!skipped.contains(n)) list << n;
+    }
     for (const QString& n : list) {
         const QByteArray bytes = Shipped(n);
         if (!bytes.isEmpty()) PutFile(n, bytes);

@@ -28,8 +28,8 @@ void PutFile(const QString& name, const QByteArray& bytes);
 void PutFile(const QString& name, const std::uint8_t* data, std::size_t size);
 QByteArray ReadFile(const QString& name);
 
-// Copies shipped data files (by name, from the build's share folder) into the data folder; all of them for an
-// empty list. A name the share folder lacks is skipped.
+// Copies shipped data files (by name, from the build's share folder) into the data folder; for an empty list
+// every one but the pictures and sounds. A name the share folder lacks is skipped.
 void PutShippedFiles(const QStringList& names = {});
 // The bytes of a shipped file (empty when the share folder lacks it).
 QByteArray Shipped(const QString& name);

@@ -2,10 +2,14 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace dmbj {
 
@@ -29,15 +33,90 @@ bool FileExists(const QString& path) {
     return f.open(QIODevice::ReadOnly);
 }
 
+namespace {
+
+bool& SyncOnWrite() {
+    static bool on = true;
+    return on;
+}
+
+QString ErrnoText(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
+
+}  // namespace
+
+void SetWaitForDiskOnWrite(bool on) { SyncOnWrite() = on; }
+
 bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString* error) {
-    QSaveFile f(ResolvePath(path));
-    if (!f.open(QIODevice::WriteOnly)) {
-        if (error) *error = f.errorString();
+    // A link keeps pointing where it did: the file it names is replaced.
+    QString target = ResolvePath(path);
+    const QFileInfo info(target);
+    if (info.isSymLink()) target = info.symLinkTarget();
+    const QByteArray finalName = QFile::encodeName(target);
+    auto fail = [&](int code) {
+        if (error) *error = ErrnoText(code);
         return false;
+    };
+
+    struct stat old {};
+    const bool exists = ::stat(finalName.constData(), &old) == 0;
+    if (exists && !S_ISREG(old.st_mode)) {
+        // A device or pipe is written in place: there is nothing to rename over it.
+        const int direct = ::open(finalName.constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+        if (direct < 0) return fail(errno);
+        const char* data = bytes.constData();
+        qint64 left = bytes.size();
+        while (left > 0) {
+            const ssize_t n = ::write(direct, data, static_cast<size_t>(left));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                const int code = n < 0 ? errno : EIO;
+                ::close(direct);
+                return fail(code);
+            }
+            data += n;
+            left -= n;
+        }
+        return ::close(direct) == 0 || fail(errno);
     }
-    if (f.write(bytes) != bytes.size() || !f.commit()) {
-        if (error) *error = f.errorString();
-        return false;
+
+    // A file the user may not write stays as it is, even where the folder would let it be replaced.
+    if (exists && !QFileInfo(target).isWritable()) return fail(EACCES);
+
+    // The new content goes to a file of its own in the same folder, which is renamed over the old one once
+    // it is whole (and, unless tests switched it off, on the disk).
+    QByteArray tempName;
+    int fd = -1;
+    for (int attempt = 0; attempt < 64 && fd < 0; ++attempt) {
+        tempName = finalName + ".new" + QByteArray::number(QRandomGenerator::global()->generate(), 16);
+        fd = ::open(tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) return fail(errno);
+    }
+    if (fd < 0) return fail(EEXIST);
+    auto abandon = [&](int code) {
+        ::close(fd);
+        ::unlink(tempName.constData());
+        return fail(code);
+    };
+    if (exists && ::fchmod(fd, old.st_mode & 07777) != 0) return abandon(errno);
+    const char* data = bytes.constData();
+    qint64 left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, data, static_cast<size_t>(left));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return abandon(n < 0 ? errno : EIO);
+        data += n;
+        left -= n;
+    }
+    if (SyncOnWrite() && ::fdatasync(fd) != 0) return abandon(errno);
+    if (::close(fd) != 0) {
+        const int code = errno;
+        ::unlink(tempName.constData());
+        return fail(code);
+    }
+    if (::rename(tempName.constData(), finalName.constData()) != 0) {
+        const int code = errno;
+        ::unlink(tempName.constData());
+        return fail(code);
     }
     return true;
 }

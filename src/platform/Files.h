@@ -18,6 +18,9 @@ bool FileExists(const QString& path);
 // Writes a whole file atomically (a temporary file renamed over the old one). False, with `error` set, when
 // the write fails; the old file is then left as it was.
 bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+// Whether a whole-file write waits until the new content is on the disk before it replaces the old file (on by
+// default). Tests switch it off: they write thousands of files that nobody needs after a power cut.
+void SetWaitForDiskOnWrite(bool on);
 
 // A random-access file of fixed-length records, numbered from 1. Opening a missing file creates it empty.
 // A record read past the end of the file, or the missing part of a short last record, reads as zeros.

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <limits>
 
@@ -142,6 +143,28 @@ TEST_F(RecordFileTest, WholeFileRewriteReplacesTheFile) {
     QString err;
     EXPECT_FALSE(WriteWholeFile(PathOf("no/such/folder/x.bin"), "x", &err));
     EXPECT_FALSE(err.isEmpty());
+}
+
+TEST_F(RecordFileTest, AWholeFileWriteKeepsTheFilesRightsAndLinksAndLeavesNoTemporaryFile) {
+    for (const bool waitForDisk : {true, false}) {
+        SCOPED_TRACE(waitForDisk ? "waiting for the disk" : "not waiting");
+        SetWaitForDiskOnWrite(waitForDisk);
+        QTemporaryDir folder;
+        const QString data = QDir(folder.path()).filePath("data.bin"), link = QDir(folder.path()).filePath("link.bin");
+        ASSERT_TRUE(WriteWholeFile(data, "first"));
+        ASSERT_TRUE(QFile::setPermissions(data, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        ASSERT_TRUE(QFile::link(data, link));
+
+        ASSERT_TRUE(WriteWholeFile(link, "second"));
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        QFile f(data);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray("second"));
+        const QFile::Permissions ownerGroupOther = QFile::permissions(data) & ~QFile::Permissions(0x0700);
+        EXPECT_EQ(ownerGroupOther, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 2);
+    }
+    SetWaitForDiskOnWrite(false);
 }
 
 TEST_F(RecordFileTest, AFileThatCannotBeWrittenIsReadButEveryWriteIsRefused) {

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QStandardPaths>
 
+#include "platform/Files.h"
 #include "support/Seams.h"
 
 int main(int argc, char** argv) {
@@ -14,5 +15,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     dmbj::test::InstallTestDefaults();
+    // Saves still go through a new file renamed over the old one, without waiting for the disk each time.
+    dmbj::SetWaitForDiskOnWrite(false);
     return RUN_ALL_TESTS();
 }
