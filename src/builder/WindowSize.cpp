@@ -5,6 +5,8 @@
 
 #include "builder/BuilderSteps.h"
 #include "geometry/DesignUnits.h"
+#include "geometry/TablePictures.h"
+#include "platform/PictureSurface.h"
 #include "session/Options.h"
 #include "shared/Options.h"
 
@@ -80,7 +82,13 @@ void FitTableWindow() {
     game.TableClientHeight = area.height();
     game.BackBufferHeight = area.height();
     game.BackBufferWidth = area.width();
+    SizeBackSurface();
     game.ResizeSuppressed = false;
+}
+
+void SizeBackSurface() {
+    if (PictureSurface* back = TableTargets().BackSurface)
+        back->SetPixelSize(geo::Round(game.BackBufferWidth), geo::Round(game.BackBufferHeight));
 }
 
 void PlaceTournamentPanel() { game.TournamentPanelTop = 90; }

@@ -45,12 +45,6 @@ void PaintMultiActionBetBoxes();
 void PaintLeftBackground();
 void PaintRightBackground();
 void PaintFeltMarkings();
-void CenterTableWindow();
-void PlaceStripBackdropAndMasks();
-void PlacePopupPanels();
-void MaximizeTableOnSmallScreen();
-void ShrinkPictureBuffers();
-void StretchHalfSizeBuffer();
 void ApplyTableLimits(int pair);
 // Tournaments.
 void OpenSettingsForTournamentFormat();
