@@ -7,6 +7,7 @@
 #include "geometry/DesignUnits.h"
 #include "geometry/ShoePictures.h"
 #include "geometry/TablePictures.h"
+#include "geometry/TableWindow.h"
 #include "pending/Pending.h"
 #include "session/Options.h"
 #include "shared/GameState.h"
@@ -29,8 +30,15 @@ PictureSurface& MaskHolder(int k) {
 }  // namespace
 
 StripBox CurrentStripBox() {
-    // Without a window: where the layout puts the strip, along the top edge at the right.
     StripBox box;
+    if (TableForm* window = TableWindow().Peek()) {
+        const PictureBox& strip = *window->cmdcont;
+        box.left = strip.Left();
+        box.width = strip.Width();
+        box.innerHeight = strip.ScaleHeight();
+        return box;
+    }
+    // Without a window: where the layout puts the strip, along the top edge at the right.
     box.width = game.ControlStripWidth;
     box.innerHeight = game.ControlStripHeight;
     box.left = game.TableWidth - box.width;

@@ -2,9 +2,11 @@
 // before a rebuild.
 #include "builder/WindowPlace.h"
 
+#include "builder/BuilderSteps.h"
 #include "builder/TablePainting.h"
 #include "geometry/CardImages.h"
 #include "geometry/TablePictures.h"
+#include "geometry/TableWindow.h"
 #include "platform/Form.h"
 #include "session/Options.h"
 #include "session/SharedUtilities.h"
@@ -22,12 +24,11 @@ void Shrink(PictureSurface& p, int size, bool clear) {
 
 }  // namespace
 
-Form* LoadedTableWindow() { return nullptr; }
+Form* LoadedTableWindow() { return TableWindow().Peek(); }
 
 void StretchTableScreen() {
-    Form* form = LoadedTableWindow();
-    if (!form) return;
-    (void)form;
+    // The window's client area takes the table's size and the table picture covers it.
+    if (TableForm* form = TableWindow().Peek()) form->FitToTable();
 }
 
 void CenterTableWindow() {
@@ -48,8 +49,9 @@ void MaximizeTableOnSmallScreen() {
 
 void ShrinkPictureBuffers() {
     Shrink(TablePaint().thetable, 100, true);
-    if (PictureSurface* back = TableTargets().BackSurface) Shrink(*back, 100, true);
     game.BackBufferWidth = game.BackBufferHeight = 100;
+    build::SizeBackSurface();
+    if (PictureSurface* back = TableTargets().BackSurface) back->Cls();
     CardArtHolders& art = CardArtPictures();
     Shrink(art.set0bmpb, 100, true);
     Shrink(art.set0bmpd, 100, false);

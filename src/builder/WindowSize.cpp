@@ -6,6 +6,7 @@
 #include "builder/BuilderSteps.h"
 #include "geometry/DesignUnits.h"
 #include "geometry/TablePictures.h"
+#include "geometry/TableWindow.h"
 #include "platform/PictureSurface.h"
 #include "session/Options.h"
 #include "shared/Options.h"
@@ -87,6 +88,10 @@ void FitTableWindow() {
 }
 
 void SizeBackSurface() {
+    if (TableForm* window = TableWindow().Peek()) {
+        window->SizeBackBuffer();
+        return;
+    }
     if (PictureSurface* back = TableTargets().BackSurface)
         back->SetPixelSize(geo::Round(game.BackBufferWidth), geo::Round(game.BackBufferHeight));
 }

@@ -19,7 +19,10 @@
 #include "round/Timers.h"
 #include "round/DealTriggers.h"
 #include "round/Rebet.h"
+#include "builder/WindowPlace.h"
 #include "geometry/CardImages.h"
+#include "geometry/ControlStrip.h"
+#include "geometry/TableControls.h"
 #include "geometry/DiscardTray.h"
 #include "geometry/ShoePictures.h"
 #include "geometry/TableFormats.h"
@@ -34,13 +37,9 @@ namespace dmbj {
 void RefreshCountDisplay();
 // Table geometry and images; input.
 void ShowCutCard();
-void HideCustomizeControls();
-void DrawControlStrip();
 // Table presentation.
 void RedrawHand(int spot);
 // Table build: window controls, card images and painting.
-void SetTableControlVisible(const QString& name, bool visible);
-void LayOutTableControls();
 void PaintMultiActionBetBoxes();
 void PaintLeftBackground();
 void PaintRightBackground();
