@@ -96,6 +96,9 @@ void SizeBackSurface() {
         back->SetPixelSize(geo::Round(game.BackBufferWidth), geo::Round(game.BackBufferHeight));
 }
 
-void PlaceTournamentPanel() { game.TournamentPanelTop = 90; }
+void PlaceTournamentPanel() {
+    game.TournamentPanelTop = 90;
+    if (TableForm* window = TableWindow().Peek()) window->pnlTourn->Move(0, game.TournamentPanelTop);
+}
 
 }  // namespace dmbj::build
