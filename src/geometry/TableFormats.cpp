@@ -3,6 +3,7 @@
 #include "builder/TableBuilder.h"
 #include "builder/WindowPlace.h"
 #include "geometry/DesignUnits.h"
+#include "geometry/TableGraphics.h"
 #include "pending/Pending.h"
 #include "session/Options.h"
 #include "shared/Options.h"
@@ -69,6 +70,8 @@ bool SetTableFormat(std::int16_t& format) {
     }
 
     StretchHalfSizeBuffer();
+    // The new table shows at once.
+    ShowBuiltTable();
     game.RackChipsShown.fill(-1);
     DrawControlStrip();
     ApplyTableLimits(game.CurrentPlayer.LimitsChoice);

@@ -23,6 +23,7 @@
 #include "geometry/CardImages.h"
 #include "geometry/ControlStrip.h"
 #include "geometry/TableControls.h"
+#include "geometry/TableGraphics.h"
 #include "geometry/DiscardTray.h"
 #include "geometry/ShoePictures.h"
 #include "geometry/TableFormats.h"
