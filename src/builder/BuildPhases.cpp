@@ -124,6 +124,7 @@ void SizeBackBuffer() {
         game.BackBufferHeight = game.TableHeight;
         game.BackBufferWidth = game.TableWidth;
     }
+    SizeBackSurface();
 }
 
 void SetCardSize() {

@@ -47,6 +47,8 @@ void EndHalfScale();
 void SizeTableWindow();
 void FitTableWindow();
 void PlaceTournamentPanel();
+// Gives the attached back buffer the size BackBufferWidth x BackBufferHeight (rounded), keeping its drawing.
+void SizeBackSurface();
 
 // The client area (pixels) that the table window has at an outer size in twips. The default stands for a framed
 // window of the platform's usual borders; a window or a test may put its own in place (an empty one restores it).

@@ -4,7 +4,10 @@
 
 #include "builder/BuilderSteps.h"
 #include "builder/FeltMarkings.h"
+#include "builder/PopupPanels.h"
+#include "builder/StripMasks.h"
 #include "builder/TablePainting.h"
+#include "builder/WindowPlace.h"
 #include "geometry/PictureHolders.h"
 #include "pending/Pending.h"
 #include "session/Options.h"
@@ -81,10 +84,15 @@ std::vector<NamedStep> TableBuildSteps() {
         {QStringLiteral("End of half scale"), {}, EndHalfScale},
         {QStringLiteral("Window size"), {}, SizeTableWindow},
         {QStringLiteral("Window fitting"), {}, FitTableWindow},
+        {QStringLiteral("Table picture"), {}, StretchTableScreen},
         {QStringLiteral("Tournament panel"), [] { return game.TournamentMode; }, PlaceTournamentPanel},
         {QStringLiteral("Window centred"), {}, CenterTableWindow},
         {QStringLiteral("Clean-table copies"), {}, CopyCleanTable},
-        {QStringLiteral("Strip backdrop and masks"), {}, PlaceStripBackdropAndMasks},
+        {QStringLiteral("Strip backdrop"), {}, PlaceStripBackdropAndMasks},
+        {QStringLiteral("Shoe mask"), {}, [] { LoadStripMask(0); }},
+        {QStringLiteral("Shoe picture mask"), {}, [] { LoadStripMask(1); }},
+        {QStringLiteral("Tray mask"), {}, [] { LoadStripMask(2); }},
+        {QStringLiteral("Tray picture mask"), {}, [] { LoadStripMask(3); }},
         {QStringLiteral("Popup panels and hover areas"), {}, PlacePopupPanels},
         {QStringLiteral("Small screen"), {}, MaximizeTableOnSmallScreen},
     };

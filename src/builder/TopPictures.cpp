@@ -111,7 +111,9 @@ void PaintBottomEdgePictures() {
     const GdiHandle src = holder.hDC();
     if (tw == 1024) {
         BlitToBack(0, Round(th - sh), Round(sw), Round(sh), src, 0, 0, SRCAND);
-        StretchToBack(tw, Round(th - sh), Round(-sw), Round(sh * t / 10), src, 0, 0, Round(sw - 2), Round(sh), SRCAND);
+        // The right half of the mask covers exactly the rectangle the right half of the image is laid into.
+        StretchToBack(tw, Round(th - sh * t / 10), Round(-tw / 2.0), Round(sh * t / 10), src, 0, 0, Round(sw - 2),
+                      Round(sh), SRCAND);
         LoadPictureOrFail(holder, game.DataPath,
                           GetOption(OptMarbleBackground) ? QStringLiteral("back5ax.bmp") : QStringLiteral("back5a.bmp"));
         sw = holder.Width(), sh = holder.Height();
@@ -120,9 +122,9 @@ void PaintBottomEdgePictures() {
                       Round(sh), SRCINVERT);
     } else if (tw == 800) {
         LoadPictureOrFail(holder, game.DataPath, QStringLiteral("back5ar800.bmp"));
-        sw = holder.Width(), sh = holder.Height();
+        sh = holder.Height();
+        sw = 400;  // the holder's scale width is set to 400, for the left half of the mask too
         BlitToBack(0, Round(th - sh), Round(sw), Round(sh), src, 0, 0, SRCAND);
-        sw = 400;  // the holder's scale width is set to 400
         StretchToBack(tw, Round(th - sh), Round(-sw), Round(sh), src, 0, 0, Round(sw - 2), Round(sh), SRCAND);
         LoadPictureOrFail(holder, game.DataPath, QStringLiteral("back5a800.bmp"));
         sw = 400, sh = holder.Height();

@@ -5,6 +5,9 @@
 
 #include "builder/BuilderSteps.h"
 #include "geometry/DesignUnits.h"
+#include "geometry/TablePictures.h"
+#include "geometry/TableWindow.h"
+#include "platform/PictureSurface.h"
 #include "session/Options.h"
 #include "shared/Options.h"
 
@@ -80,9 +83,22 @@ void FitTableWindow() {
     game.TableClientHeight = area.height();
     game.BackBufferHeight = area.height();
     game.BackBufferWidth = area.width();
+    SizeBackSurface();
     game.ResizeSuppressed = false;
 }
 
-void PlaceTournamentPanel() { game.TournamentPanelTop = 90; }
+void SizeBackSurface() {
+    if (TableForm* window = TableWindow().Peek()) {
+        window->SizeBackBuffer();
+        return;
+    }
+    if (PictureSurface* back = TableTargets().BackSurface)
+        back->SetPixelSize(geo::Round(game.BackBufferWidth), geo::Round(game.BackBufferHeight));
+}
+
+void PlaceTournamentPanel() {
+    game.TournamentPanelTop = 90;
+    if (TableForm* window = TableWindow().Peek()) window->pnlTourn->Move(0, game.TournamentPanelTop);
+}
 
 }  // namespace dmbj::build

@@ -1,5 +1,6 @@
 #include "geometry/TableCommands.h"
 
+#include "builder/WindowPlace.h"
 #include "geometry/DesignUnits.h"
 #include "geometry/TableFormats.h"
 #include "pending/Pending.h"

@@ -1,6 +1,7 @@
 #include "geometry/TableFormats.h"
 
 #include "builder/TableBuilder.h"
+#include "builder/WindowPlace.h"
 #include "geometry/DesignUnits.h"
 #include "geometry/TableGraphics.h"
 #include "pending/Pending.h"

@@ -19,6 +19,7 @@
 #include "round/Timers.h"
 #include "round/DealTriggers.h"
 #include "round/Rebet.h"
+#include "builder/WindowPlace.h"
 #include "geometry/CardImages.h"
 #include "geometry/ControlStrip.h"
 #include "geometry/TableControls.h"
@@ -40,10 +41,6 @@ void ShowCutCard();
 // Table presentation.
 void RedrawHand(int spot);
 // Table build: window controls, card images and painting.
-void CenterTableWindow();
-void PlaceStripBackdropAndMasks();
-void PlacePopupPanels();
-void StretchHalfSizeBuffer();
 void ApplyTableLimits(int pair);
 // Tournaments.
 void OpenSettingsForTournamentFormat();

@@ -45,13 +45,13 @@ public:
 
     static void Set(int option, bool on = true) { SetOption(option, on); }
 
-    // A folder with the generated table pictures (felt, logos, rails, photographs, wedges) and no card or shoe art,
-    // so that the card sizes stay those of the design while the table is painted.
+    // A folder with the generated table pictures (felt, logos, rails, photographs, wedges, shoe and tray masks) and
+    // no card or shoe art, so that the card sizes stay those of the design while the table is painted.
     static QString TablePictureFolder() {
         static QTemporaryDir dir;
         static const bool filled = [] {
             const QDir share(QStringLiteral(DMBJ_BUILD_SHARE_DIR));
-            for (const QString& name : share.entryList({"dm*.bmp", "back*.bmp", "wedge*.bmp"}, QDir::Files))
+            for (const QString& name : share.entryList({"dm*.bmp", "back*.bmp", "wedge*.bmp", "XT*.bmp"}, QDir::Files))
                 QFile::link(share.filePath(name), dir.filePath(name));
             return true;
         }();

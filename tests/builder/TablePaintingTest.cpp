@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "BuilderFixture.h"
+#include "builder/StepRunner.h"
 #include "builder/TablePainting.h"
 #include "geometry/PictureHolders.h"
 #include "geometry/TablePictures.h"
@@ -130,12 +131,16 @@ TEST_F(TablePainting, PensAndFeltFollowTheTableSize) {
         SCOPED_TRACE(size);
         SetUp();
         ASSERT_TRUE(Paint(3, size));
-        // The felt markings change the pens later in the build; the step that sets them, again on the built table:
-        back->SetDrawWidth(1);
-        back->SetForeColor(RGB(0, 0, 0));
-        build::ClearFelt();
-        EXPECT_EQ(back->DrawWidth(), widths[size]);
+        EXPECT_EQ(back->DrawWidth(), 1);  // the closing of the build puts the back buffer's pen back
         EXPECT_EQ(TablePaint().TableWindowDrawWidth, widths[size]);
+        // While the table is painted the pen has the table's width.
+        std::vector<NamedStep> steps = TableBuildSteps();
+        const auto felt = std::find_if(steps.begin(), steps.end(),
+                                       [](const NamedStep& s) { return s.name == QStringLiteral("Felt cleared"); });
+        ASSERT_NE(felt, steps.end());
+        steps.erase(felt + 1, steps.end());
+        ASSERT_EQ(RunNamedSteps(steps), StepsOutcome::Completed);
+        EXPECT_EQ(back->DrawWidth(), widths[size]);
         EXPECT_EQ(back->ForeColor(), Green);
         EXPECT_EQ(back->GetFillStyle(), FillStyle::Transparent);
         EXPECT_EQ(At(game.TableWidth / 2, game.TableHeight / 2), Felt);
