@@ -2,7 +2,9 @@
 
 #include "builder/TableBuilder.h"
 #include "geometry/DesignUnits.h"
+#include "geometry/TablePictures.h"
 #include "pending/Pending.h"
+#include "presentation/BackBuffer.h"
 #include "session/Options.h"
 #include "shared/Options.h"
 
@@ -67,7 +69,7 @@ bool SetTableFormat(std::int16_t& format) {
         game.HoverRect[6 + i] = {p.x(), p.x() + 17, p.y(), p.y() + panelHeight};
     }
 
-    StretchHalfSizeBuffer();
+    StretchHalfSizeBuffer(TableTargets().Back);
     game.RackChipsShown.fill(-1);
     DrawControlStrip();
     ApplyTableLimits(game.CurrentPlayer.LimitsChoice);

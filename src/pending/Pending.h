@@ -8,6 +8,7 @@
 #include "platform/Currency.h"
 #include "shared/Codes.h"
 // Procedures that have landed, for the files that still reach them through this header.
+#include "presentation/BackBuffer.h"
 #include "presentation/CardDrawing.h"
 #include "presentation/Chips.h"
 #include "presentation/Sound.h"
@@ -50,7 +51,6 @@ void PlaceStripBackdropAndMasks();
 void PlacePopupPanels();
 void MaximizeTableOnSmallScreen();
 void ShrinkPictureBuffers();
-void StretchHalfSizeBuffer();
 void ApplyTableLimits(int pair);
 // Tournaments.
 void OpenSettingsForTournamentFormat();
