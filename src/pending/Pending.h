@@ -10,6 +10,7 @@
 // Procedures that have landed, for the files that still reach them through this header.
 #include "presentation/BackBuffer.h"
 #include "presentation/CardDrawing.h"
+#include "presentation/CutCard.h"
 #include "presentation/Chips.h"
 #include "presentation/Sound.h"
 #include "presentation/StatusLine.h"
@@ -34,11 +35,8 @@ namespace dmbj {
 // Round engine.
 void RefreshCountDisplay();
 // Table geometry and images; input.
-void ShowCutCard();
 void HideCustomizeControls();
 void DrawControlStrip();
-// Table presentation.
-void RedrawHand(int spot);
 // Table build: window controls, card images and painting.
 void SetTableControlVisible(const QString& name, bool visible);
 void LayOutTableControls();
