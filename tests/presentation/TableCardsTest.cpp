@@ -3,6 +3,8 @@
 #include "TableDrawFixture.h"
 #include "presentation/CardDrawing.h"
 #include "presentation/CutCard.h"
+#include "platform/Random.h"
+#include "round/Shoe.h"
 #include "shared/Options.h"
 
 namespace dmbj {
@@ -302,6 +304,32 @@ TEST_F(TableCardsTest, CutCardIsLeftOnTheTableInTheMarkColour) {
     ShowCutCard();
     EXPECT_EQ(game.SeatDirtyRect[8][0], 9999);
     EXPECT_EQ(Px(Back(), 8 + 40, 440 - H + 30), Rgb(test::Felt));
+}
+
+}  // namespace
+}  // namespace dmbj
+
+namespace dmbj {
+namespace {
+
+// The round engine's deal puts the card on the table picture and counts it once.
+TEST_F(TableCardsTest, TheShoesDealDrawsTheCardAtItsSlot) {
+    game.CurrentPlayer.Decks = 1;
+    game.DecksInPlay = 1;
+    game.CurrentPlayer.Penetration = 75;
+    game.CountTags.fill(0);
+    SeedRandom(7);
+    ShuffleShoe();
+    back_.SetBackColor(test::Felt);
+    ASSERT_TRUE(DealCardToSlot(60, 1, 0.0f));
+    const int code = game.TableCards[60];
+    ASSERT_GE(code, 1);
+    EXPECT_EQ(game.CardCounted[60], 'Y');
+    EXPECT_EQ(Px(Back(), 100 + 60, 250 + 88), Rgb(test::White));
+    EXPECT_EQ(Px(Screen(), 100 + 60, 250 + 88), Rgb(test::White));
+    ASSERT_TRUE(DealCardToSlot(61, 0, 0.0f));
+    EXPECT_EQ(Px(Screen(), 120 + 60, 250 + 50), Rgb(test::BackDesign)) << "face down: the back";
+    EXPECT_EQ(game.CardCounted[61], 'N');
 }
 
 }  // namespace
