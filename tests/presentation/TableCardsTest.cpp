@@ -334,3 +334,67 @@ TEST_F(TableCardsTest, TheShoesDealDrawsTheCardAtItsSlot) {
 
 }  // namespace
 }  // namespace dmbj
+
+namespace dmbj {
+namespace {
+
+// On a Lifelike table a dealt card flies out of the shoe: two shoe sprites of four frame delays each, then the
+// flight's frames, each waiting the frame delay of the animation speed.
+TEST_F(TableCardsTest, LifelikeFlightWaitsItsFramesByTheAnimationSpeed) {
+    Picture sprites(300, 300, RGB(40, 40, 40));
+    game.XxImageDC = sprites.hDC();
+    game.LifelikeActive = true;
+    SetOption(OptLifelike, true);
+    SetOption(OptAnimateDealerCards, true);
+    game.CurrentPlayer.TableSize = 2;
+    CardArtPictures().cardarea.SetPixelSize(129, 129);
+    CardArtPictures().cardareah.SetPixelSize(125, 129);
+    struct FlightCase {
+        int speed, face;
+        double seconds;
+    };
+    // Speed 16: 54 steps, 0.008 s; face up 8 + 15 + 37 delays, face down 8 delays and 11 frames of two.
+    // Speed 6: 36 steps, 0.002 s; face up 8 + 10 + 24 delays. Below 5: no delay.
+    const FlightCase cases[] = {{16, 1, 60 * 0.008}, {16, 0, 30 * 0.008}, {3, 1, 0.0}, {6, 1, 42 * 0.002}};
+    for (const FlightCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "speed " << c.speed << " face " << c.face);
+        game.CurrentPlayer.AnimationSpeed = static_cast<std::int16_t>(c.speed);
+        game.CardCounted[60] = 'N';
+        Lay(60, 5);
+        const double start = clock->SecondsSinceStart();
+        game.CardMotion = 45;
+        DrawCardAtSlot(60, 5, c.face);
+        EXPECT_NEAR(clock->SecondsSinceStart() - start, c.seconds, 1e-6);
+        EXPECT_EQ(game.CardMotion, 0);
+        EXPECT_EQ(game.CardWidth, 100) << "a player's card on this table";
+        EXPECT_EQ(Px(Back(), 100 + 50, 250 + 50), c.face ? Rgb(test::White) : Rgb(test::BackDesign));
+    }
+}
+
+}  // namespace
+}  // namespace dmbj
+
+namespace dmbj {
+namespace {
+
+// The animated turns of the dealer's cards end with the face laid at its place and nothing left beside it.
+TEST_F(TableCardsTest, AnimatedDealerTurnsEndWithTheFaceAtItsPlace) {
+    SetOption(OptAnimateDealerCards, true);
+    game.CurrentPlayer.AnimationSpeed = 4;
+    Lay(0, 10);
+    Lay(1, 14);
+    game.CardMotion = 1;  // the up card turned over from its neighbour's place
+    DrawCardAtSlot(0, 10, 1);
+    EXPECT_EQ(Px(Screen(), 300 + 30, 20 + 70), Rgb(test::White));
+    EXPECT_EQ(Px(Screen(), 370 + 30, 20 + 70), Clean(370 + 30, 20 + 70)) << "the neighbour place is clean again";
+    DrawCardAtSlot(1, 14, 0);
+    RevealDealerHoleCard();  // slid out left of the up card, turned, slid back
+    EXPECT_EQ(game.CardMotion, 0);
+    EXPECT_EQ(Px(Screen(), 370 + 30, 20 + 70), Rgb(test::White));
+    EXPECT_EQ(Px(Back(), 370 + 30, 20 + 70), Rgb(test::White));
+    EXPECT_EQ(Px(Screen(), 300 - W + 30, 20 + 70), Clean(300 - W + 30, 20 + 70)) << "nothing left where it turned";
+    EXPECT_EQ(game.CardCounted[1], 'Y');
+}
+
+}  // namespace
+}  // namespace dmbj
