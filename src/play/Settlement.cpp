@@ -1,6 +1,7 @@
 // Settlement of one hand: bonuses, the outcome label, chips, the play-log entry, folding and removal.
 #include "geometry/TablePictures.h"
 #include "pending/Pending.h"
+#include "presentation/CutCard.h"
 #include "play/MoneyTable.h"
 #include "play/PlayInternal.h"
 #include "play/Settlement.h"
@@ -56,6 +57,20 @@ void RemoveHandFromTable(const QString& outcome, int hand) {
     const bool drawn = TableGraphicsAttached();
     const QRect rect = Is(outcome, "sweep") ? QRect() : HandCardRect(hand);
     if (drawn && game.SeatSplitCount[static_cast<std::size_t>(seat)] == 0) {
+        // The cut card lying where the hand's cards were goes with them.
+        const RegionRect cut = RegionRectangle(8);
+        const bool overlaps = cut.X != 9999 && !rect.isEmpty() &&
+                              cut.X + 45.0 * game.TableScaleNum / std::max(1, game.TableScaleDen) > rect.x() &&
+                              cut.X < rect.x() + rect.width() && cut.Y < rect.y() + rect.height();
+        const bool besideSeatFour = game.CutCardOut > 0 && game.SeatCount == 6 && hand * 10 >= 240 && hand * 10 <= 299;
+        if ((!GetOption(OptHeadsUp) && game.CurrentDealerSide == DealerSide::Top && overlaps &&
+             hand != game.SeatCount * 6) ||
+            besideSeatFour) {
+            const CutCardPlacement place = CutCardPlace();
+            AddDirtyRect(place.X, place.Y, game.CardWidth, game.CardHeight);
+            EraseRect(place.X, place.Y, game.CardWidth, game.CardHeight);
+            FlushDeferredRedraw();
+        }
         if (GetOption(OptHeadsUp)) {
             ClearHandCards(hand);
             CopyRectToScreen(rect.x(), rect.y(), rect.width(), rect.height());

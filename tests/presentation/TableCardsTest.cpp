@@ -5,6 +5,7 @@
 #include "presentation/CutCard.h"
 #include "platform/Random.h"
 #include "round/Shoe.h"
+#include "play/Settlement.h"
 #include "shared/Options.h"
 
 namespace dmbj {
@@ -394,6 +395,33 @@ TEST_F(TableCardsTest, AnimatedDealerTurnsEndWithTheFaceAtItsPlace) {
     EXPECT_EQ(Px(Back(), 370 + 30, 20 + 70), Rgb(test::White));
     EXPECT_EQ(Px(Screen(), 300 - W + 30, 20 + 70), Clean(300 - W + 30, 20 + 70)) << "nothing left where it turned";
     EXPECT_EQ(game.CardCounted[1], 'Y');
+}
+
+}  // namespace
+}  // namespace dmbj
+
+namespace dmbj {
+namespace {
+
+// A settled hand taken off a classic table: its cards' rectangle, from the seat's last card room down to the
+// hand's first card, is erased in the back buffer and on the screen; the other seats keep their cards.
+TEST_F(TableCardsTest, SettledHandLeavesTheTablePicture) {
+    game.SeatLayoutKind[1] = 0;
+    game.SeatEndPlace[1] = {100, 200};
+    game.CurrentHand = 6;
+    game.CurrentSeat = 1;
+    game.HandOwner[6] = SpotState::Computer;
+    game.CardPlace[120] = {400, 250};
+    Lay(60, 5);
+    Lay(61, 6);
+    Lay(120, 9);
+    for (int slot : {60, 61, 120}) DrawCardAtSlot(slot, game.TableCards[slot], 1);
+    const QRect r = HandCardRect(6);
+    EXPECT_EQ(r, QRect(100, 200, W + 30, 250 + H - 200));
+    SettleHand(" 21 ", 6);
+    EXPECT_EQ(Px(Back(), 130, 300), Clean(130, 300));
+    EXPECT_EQ(Px(Screen(), 130, 300), Clean(130, 300));
+    EXPECT_EQ(Px(Screen(), 430, 330), Rgb(test::White)) << "the next seat's card stays";
 }
 
 }  // namespace
