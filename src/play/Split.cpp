@@ -1,4 +1,6 @@
 // Split: the pair's second card goes to a new hand of the seat with a bet equal to the first.
+#include <algorithm>
+
 #include "geometry/TablePictures.h"
 #include "pending/Pending.h"
 #include "play/HandRules.h"
@@ -69,8 +71,39 @@ void ShowSplitOnTable(int seat, int source, int newHand) {
         game.SeatDirtyRect[8][0] = 9999;
     }
     if (game.RealisticTable || game.LifelikeOnStandard) return;
-    if (game.SplitCount != 0 && game.SplitCount != 2) return;
     const int f = seat * 60;
+    if (game.SplitCount == 1) {
+        // The second split moved hand 1 to hand 2: the seat's hands are cleared and drawn again.
+        const QPoint pb = game.CardPlace[static_cast<std::size_t>(f + 11)];
+        const int currentY = game.CardPlace[static_cast<std::size_t>(std::clamp(game.CurrentHand * 10, 0, 480))].y();
+        int top = 0, height = 0;
+        if (game.SeatLayoutKind[static_cast<std::size_t>(seat)] == 0)
+            top = pb.y(), height = currentY - pb.y() + game.CardHeight;
+        else
+            top = game.CardPlace[static_cast<std::size_t>(f)].y(), height = pb.y() + game.CardHeight - currentY;
+        const int x10 = game.CardPlace[static_cast<std::size_t>(f + 10)].x();
+        if (!GetOption(OptHeadsUp)) {
+            const int left = x10 - game.CrosswiseShift, width = 2 * game.CardWidth + 3 * game.CrosswiseShift + 6;
+            BeginDeferredRedraw();
+            EraseRect(left, top, width, height);
+            AddDirtyRect(left, top, width, height);
+        } else {
+            const int width = game.CardWidth + game.CrosswiseShift;
+            EraseRect(x10, top, width, height);
+            BeginDeferredRedraw();
+            AddDirtyRect(x10, top, width, height);
+        }
+        DrawSpotBets(game.CurrentHand, 0);
+        DrawSpotBets(game.CurrentHand + 1, 0);
+        DrawSpotBets(game.CurrentHand + 2, 1);
+        for (int slot = f; slot <= f + 9; ++slot)
+            if (Value(slot) > 0) DrawCardAtSlot(slot, Code(slot), 1);
+        if (Value(newSlot - 10) > 0) DrawCardAtSlot(newSlot - 10, Code(newSlot - 10), 1);
+        FlushDeferredRedraw();
+        WaitSeconds(game.PlayerDelay / 2.0f);
+        return;
+    }
+    if (game.SplitCount != 2 && game.SplitCount != 0) return;
     const QPoint pb = game.CardPlace[static_cast<std::size_t>(source)];
     EraseRect(pb.x(), pb.y(), game.CardWidth, game.CardHeight);
     BeginDeferredRedraw();
