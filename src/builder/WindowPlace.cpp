@@ -18,6 +18,4 @@ void CenterTableWindow() {
     if (Form* form = LoadedTableWindow()) CenterForm(form);
 }
 
-void StretchHalfSizeBuffer() {}
-
 }  // namespace dmbj

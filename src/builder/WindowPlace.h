@@ -12,7 +12,5 @@ Form* LoadedTableWindow();
 void StretchTableScreen();
 // Centres the table window on the screen less a band of 20 pixels at the bottom, unless it is maximised.
 void CenterTableWindow();
-// The back buffer is drawn at the table's own size by the time the table is shown, so there is nothing to stretch.
-void StretchHalfSizeBuffer();
 
 }  // namespace dmbj

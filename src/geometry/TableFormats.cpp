@@ -4,7 +4,9 @@
 #include "builder/WindowPlace.h"
 #include "geometry/DesignUnits.h"
 #include "geometry/TableGraphics.h"
+#include "geometry/TablePictures.h"
 #include "pending/Pending.h"
+#include "presentation/BackBuffer.h"
 #include "session/Options.h"
 #include "shared/Options.h"
 
@@ -69,7 +71,7 @@ bool SetTableFormat(std::int16_t& format) {
         game.HoverRect[6 + i] = {p.x(), p.x() + 17, p.y(), p.y() + panelHeight};
     }
 
-    StretchHalfSizeBuffer();
+    StretchHalfSizeBuffer(TableTargets().Back);
     // The new table shows at once.
     ShowBuiltTable();
     game.RackChipsShown.fill(-1);

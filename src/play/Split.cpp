@@ -1,4 +1,7 @@
 // Split: the pair's second card goes to a new hand of the seat with a bet equal to the first.
+#include <algorithm>
+
+#include "geometry/TablePictures.h"
 #include "pending/Pending.h"
 #include "play/HandRules.h"
 #include "play/PlayActions.h"
@@ -53,6 +56,63 @@ void MoveFirstSplitHand(int seatHand, bool computerSeat) {
     game.HandOwner[static_cast<std::size_t>(to)] = computerSeat ? SpotState::ComputerSplit : SpotState::HumanSplit;
     DrawSpotBets(from, 0);
     DrawSpotBets(to, 1);
+}
+
+// The split on the table picture of a classic table: the cut card is taken off when the new hand reaches it,
+// and on the first and third split the card's old place is erased and the seat drawn again in one copy.
+void ShowSplitOnTable(int seat, int source, int newHand) {
+    if (!TableGraphicsAttached()) return;
+    const int newSlot = newHand * 10;
+    const RegionRect cut = RegionRectangle(8);
+    if (game.CutCardOut > 0 && cut.X != 9999 &&
+        game.CardPlace[static_cast<std::size_t>(newSlot)].x() < cut.X + cut.X + cut.Width) {
+        RestoreBackgroundClipped(TableTargets().Back, cut.X, cut.Y, cut.Width, cut.Height);
+        CopyRectToScreen(cut.X, cut.Y, cut.Width, cut.Height);
+        game.SeatDirtyRect[8][0] = 9999;
+    }
+    if (game.RealisticTable || game.LifelikeOnStandard) return;
+    const int f = seat * 60;
+    if (game.SplitCount == 1) {
+        // The second split moved hand 1 to hand 2: the seat's hands are cleared and drawn again.
+        const QPoint pb = game.CardPlace[static_cast<std::size_t>(f + 11)];
+        const int currentY = game.CardPlace[static_cast<std::size_t>(std::clamp(game.CurrentHand * 10, 0, 480))].y();
+        int top = 0, height = 0;
+        if (game.SeatLayoutKind[static_cast<std::size_t>(seat)] == 0)
+            top = pb.y(), height = currentY - pb.y() + game.CardHeight;
+        else
+            top = game.CardPlace[static_cast<std::size_t>(f)].y(), height = pb.y() + game.CardHeight - currentY;
+        const int x10 = game.CardPlace[static_cast<std::size_t>(f + 10)].x();
+        if (!GetOption(OptHeadsUp)) {
+            const int left = x10 - game.CrosswiseShift, width = 2 * game.CardWidth + 3 * game.CrosswiseShift + 6;
+            BeginDeferredRedraw();
+            EraseRect(left, top, width, height);
+            AddDirtyRect(left, top, width, height);
+        } else {
+            const int width = game.CardWidth + game.CrosswiseShift;
+            EraseRect(x10, top, width, height);
+            BeginDeferredRedraw();
+            AddDirtyRect(x10, top, width, height);
+        }
+        DrawSpotBets(game.CurrentHand, 0);
+        DrawSpotBets(game.CurrentHand + 1, 0);
+        DrawSpotBets(game.CurrentHand + 2, 1);
+        for (int slot = f; slot <= f + 9; ++slot)
+            if (Value(slot) > 0) DrawCardAtSlot(slot, Code(slot), 1);
+        if (Value(newSlot - 10) > 0) DrawCardAtSlot(newSlot - 10, Code(newSlot - 10), 1);
+        FlushDeferredRedraw();
+        WaitSeconds(game.PlayerDelay / 2.0f);
+        return;
+    }
+    if (game.SplitCount != 2 && game.SplitCount != 0) return;
+    const QPoint pb = game.CardPlace[static_cast<std::size_t>(source)];
+    EraseRect(pb.x(), pb.y(), game.CardWidth, game.CardHeight);
+    BeginDeferredRedraw();
+    AddDirtyRect(pb.x(), pb.y(), game.CardWidth, game.CardHeight);
+    for (int k : {0, 2, 3}) DrawSpotBets(seat * 6 + k, 1);
+    if (Money(seat * 6 + 4, Tip) > Currency{}) DrawSpotBets(seat * 6 + 4, 1);
+    for (int slot = f; slot <= f + 49; ++slot)
+        if (Value(slot) > 0) DrawCardAtSlot(slot, Code(slot), 1);
+    FlushDeferredRedraw();
 }
 
 }  // namespace
@@ -128,6 +188,7 @@ void CmdSplitClick() {
     const int h = game.CurrentHand;
     game.HandLog[static_cast<std::size_t>(newHand)].Split = 'Y';
     game.NextCardSlot -= 1;
+    const int source = game.NextCardSlot;
     MoveCard(game.NextCardSlot, newHand * 10);
     for (int k : {MainBet, Box2MainBet, Box3MainBet}) Money(newHand, k) = Money(h, k);
     if (tournament && computerSeat && seat >= 1 && seat <= 7) game.SeatStake[static_cast<std::size_t>(seat)] += Money(newHand, MainBet);
@@ -135,6 +196,7 @@ void CmdSplitClick() {
     game.DragExtra1 = Currency{};
     game.DragExtra2 = Currency{};
     game.HandOwner[static_cast<std::size_t>(newHand)] = computerSeat ? SpotState::ComputerSplit : SpotState::HumanSplit;
+    ShowSplitOnTable(seat, source, newHand);
     DrawSpotBets(newHand, 1);
     WaitSeconds(game.PlayerDelay / 2.0f);
     game.CardCounted[static_cast<std::size_t>(newHand * 10)] = 'Y';
