@@ -4,6 +4,7 @@
 
 #include "builder/BuilderSteps.h"
 #include "builder/TablePainting.h"
+#include "geometry/PictureHolders.h"
 #include "pending/Pending.h"
 #include "session/Options.h"
 #include "session/PlayerFile.h"
@@ -90,7 +91,10 @@ std::vector<NamedStep> TableBuildSteps() {
 bool BuildTable() {
     game.LastBuildSteps.clear();
     ++game.BuildCount;
-    if (RunNamedSteps(TableBuildSteps(), &game.LastBuildSteps) == StepsOutcome::Completed) return true;
+    const StepsOutcome outcome = RunNamedSteps(TableBuildSteps(), &game.LastBuildSteps);
+    // The end of the build lets the picture holder go; the next build makes it afresh.
+    UnloadFrm1024();
+    if (outcome == StepsOutcome::Completed) return true;
     ReleaseCardImages();
     game.BuildAborted = true;
     ReleaseProgramResources();

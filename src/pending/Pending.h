@@ -21,6 +21,8 @@
 #include "round/DealTriggers.h"
 #include "round/Rebet.h"
 #include "geometry/CardImages.h"
+#include "geometry/ControlStrip.h"
+#include "geometry/TableControls.h"
 #include "geometry/DiscardTray.h"
 #include "geometry/ShoePictures.h"
 #include "geometry/TableFormats.h"
@@ -35,13 +37,9 @@ namespace dmbj {
 void RefreshCountDisplay();
 // Table geometry and images; input.
 void ShowCutCard();
-void HideCustomizeControls();
-void DrawControlStrip();
 // Table presentation.
 void RedrawHand(int spot);
 // Table build: window controls, card images and painting.
-void SetTableControlVisible(const QString& name, bool visible);
-void LayOutTableControls();
 void PaintMultiActionBetBoxes();
 void PaintLeftBackground();
 void PaintRightBackground();

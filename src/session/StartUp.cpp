@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QDir>
 
+#include "geometry/TableWindow.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
@@ -22,47 +23,13 @@
 
 namespace dmbj {
 
-namespace {
-
-// The table window until the table itself is built: the caption, the player and the casino.
-class PlainTableWindow : public Form {
-public:
-    PlainTableWindow() : Form(QStringLiteral("frmtable")) {
-        SetClientSize(9600, 6600);
-        lblInfo = new Label(this, QStringLiteral("lblInfo"));
-        lblInfo->Move(300, 300, 9000, 6000);
-        lblInfo->SetWordWrap(true);
-    }
-    Label* lblInfo;
-
-protected:
-    void Form_Load() override {
-        SetCaption(QStringLiteral("Dalmora BJ, Casino: %1, Playing Strategy: %2, Betting Strategy: %3")
-                       .arg(game.CasinoName, game.StrategyName, RecordText(game.CurrentPlayer.CaptionSuffix)));
-        lblInfo->SetCaption(PlainTableText());
-    }
-    void Form_Unload(int& cancel) override {
-        (void)cancel;
-        ReleaseProgramResources();
-        QCoreApplication::quit();
-    }
-};
-
-FormRef<PlainTableWindow>& TableWindow() {
-    static FormRef<PlainTableWindow> frmtable;
-    return frmtable;
-}
-
-}  // namespace
-
 QString PlainTableText() {
     // Saved only when it was: the last write of a data file failed when LastWriteError holds its reason.
     const QString saved = game.LastWriteError.isEmpty()
                               ? QStringLiteral("your player and settings are saved.")
                               : QStringLiteral("your player and settings could NOT all be saved.\n%1")
                                     .arg(game.LastWriteError);
-    return QStringLiteral("Player: %1\nCasino: %2\nStarting money: %3\n\nThe playing table is not in this version "
-                          "yet: %4")
+    return QStringLiteral("Player: %1\nCasino: %2\nStarting money: %3\n\n%4")
         .arg(RecordText(game.CurrentPlayer.Name), game.CasinoName)
         .arg(game.CurrentPlayer.StartMoney.ToDouble())
         .arg(saved);
@@ -126,7 +93,14 @@ bool StartProgram() {
         ReleaseProgramResources();
         return false;
     }
-    TableWindow()->Show();
+    // The table window's load builds the table for the player's format and size.
+    TableForm& table = *TableWindow();
+    if (game.BuildAborted) return false;
+    table.Show();
+    CenterForm(&table);
+    table.Refresh();
+    // A player record that could not be written is told at once, not discovered later.
+    if (!game.LastWriteError.isEmpty()) MsgBox(PlainTableText(), vbExclamation);
     return true;
 }
 

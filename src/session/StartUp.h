@@ -1,6 +1,6 @@
 #pragma once
 // The start of the program as far as the session goes: folders, the running-copy test, the command-line
-// switches, the setup window and the start values, then a plain table window until the table is built.
+// switches, the setup window and the start values, then the table window with the table built in it.
 
 #include <QString>
 
@@ -17,7 +17,7 @@ bool RunSessionStart();
 // the session start ends it). On true the table window is shown and the caller runs the event loop.
 bool StartProgram();
 
-// The text of the plain table window: the player, the casino, and whether the player was saved.
+// The player, the casino, and whether the player was saved (told at the start when a save failed).
 QString PlainTableText();
 // The message shown when nothing can be saved in the data folder.
 QString DataFolderProblemText(const QString& folder, const QString& reason);

@@ -1,0 +1,90 @@
+#pragma once
+// The table window built for a table format and size, with the shipped pictures, the player's options all off, a
+// screen of 15 twips per pixel (screen scale 1.25), the instant clock and dialogs that fail the test unless
+// scripted.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "geometry/TableFormats.h"
+#include "geometry/TablePictures.h"
+#include "geometry/TableWindow.h"
+#include "platform/Random.h"
+#include "round/Timers.h"
+#include "session/Options.h"
+#include "shared/GameState.h"
+#include "shared/Options.h"
+#include "support/Seams.h"
+
+namespace dmbj::test {
+
+class TableWindowTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        game = GameState{};
+        StopTableTimers();
+        SeedRandom(20261214);
+        auto& p = game.CurrentPlayer;
+        p.OptionFlagsLow.fill('N');
+        p.OptionFlagsHigh.fill('N');
+        p.PlayMode = static_cast<std::int16_t>(GameMode::Normal);
+        p.Decks = 6;
+        p.Penetration = 75;
+        p.ComputerPlayers = 3;
+        p.FeltColor = 0x008000;
+        p.CardAreaColor = 0x0000FF;
+        game.DecksInPlay = 6;
+        game.ChipWidth = 33;
+        game.ChipHeight = 25;
+        game.ChipStep = 3;
+        game.TwipsPerPixel = 15;
+        game.ScreenScale = Currency::FromDouble(1.25);
+        game.DataPath = game.AppFolder = PictureFolder();
+    }
+    void TearDown() override {
+        TableWindow().Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Links to every shipped picture, in a folder of the test's own (the build writes the player's files there).
+    static QString PictureFolder() {
+        static QTemporaryDir dir;
+        static const bool filled = [] {
+            const QDir share(QStringLiteral(DMBJ_BUILD_SHARE_DIR));
+            for (const QString& name : share.entryList({"*.bmp", "*.dib"}, QDir::Files))
+                QFile::link(share.filePath(name), dir.filePath(name));
+            return true;
+        }();
+        (void)filled;
+        return dir.path() + QLatin1Char('/');
+    }
+
+    static void Set(int option, bool on = true) { SetOption(option, on); }
+
+    // Sets the player's format and size; the first call loads the window (whose load builds the table), later
+    // calls rebuild the table in it. False when the build was ended.
+    static bool Build(int format, int size) {
+        game.CurrentPlayer.TableSize = static_cast<std::int16_t>(size);
+        SetTableScale();
+        game.TableWidth = game.TableScaleNum * 640 / game.TableScaleDen;
+        game.TableHeight = game.TableScaleNum * 440 / game.TableScaleDen;
+        game.CurrentPlayer.TableFormat = static_cast<std::int16_t>(format);
+        if (!TableWindow().IsLoaded()) {
+            TableWindow().Get();
+            return !game.BuildAborted;
+        }
+        const bool built = SetTableFormat(game.CurrentPlayer.TableFormat);
+        TableWindow()->FitToTable();
+        return built;
+    }
+
+    static TableForm& W() { return *TableWindow().Peek(); }
+
+    InstantClockScope clock;
+    ScriptedDialogs dialogs;
+};
+
+}  // namespace dmbj::test

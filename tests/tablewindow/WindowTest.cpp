@@ -1,0 +1,76 @@
+// The table window shows its back buffer, and the hidden picture holder starts afresh after each unload.
+#include "TableWindowFixture.h"
+#include "geometry/PictureHolders.h"
+#include "platform/Picture.h"
+
+namespace dmbj::test {
+namespace {
+
+class Window : public TableWindowTest {};
+
+TEST_F(Window, TheLoadBuildsTheTableAndShowsTheBackBuffer) {
+    ASSERT_TRUE(Build(3, 1));
+    TableForm& w = W();
+    EXPECT_FALSE(w.PaintSuspended);
+    EXPECT_EQ(w.ScaleWidth(), 800);
+    EXPECT_EQ(w.ScaleHeight(), 550);
+    const QImage& back = w.theback->Surface().Image();
+    const QImage& screen = w.frmtableX->Screen().Image();
+    ASSERT_EQ(screen.size(), QSize(800, 550));
+    EXPECT_EQ(screen, back);
+    // The felt is painted: the middle of the table is not the buffer's blank white.
+    EXPECT_NE(back.pixel(400, 200) & 0xFFFFFFu, 0xFFFFFFu);
+}
+
+TEST_F(Window, APaintCopiesTheBackBufferUnlessPaintingIsSuspended) {
+    ASSERT_TRUE(Build(0, 0));
+    TableForm& w = W();
+    PictureSurface& back = w.theback->Surface();
+    back.Line(10, 10, 60, 40, RGB(255, 0, 255), LineForm::FilledBox);
+    w.PaintSuspended = true;
+    w.frmtableX->Paint();
+    EXPECT_NE(w.frmtableX->Screen().Pixel(20, 20), RGB(255, 0, 255));
+    w.PaintSuspended = false;
+    w.frmtableX->Paint();
+    EXPECT_EQ(w.frmtableX->Screen().Pixel(20, 20), RGB(255, 0, 255));
+    EXPECT_EQ(w.frmtableX->Screen().Image(), back.Image());
+}
+
+TEST_F(Window, UnloadingTheWindowDetachesItsPictures) {
+    ASSERT_TRUE(Build(0, 0));
+    EXPECT_NE(TableTargets().Back, 0u);
+    EXPECT_NE(TableTargets().Screen, 0u);
+    EXPECT_NE(TableTargets().Strip, 0u);
+    TableWindow().Unload();
+    EXPECT_EQ(TableTargets().Back, 0u);
+    EXPECT_EQ(TableTargets().BackSurface, nullptr);
+    EXPECT_EQ(TableTargets().Screen, 0u);
+    EXPECT_EQ(TableTargets().Strip, 0u);
+}
+
+TEST_F(Window, TheBuildLetsThePictureHolderGo) {
+    ASSERT_TRUE(Build(1, 2));
+    EXPECT_FALSE(Frm1024Loaded());
+}
+
+TEST(PictureHolder, AReferenceAfterAnUnloadFindsItFresh) {
+    PictureHolder1024& first = Frm1024();
+    QImage picture(37, 21, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    first.back7am.SetPicture(picture);
+    EXPECT_EQ(first.back7am.Width(), 37);
+    EXPECT_EQ(first.back7am.Height(), 21);
+    EXPECT_EQ(first.Back7amOuterWidth(), 41);
+    EXPECT_EQ(first.Back7amOuterHeight(), 25);
+    UnloadFrm1024();
+    EXPECT_FALSE(Frm1024Loaded());
+    PictureHolder1024& again = Frm1024();
+    EXPECT_TRUE(again.back7am.LoadedPicture().isNull());
+    EXPECT_EQ(again.hubmp.Width(), 164);
+    EXPECT_EQ(again.hubmp.Height(), 123);
+    EXPECT_EQ(again.hubmp.Image(), HeadsUpSignPicture());
+    UnloadFrm1024();
+}
+
+}  // namespace
+}  // namespace dmbj::test
