@@ -6,6 +6,7 @@
 #include "geometry/TableFormats.h"
 #include "geometry/TablePictures.h"
 #include "pending/Pending.h"
+#include "presentation/TableControls.h"
 #include "round/Timers.h"
 #include "session/Options.h"
 #include "session/ProgramEnd.h"
@@ -146,6 +147,7 @@ TableForm::~TableForm() {
         t.Strip = 0;
         t.RefreshStrip = nullptr;
     }
+    if (TableControls().frmtable == this) TableControls() = {};
 }
 
 void TableForm::MakeTournamentPanel() {
@@ -274,6 +276,7 @@ void TableForm::AttachDrawTargets() {
     t.StripLeft = cmdcont->Left();
     PictureBox* strip = cmdcont;
     t.RefreshStrip = [strip] { strip->Refresh(); };
+    TableControls() = {statbox, cmdlimit, cmdlimitback, pnlnum, this};
 }
 
 void TableForm::SizeBackBuffer() {

@@ -13,6 +13,7 @@
 #include "presentation/Chips.h"
 #include "presentation/Sound.h"
 #include "presentation/StatusLine.h"
+#include "presentation/LimitSign.h"
 #include "round/BettingPhase.h"
 #include "round/HotSeat.h"
 #include "round/Pace.h"
@@ -49,7 +50,6 @@ void PlaceStripBackdropAndMasks();
 void PlacePopupPanels();
 void MaximizeTableOnSmallScreen();
 void ShrinkPictureBuffers();
-void ApplyTableLimits(int pair);
 // Tournaments.
 void OpenSettingsForTournamentFormat();
 // Statistics.
