@@ -144,6 +144,13 @@ void PlaceByDealerSide(TableForm& w, double R) {
 
     w.cmdq->SetLeft(w.pnlerr->Left() + w.pnlerr->Width());
 
+    // The Foul button joins the play buttons: right of the bottom row with the dealer at the top, under the column
+    // at a side (the discard tray below moves it under the sign instead).
+    if (side == DealerSide::Top)
+        SetBox(w.cmderror, 6 * R, TH - R);
+    else
+        SetBox(w.cmderror, w.cmdstand->Left(), 5 * R);
+
     // Beside a side dealer the discard tray takes the bottom corner: the sign moves to a top corner and the Foul
     // button stands under it.
     if (side != DealerSide::Top && tray) {

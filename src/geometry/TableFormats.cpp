@@ -3,6 +3,7 @@
 #include "builder/TableBuilder.h"
 #include "geometry/DesignUnits.h"
 #include "geometry/TablePictures.h"
+#include "geometry/TableGraphics.h"
 #include "pending/Pending.h"
 #include "presentation/BackBuffer.h"
 #include "session/Options.h"
@@ -70,6 +71,8 @@ bool SetTableFormat(std::int16_t& format) {
     }
 
     StretchHalfSizeBuffer(TableTargets().Back);
+    // The new table shows at once.
+    ShowBuiltTable();
     game.RackChipsShown.fill(-1);
     DrawControlStrip();
     ApplyTableLimits(game.CurrentPlayer.LimitsChoice);

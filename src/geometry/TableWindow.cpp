@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <algorithm>
 
+#include "builder/TablePainting.h"
+#include "geometry/CardImages.h"
 #include "geometry/TableFormats.h"
 #include "geometry/TablePictures.h"
 #include "pending/Pending.h"
@@ -302,7 +304,6 @@ void TableForm::Form_Load() {
     cmdCam->SetVisible(GetOption(OptCamouflageButton));
     if (GetOption(OptMultiAction)) game.CurrentPlayer.TableFormat = 6;
     SetTableFormat(game.CurrentPlayer.TableFormat);
-    FitToTable();
     MaximizeTableOnSmallScreen();
     const bool playButtons = GetOption(OptPlayButtons);
     for (Command3D* b : {cmdstand, cmdhit, cmdSplit, cmddouble}) b->SetVisible(playButtons);
@@ -329,10 +330,8 @@ void TableForm::Form_Paint() {
 
 void TableForm::Form_Resize() {
     if (game.ResizeSuppressed) return;
-    if (WindowState() == 1) {
-        StopTableTimers();
-        return;
-    }
+    // Minimised: the auto-deal timer stops; the next betting phase arms it again.
+    if (WindowState() == 1) StopAutoDealTimer();
 }
 
 void TableForm::Form_Unload(int& cancel) {
@@ -348,6 +347,42 @@ void TableForm::Form_Unload(int& cancel) {
 FormRef<TableForm>& TableWindow() {
     static FormRef<TableForm> frmtable;
     return frmtable;
+}
+
+void ShowBuiltTable() {
+    TableForm* w = TableWindow().Peek();
+    if (!w) return;
+    w->FitToTable();
+    const int width = w->frmtableX->width(), height = w->frmtableX->height();
+    BitBlt(w->frmtableX->hDC(), 0, 0, width, height, w->theback->hDC(), 0, 0, SRCCOPY);
+}
+
+bool TableWantsMaximizing(double screenWidthPixels) {
+    return GetOption(OptHideTaskBar) && game.CurrentPlayer.TableSize == game.MaxTableSize &&
+           screenWidthPixels < 1025;
+}
+
+void MaximizeTableOnSmallScreen() {
+    const double scale = game.ScreenScale.ToDouble();
+    if (scale <= 0) return;
+    const double screenPixels = ScreenWidthTwips() / scale / 12;
+    if (!TableWantsMaximizing(screenPixels)) return;
+    if (TableForm* w = TableWindow().Peek()) w->SetWindowState(2);
+}
+
+void ShrinkPictureBuffers() {
+    CardArtHolders& art = CardArtPictures();
+    for (PictureSurface* p : {&TablePaint().thetable, &art.set0bmpb, &art.set0bmpd, &art.set0bmpbx})
+        p->SetPixelSize(100, 100);
+    game.TrayPictureLoaded = false;
+    TablePaint().thetable.Cls();
+    art.set0bmpb.Cls();
+    art.set0bmpbx.Cls();
+    if (TableForm* w = TableWindow().Peek()) {
+        w->theback->Move(0, 0, 100, 100);
+        w->theback->Cls();
+        w->Surface().Cls();
+    }
 }
 
 }  // namespace dmbj

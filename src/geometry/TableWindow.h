@@ -12,6 +12,7 @@
 #include "platform/Form.h"
 #include "platform/TableScreen.h"
 #include "platform/Toolbar.h"
+#include "geometry/TableGraphics.h"
 
 namespace dmbj {
 

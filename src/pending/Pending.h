@@ -24,6 +24,7 @@
 #include "geometry/CardImages.h"
 #include "geometry/ControlStrip.h"
 #include "geometry/TableControls.h"
+#include "geometry/TableGraphics.h"
 #include "geometry/DiscardTray.h"
 #include "geometry/ShoePictures.h"
 #include "geometry/TableFormats.h"
@@ -48,8 +49,6 @@ void PaintFeltMarkings();
 void CenterTableWindow();
 void PlaceStripBackdropAndMasks();
 void PlacePopupPanels();
-void MaximizeTableOnSmallScreen();
-void ShrinkPictureBuffers();
 // Tournaments.
 void OpenSettingsForTournamentFormat();
 // Statistics.

@@ -35,7 +35,7 @@ TEST_P(ShoeDecks, EveryCardIsDealtOncePerShoeAndTheCountFollowsTheCards) {
             // The card leaves the table before the next one comes.
             game.CardValues[60] = game.TableCards[60] = 0;
             game.CardCounted[60] = 'N';
-        } while (!game.NewShoeDue);
+        } while (game.CutCardInShoe);  // until the cut card comes out
         EXPECT_EQ(game.CardsDealt, GetParam().cardsAtCut) << "shoe " << shoe;
         // Each code is either dealt or still in the shoe, once per deck.
         std::map<int, int> left;
@@ -53,8 +53,12 @@ INSTANTIATE_TEST_SUITE_P(Decks, ShoeDecks,
 TEST_F(RoundTest, CutCardComesOutWithTheCardAfterTheLimit) {
     ShuffleShoe();
     ASSERT_EQ(CutCardLimit(), 233);
-    for (int i = 0; i < 234; ++i) DealCardToSlot(60, 1, 0);
+    for (int i = 0; i < 233; ++i) DealCardToSlot(60, 1, 0);
     EXPECT_FALSE(game.NewShoeDue);
+    DealCardToSlot(60, 1, 0);
+    // The 234th card reaches the cut depth: the control strip marks it and flags the new shoe, while the cut card
+    // itself is still in the shoe.
+    EXPECT_TRUE(game.NewShoeDue);
     EXPECT_TRUE(game.CutCardInShoe);
     DealCardToSlot(60, 1, 0);  // the 235th card
     EXPECT_TRUE(game.NewShoeDue);

@@ -26,7 +26,7 @@ TEST_F(Layout, DealerAtTheTopAt640) {
         {"cmdhit", w.cmdhit, 0, 416},       {"cmdSplit", w.cmdSplit, 48, 416},     {"cmddouble", w.cmddouble, 96, 416},
         {"cmdsurrender", w.cmdsurrender, 0, 392}, {"cmdstand", w.cmdstand, 48, 392}, {"cmdmarker", w.cmdmarker, 552, 400},
         {"pnlerr", w.pnlerr, 200, 416},     {"cmdq", w.cmdq, 270, 416},            {"cmdcont", w.cmdcont, 480, 0},
-        {"cmdlimitback", w.cmdlimitback, 0, 0},
+        {"cmdlimitback", w.cmdlimitback, 0, 0}, {"cmderror", w.cmderror, 144, 416},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -86,6 +86,10 @@ TEST_F(Layout, DealerAtASideAt1024) {
             // The Foul button stands under the sign at the dealer's edge.
             EXPECT_DOUBLE_EQ(w.cmderror->Top(), 112);
             EXPECT_DOUBLE_EQ(w.cmderror->Left(), c.format == 1 ? 1024 - w.cmderror->Width() : 0);
+        } else {
+            // Under the play buttons.
+            EXPECT_EQ(w.cmderror->Left(), c.buttonsX);
+            EXPECT_EQ(w.cmderror->Top(), 190);
         }
         EXPECT_FALSE(w.PnlErrB->Visible());
     }
@@ -253,7 +257,7 @@ TEST_F(Layout, EveryPlacedControlLiesInsideTheTable) {
             std::vector<Control*> placed{w.cmdlimitback, w.cmdlimit, w.cmdcont,   w.cmdCam,   w.statbox,
                                          w.pnlpeek,      w.cmdmarker, w.pnlerr,   w.cmdq,     w.cmdhit,
                                          w.cmdstand,     w.cmdSplit,  w.cmddouble, w.cmdsurrender};
-            if (v.option == OptDiscardTray) placed.push_back(w.cmderror);
+            placed.push_back(w.cmderror);
             for (Control* c : placed)
                 EXPECT_TRUE(table.contains(c->PixelRect())) << c->Name().toStdString() << " at " << c->Left() << ", "
                                                      << c->Top() << ", " << c->Width() << " x " << c->Height();

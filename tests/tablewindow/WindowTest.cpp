@@ -1,5 +1,6 @@
 // The table window shows its back buffer, and the hidden picture holder starts afresh after each unload.
 #include "TableWindowFixture.h"
+#include "geometry/CardImages.h"
 #include "geometry/PictureHolders.h"
 #include "platform/Picture.h"
 
@@ -70,6 +71,52 @@ TEST(PictureHolder, AReferenceAfterAnUnloadFindsItFresh) {
     EXPECT_EQ(again.hubmp.Height(), 123);
     EXPECT_EQ(again.hubmp.Image(), HeadsUpSignPicture());
     UnloadFrm1024();
+}
+
+}  // namespace
+}  // namespace dmbj::test
+
+namespace dmbj::test {
+namespace {
+
+TEST_F(Window, ARebuildAtAnotherSizeShowsTheNewTable) {
+    ASSERT_TRUE(Build(3, 0));
+    ASSERT_TRUE(Build(1, 2));
+    TableForm& w = W();
+    EXPECT_EQ(w.ScaleWidth(), 1024);
+    EXPECT_EQ(w.ScaleHeight(), 704);
+    EXPECT_EQ(w.frmtableX->Screen().Image(), w.theback->Surface().Image());
+}
+
+TEST_F(Window, ShrinkingBeforeARebuildFreesTheLargePictures) {
+    ASSERT_TRUE(Build(3, 2));
+    game.TrayPictureLoaded = true;
+    ShrinkPictureBuffers();
+    EXPECT_EQ(W().theback->Surface().Width(), 100);
+    EXPECT_EQ(W().theback->Surface().Height(), 100);
+    EXPECT_EQ(CardArtPictures().set0bmpd.Width(), 100);
+    EXPECT_FALSE(game.TrayPictureLoaded);
+    // The next build gives the back buffer the table's size again.
+    ASSERT_TRUE(Build(3, 2));
+    EXPECT_EQ(W().theback->Surface().Width(), 1024);
+}
+
+TEST_F(Window, TheLargestTableIsMaximisedOnlyOnASmallScreen) {
+    struct Case {
+        bool hideTaskBar;
+        int size, maxSize;
+        double screen;
+        bool maximise;
+    };
+    const Case cases[] = {{true, 2, 2, 1024, true},  {true, 2, 2, 1025, false}, {false, 2, 2, 800, false},
+                          {true, 1, 2, 800, false}, {true, 5, 5, 1024, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.size << " of " << c.maxSize << " on " << c.screen);
+        Set(OptHideTaskBar, c.hideTaskBar);
+        game.CurrentPlayer.TableSize = static_cast<std::int16_t>(c.size);
+        game.MaxTableSize = c.maxSize;
+        EXPECT_EQ(TableWantsMaximizing(c.screen), c.maximise);
+    }
 }
 
 }  // namespace

@@ -1,8 +1,0 @@
-#include "pending/Pending.h"
-
-namespace dmbj {
-
-void MaximizeTableOnSmallScreen() {
-}
-
-}  // namespace dmbj
