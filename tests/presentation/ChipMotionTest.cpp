@@ -59,6 +59,14 @@ TEST_F(ChipMotion, AMovementTakesItsStepsAndWaitsOnTheClockForEach) {
     }
 }
 
+TEST_F(ChipMotion, AStoredSpeedOutsideItsRangeMovesAtTheUsualSpeed) {
+    const int usual = Move(-1, 18, Currency(25)).frames;
+    for (int speed : {0, -3, 500}) {
+        game.CurrentPlayer.AnimationSpeed = static_cast<std::int16_t>(speed);
+        EXPECT_EQ(Move(-1, 18, Currency(25)).frames, usual) << speed;
+    }
+}
+
 TEST_F(ChipMotion, WithoutChipAnimationNothingMoves) {
     SetOption(OptAnimateChips, false);
     game.DragSource = 3;
