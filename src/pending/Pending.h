@@ -10,6 +10,7 @@
 // Procedures that have landed, for the files that still reach them through this header.
 #include "presentation/BackBuffer.h"
 #include "presentation/CardDrawing.h"
+#include "presentation/CutCard.h"
 #include "presentation/Chips.h"
 #include "presentation/Sound.h"
 #include "presentation/StatusLine.h"
@@ -38,9 +39,6 @@ namespace dmbj {
 // Round engine.
 void RefreshCountDisplay();
 // Table geometry and images; input.
-void ShowCutCard();
-// Table presentation.
-void RedrawHand(int spot);
 // Table build: window controls, card images and painting.
 void PaintMultiActionBetBoxes();
 void PaintLeftBackground();

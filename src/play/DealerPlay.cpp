@@ -2,6 +2,7 @@
 // outcome stage and the sweep of the settled hands.
 #include <array>
 
+#include "geometry/TablePictures.h"
 #include "pending/Pending.h"
 #include "play/HandRules.h"
 #include "play/PlayInternal.h"
@@ -86,9 +87,68 @@ void CompactDealerLayout() {
     for (int k = 0; k <= 9; ++k) game.CardPlace[static_cast<std::size_t>(k)] = game.CardPlace[static_cast<std::size_t>(20 + k)];
 }
 
+void RedrawDealerSlot(int slot) {
+    if (Value(slot) > 0) DrawCardAtSlot(slot, Code(slot), 1);
+}
+
+// The cut card lying beside the shoe of a Lifelike table is taken off before the dealer's row grows into it.
+void TakeCutCardOffLifelikeTable() {
+    if (!game.LifelikeActive || game.CutCardOut < 1) return;
+    const RegionRect r = RegionRectangle(8);
+    if (r.X == 9999) return;
+    RestoreBackgroundClipped(TableTargets().Back, r.X, r.Y, r.Width, r.Height);
+    CopyRectToScreen(r.X, r.Y, r.Width, r.Height);
+    game.SeatDirtyRect[8][0] = 9999;
+}
+
+// The dealer's cards after the row was laid out anew: slid to their new places or drawn again in place.
+void ShowCompactedDealerCards(int q) {
+    if (!TableGraphicsAttached()) return;
+    const bool maOrNoHole = GetOption(OptMultiAction) || GetOption(OptNoHoleCard);
+    if (game.CurrentDealerSide == DealerSide::Top && !GetOption(OptDealerCardsBothUp) && !maOrNoHole &&
+        GetOption(OptAnimateDealerCards)) {
+        for (int slot : {0, 2, 3}) {
+            if (slot == 3 && q != 4) continue;
+            game.CardMotion = 3;
+            RedrawDealerSlot(slot);
+            game.CardMotion = 0;
+        }
+        TakeCutCardOffLifelikeTable();
+        WaitSeconds(game.DealDelay);
+        return;
+    }
+    if (maOrNoHole) {
+        game.CardPlace[0] = game.CardPlace[21];
+        game.CardPlace[1] = game.CardPlace[20];
+    }
+    BeginDeferredRedraw();
+    const RegionRect r = RegionRectangle(0);
+    RestoreBackgroundClipped(TableTargets().Back, r.X, r.Y, r.Width, r.Height);
+    if (r.X != 9999) AddDirtyRect(r.X, r.Y, r.Width, r.Height);
+    for (int slot : maOrNoHole ? std::array<int, 4>{0, 1, 2, 3} : std::array<int, 4>{1, 0, 2, 3}) RedrawDealerSlot(slot);
+    FlushDeferredRedraw();
+    WaitSeconds(game.DealDelay);
+}
+
+// Before the dealer's second card of a Multi-Action or Seven and a Half hand: the row takes the places of the
+// second dealer row and the up card is drawn there.
+void MoveUpCardForSecondCard() {
+    if (GetOption(OptSimpleDealerCards)) return;
+    const int from[4] = {11, 10, 12, 13};
+    for (int k = 0; k < 4; ++k) game.CardPlace[static_cast<std::size_t>(k)].setX(game.CardPlace[static_cast<std::size_t>(from[k])].x());
+    if (!TableGraphicsAttached()) return;
+    BeginDeferredRedraw();
+    const RegionRect r = RegionRectangle(0);
+    RestoreBackgroundClipped(TableTargets().Back, r.X, r.Y, r.Width, r.Height);
+    if (r.X != 9999) AddDirtyRect(r.X, r.Y, r.Width, r.Height);
+    RedrawDealerSlot(0);
+    FlushDeferredRedraw();
+}
+
 void DrawDealerCards(int& q) {
     if (q == 1) {
         if (!(GetOption(OptSevenAndAHalf) && game.DealerTotal >= 10)) {
+            MoveUpCardForSecondCard();
             DealCardToSlot(1, 1, game.DealDelay);
             ComputeHandTotals(0, 0);
             q = 2;
@@ -107,7 +167,12 @@ void DrawDealerCards(int& q) {
             break;
         if (q >= 10) break;  // the dealer's ten slots are full
         const bool headsUp = GetOption(OptHeadsUp);
-        if ((q == 4 && !headsUp && !GetOption(OptSimpleDealerCards)) || (q == 3 && headsUp)) CompactDealerLayout();
+        if ((q == 4 && !headsUp && !GetOption(OptSimpleDealerCards)) || (q == 3 && headsUp)) {
+            CompactDealerLayout();
+            ShowCompactedDealerCards(q);
+        } else if (q == 3 && TableGraphicsAttached()) {
+            TakeCutCardOffLifelikeTable();
+        }
         DealCardToSlot(q, 1, game.DealDelay);
         if (game.BustOutOffered) SettleBustOutBets();
         ComputeHandTotals(0, 0);

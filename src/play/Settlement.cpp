@@ -1,4 +1,5 @@
 // Settlement of one hand: bonuses, the outcome label, chips, the play-log entry, folding and removal.
+#include "geometry/TablePictures.h"
 #include "pending/Pending.h"
 #include "play/MoneyTable.h"
 #include "play/PlayInternal.h"
@@ -42,6 +43,30 @@ void RemoveHandFromTable(const QString& outcome, int hand) {
         return;
     }
     const int seat = hand / 6;
+    // The hand's cards leave the table picture (a sweep erases nothing: the round's end repaints the seats).
+    const bool drawn = TableGraphicsAttached();
+    const QRect rect = Is(outcome, "sweep") ? QRect() : HandCardRect(hand);
+    if (drawn && game.SeatSplitCount[static_cast<std::size_t>(seat)] == 0) {
+        if (GetOption(OptHeadsUp)) {
+            ClearHandCards(hand);
+            CopyRectToScreen(rect.x(), rect.y(), rect.width(), rect.height());
+        } else if (!GetOption(OptLifelike)) {
+            EraseRectAndShow(rect.x(), rect.y(), rect.width(), rect.height());
+        }
+        if (hand == 18 && game.SeatCount == 6 && game.CurrentDealerSide == DealerSide::Right)
+            for (int slot : {131, 161})
+                if (Value(slot) > 0) DrawCardAtSlot(slot, Code(slot), 1);
+    } else if (drawn && Value(hand * 10) != 0) {
+        BeginDeferredRedraw();
+        if (GetOption(OptHeadsUp))
+            ClearHandCards(hand);
+        else
+            EraseRect(rect.x(), rect.y(), rect.width(), rect.height());
+        AddDirtyRect(rect.x(), rect.y(), rect.width(), rect.height());
+        for (int slot = seat * 60; slot <= seat * 60 + 49; ++slot)
+            if (Value(slot) > 0) DrawCardAtSlot(slot, Code(slot), 1);
+        if (Value(4) == 0 && game.FinalSettlementRunning && Value(0) > 0) DrawCardAtSlot(0, Code(0), 1);
+    }
     if (game.SeatSplitCount[static_cast<std::size_t>(seat)] == 0) {
         if (GetOption(OptLifelike) && Value(hand * 10) != 0 && !Is(outcome, "sweep")) {
             // The Lifelike removal moves the lost chips itself, so the final steps move none.
@@ -58,6 +83,7 @@ void RemoveHandFromTable(const QString& outcome, int hand) {
     } else if (Value(hand * 10) != 0) {
         DrawSpotBets(game.CurrentHand, 0);
         for (int k = 0; k <= 4; ++k) DrawSpotBets(seat * 6 + k, 1);
+        if (drawn) FlushDeferredRedraw();
     }
     DrawDiscardTray(0);
 }
@@ -112,7 +138,22 @@ void SettleHand(QString& outcome, int hand) {
             return;
         }
         DrawSpotBets(hand, 2);
+        if (TableGraphicsAttached()) {
+            if (ScreenUpdates().ErasedY != 0) FlushErasedRect();
+            const int s0 = hand * 10;
+            if (Money(hand, Insurance) > Currency{})
+                for (int slot = s0 + 10; slot <= s0 + 49 && slot < state::CardSlotCount; ++slot)
+                    if (Value(slot) > 0) DrawCardAtSlot(slot, Code(slot), 1);
+            for (int slot = s0; slot <= s0 + 9; ++slot)
+                if (Value(slot) > 0) DrawCardAtSlot(slot, Code(slot), 1);
+        }
         for (int k = 0; k <= 4; ++k) DrawSpotBets(seat * 6 + k, 1);
+        if (ScreenUpdates().DeferRedraw) FlushDeferredRedraw();
+    }
+    if (TableGraphicsAttached() && GetOption(OptLifelike) && !GetOption(OptAnimateDealerCards) &&
+        game.SeatSplitCount[static_cast<std::size_t>(seat)] == 0) {
+        const QRect rect = HandCardRect(hand);
+        EraseRectAndShow(rect.x(), rect.y(), rect.width(), rect.height());
     }
 
     const int spots[] = {game.UserSpot1, game.UserSpot2, game.UserSpot3, game.UserSpot4,

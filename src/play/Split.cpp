@@ -1,4 +1,5 @@
 // Split: the pair's second card goes to a new hand of the seat with a bet equal to the first.
+#include "geometry/TablePictures.h"
 #include "pending/Pending.h"
 #include "play/HandRules.h"
 #include "play/PlayActions.h"
@@ -53,6 +54,32 @@ void MoveFirstSplitHand(int seatHand, bool computerSeat) {
     game.HandOwner[static_cast<std::size_t>(to)] = computerSeat ? SpotState::ComputerSplit : SpotState::HumanSplit;
     DrawSpotBets(from, 0);
     DrawSpotBets(to, 1);
+}
+
+// The split on the table picture of a classic table: the cut card is taken off when the new hand reaches it,
+// and on the first and third split the card's old place is erased and the seat drawn again in one copy.
+void ShowSplitOnTable(int seat, int source, int newHand) {
+    if (!TableGraphicsAttached()) return;
+    const int newSlot = newHand * 10;
+    const RegionRect cut = RegionRectangle(8);
+    if (game.CutCardOut > 0 && cut.X != 9999 &&
+        game.CardPlace[static_cast<std::size_t>(newSlot)].x() < cut.X + cut.X + cut.Width) {
+        RestoreBackgroundClipped(TableTargets().Back, cut.X, cut.Y, cut.Width, cut.Height);
+        CopyRectToScreen(cut.X, cut.Y, cut.Width, cut.Height);
+        game.SeatDirtyRect[8][0] = 9999;
+    }
+    if (game.RealisticTable || game.LifelikeOnStandard) return;
+    if (game.SplitCount != 0 && game.SplitCount != 2) return;
+    const int f = seat * 60;
+    const QPoint pb = game.CardPlace[static_cast<std::size_t>(source)];
+    EraseRect(pb.x(), pb.y(), game.CardWidth, game.CardHeight);
+    BeginDeferredRedraw();
+    AddDirtyRect(pb.x(), pb.y(), game.CardWidth, game.CardHeight);
+    for (int k : {0, 2, 3}) DrawSpotBets(seat * 6 + k, 1);
+    if (Money(seat * 6 + 4, Tip) > Currency{}) DrawSpotBets(seat * 6 + 4, 1);
+    for (int slot = f; slot <= f + 49; ++slot)
+        if (Value(slot) > 0) DrawCardAtSlot(slot, Code(slot), 1);
+    FlushDeferredRedraw();
 }
 
 }  // namespace
@@ -128,6 +155,7 @@ void CmdSplitClick() {
     const int h = game.CurrentHand;
     game.HandLog[static_cast<std::size_t>(newHand)].Split = 'Y';
     game.NextCardSlot -= 1;
+    const int source = game.NextCardSlot;
     MoveCard(game.NextCardSlot, newHand * 10);
     for (int k : {MainBet, Box2MainBet, Box3MainBet}) Money(newHand, k) = Money(h, k);
     if (tournament && computerSeat && seat >= 1 && seat <= 7) game.SeatStake[static_cast<std::size_t>(seat)] += Money(newHand, MainBet);
@@ -135,6 +163,7 @@ void CmdSplitClick() {
     game.DragExtra1 = Currency{};
     game.DragExtra2 = Currency{};
     game.HandOwner[static_cast<std::size_t>(newHand)] = computerSeat ? SpotState::ComputerSplit : SpotState::HumanSplit;
+    ShowSplitOnTable(seat, source, newHand);
     DrawSpotBets(newHand, 1);
     WaitSeconds(game.PlayerDelay / 2.0f);
     game.CardCounted[static_cast<std::size_t>(newHand * 10)] = 'Y';

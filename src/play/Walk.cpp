@@ -60,7 +60,16 @@ Step WalkHand(int h) {
     const bool splitHand = Owner(h) == SpotState::HumanSplit || Owner(h) == SpotState::ComputerSplit;
     if (splitHand && Value(s) >= 1 && Value(s + 1) == 0 && !GetOption(OptSevenAndAHalf)) {
         WaitSeconds(game.DealDelay);
+        // From the second split on the new card may cover the seat's later hands: they are drawn again over it.
+        const bool redrawLater = game.SplitCount >= 2;
+        if (redrawLater) BeginDeferredRedraw();
         DealCardToSlot(s + 1, 1, 0.0f);
+        if (redrawLater) {
+            if (TableGraphicsAttached())
+                for (int slot = game.NextCardSlot + 1; slot <= seat * 60 + 59 && slot < state::CardSlotCount; ++slot)
+                    if (slot >= 0 && Value(slot) > 0) DrawCardAtSlot(slot, Code(slot), 1);
+            FlushDeferredRedraw();
+        }
         SpeakHandTotal(s);
         if (GetOption(OptDoubleAfterSplit) && DoubleAllowed(s)) SetPlayButtonState(PlayButton::Double, -1);
         if (SplitAllowed(s) && (Value(s) != 1 || GetOption(OptResplitAces)) &&

@@ -1,4 +1,5 @@
 #pragma once
+#include <QRect>
 #include <QString>
 
 namespace dmbj {
@@ -12,6 +13,16 @@ void RevealDealerHoleCard();
 
 // In face-down games redraws a hand's cards face up ("U...") or face down (anything else).
 void TurnUpHandCards(int firstSlot, const QString& how);
+
+// The rectangle a seat's hand (6..47) covers with its cards, by the seat's card layout; empty for other hands.
+QRect HandCardRect(int hand);
+
+// Takes the cards of a hand (0..48) off the table: their values and codes are cleared and their places erased
+// in the back buffer (shown by the caller). RoundCards keeps them.
+void ClearHandCards(int hand);
+
+// Redraws a user's betting spot with its bets and every card of the seat's hands, in one screen copy.
+void RedrawHand(int spot);
 
 // Repaints the table regions from the background and redraws the bets and the tray; every slot's card value
 // is erased (RoundCards keeps the round's cards).

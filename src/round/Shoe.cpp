@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "geometry/CardImages.h"
+#include "presentation/BackBuffer.h"
 #include "presentation/CardDrawing.h"
 #include "presentation/Sound.h"
 #include "presentation/StatusLine.h"
@@ -52,6 +54,8 @@ void CutCardCheck() {
             MarkActiveSpot(marker);
             WaitSeconds(game.PlayerDelay / 2);
         }
+        // The cut card borrowed the card work picture.
+        if (TableGraphicsAttached()) CardArtPictures().cardarea.SetPixelSize(game.CardHeight, game.CardHeight);
     }
 }
 

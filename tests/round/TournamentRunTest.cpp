@@ -58,7 +58,7 @@ public:
 
 TEST_F(TournamentRun, FourRoundsRunToTheirEndWithTheSeatsChipsKeptAndEveryHandRecorded) {
     for (auto& kind : game.CurrentTournamentDef.RoundKind) kind = 2;  // second place goes on too
-    SeedRandom(5);
+    SeedRandom(53);
     // The cards, stakes and dealer hand of each hand as the play went, taken at every pass of events.
     // Every seat plays with the habits the table gives it (the betting lays the table out again and lets every
     // computer seat double and split), so each seat's split hands are followed too.
