@@ -8,6 +8,7 @@
 #include "geometry/TableFormats.h"
 #include "geometry/TablePictures.h"
 #include "pending/Pending.h"
+#include "presentation/TableControls.h"
 #include "round/Timers.h"
 #include "session/Options.h"
 #include "session/ProgramEnd.h"
@@ -148,6 +149,7 @@ TableForm::~TableForm() {
         t.Strip = 0;
         t.RefreshStrip = nullptr;
     }
+    if (TableControls().frmtable == this) TableControls() = {};
 }
 
 void TableForm::MakeTournamentPanel() {
@@ -276,6 +278,7 @@ void TableForm::AttachDrawTargets() {
     t.StripLeft = cmdcont->Left();
     PictureBox* strip = cmdcont;
     t.RefreshStrip = [strip] { strip->Refresh(); };
+    TableControls() = {statbox, cmdlimit, cmdlimitback, pnlnum, this};
 }
 
 void TableForm::SizeBackBuffer() {

@@ -14,6 +14,7 @@
 #include "presentation/Chips.h"
 #include "presentation/Sound.h"
 #include "presentation/StatusLine.h"
+#include "presentation/LimitSign.h"
 #include "round/BettingPhase.h"
 #include "round/HotSeat.h"
 #include "round/Pace.h"
@@ -39,7 +40,6 @@ namespace dmbj {
 // Round engine.
 void RefreshCountDisplay();
 // Table geometry and images; input.
-void ApplyTableLimits(int pair);
 // Tournaments.
 void OpenSettingsForTournamentFormat();
 // Statistics.

@@ -5,6 +5,7 @@
 #include "play/MoneyTable.h"
 #include "play/PlayInternal.h"
 #include "play/Settlement.h"
+#include "presentation/OutcomeLabels.h"
 #include "session/Options.h"
 
 namespace dmbj {
@@ -29,17 +30,7 @@ bool OutcomeIsFinal(const QString& outcome, int hand) {
 
 namespace play {
 
-void LayOutcomeLabel(const QString& outcome, int /*hand*/) {
-    game.OutcomeLabelX = 0;
-    int index = 0;
-    if (Is(outcome, " Push ")) index = 0;
-    else if (Is(outcome, " Bust ")) index = 1;
-    else if (Is(outcome, " 21 ")) index = 2;
-    else if (Is(outcome, " Lose ") || Is(outcome, " Surrender ")) index = 3;
-    else if (Is(outcome, " Win ")) index = 4;
-    else if (Is(outcome, " Bonus ")) index = 5;
-    game.OutcomeArtRow = index;
-}
+void LayOutcomeLabel(const QString& outcome, int hand) { DrawOutcomeLabel(outcome, hand); }
 
 void RemoveHandFromTable(const QString& outcome, int hand) {
     if (Is(outcome, " Lose ") || Is(outcome, " Bust ")) {

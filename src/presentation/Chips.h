@@ -1,20 +1,52 @@
 #pragma once
+// Money shown as chips: the denominations' breakdown of an amount, one chip of a stack, the user's chip rack, the
+// stacks of every bet at the hands with the seats' money labels, chips gliding across the table and the chips the
+// pointer carries. Everything draws into the back buffer and reaches the screen through the rectangle services of
+// presentation/BackBuffer.h; with no table attached only the bookkeeping runs.
+#include <QString>
+#include <cstdint>
+
 #include "platform/Currency.h"
 
 namespace dmbj {
 
-// Draws the chips of a spot's bets and the seat's money label (spot -1 every spot, 0 nothing). Mode 5 draws the
-// insurance chips and records whether the seat has any on the felt.
-void DrawSpotBets(int spot, int mode);
+// --- Breakdown ---
 
-// Recomputes the chip rack from the bankroll (stack -1) and redraws it.
+// The index (0 the $1000 chip .. 6 the smallest chip) of the next chip an amount is made of, or -1 when no chip
+// fits the rest. `everyChip` takes every chip that fits (the stacks of less than 2.50).
+int NextChipIndex(Currency rest, bool everyChip = false);
+// Number of chips the breakdown gives for an amount, after an amount of x.25 or x.75 is lowered by 0.25.
+int CountChipsForAmount(Currency amount);
+// Rounds a computed bet to an amount chips pay easily (mode 0: above 10 to fives, then above 75 to quarters, then
+// above 300 to hundreds), in place; also returns it as a 16-bit integer.
+std::int16_t RoundBetAmount(std::int32_t& amount, int mode);
+// An amount as the table prints it: "$1,234" when whole, "$1,234.50" otherwise.
+QString ChipMoneyText(Currency amount);
+
+// --- Drawing ---
+
+// Draws one chip into the back buffer with its top-left corner at (x, y): `chip` is the rack stack 0..6 whose face
+// it takes, or 7 for the 0.50 piece inside a stack of less than 2.50; `position` is the number of chips above it
+// (0: the top chip, drawn whole; the others show their edge).
+void DrawChipInStack(int x, int y, int chip, int position);
+
+// Brings the rack up to date: stack -1 recomputes every stack from the bankroll and draws those that changed;
+// 0..6 draws only that stack when its count differs from the one shown. Then prints the bankroll.
 void UpdateChipRack(int stack, int mode);
 
-// Number of chips that make up an amount, largest denominations first.
-int CountChipsForAmount(Currency amount);
+// Draws the chips of a hand's bets and the seat's money label (spot -1 every hand, 0 nothing). The mode says
+// which stacks are drawn and how the screen is updated: 0 erase and show, 1 draw over and show, 2 erase and
+// collect for a deferred redraw, 3 draw into the back buffer only, 5 the insurance only, 8 and 9 one side bet.
+void DrawSpotBets(int spot, int mode);
 
-// Moves chips worth the amount between two places of the table (with chip animation on).
+// Shows chips worth the amount gliding from one place to another (a hand 1..48, 0 the insurance line of the
+// current hand's seat, -1 the house, -2 the rack), the offsets added to the end point. Moves no money; runs
+// only with chip animation on.
 void AnimateChipMove(int fromPlace, int toPlace, Currency amount, int xOffset, int yOffset);
+
+// The pointer handler of the table for chips: the pointer shape while a decision is awaited, the chip-count panel
+// beside the rack, and the chips carried at the pointer (button, shift as the move event gives them).
+void TrackChipDrag(int button, int shift, float x, float y);
 
 // Sends the chips carried by the pointer back to the rack: the bankroll grows by the lifted amount.
 void ReturnCarriedChipsToRack();

@@ -1,15 +1,46 @@
 #include "presentation/StatusLine.h"
 
-#include "platform/Timer.h"
+#include <algorithm>
+
+#include "geometry/TablePictures.h"
+#include "platform/Controls3D.h"
+#include "platform/PictureSurface.h"
+#include "presentation/BackBuffer.h"
+#include "presentation/TableControls.h"
 #include "round/RoundCommon.h"
-#include "round/Timers.h"
 
 namespace dmbj {
 
+namespace {
+
+int Round(double v) { return static_cast<int>(RoundHalfEven(v)); }
+
+// The status box's place and size in window pixels, as the box itself holds them or, without a window, as last
+// placed (the box's designed height is 495 twips).
+struct BoxPlace {
+    int left, top, width, height;
+};
+BoxPlace StatusBoxPlace() {
+    if (Panel3D* box = TableControls().statbox)
+        return {Round(box->Left()), Round(box->Top()), Round(box->Width()), Round(box->Height())};
+    return {game.StatusLeft, Round(game.StatusTop), game.StatusWidth, 495 / std::max(1, game.TwipsPerPixel)};
+}
+
+}  // namespace
+
 void ShowStatusMessage(const QString& text, float colour, int /*kind*/) {
+    Panel3D* box = TableControls().statbox;
     if (text.isEmpty()) {
         game.StatusText.clear();
         game.StatusVisible = false;
+        if (box) {
+            box->SetVisible(false);
+            box->SetCaption(QStringLiteral(" "));
+            box->Refresh();
+        }
+        // The table under the box shows again at once.
+        const BoxPlace p = StatusBoxPlace();
+        CopyRectToScreen(p.left - 1, p.top - 1, p.width + 1, p.height + 1);
         return;
     }
     if (game.StatusVisible && game.StatusText == text) return;
@@ -19,6 +50,48 @@ void ShowStatusMessage(const QString& text, float colour, int /*kind*/) {
     game.StatusText = text;
     game.StatusColor = colour;
     game.StatusVisible = true;
+
+    // The box is as wide as the text in the back buffer's font, centred on the window, and placed by the layout.
+    const PictureSurface* back = TableTargets().BackSurface;
+    const int w = back ? Round(back->TextWidth(text)) : 0;
+    const double s = static_cast<double>(game.TableScaleNum) / std::max(1, game.TableScaleDen);
+    const double outer = game.TableWindowWidth / std::max(1, game.TwipsPerPixel);
+    int x = Round((outer - w) / 2.0);
+    if (game.CurrentDealerSide == DealerSide::Left) x = Round(x - 55 * s);
+    else if (game.CurrentDealerSide == DealerSide::Right) x = Round(x + 55 * s);
+    if (box) {
+        box->SetCaption(QStringLiteral(" "));
+        box->SetForeColor(static_cast<ColorRef>(static_cast<std::uint32_t>(colour)));
+        box->SetWidth(w);
+        box->SetCaption(text);
+        box->SetVisible(true);
+        box->Refresh();
+    }
+    int left = x, width = w;
+    double top = game.TableHeight / 2.0 - 64 * s;
+    Panel3D* sign = TableControls().cmdlimitback;
+    const double signLeft = sign ? sign->Left() : 0, signTop = sign ? sign->Top() : 0;
+    const double signWidth = sign ? sign->Width() : 0, signHeight = sign ? sign->Height() : 0;
+    if (GetOption(OptMultiAction)) {
+        top = signHeight;
+        left = 0;
+        width = Round(signWidth);
+    }
+    if (GetOption(OptHeadsUp)) {
+        top = signTop + signHeight + 6;
+        left = Round(signLeft);
+        width = Round(signWidth);
+    }
+    if (game.CurrentDealerSide != DealerSide::Top) top = game.TableHeight / 2.0 - 40 * s;
+    game.StatusLeft = left;
+    game.StatusTop = top;
+    game.StatusWidth = width;
+    if (box) {
+        box->SetLeft(left);
+        box->SetTop(top);
+        box->SetWidth(width);
+        box->Refresh();
+    }
 }
 
 namespace {
@@ -58,16 +131,6 @@ QString ToolCaption(const QString& band, const QString& name) {
 bool ToolEnabled(const QString& band, const QString& name) {
     auto it = game.Tools.find(ToolKey(band, name));
     return it == game.Tools.end() || it->second.Enabled;
-}
-
-void MarkActiveSpot(int position) {
-    game.MarkerPosition = position;
-    Timer& t = MarkerTimer();
-    t.SetEnabled(false);
-    game.MarkerTimerArmed = position != 0;
-    if (position == 0) return;
-    t.SetInterval(4000);
-    t.SetEnabled(true);
 }
 
 }  // namespace dmbj

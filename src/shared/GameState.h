@@ -22,6 +22,7 @@
 #include "shared/state/StrategyState.h"
 #include "shared/state/CardArtState.h"
 #include "shared/state/TableLayoutState.h"
+#include "shared/state/ChipDisplayState.h"
 
 namespace dmbj {
 
@@ -45,7 +46,8 @@ struct GameState : state::PlayerState,
                    state::WindowsState,
                    state::PendingState,
                    state::CardArtState,
-                   state::TableLayoutState {};
+                   state::TableLayoutState,
+                   state::ChipDisplayState {};
 
 extern GameState game;
 

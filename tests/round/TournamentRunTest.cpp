@@ -272,7 +272,10 @@ TEST_F(TournamentRun, AHeldChipPanelShowsAnotherSeatsChipsInTheRackUntilItIsLetG
     game.SeatChips[2] = Currency(1125);
     ChipPanelPress(1);  // seat 2
     EXPECT_NE(game.RackChipsShown, own);
-    EXPECT_EQ(game.RackChipsShown[0], 1);  // one 1000 chip of seat 2's 1,125
+    Currency shown{};  // the rack holds seat 2's 1,125 (stack k holds chips of ChipValues[6 - k])
+    for (std::size_t k = 0; k < 7; ++k)
+        shown += Currency::FromRaw(game.ChipValues[6 - k].Raw() * game.RackChipsShown[k]);
+    EXPECT_EQ(shown, Currency(1125));
     EXPECT_EQ(game.Bankroll, Currency(500));
     ChipPanelRelease(1);
     EXPECT_EQ(game.RackChipsShown, own);

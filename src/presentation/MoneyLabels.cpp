@@ -1,0 +1,319 @@
+// The chip stacks of every bet at the hands, and the seats' money labels.
+#include <algorithm>
+
+#include "geometry/DiscardTray.h"
+#include "geometry/ShoePictures.h"
+#include "geometry/TablePictures.h"
+#include "platform/PictureSurface.h"
+#include "presentation/BackBuffer.h"
+#include "presentation/Chips.h"
+#include "session/Options.h"
+#include "shared/GameState.h"
+
+namespace dmbj {
+
+namespace {
+
+int Round(double v) { return static_cast<int>(RoundHalfEven(v)); }
+
+std::size_t At(int i) { return static_cast<std::size_t>(i); }
+
+Currency& Money(int hand, int kind) { return game.MoneyTable[At(hand)][At(kind)]; }
+
+bool HumanHand(int h) {
+    const SpotState o = game.HandOwner[At(h)];
+    return o == SpotState::Human || o == SpotState::HumanSplit;
+}
+
+bool ComputerHand(int h) {
+    const SpotState o = game.HandOwner[At(h)];
+    return o == SpotState::Computer || o == SpotState::ComputerSplit;
+}
+
+// The user spot 1..7 whose hand is h, 0 for none.
+int UserSpotOf(int h) {
+    const int spots[7] = {game.UserSpot1, game.UserSpot2, game.UserSpot3, game.UserSpot4,
+                          game.UserSpot5, game.UserSpot6, game.UserSpot7};
+    for (int n = 0; n < 7; ++n)
+        if (spots[n] == h && h > 0) return n + 1;
+    return 0;
+}
+
+// What the seat's label last covered (left, right), so that a shorter text leaves none of a longer one behind.
+std::array<std::pair<int, int>, 8> labelExtent{};
+
+void DrawSeatLabel(int s) {
+    Currency total{};
+    for (int h = 6 * s; h <= 6 * s + 5; ++h) {
+        if (static_cast<int>(game.HandOwner[At(h)]) <= 0) continue;
+        for (int k = 0; k < BetKindCount; ++k)
+            if (k != BetKind::Tip && k != BetKind::TipWinnings) total += Money(h, k);
+    }
+    game.SeatBetTotal = total;
+
+    PictureSurface* back = TableTargets().BackSurface;
+    const GdiHandle dc = TableTargets().Back;
+    if (back == nullptr || dc == 0) return;
+    const int cw = game.ChipWidth, ch = game.ChipHeight;
+    // The whole amount is printed: a label longer than its field widens the area it clears.
+    const QString text = ChipMoneyText(total);
+    const QString field = text.leftJustified(10, QLatin1Char(' '));
+    int x = Round(game.BetPlace[At(6 * s)].x() - cw / 4.0);
+    if (game.LifelikeActive || game.RealisticTable) x = game.SeatLabelX[At(s)];
+    int y = game.BetPlace[At(6 * s)].y() + ch;
+    if (GetOption(OptHeadsUp)) {
+        x = game.RackX;
+        y = game.RackY - 28;
+    }
+    const int textX = Round(x - back->TextWidth(text) / 2 + 1.1 * cw);
+    const int textRight = textX + static_cast<int>(std::ceil(back->TextWidth(text)));
+    int left = std::min(x, textX), right = std::max(x + Round(2.2 * cw), textRight);
+    auto& last = labelExtent[At(s)];
+    if (last.second > last.first) {
+        left = std::min(left, last.first);
+        right = std::max(right, last.second);
+    }
+    last = {std::min(x, textX), std::max(x + Round(2.2 * cw), textRight)};
+    const int height = Round(0.68 * ch);
+    RestoreBackgroundClipped(dc, left, y, right - left, height);
+    const auto colour = static_cast<ColorRef>(GetOption(OptLifelike) ? static_cast<std::int32_t>(game.CircleColor)
+                                                                      : game.CurrentPlayer.ChipTextColor);
+    if (back->ForeColor() != colour) back->SetForeColor(colour);
+    TextOutA(dc, textX, y, field, static_cast<int>(field.size()));
+    CopyRectToScreen(left, y, right - left, height);
+}
+
+// Draws the chips of an amount as a stack with its bottom chip at (x, y); returns the y above the top chip. The
+// box's region top is lowered to each chip drawn.
+int DrawStack(Currency amount, int x, int y, int* regionTop) {
+    const bool small = amount < Currency::FromRaw(25000);
+    const Currency held = game.ChipValues[6];
+    if (small) game.ChipValues[6] = Currency::FromRaw(5000);
+    const Currency half = Currency::FromRaw(5000);
+    int position = 2;
+    // A stack never climbs past the table's top: the chips beyond are not drawn.
+    const int most = std::max(1, (y + game.ChipHeight) / std::max(1, game.ChipStep) + 1);
+    int drawn = 0;
+    Currency rest = amount;
+    for (int i = NextChipIndex(rest, small); i >= 0; i = NextChipIndex(rest, small)) {
+        const Currency value = game.ChipValues[At(i)];
+        rest -= value;
+        position = rest > half ? position + 1 : 0;
+        if (drawn++ < most) {
+            const int chip = small && value == half ? 7 : 6 - i;
+            DrawChipInStack(x, y, chip, position);
+            if (regionTop) *regionTop = std::min(*regionTop, y);
+            y -= game.ChipStep;
+        } else if (rest > Currency(2000)) {
+            // Far past the top: the rest would only be counted.
+            break;
+        }
+    }
+    game.ChipValues[6] = held;
+    if (GetOption(OptTwoFiftyChips)) game.ChipValues[6] = Currency::FromRaw(25000);
+    return y;
+}
+
+void DrawMarkerButton(int x, int y) {
+    const GdiHandle dc = TableTargets().Back, art = game.ChipImageDC;
+    if (dc == 0 || art == 0) return;
+    const int cw = game.ChipWidth, ch = game.ChipHeight;
+    BitBlt(dc, x, y, cw, ch, art, game.ChipArtLeft + 7 * (cw + 1), game.ChipFaceTop, SRCAND);
+    BitBlt(dc, x, y, cw, ch, art, game.ChipArtLeft + 9 * (cw + 1), game.ChipFaceTop, SRCINVERT);
+}
+
+void DrawHandBets(int h, int mode) {
+    const int s = h / 6;
+    const int bx = game.BetPlace[At(h)].x(), by = game.BetPlace[At(h)].y();
+    const int cw = game.ChipWidth, ch = game.ChipHeight, step = game.ChipStep;
+    const int n = UserSpotOf(h);
+    const int ax = game.SideBetAX[At(n)], bxs = game.SideBetBX[At(n)], sy = game.SideBetY[At(n)];
+    const bool multiAction = GetOption(OptMultiAction);
+    const bool sitsOut = h >= 12 && h <= 41 && s < static_cast<int>(game.SitsOut.size()) && game.SitsOut[At(s)] != 0;
+    const bool layout1 = game.SeatLayoutKind[At(s)] == 1;
+    const bool attached = TableTargets().Back != 0;
+
+    if ((HumanHand(h) || game.TournamentMode)) DrawSeatLabel(s);
+
+    // The hand's redraw region.
+    int w = game.SeatSplitCount[At(s)] <= 1 && h % 6 <= 1 ? 2 * cw : cw;
+    int rx = bx + 2 * cw - w + (layout1 ? cw : 0);
+    int top = game.HandStackTopY[At(h)];
+    int height = by + ch - top;
+    const auto& drawn = game.DrawnMoney[At(h)];
+    const bool sideMoney = Money(h, BetKind::SideBetA) + Money(h, BetKind::SideBetB) > Currency{} ||
+                           drawn[At(BetKind::SideBetA)] + drawn[At(BetKind::SideBetB)] > 0;
+    if (sideMoney && n > 0) {
+        rx = Round(ax - cw / 2.0);
+        w = bxs - ax + cw;
+    }
+    if (mode == 8 || mode == 9) {
+        rx = Round((mode == 8 ? bxs : ax) - cw / 2.0);
+        w = cw;
+        height = sy + 2 * ch - top;
+    }
+
+    // Insurance that shrank leaves the chips it no longer holds to be erased.
+    const int insuranceBottom = Round(game.SeatSpotY[At(s)] + 1.5 * ch);
+    if (drawn[At(BetKind::Insurance)] > RoundHalfEven(2.0 * Money(h, BetKind::Insurance).ToDouble())) {
+        const int iy = game.InsuranceStackY[At(h)];
+        const int ix = Round(rx + cw / 2.0);
+        if (mode == 3) EraseRect(ix, iy, cw, insuranceBottom - iy);
+        else EraseRectAndShow(ix, iy, cw, insuranceBottom - iy);
+    }
+
+    if (mode == 1 || mode == 3 || mode == 5) {
+        RememberScreenRect(rx, top, w, height);
+    } else {
+        if (mode == 2 && !multiAction && game.CurrentDealerSide == DealerSide::Top) {
+            const int cardY = game.CardPlace[At(10 * h)].y();
+            top = cardY + game.CardHeight;
+            height = by + ch - top;
+            if (game.SeatLayoutKind[At(s)] == 1 || game.SeatLayoutKind[At(s)] == 2) {
+                top = cardY + game.CardHeight - game.CardWidth;
+                height = game.CardWidth;
+            }
+        }
+        EraseRect(rx, top, w, height);
+    }
+    if (s >= 0 && s <= 8) ExtendRegionRect(s, rx, top, w, height);
+
+    auto& region = game.HandStackRegion[At(h)];
+    region[1] = by;
+    region[2] = game.SeatBetStackY[At(s)][1];
+    region[3] = game.SeatBetStackY[At(s)][2];
+
+    int kinds[18];
+    int kindCount = 0;
+    if (mode == 8 || mode == 9 || mode == 5) kinds[kindCount++] = mode;
+    else if (sitsOut) kinds[kindCount++] = BetKind::MainBet;
+    else
+        for (int k = 0; k <= (multiAction ? 17 : 9); ++k) kinds[kindCount++] = k;
+
+    int lastInsuranceY = 32000;
+    for (int i = 0; i < kindCount; ++i) {
+        const int kind = kinds[i];
+        if (kind == 1 || kind == 11 || kind == 15) continue;
+        if (ComputerHand(h) && kind >= 5 && kind <= 9) continue;
+        // Side bets lie only at the user's own spots.
+        if ((kind == BetKind::SideBetA || kind == BetKind::SideBetB) && n == 0) continue;
+        const Currency amount = Money(h, kind);
+        const auto twice = static_cast<std::int32_t>(RoundHalfEven(2.0 * amount.ToDouble()));
+        int x = bx + cw, y = by;
+        switch (kind) {
+            case 0: y = by - ch + step; break;
+            case 3: x = layout1 ? bx + 2 * cw : bx; break;
+            case 4:
+                x = Round(bx + cw / 2.0) + (layout1 ? cw : 0);
+                y = region[1] - 2 * step;
+                break;
+            case 5:
+                x = Round(bx + cw / 2.0);
+                y = Round(game.SeatSpotY[At(s)] + ch / 2.0);
+                break;
+            case 6: y = Round(game.SeatSpotY[At(s)] + 1.5 * ch + step); break;
+            case 7:
+                x = bx;
+                y = Round(game.SeatSpotY[At(s)] + 1.5 * ch + step);
+                break;
+            case 8:
+                x = Round(bxs - cw / 2.0);
+                y = Round(sy - ch / 2.0);
+                break;
+            case 9:
+                x = Round(ax - cw / 2.0);
+                y = Round(sy - ch / 2.0);
+                break;
+            case 10: case 14: y = game.SeatBetStackY[At(s)][kind == 10 ? 1 : 2] - ch + step; break;
+            case 12: case 16: y = game.SeatBetStackY[At(s)][kind == 12 ? 1 : 2]; break;
+            case 13: case 17:
+                x = layout1 ? bx + 2 * cw : bx;
+                y = game.SeatBetStackY[At(s)][kind == 13 ? 1 : 2];
+                break;
+            default: break;
+        }
+        int next = y;
+        if (!(drawn[At(kind)] == twice && amount <= Currency{})) {
+            if (attached && (kind == BetKind::SideBetA || (kind == BetKind::SideBetB && h == 6 &&
+                                                           game.CurrentDealerSide == DealerSide::Right))) {
+                DrawDiscardTrayFrame(3);
+                DrawDiscardTray(0);
+            }
+            game.DrawnMoney[At(h)][At(kind)] = twice;
+            int* boxTop = nullptr;
+            if (kind == 2 || kind == 3) boxTop = &region[1];
+            else if (kind == 12 || kind == 13) boxTop = &region[2];
+            else if (kind == 16 || kind == 17) boxTop = &region[3];
+            next = DrawStack(amount, x, y, boxTop);
+        }
+        // The marker button: on a surrendered bet's chips, or on the empty spot of a seat that sits out.
+        const bool surrendered = s >= 1 && s <= 7 && game.SeatSurrendered[At(s - 1)];
+        if (((amount > Currency{} && surrendered && h == 6 * s) || sitsOut) &&
+            (((kind == 2 || kind == 12 || kind == 16) && surrendered) || (h == 6 * s && sitsOut))) {
+            DrawMarkerButton(bx + cw, next);
+            next -= step;
+        }
+        const int lastY = next == y ? y : next + step;
+        if (kind == BetKind::Insurance) {
+            game.InsuranceStackY[At(h)] = std::min(game.InsuranceStackY[At(h)], lastY);
+            lastInsuranceY = lastY;
+        }
+        game.HandStackTopY[At(h)] = std::min(game.HandStackTopY[At(h)], lastY);
+    }
+
+    if (mode == 5) {
+        const int ix = Round(bx + cw / 2.0), iy = game.InsuranceStackY[At(h)];
+        CopyRectToScreen(ix, iy, cw, insuranceBottom - iy);
+        if (s >= 0 && s <= 8) ExtendRegionRect(s, ix, iy, cw, insuranceBottom - iy);
+        if (s >= 1 && s <= 7) game.SeatStackTopY[At(s)] = lastInsuranceY;
+        return;
+    }
+    if (mode == 3) return;
+    auto& shown = ScreenUpdates();
+    if (game.HandStackTopY[At(h)] < shown.ErasedY) {
+        shown.ErasedHeight += shown.ErasedY - game.HandStackTopY[At(h)];
+        shown.ErasedY = game.HandStackTopY[At(h)];
+    }
+    if (mode == 2) BeginDeferredRedraw();
+    if (shown.ErasedHeight != 0) FlushErasedRect();
+    if (GetOption(OptHeadsUp) && shown.ErasedX + shown.ErasedWidth > game.RackStackPos[0].x() &&
+        game.RackChipsShown[0] == 1) {
+        game.RackChipsShown[0] = -1;
+        UpdateChipRack(0, 1);
+    }
+}
+
+}  // namespace
+
+void DrawSpotBets(int spot, int mode) {
+    if (spot == 0) return;
+    // What the round keeps of the drawing, whether or not a table is attached.
+    const auto keep = [mode](int h) {
+        // With humans taking turns, the seats they may take keep the money last drawn on their spots: their bets
+        // are checked against the limits with it, and the end of a hand leaves it out of their chips.
+        if (const int seat = h / 6; game.MultiHuman && seat >= 3 && seat <= 5) {
+            Currency money{};
+            for (int k = seat * 6; k <= seat * 6 + 4; ++k)
+                for (int kind = BetKind::DoubleDown; kind <= BetKind::BlackjackBonus; ++kind) money += Money(k, kind);
+            game.SeatMoney[At(seat)] = money;
+        }
+        if (const int seat = h / 6; mode == 5 && seat >= 1 && seat <= 7) {
+            game.SeatStackTopY[At(seat)] = 32000;
+            game.InsuranceChipsShown[At(seat - 1)] = CountChipsForAmount(Money(h, BetKind::Insurance));
+        }
+    };
+    if (spot < 0) {
+        for (int h = 6; h <= 47; ++h) keep(h);
+    } else if (spot <= 47) {
+        keep(spot);
+    }
+    int first = 6, last = std::min(game.SeatCount, 7) * 6 + 5;
+    if (GetOption(OptMultiAction)) {
+        first = 12;
+        last = 41;
+    }
+    for (int h = first; h <= last; ++h)
+        if ((spot == h || spot == -1) && static_cast<int>(game.HandOwner[At(h)]) > 0) DrawHandBets(h, mode);
+}
+
+}  // namespace dmbj
