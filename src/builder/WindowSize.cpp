@@ -83,7 +83,8 @@ void FitTableWindow() {
     game.TableClientHeight = area.height();
     game.BackBufferHeight = area.height();
     game.BackBufferWidth = area.width();
-    SizeBackSurface();
+    // A half-size table keeps the buffer it was sized with: it is painted at half scale.
+    if (!(GetOption(OptHalfSizeBuffer) && game.TableWidth != 640)) SizeBackSurface();
     game.ResizeSuppressed = false;
 }
 

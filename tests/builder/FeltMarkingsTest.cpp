@@ -111,7 +111,10 @@ TEST_F(FeltPainting, LabelsAndCirclesFollowTheSideBetOnOffer) {
             EXPECT_EQ(At(x, 348 + 16), c.secondCircle ? Green : Felt) << x;
             EXPECT_EQ(InsideCount(x, 348, 13.5, Green) > 0, !c.second.isEmpty()) << x;
         }
-        // The pens the markings leave: round(3 u) and black.
+        // The pens the markings leave: round(3 u) and black (the closing of the build puts the pen back to 1, so
+        // the step runs once more on the built table).
+        back->SetDrawWidth(1);
+        PaintFeltMarkings();
         EXPECT_EQ(back->DrawWidth(), 3);
         EXPECT_EQ(back->ForeColor(), RGB(0, 0, 0));
     }
@@ -233,6 +236,8 @@ TEST_F(FeltPainting, RealisticTableShrinksAndDrawsThePairsCloser) {
     EXPECT_EQ(texts[2].bounds.topLeft(), QPointF(649 - 6, 442));
     EXPECT_EQ(At(525, 452 - 12), Cream);
     EXPECT_EQ(At(525 + 17, 452), Cream);
+    back->SetDrawWidth(1);  // put back by the closing of the build; the markings set it again
+    PaintFeltMarkings();
     EXPECT_EQ(back->DrawWidth(), 4);
     EXPECT_EQ(back->FontSize(), 12);
 }
@@ -316,6 +321,8 @@ TEST_F(FeltPainting, MultiActionBoxesAt640) {
         // The side columns reach over the table's edges.
         EXPECT_EQ(At(71, 320), Green);
         EXPECT_EQ(At(569, 320), Green);
+        back->SetDrawWidth(1);  // put back by the closing of the build; the boxes leave round(4 u)
+        PaintMultiActionBetBoxes();
         EXPECT_EQ(back->DrawWidth(), 4);
     }
 }
