@@ -4,6 +4,8 @@
 
 #include "builder/TableBuilder.h"
 #include "geometry/TableFormats.h"
+#include "geometry/TablePictures.h"
+#include "platform/PictureSurface.h"
 #include "platform/Clock.h"
 #include "session/Options.h"
 #include "shared/GameState.h"
@@ -12,8 +14,17 @@
 namespace dmbj {
 namespace {
 
+// The back buffer the build paints into, as the table window's would be.
+PictureSurface& Back() {
+    static PictureSurface back(1600, 1100, RGB(0, 0, 0));
+    return back;
+}
+
 void FreshTable(int format, int option) {
     game = GameState{};
+    // The shipped pictures of the build tree.
+    game.AppFolder = game.DataPath = QStringLiteral(DMBJ_BUILD_SHARE_DIR "/");
+    AttachBackBuffer(&Back());
     auto& p = game.CurrentPlayer;
     p.OptionFlagsLow.fill('N');
     p.OptionFlagsHigh.fill('N');
