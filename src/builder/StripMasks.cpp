@@ -8,6 +8,7 @@
 #include "geometry/ShoePictures.h"
 #include "geometry/TablePictures.h"
 #include "geometry/TableWindow.h"
+#include "presentation/CardDrawing.h"
 #include "pending/Pending.h"
 #include "session/Options.h"
 #include "shared/GameState.h"
@@ -61,6 +62,8 @@ void PlaceStripBackdropAndMasks() {
         if (back) PaintStripBackdrop(*back, CurrentStripBox());
         SetTableControlVisible(QStringLiteral("cmdcont"), true);
     }
+    // The dealer's cards turn over in a picture of one card.
+    if (GetOption(OptAnimateDealerCards)) FlipArea().SetPixelSize(game.CardWidth, game.CardHeight);
     game.CardMotion = 0;
 }
 

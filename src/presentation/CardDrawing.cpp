@@ -22,12 +22,6 @@ namespace {
 int R(double v) { return static_cast<int>(RoundHalfEven(v)); }
 int Trunc(double v) { return static_cast<int>(std::trunc(v)); }
 
-// The turning picture `fliparea` of the table window.
-PictureSurface& FlipArea() {
-    static PictureSurface p(1, 1);
-    return p;
-}
-
 // A bent card corner laid over some of the dealer's face-down cards on the small Heads-Up table.
 PictureSurface& WarpPicture() {
     static PictureSurface p(14, 12, RGB(255, 255, 255));
@@ -384,6 +378,12 @@ void DrawCard(int slot, int card, int face, int motion) {
 }
 
 }  // namespace
+
+// The turning picture `fliparea` of the table window.
+PictureSurface& FlipArea() {
+    static PictureSurface p(1, 1);
+    return p;
+}
 
 void DrawCardAtSlot(int slot, int card, int face) {
     int motion = game.CardMotion;

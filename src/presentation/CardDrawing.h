@@ -2,11 +2,15 @@
 #include <QRect>
 #include <QString>
 
+#include "platform/PictureSurface.h"
+
 namespace dmbj {
 
 // Puts a card at a card slot face up (1) or face down (0). Records the face, counts the card the first time it
 // is seen face up, and draws it when table graphics exist. A slot without a card (CardValues 0) is left alone.
 void DrawCardAtSlot(int slot, int card, int face);
+// The picture a dealer's card turns over in (the table window's `fliparea`).
+PictureSurface& FlipArea();
 
 // Turns the dealer's hole card face up.
 void RevealDealerHoleCard();

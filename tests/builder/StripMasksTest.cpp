@@ -10,6 +10,7 @@
 #include "builder/TablePainting.h"
 #include "geometry/ShoePictures.h"
 #include "geometry/TablePictures.h"
+#include "presentation/CardDrawing.h"
 
 namespace dmbj::test {
 namespace {
@@ -75,6 +76,19 @@ TEST_F(StripMasks, LifelikeTableHidesTheStripAndPaintsNoStripes) {
     PlaceStripBackdropAndMasks();
     EXPECT_EQ(b.Pixel(601, 5), 0u);
     EXPECT_EQ(b.DrawWidth(), 1);
+}
+
+TEST_F(StripMasks, TheTurningPictureTakesTheCardSizeWhenTheDealersCardsTurn) {
+    Back(800, 550);
+    FlipArea().SetPixelSize(10, 10);
+    game.CardWidth = 71;
+    game.CardHeight = 96;
+    PlaceStripBackdropAndMasks();
+    EXPECT_EQ(FlipArea().Width(), 10);  // not animated: it keeps its size
+    Set(OptAnimateDealerCards);
+    PlaceStripBackdropAndMasks();
+    EXPECT_EQ(FlipArea().Width(), 71);
+    EXPECT_EQ(FlipArea().Height(), 96);
 }
 
 TEST_F(StripMasks, MaskFilesBySize) {
