@@ -115,7 +115,7 @@ void ComputeCardArtMeasures() {
     game.CourtArtTop = 0;
 }
 
-void ComputeFaceLayout() {
+void ComputeFaceMarkPlaces() {
     const double w = game.CardWidth, h = game.CardHeight;
     auto x = [&](double k) { return Nearest(k * w / 67); };
     auto y = [&](double k) { return Nearest(k * h / 92); };
@@ -144,7 +144,11 @@ void ComputeFaceLayout() {
     game.CornerRankX2 = x(55.5);
     game.CornerRankY1 = y(4);
     game.CornerRankY2 = y(76);
+}
 
+void ComputeFaceLayout() {
+    const double w = game.CardWidth, h = game.CardHeight;
+    ComputeFaceMarkPlaces();
     game.CardSpacing = game.CardWidth;
 
     if (game.LifelikeActive) {

@@ -9,6 +9,10 @@ namespace dmbj {
 // chip sizes, the Heads-Up card size and every position in the card-set pictures.
 void ComputeCardArtMeasures();
 
+// Where the pips, court marks and corner marks go on a face of the card size in force, in proportion to the
+// 67 x 92 design card.
+void ComputeFaceMarkPlaces();
+
 // The face layout for the card size in force, the card spacing and the Lifelike corrections.
 void ComputeFaceLayout();
 

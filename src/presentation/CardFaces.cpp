@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "geometry/CardArtMetrics.h"
 #include "geometry/CardImages.h"
 #include "platform/Currency.h"
 #include "play/PlayButtons.h"
@@ -263,35 +264,7 @@ void ComposeCrosswiseFace(int slot, int code) {
     DrawLabel(m, h);
 }
 
-void ComputeFaceGeometry() {
-    const double w = game.CardWidth, h = game.CardHeight;
-    auto x = [&](double k) { return R(w * k / 67.0); };
-    auto y = [&](double k) { return R(h * k / 92.0); };
-    game.PipX13 = x(13);
-    game.PipX26 = x(26);
-    game.PipX39 = x(39);
-    game.PipY10 = y(10);
-    game.PipY19 = y(19);
-    game.PipY25 = y(25);
-    game.PipY29 = y(29);
-    game.PipY38 = y(38);
-    game.PipY48 = y(48);
-    game.PipY51 = y(51);
-    game.PipY57 = y(57);
-    game.PipY67 = y(67);
-    game.CourtPipX14 = x(14);
-    game.CourtPipX37 = x(37);
-    game.CourtPipY12 = y(12);
-    game.CourtPipY64 = y(64);
-    game.CornerSuitX1 = x(1);
-    game.CornerSuitY1 = y(17);
-    game.CornerSuitX2 = x(54.5);
-    game.CornerSuitY2 = y(65);
-    game.CornerRankX1 = x(2.5);
-    game.CornerRankY1 = y(4);
-    game.CornerRankX2 = x(55.5);
-    game.CornerRankY2 = y(76);
-}
+void ComputeFaceGeometry() { ComputeFaceMarkPlaces(); }
 
 int SetLifelikeCardSize(bool dealerCard) {
     const bool realistic = RealisticFormat();
