@@ -9,6 +9,7 @@
 #include "platform/TableScreen.h"
 #include "presentation/Chips.h"
 #include "presentation/StatusLine.h"
+#include "round/DealPhase.h"
 #include "tablewindow/TableWindowFixture.h"
 
 namespace dmbj::test {
@@ -51,17 +52,21 @@ protected:
 
     static const QImage& ScreenImage() { return TableWindow().Peek()->frmtableX->Screen().Image(); }
 
-    // The share of the card's inner pixels (inside a margin of a sixth of its size) that are near white.
-    static double WhiteShare(const QImage& img, int slot) {
-        const QPoint at = game.CardPlace[static_cast<std::size_t>(slot)];
-        const int w = game.CardWidth, h = game.CardHeight;
+    // The share of the rectangle's pixels that are near white.
+    static double WhiteShare(const QImage& img, const QRect& r) {
         int white = 0, all = 0;
-        for (int y = at.y() + h / 6; y < at.y() + h - h / 6; ++y)
-            for (int x = at.x() + w / 6; x < at.x() + w - w / 6; ++x, ++all) {
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x, ++all) {
                 const QColor c = img.pixelColor(x, y);
                 white += c.red() > 200 && c.green() > 200 && c.blue() > 200;
             }
         return all ? static_cast<double>(white) / all : 0;
+    }
+    // The card's inner pixels, inside a margin of a sixth of its size.
+    static double WhiteShare(const QImage& img, int slot) {
+        const QPoint at = game.CardPlace[static_cast<std::size_t>(slot)];
+        const int w = game.CardWidth, h = game.CardHeight;
+        return WhiteShare(img, QRect(at.x() + w / 6, at.y() + h / 6, w - w / 3, h - h / 3));
     }
 
     HookedSoundSink sound_;
@@ -75,8 +80,14 @@ TEST_F(PlayedRoundPixels, CardsChipsStatusAndOutcomeShowOnTheTable) {
     SeatPlayers({{seat, SpotState::Human, Currency(30)}});
     // The user holds T, 9; the dealer 7 up and a ten in the hole (17, stands): the user's 19 wins.
     ScriptShoe({Card(10), Card(7), Card(9, 2), Card(10, 1)});
-    // The bet lies on the spot as the betting left it.
+    // The bet lies on the spot as the betting left it; the dealer's cards go to their places as the deal sets them.
     onDealt_ = [spot] { DrawSpotBets(spot, 0); };
+    PrepareDealerCardPlaces();
+    // The up card lies over the right part of the hole card; the strip left of it is the hole card's own.
+    const QPoint up = game.CardPlace[0], hole = game.CardPlace[1];
+    ASSERT_GT(up.x() - hole.x(), 10);
+    const QRect holeStrip(hole.x() + 2, hole.y() + game.CardHeight / 6, up.x() - hole.x() - 4,
+                          game.CardHeight - game.CardHeight / 3);
     Deal();
     ASSERT_TRUE(Waiting());
 
@@ -85,7 +96,7 @@ TEST_F(PlayedRoundPixels, CardsChipsStatusAndOutcomeShowOnTheTable) {
     EXPECT_GT(WhiteShare(dealt, slot), 0.5);
     EXPECT_LT(WhiteShare(clean, slot), 0.05);
     // The hole card lies face down: its back is not a white face.
-    EXPECT_LT(WhiteShare(dealt, 1), 0.2);
+    EXPECT_LT(WhiteShare(dealt, holeStrip), 0.2);
     EXPECT_EQ(game.SlotFace[1], 0);
 
     // The bet of 30 is a stack of two chips (25 and 5): its top chip lies one chip step above its base, and
@@ -105,7 +116,7 @@ TEST_F(PlayedRoundPixels, CardsChipsStatusAndOutcomeShowOnTheTable) {
     Play("S");
     sound_.hook = nullptr;
     ASSERT_FALSE(settled.isNull()) << "no chips sound after a won hand";
-    EXPECT_GT(WhiteShare(settled, 1), 0.5) << "the hole card was turned";
+    EXPECT_GT(WhiteShare(settled, holeStrip), 0.5) << "the hole card was turned";
     // The label is the " Win " row of the label art, copied as it stands.
     const int lx = game.OutcomeLabelX, ly = game.OutcomeLabelY;
     const QImage* art = DcImage(game.PipImageDC);
