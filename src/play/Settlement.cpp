@@ -120,6 +120,7 @@ void RemoveHandFromTable(const QString& outcome, int hand) {
             for (int slot = seat * 60; slot <= seat * 60 + 49; ++slot)
                 if (Value(slot) > 0) DrawCardAtSlot(slot, Code(slot), 1);
             if (Value(4) == 0 && game.FinalSettlementRunning && Value(0) > 0) DrawCardAtSlot(0, Code(0), 1);
+            RedrawAroundRemovedSplitHand(hand);
         }
         for (int k = 0; k <= 4; ++k) DrawSpotBets(seat * 6 + k, 1);
         if (drawn) {

@@ -70,6 +70,15 @@ void RestoreCutCardRegion() {
 
 }  // namespace
 
+void RedrawAroundRemovedSplitHand(int hand) {
+    if (!TableGraphicsAttached() || hand < 6 || hand > 47) return;
+    const int seat = hand / 6;
+    const auto mainBet = [](int h) { return game.MoneyTable[U(h)][BetKind::MainBet] > Currency{}; };
+    if (game.RealisticTable && hand == seat * 6 && hand != 6 && (mainBet(seat * 6 - 5) || mainBet(seat * 6 - 2)))
+        for (int s = (seat * 6 - 6) * 10; s <= (seat * 6 - 6) * 10 + 49; ++s) RedrawFaceUp(s);
+    RedrawDealerRowIfCovered(hand);
+}
+
 bool SlotGoneFromTable(int slot) { return slot >= 0 && slot < state::CardSlotCount && GoneSlots()[U(slot)]; }
 void ClearSlotGone(int slot) {
     if (slot >= 0 && slot < state::CardSlotCount) GoneSlots()[U(slot)] = false;

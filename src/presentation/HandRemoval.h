@@ -24,6 +24,11 @@ QRect GatherHandCards(int hand, const QRect& rect);
 // on. `splitSeat`: the seat holds split hands (the first card place is then left to the seat's redraw).
 void FlyHandToTray(int hand, bool splitSeat);
 
+// After a split hand was erased: the previous seat's cards when its hands reach under this seat (a realistic
+// table, the seat's own spot, the previous seat with a main bet), and the dealer's row over hands 13 and 16 of a
+// realistic table or the spot of seat 4 of a Lifelike standard table once the dealer has played.
+void RedrawAroundRemovedSplitHand(int hand);
+
 // True when the card of the slot was taken off the table picture this round.
 bool SlotGoneFromTable(int slot);
 // A card dealt into the slot lies on the table again.
