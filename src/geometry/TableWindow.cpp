@@ -9,6 +9,7 @@
 #include "geometry/TablePictures.h"
 #include "pending/Pending.h"
 #include "presentation/TableControls.h"
+#include "presentation/TableLifecycle.h"
 #include "round/Timers.h"
 #include "session/Options.h"
 #include "session/ProgramEnd.h"
@@ -323,16 +324,10 @@ void TableForm::Form_Load() {
 
 void TableForm::Form_Paint() {
     if (PaintSuspended) return;
-    const int w = frmtableX->width();
-    const int h = frmtableX->height();
-    BitBlt(frmtableX->hDC(), 0, 0, w, h, theback->hDC(), 0, 0, SRCCOPY);
+    PaintTableWindow(*this);
 }
 
-void TableForm::Form_Resize() {
-    if (game.ResizeSuppressed) return;
-    // Minimised: the auto-deal timer stops; the next betting phase arms it again.
-    if (WindowState() == 1) StopAutoDealTimer();
-}
+void TableForm::Form_Resize() { ResizeTableWindow(*this); }
 
 void TableForm::Form_Unload(int& cancel) {
     (void)cancel;

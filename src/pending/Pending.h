@@ -44,5 +44,8 @@ void RefreshCountDisplay();
 void OpenSettingsForTournamentFormat();
 // Statistics.
 void ShowStatsPopup(int kind);
+// Auxiliary windows: the black backdrop `frmBlack` behind the table window, shown (modeless) or unloaded.
+void ShowBackdrop();
+void UnloadBackdrop();
 
 }  // namespace dmbj

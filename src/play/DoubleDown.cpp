@@ -35,12 +35,19 @@ void CmdDoubleClick() {
             game.PlayActionRunning = false;
             return;
         }
-        game.Bankroll -= stake + Money(h, Box2MainBet) + Money(h, Box3MainBet);
-        if (game.Bankroll < Currency{} && tournament) {
-            stake += game.Bankroll;
-            game.Bankroll = Currency{};
+        // The rack pays for the double; what it cannot pay makes the double one for less, so the bankroll
+        // never goes below 0.
+        const Currency others = Money(h, Box2MainBet) + Money(h, Box3MainBet) + (tipFollows ? Money(h, Tip) : Currency{});
+        const Currency shortfall = stake + others - game.Bankroll;
+        if (shortfall > Currency{}) {
+            if (shortfall >= stake) {
+                MsgBox(QStringLiteral("Not enough money left."), vbCritical, QStringLiteral("Error"));
+                game.PlayActionRunning = false;
+                return;
+            }
+            stake -= shortfall;
         }
-        if (tipFollows) game.Bankroll -= Money(h, Tip);
+        game.Bankroll -= stake + others;
         UpdateChipRack(-1, 0);
         const int dx = (h % 6 == 0) ? game.ChipWidth : 0;
         AnimateChipMove(-2, h, stake, dx, -static_cast<int>(RoundHalfEven(game.ChipHeight / 2.0)));
@@ -50,8 +57,21 @@ void CmdDoubleClick() {
         // stake goes back, and what it stakes beyond them comes from the rack.
         if (usersHand) {
             const Currency carried = game.DragAmount + game.DragExtra1 + game.DragExtra2;
-            const Currency staked = stake + Money(h, Box2MainBet) + Money(h, Box3MainBet) + (tipFollows ? Money(h, Tip) : Currency{});
-            game.Bankroll += carried - staked;
+            const Currency others = Money(h, Box2MainBet) + Money(h, Box3MainBet) + (tipFollows ? Money(h, Tip) : Currency{});
+            // What neither the chips in hand nor the rack can pay is left out of the stake.
+            const Currency shortfall = stake + others - carried - game.Bankroll;
+            if (shortfall > Currency{}) {
+                if (shortfall >= stake) {
+                    MsgBox(QStringLiteral("Not enough money left."), vbCritical, QStringLiteral("Error"));
+                    game.Bankroll += carried;
+                    game.DragAmount = game.DragExtra1 = game.DragExtra2 = Currency{};
+                    UpdateChipRack(-1, 0);
+                    game.PlayActionRunning = false;
+                    return;
+                }
+                stake -= shortfall;
+            }
+            game.Bankroll += carried - stake - others;
             UpdateChipRack(-1, 0);
         }
     }

@@ -49,11 +49,19 @@ bool PayWinningInsurance(int h) {
 
 }  // namespace
 
+Currency InsuranceStakeFor(int spot, bool firstSpot) {
+    if (spot < 6 || spot > 47) return Currency{};
+    Currency stake = Money(spot, MainBet);
+    if (firstSpot) stake += Money(spot, Box2MainBet) + Money(spot, Box3MainBet);
+    if (!game.BustOutOffered) stake = Half(stake);
+    return TrimQuarter(stake);
+}
+
 void StatboxClick() {
     if (game.InsuranceOffered == 0 || game.HumanCount > 1) return;
     const int spots[] = {game.UserSpot1, game.UserSpot2, game.UserSpot3, game.UserSpot4,
                          game.UserSpot5, game.UserSpot6, game.UserSpot7};
-    bool insured = false;
+    bool insured = false, shortOfMoney = false;
     for (int s : spots) {
         if (s < 6 || s > 47) continue;
         if (Money(s, MainBet) == Currency{} || game.InsuranceOffered != -1 || Money(s, Insurance) != Currency{} ||
@@ -65,16 +73,19 @@ void StatboxClick() {
             return;
         }
         game.CurrentHand = s;
-        Currency stake = Money(s, MainBet);
-        if (s == game.UserSpot1) stake += Money(s, Box2MainBet) + Money(s, Box3MainBet);
-        if (!game.BustOutOffered) stake = Half(stake);
-        stake = TrimQuarter(stake);
+        const Currency stake = InsuranceStakeFor(s, s == game.UserSpot1);
+        // A spot the rack cannot insure stays uninsured: the bankroll never goes below 0.
+        if (stake > game.Bankroll) {
+            shortOfMoney = true;
+            continue;
+        }
         Money(s, Insurance) = stake;
         game.Bankroll -= stake;
         DrawSpotBets(s, 5);
         insured = true;
     }
     if (insured) CheckPlayDecision(static_cast<int>(PlayDecision::Insure), -1);
+    if (shortOfMoney) MsgBox(QStringLiteral("Not enough money left."), vbCritical, QStringLiteral("Error"));
     Currency total{};
     for (int s : spots)
         if (s >= 6 && s <= 47) total += Money(s, Insurance);

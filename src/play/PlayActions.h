@@ -2,6 +2,8 @@
 // The user's decisions on a hand and the routines every decision ends in.
 #include <QString>
 
+#include "platform/Currency.h"
+
 namespace dmbj {
 
 // Click handlers of the play buttons (also reached from keys, gestures, tools and "play for me").
@@ -14,6 +16,10 @@ void CmdSurrenderClick();
 void CmdErrorClick();
 // A click on the status box while insurance is offered insures the user's spots.
 void StatboxClick();
+// The insurance a user spot (hand 6..47) takes: its main bet (with the second and third Multi-Action boxes when
+// `firstSpot`), halved unless a bust-out bet is offered, less 0.25 when that leaves a quarter. Every spot keeps
+// money, so an odd bet is insured for exactly half (a bet of 5 for 2.50, of 7 for 3.50).
+Currency InsuranceStakeFor(int spot, bool firstSpot);
 // Right (2) and middle (4) mouse buttons' configurable actions; the status box's mouse-up handler.
 void RunMouseButtonAction(int button);
 void StatboxMouseUp(int button, int shift, int x, int y);

@@ -2,6 +2,7 @@
 #include "geometry/TablePictures.h"
 #include "pending/Pending.h"
 #include "presentation/CutCard.h"
+#include "presentation/HandRemoval.h"
 #include "play/MoneyTable.h"
 #include "play/PlayInternal.h"
 #include "play/Settlement.h"
@@ -46,44 +47,39 @@ void RemoveHandFromTable(const QString& outcome, int hand) {
     const int seat = hand / 6;
     // The hand's cards leave the table picture (a sweep erases nothing: the round's end repaints the seats).
     const bool drawn = TableGraphicsAttached();
-    const QRect rect = Is(outcome, "sweep") ? QRect() : HandCardRect(hand);
-    if (drawn && game.SeatSplitCount[static_cast<std::size_t>(seat)] == 0) {
-        // The cut card lying where the hand's cards were goes with them.
-        const RegionRect cut = RegionRectangle(8);
-        const bool overlaps = cut.X != 9999 && !rect.isEmpty() &&
-                              cut.X + 45.0 * game.TableScaleNum / std::max(1, game.TableScaleDen) > rect.x() &&
-                              cut.X < rect.x() + rect.width() && cut.Y < rect.y() + rect.height();
-        const bool besideSeatFour = game.CutCardOut > 0 && game.SeatCount == 6 && hand * 10 >= 240 && hand * 10 <= 299;
-        if ((!GetOption(OptHeadsUp) && game.CurrentDealerSide == DealerSide::Top && overlaps &&
-             hand != game.SeatCount * 6) ||
-            besideSeatFour) {
-            const CutCardPlacement place = CutCardPlace();
-            AddDirtyRect(place.X, place.Y, game.CardWidth, game.CardHeight);
-            EraseRect(place.X, place.Y, game.CardWidth, game.CardHeight);
-            FlushDeferredRedraw();
-        }
-        if (GetOption(OptHeadsUp)) {
-            ClearHandCards(hand);
-            CopyRectToScreen(rect.x(), rect.y(), rect.width(), rect.height());
-        } else if (!GetOption(OptLifelike)) {
-            EraseRectAndShow(rect.x(), rect.y(), rect.width(), rect.height());
-        }
-        if (hand == 18 && game.SeatCount == 6 && game.CurrentDealerSide == DealerSide::Right)
-            for (int slot : {131, 161})
-                if (Value(slot) > 0) DrawCardAtSlot(slot, Code(slot), 1);
-    } else if (drawn && Value(hand * 10) != 0) {
-        BeginDeferredRedraw();
-        if (GetOption(OptHeadsUp))
-            ClearHandCards(hand);
-        else
-            EraseRect(rect.x(), rect.y(), rect.width(), rect.height());
-        AddDirtyRect(rect.x(), rect.y(), rect.width(), rect.height());
-        for (int slot = seat * 60; slot <= seat * 60 + 49; ++slot)
-            if (Value(slot) > 0) DrawCardAtSlot(slot, Code(slot), 1);
-        if (Value(4) == 0 && game.FinalSettlementRunning && Value(0) > 0) DrawCardAtSlot(0, Code(0), 1);
-    }
+    const bool lifelike = GetOption(OptLifelike);
+    const bool holdsCard = Value(hand * 10) != 0;
+    QRect rect = Is(outcome, "sweep") ? QRect() : HandCardRect(hand);
+    const RegionRect cut = RegionRectangle(8);
+    const auto cutOverlaps = [&] {
+        return cut.X != 9999 && !rect.isEmpty() &&
+               cut.X + 45.0 * game.TableScaleNum / std::max(1, game.TableScaleDen) > rect.x() &&
+               cut.X < rect.x() + rect.width() && cut.Y < rect.y() + rect.height();
+    };
     if (game.SeatSplitCount[static_cast<std::size_t>(seat)] == 0) {
-        if (GetOption(OptLifelike) && Value(hand * 10) != 0 && !Is(outcome, "sweep")) {
+        const bool lifelikeRemoval = lifelike && holdsCard && !GetOption(OptHeadsUp);
+        if (drawn) {
+            // The cut card lying where the hand's cards were goes with them.
+            const bool besideSeatFour = game.CutCardOut > 0 && game.SeatCount == 6 && hand * 10 >= 240 && hand * 10 <= 299;
+            if ((!GetOption(OptHeadsUp) && game.CurrentDealerSide == DealerSide::Top && cutOverlaps() &&
+                 hand != game.SeatCount * 6) ||
+                besideSeatFour) {
+                const CutCardPlacement place = CutCardPlace();
+                AddDirtyRect(place.X, place.Y, game.CardWidth, game.CardHeight);
+                EraseRect(place.X, place.Y, game.CardWidth, game.CardHeight);
+                FlushDeferredRedraw();
+            }
+            if (GetOption(OptHeadsUp)) {
+                ClearHandCards(hand);
+                CopyRectToScreen(rect.x(), rect.y(), rect.width(), rect.height());
+            } else if (!lifelike) {
+                EraseRectAndShow(rect.x(), rect.y(), rect.width(), rect.height());
+            } else if (lifelikeRemoval) {
+                rect = LifelikeHandRect(hand);
+                LifelikeScreenUpdate(hand, rect, true, false);
+            }
+        }
+        if (lifelike && holdsCard && !Is(outcome, "sweep")) {
             // The Lifelike removal moves the lost chips itself, so the final steps move none.
             if (Is(outcome, " Bust ") || Is(outcome, " Lose ")) {
                 AnimateChipMove(game.CurrentHand, -1, game.SettledMainBet, 0, 0);
@@ -94,11 +90,43 @@ void RemoveHandFromTable(const QString& outcome, int hand) {
             }
             game.SettledMainBet = Currency{};
         }
+        if (drawn && lifelikeRemoval) {
+            rect = GatherHandCards(hand, rect);
+            FlyHandToTray(hand, false);
+        }
+        if (drawn && hand == 18 && game.SeatCount == 6 && game.CurrentDealerSide == DealerSide::Right)
+            for (int slot : {131, 161})
+                if (Value(slot) > 0) DrawCardAtSlot(slot, Code(slot), 1);
         DrawSpotBets(hand, 0);
-    } else if (Value(hand * 10) != 0) {
+    } else if (holdsCard) {
+        if (drawn) {
+            if (lifelike && GetOption(OptAnimateDealerCards)) rect = GatherHandCards(hand, LifelikeHandRect(hand));
+            BeginDeferredRedraw();
+            if (GetOption(OptHeadsUp))
+                ClearHandCards(hand);
+            else
+                EraseRect(rect.x(), rect.y(), rect.width(), rect.height());
+            AddDirtyRect(rect.x(), rect.y(), rect.width(), rect.height());
+        }
         DrawSpotBets(game.CurrentHand, 0);
+        if (drawn) {
+            // The cut card's region under the removed hand is put back.
+            auto& r = game.SeatDirtyRect[8];
+            if (game.CurrentDealerSide == DealerSide::Top && cutOverlaps()) {
+                RestoreBackgroundClipped(TableTargets().Back, r[0], r[1], r[2] - r[0], r[3] - r[1]);
+                CopyRectToScreen(r[0], r[1], r[2] - r[0], r[3] - r[1]);
+                r[0] = 9999;
+            }
+            for (int slot = seat * 60; slot <= seat * 60 + 49; ++slot)
+                if (Value(slot) > 0) DrawCardAtSlot(slot, Code(slot), 1);
+            if (Value(4) == 0 && game.FinalSettlementRunning && Value(0) > 0) DrawCardAtSlot(0, Code(0), 1);
+            RedrawAroundRemovedSplitHand(hand);
+        }
         for (int k = 0; k <= 4; ++k) DrawSpotBets(seat * 6 + k, 1);
-        if (drawn) FlushDeferredRedraw();
+        if (drawn) {
+            FlushDeferredRedraw();
+            if (lifelike) FlyHandToTray(hand, true);
+        }
     }
     DrawDiscardTray(0);
 }
@@ -167,7 +195,7 @@ void SettleHand(QString& outcome, int hand) {
     }
     if (TableGraphicsAttached() && GetOption(OptLifelike) && !GetOption(OptAnimateDealerCards) &&
         game.SeatSplitCount[static_cast<std::size_t>(seat)] == 0) {
-        const QRect rect = HandCardRect(hand);
+        const QRect rect = LifelikeHandRect(hand);
         EraseRectAndShow(rect.x(), rect.y(), rect.width(), rect.height());
     }
 

@@ -9,6 +9,7 @@
 #include "play/PlayInternal.h"
 #include "play/Settlement.h"
 #include "play/Walk.h"
+#include "presentation/SplitSlides.h"
 #include "session/Options.h"
 
 namespace dmbj {
@@ -60,7 +61,7 @@ void MoveFirstSplitHand(int seatHand, bool computerSeat) {
 
 // The split on the table picture of a classic table: the cut card is taken off when the new hand reaches it,
 // and on the first and third split the card's old place is erased and the seat drawn again in one copy.
-void ShowSplitOnTable(int seat, int source, int newHand) {
+void ShowSplitOnTable(int seat, int source, int newHand, QPoint firstPlace, QPoint secondPlace) {
     if (!TableGraphicsAttached()) return;
     const int newSlot = newHand * 10;
     const RegionRect cut = RegionRectangle(8);
@@ -70,7 +71,14 @@ void ShowSplitOnTable(int seat, int source, int newHand) {
         CopyRectToScreen(cut.X, cut.Y, cut.Width, cut.Height);
         game.SeatDirtyRect[8][0] = 9999;
     }
-    if (game.RealisticTable || game.LifelikeOnStandard) return;
+    if (SplitSpreadsSeat() && game.SplitCount == 0) {
+        SlidePairApart(seat, firstPlace, secondPlace, game.CardPlace[static_cast<std::size_t>(source)]);
+        return;
+    }
+    if (SplitSpreadsSeat() && game.SplitCount == 1) {
+        SlideSecondSplit(seat, game.CurrentHand != seat * 6 + 2);
+        return;
+    }
     const int f = seat * 60;
     if (game.SplitCount == 1) {
         // The second split moved hand 1 to hand 2: the seat's hands are cleared and drawn again.
@@ -137,7 +145,9 @@ void CmdSplitClick() {
         const Currency newBets = Money(h0, MainBet) + Money(h0, Box2MainBet) + Money(h0, Box3MainBet) +
                                  (tipFollows ? Money(h0, Tip) : Currency{});
         if (chipsInHand) {
-            if (tournament && Money(h0, MainBet) > game.DragAmount) {
+            // The chips in hand and the rack together must pay for the new hand's bets.
+            const Currency carried = game.DragAmount + game.DragExtra1 + game.DragExtra2;
+            if ((tournament && Money(h0, MainBet) > game.DragAmount) || carried + game.Bankroll < newBets) {
                 MsgBox(QStringLiteral("Not enough money left."), vbCritical, QStringLiteral("Error"));
                 game.Bankroll += game.DragAmount + game.DragExtra1 + game.DragExtra2;
                 game.DragAmount = Currency{};
@@ -151,7 +161,7 @@ void CmdSplitClick() {
             // left over goes back to it.
             game.Bankroll += game.DragAmount + game.DragExtra1 + game.DragExtra2 - newBets;
         } else {
-            if (tournament && Money(h0, MainBet) > game.Bankroll) {
+            if ((tournament && Money(h0, MainBet) > game.Bankroll) || newBets > game.Bankroll) {
                 MsgBox(QStringLiteral("Not enough money left."), vbCritical, QStringLiteral("Error"));
                 game.PlayActionRunning = false;
                 return;
@@ -167,9 +177,13 @@ void CmdSplitClick() {
     const bool computerSeat = Owner(seatHand) != SpotState::Human;
     CheckPlayDecision(static_cast<int>(PlayDecision::Split), -1);
 
+    // The places of the pair before anything moves.
+    const auto placeOf = [](int slot) { return game.CardPlace[static_cast<std::size_t>(std::clamp(slot, 0, 480))]; };
+    const QPoint firstPlace = placeOf(game.NextCardSlot - 2), secondPlace = placeOf(game.NextCardSlot - 1);
     int newHand = 0;
     if (game.SplitCount == 0) {
         TurnUpHandCards(seat * 60, QStringLiteral("U"));
+        SpreadSeatForSplit(seat, secondPlace);
         newHand = game.CurrentHand + 1;
     } else if (game.SplitCount == 2) {
         newHand = seatHand + 4;
@@ -196,7 +210,7 @@ void CmdSplitClick() {
     game.DragExtra1 = Currency{};
     game.DragExtra2 = Currency{};
     game.HandOwner[static_cast<std::size_t>(newHand)] = computerSeat ? SpotState::ComputerSplit : SpotState::HumanSplit;
-    ShowSplitOnTable(seat, source, newHand);
+    ShowSplitOnTable(seat, source, newHand, firstPlace, secondPlace);
     DrawSpotBets(newHand, 1);
     WaitSeconds(game.PlayerDelay / 2.0f);
     game.CardCounted[static_cast<std::size_t>(newHand * 10)] = 'Y';

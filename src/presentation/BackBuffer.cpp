@@ -7,6 +7,7 @@
 #include "geometry/TablePictures.h"
 #include "platform/Clock.h"
 #include "platform/PictureSurface.h"
+#include "presentation/HandRemoval.h"
 #include "shared/GameState.h"
 
 namespace dmbj {
@@ -19,6 +20,7 @@ ScreenUpdateState& ScreenUpdates() {
 void ResetScreenUpdates() {
     ScreenUpdates() = ScreenUpdateState{};
     SeatStackTopY().fill(0);
+    ClearGoneSlots();
 }
 
 std::array<int, 8>& SeatStackTopY() {

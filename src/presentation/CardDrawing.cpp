@@ -13,6 +13,7 @@
 #include "platform/Sound.h"
 #include "presentation/BackBuffer.h"
 #include "presentation/CardFaces.h"
+#include "presentation/HandRemoval.h"
 #include "round/RoundCommon.h"
 
 namespace dmbj {
@@ -389,6 +390,8 @@ void DrawCardAtSlot(int slot, int card, int face) {
     int motion = game.CardMotion;
     game.CardMotion = 0;
     if (slot < 0 || slot >= state::CardSlotCount) return;
+    // A card from the shoe lies on the table again where a gathered hand was taken off.
+    if (motion == 45) ClearSlotGone(slot);
     if (motion == 45 && (!GetOption(OptLifelike) || !GetOption(OptAnimateDealerCards))) motion = 0;
     if (game.CardValues[slot] == 0) return;
     game.SlotFace[slot] = static_cast<std::int8_t>(face);
@@ -401,6 +404,7 @@ void DrawCardAtSlot(int slot, int card, int face) {
     // Without table graphics only the bookkeeping above runs.
     if (TableTargets().Back == 0 || TableTargets().Screen == 0) return;
     if (card < 1 || card > 52) return;
+    if (SlotGoneFromTable(slot)) return;
     const bool realistic = game.TableFormat >= 11 && game.TableFormat <= 13;
     game.CardSetNumber = std::max(0, game.CurrentPlayer.TableSize - (realistic ? 1 : 0));
     const bool dealerCard = game.LifelikeActive && slot < 11;

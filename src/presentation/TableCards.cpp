@@ -10,6 +10,7 @@
 #include "presentation/BackBuffer.h"
 #include "presentation/CardDrawing.h"
 #include "presentation/Chips.h"
+#include "presentation/HandRemoval.h"
 #include "round/RoundCommon.h"
 
 namespace dmbj {
@@ -231,6 +232,7 @@ void ClearRoundFromTable() {
         // Without table graphics the bets are accounted for and the cards leave the table.
         DrawSpotBets(-1, 0);
         game.CardValues.fill(0);
+        ClearGoneSlots();
         return;
     }
     const bool headsUp = GetOption(OptHeadsUp);
@@ -257,6 +259,7 @@ void ClearRoundFromTable() {
     // The round's cards are off the table: a shuffle from here on builds a whole shoe and counts none of them.
     // RoundCards keeps them for the last-hand display.
     game.CardValues.fill(0);
+    ClearGoneSlots();
 }
 
 }  // namespace dmbj

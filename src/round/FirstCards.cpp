@@ -1,4 +1,6 @@
 // The first cards of the deal: a new shoe when due, the burn card, the hand charge and two passes of cards.
+#include <algorithm>
+
 #include "presentation/CardDrawing.h"
 #include "presentation/Chips.h"
 #include "presentation/StatusLine.h"
@@ -84,7 +86,8 @@ bool DealFirstCards() {
     if (GetOption(OptBurnCardEachRound) && game.CardsDealt != game.CurrentPlayer.BurnCards) DealBurnCards(1);
     if (game.CurrentPlayer.HandCharge > Currency{} && !InTournament()) {
         for (int h = 6; h <= 42; h += 6)
-            if (game.HandOwner[h] == SpotState::Human && MainBetOf(h) > Currency{}) game.Bankroll -= game.CurrentPlayer.HandCharge;
+            if (game.HandOwner[h] == SpotState::Human && MainBetOf(h) > Currency{})
+                game.Bankroll -= std::min(game.CurrentPlayer.HandCharge, std::max(game.Bankroll, Currency{}));
         UpdateChipRack(-1, 0);
     }
 

@@ -5,6 +5,7 @@
 #include "geometry/CardImages.h"
 #include "presentation/BackBuffer.h"
 #include "presentation/CardDrawing.h"
+#include "presentation/DepthPictures.h"
 #include "presentation/Sound.h"
 #include "presentation/StatusLine.h"
 #include "round/RoundCommon.h"
@@ -124,7 +125,10 @@ bool DealCardToSlot(int slot, int face, float delay) {
     int code = 0;
     for (;;) {
         position = RandomPosition();
-        if (game.ShoeInOrder && game.CardsDealt >= 0 && game.CardsDealt < ShoeSize()) position = game.CardsDealt;
+        if (game.ShoeInOrder && game.CardsDealt >= 0 && game.CardsDealt < ShoeSize()) {
+            position = game.CardsDealt;
+            DrawDepthTick();
+        }
         int misses = 0;
         while (game.ShoeCards[position] == 0) {
             position = RandomPosition();
@@ -280,6 +284,7 @@ void ShuffleShoe() {
     }
 
     if (tracking) {
+        ClearDepthPictures();
         if (game.ShoeInOrder) {
             game.ShoeInOrder = false;
         } else {

@@ -1,0 +1,74 @@
+#include "presentation/TableLifecycle.h"
+
+#include "builder/TablePainting.h"
+#include "geometry/CardImages.h"
+#include "geometry/TablePictures.h"
+#include "geometry/TableWindow.h"
+#include "pending/Pending.h"
+#include "platform/GraphicsSlots.h"
+#include "round/Timers.h"
+#include "session/Options.h"
+#include "shared/Options.h"
+#include "shared/GameState.h"
+
+namespace dmbj {
+
+namespace {
+
+constexpr int MenuBandHeight = 23;
+// Option 159: the table graphics stay in memory when the table is not shown.
+constexpr int KeepTableGraphicsOption = OptFlag159;
+
+}  // namespace
+
+void PaintTableWindow(TableForm& form) {
+    TableScreen* screen = form.frmtableX;
+    const int w = screen->width();
+    int h = screen->height();
+    if (screen->y() != 0) h += MenuBandHeight;
+    BitBlt(screen->hDC(), 0, 0, w, h, form.theback->hDC(), 0, 0, SRCCOPY);
+}
+
+void ResizeTableWindow(TableForm& form) {
+    if (game.ResizeSuppressed) return;
+    if (form.WindowState() == 1) {
+        // Minimised: the next betting phase arms the auto-deal timer again.
+        StopAutoDealTimer();
+        UnloadBackdrop();
+    } else if (!GetOption(OptShowDesktop)) {
+        ShowBackdrop();
+    }
+    form.frmtableX->move(0, 0);
+}
+
+void ReleaseTableGraphics() {
+    game.DecksEstimateReset = true;
+    TableForm* form = TableWindow().Peek();
+    if (form)
+        for (Panel3D* p : {form->cmdlimit, form->cmdlimitback, form->cmdq, form->pnlerr, form->PnlErrB}) p->SetVisible(false);
+    if (form) form->frmtableX->resize(10, form->frmtableX->height());
+    CardArtHolders& art = CardArtPictures();
+    if (!GetOption(KeepTableGraphicsOption)) {
+        if (form) {
+            form->Surface().Cls();
+            form->theback->Cls();
+        }
+        FreeGraphicsSlot(game.DCBitmaps, game.SavedObjects, 6, game.TableBackgroundDC);
+        ReleaseCardImages();
+        art.set0bmpd.SetPixelSize(100, 100);
+        art.set0bmpbx.SetPixelSize(100, 100);
+        if (form) {
+            form->frmtableX->resize(10, 10);
+            form->frmtableX->Screen().Cls();
+        }
+        game.TrayPictureLoaded = false;
+        art.set0bmpb.Cls();
+        art.set0bmpd.Cls();
+        art.set0bmpbx.ClearPicture();
+        TablePaint().thetable.Cls();
+    }
+    art.savearea2.Cls();
+    if (form) form->cmdcont->Cls();
+}
+
+}  // namespace dmbj
