@@ -44,5 +44,8 @@ void RefreshCountDisplay();
 void OpenSettingsForTournamentFormat();
 // Statistics.
 void ShowStatsPopup(int kind);
+// Input: the table's key-press handler and its right-click menus.
+void TableKeyPress(int& keyAscii);
+void ShowRightClickMenu(float x, float y);
 
 }  // namespace dmbj
