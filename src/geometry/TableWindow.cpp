@@ -7,6 +7,7 @@
 #include "geometry/CardImages.h"
 #include "geometry/TableFormats.h"
 #include "geometry/TablePictures.h"
+#include "input/PointerTracking.h"
 #include "pending/Pending.h"
 #include "presentation/TableControls.h"
 #include "presentation/TableLifecycle.h"
@@ -139,6 +140,7 @@ TableForm::TableForm() : Form(QStringLiteral("frmtable")) {
 
     MakeTournamentPanel();
     MakeToolbar();
+    WireMouseInput(*this);
 }
 
 TableForm::~TableForm() {

@@ -48,4 +48,8 @@ void ShowStatsPopup(int kind);
 void ShowBackdrop();
 void UnloadBackdrop();
 
+// Input: the table's key-press handler and its right-click menus.
+void TableKeyPress(int& keyAscii);
+void ShowRightClickMenu(float x, float y);
+
 }  // namespace dmbj

@@ -24,11 +24,15 @@ void RunMouseButtonAction(int button) {
     case 4:
         if (handWaits && IsNormalPlay()) {
             CheckPlayDecision(-2, 0);
-            if (game.CorrectPlay == 0) CmdHitClick();
-            if (game.CorrectPlay == 1) CmdStandClick();
-            if (game.CorrectPlay == 2) CmdDoubleClick();
-            if (game.CorrectPlay == 3) CmdSplitClick();
-            if (game.CorrectPlay == 4) CmdSurrenderClick();
+            // One play per request: the play the check found, even when that play changes the correct one.
+            switch (game.CorrectPlay) {
+            case 0: CmdHitClick(); break;
+            case 1: CmdStandClick(); break;
+            case 2: CmdDoubleClick(); break;
+            case 3: CmdSplitClick(); break;
+            case 4: CmdSurrenderClick(); break;
+            default: break;
+            }
         }
         break;
     case 5:

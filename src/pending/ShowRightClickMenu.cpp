@@ -1,0 +1,7 @@
+#include "pending/Pending.h"
+
+namespace dmbj {
+
+void ShowRightClickMenu(float /*x*/, float /*y*/) {}
+
+}  // namespace dmbj

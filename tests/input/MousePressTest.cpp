@@ -1,0 +1,105 @@
+// The press: the insurance amount it takes into the hand, and pointer moves that leave the player's popup switches
+// alone.
+#include "MouseTableFixture.h"
+
+namespace dmbj::test {
+namespace {
+
+struct InsuranceCase {
+    int spot;        // the user's spot number 1..7 that holds the bet
+    double bet;      // its main bet
+    double carried;  // the insurance amount the press takes
+};
+
+class InsurancePress : public MouseTableTest, public ::testing::WithParamInterface<InsuranceCase> {};
+
+// The insurance offer as the deal leaves it: the user's spots with their bets and a card each.
+TEST_P(InsurancePress, TakesTheFirstUninsuredSpotsAmount) {
+    const InsuranceCase c = GetParam();
+    const int hands[] = {18, 24, 30, 36, 6, 12, 42};
+    const int h = hands[c.spot - 1];
+    int* spots[] = {&game.UserSpot1, &game.UserSpot2, &game.UserSpot3, &game.UserSpot4,
+                    &game.UserSpot5, &game.UserSpot6, &game.UserSpot7};
+    *spots[c.spot - 1] = h;
+    game.HandOwner[h] = SpotState::Human;
+    game.MoneyTable[h][MainBet] = Currency::FromDouble(c.bet);
+    game.CardValues[h * 10] = 10;
+    if (c.spot != 1) {
+        // Spot 1 is insured already: the press passes on to the next spot.
+        game.MoneyTable[Spot][MainBet] = Currency(10);
+        game.MoneyTable[Spot][Insurance] = Currency(5);
+        game.CardValues[Spot * 10] = 10;
+    }
+    game.RoundInProgress = true;
+    game.InsuranceOffered = -1;
+    const QPointF from = RackPoint(StackWithChips(3), 1);
+    Press(from.x(), from.y());
+    ASSERT_EQ(game.DragSource, -2);
+    EXPECT_EQ(game.DragAmount, Currency::FromDouble(c.carried));
+    EXPECT_EQ(game.Bankroll, Currency(1000) - Currency::FromDouble(c.carried));
+    EXPECT_EQ(game.WaitState, DecisionWaitState::Hold);
+    // Let go on the felt: back to the rack, and the paced wait starts again.
+    const QPointF felt = Felt();
+    Move(felt.x(), felt.y());
+    Release(felt.x(), felt.y());
+    EXPECT_EQ(game.Bankroll, Currency(1000));
+    EXPECT_EQ(game.WaitState, DecisionWaitState::RestartWait);
+}
+
+INSTANTIATE_TEST_SUITE_P(Amounts, InsurancePress,
+                         ::testing::Values(InsuranceCase{1, 5, 2.5}, InsuranceCase{1, 7.5, 3.5},
+                                           InsuranceCase{2, 2.5, 1.0}, InsuranceCase{2, 7.5, 3.5},
+                                           InsuranceCase{4, 5, 2.5}, InsuranceCase{7, 15, 7.5}));
+
+TEST_F(MouseTableTest, EveryUserSpotInsuredAPressTakesNothing) {
+    game.MoneyTable[Spot][MainBet] = Currency(10);
+    game.MoneyTable[Spot][Insurance] = Currency(5);
+    game.CardValues[Spot * 10] = 10;
+    for (int* s : {&game.UserSpot2, &game.UserSpot3, &game.UserSpot4, &game.UserSpot5, &game.UserSpot6,
+                   &game.UserSpot7})
+        *s = Spot;  // every spot is the insured one
+    game.RoundInProgress = true;
+    game.InsuranceOffered = -1;
+    const QPointF from = RackPoint(StackWithChips(3), 1);
+    Press(from.x(), from.y());
+    EXPECT_EQ(game.DragSource, -1);
+    EXPECT_EQ(game.Bankroll, Currency(1000));
+}
+
+TEST_F(MouseTableTest, PointerMovesLeaveThePlayersPopupSwitchesAlone) {
+    game.CurrentPlayer.PopupOff = {0, 0, 0, 0, 0, 0, 0};
+    for (int i = 0; i <= 4; ++i) {
+        const auto& r = game.HoverRect[i];
+        Move((r[0] + r[1]) / 2.0, (r[2] + r[3]) / 2.0, Qt::NoButton);
+    }
+    Move(100, 300, Qt::NoButton);
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(game.CurrentPlayer.PopupOff[i], 0) << i;
+}
+
+TEST_F(MouseTableTest, ABetIsNeverLiftedDuringARound) {
+    CarryChips(2, 1, BoxPoint(Spot));
+    game.RoundInProgress = true;
+    const QPoint b = game.BetPlace[Spot];
+    Press(b.x() + 1.5 * game.ChipWidth, b.y() + 0.5 * game.ChipHeight);
+    EXPECT_EQ(game.DragSource, -1);
+    EXPECT_EQ(game.MoneyTable[Spot][MainBet], Currency(5));
+}
+
+TEST_F(MouseTableTest, APressOnTheLowestChipTakesTheStackAndOnTheTopChipOne) {
+    const int chips = game.RackChips[2];
+    ASSERT_GE(chips, 2);
+    QPointF p = RackPoint(2, chips);
+    Press(p.x(), p.y());
+    EXPECT_EQ(game.DragChipCount, chips);
+    Release(p.x(), p.y());
+    EXPECT_EQ(game.RackChips[2], chips);
+    p = RackPoint(2, 1);
+    Press(p.x(), p.y());
+    EXPECT_EQ(game.DragChipCount, 1);
+    Release(p.x(), p.y());
+    EXPECT_EQ(game.RackChips[2], chips);
+    EXPECT_EQ(game.Bankroll, Currency(1000));
+}
+
+}  // namespace
+}  // namespace dmbj::test
