@@ -8,6 +8,7 @@
 #include "platform/Controls3D.h"
 #include "platform/TableScreen.h"
 #include "presentation/Chips.h"
+#include "presentation/HandRemoval.h"
 #include "presentation/StatusLine.h"
 #include "round/DealPhase.h"
 #include "tablewindow/TableWindowFixture.h"
@@ -139,6 +140,49 @@ TEST_F(PlayedRoundPixels, CardsChipsStatusAndOutcomeShowOnTheTable) {
     for (int y = 0; y < box.height(); ++y)
         for (int x = 0; x < box.width(); ++x) text += box.pixelColor(x, y) == QColor(255, 255, 255);
     EXPECT_GT(text, 10) << "white letters in the box";
+}
+
+
+// A busted hand leaves a Lifelike table gathered and flown to the tray; the round's bookkeeping (counts, money,
+// the hand's log) ends the same as in the same round played without a table picture.
+TEST_F(PlayedRoundPixels, ALifelikeRemovalKeepsTheRoundsBookkeeping) {
+    struct Outcome {
+        float runningCount;
+        Currency money;
+        std::array<char, state::CardSlotCount> counted;
+        int cardsDealt;
+    };
+    const auto playRound = [this](bool table) {
+        if (!table) {
+            AttachBackBuffer(nullptr);
+            TableTargets().Screen = 0;
+        }
+        game.Bankroll = Currency(200);
+        game.RunningCount = 0;
+        SeatPlayers({{3, SpotState::Human, Currency(10)}});
+        // The user holds T, 6 and busts with a ten; the dealer has 7 and a ten.
+        ScriptShoe({Card(10), Card(7), Card(6, 2), Card(10, 1), Card(10, 3)});
+        PrepareDealerCardPlaces();
+        Deal();
+        EXPECT_TRUE(Waiting());
+        Play("H");
+        return Outcome{game.RunningCount, UserMoney(), game.CardCounted, game.CardsDealt};
+    };
+    Options({OptLifelike, OptAnimateDealerCards});
+    ASSERT_TRUE(TableWindowTest::Build(3, 1));
+    ASSERT_TRUE(game.LifelikeActive);
+    // The busted hand is gathered: its slots are gone from the picture by the dealer's next sound.
+    bool gathered = false;
+    sound_.hook = [&](const QString&) { gathered = gathered || SlotGoneFromTable(180); };
+    const Outcome drawn = playRound(true);
+    sound_.hook = nullptr;
+    EXPECT_TRUE(gathered);
+    const Outcome headless = playRound(false);
+    EXPECT_EQ(drawn.runningCount, headless.runningCount);
+    EXPECT_EQ(drawn.money, headless.money);
+    EXPECT_EQ(drawn.money, Currency(190));
+    EXPECT_EQ(drawn.counted, headless.counted);
+    EXPECT_EQ(drawn.cardsDealt, headless.cardsDealt);
 }
 
 }  // namespace
