@@ -34,6 +34,7 @@
 #include "geometry/DealerStyle.h"
 #include "round/Tournament.h"
 #include "round/TournamentFiles.h"
+#include "statistics/PopupStats.h"
 
 namespace dmbj {
 
@@ -42,7 +43,5 @@ void RefreshCountDisplay();
 // Table geometry and images; input.
 // Tournaments.
 void OpenSettingsForTournamentFormat();
-// Statistics.
-void ShowStatsPopup(int kind);
 
 }  // namespace dmbj
