@@ -1,5 +1,7 @@
 #include "statistics/CustomizeStatsWindow.h"
 
+#include "builder/PopupPanelControls.h"
+#include "builder/WindowPlace.h"
 #include "platform/Gdi.h"
 #include "platform/Help.h"
 #include "round/Timers.h"
@@ -16,6 +18,12 @@ constexpr ColorRef Green = RGB(0, 255, 0);
 constexpr double Px = 15;  // twips per pixel of this window's measures
 constexpr int HelpContext = 206;
 
+// The table window's popup grid p, when the table window is loaded.
+const Grid* TableGridOf(int panel) {
+    PopupPanelControls* c = PopupPanelsOf(LoadedTableWindow());
+    return c && c->GN.Exists(panel) ? &c->GN(panel) : nullptr;
+}
+
 }  // namespace
 
 CustomizeStatsWindow::CustomizeStatsWindow() : Form(QStringLiteral("frmCustStat")) {
@@ -24,7 +32,7 @@ CustomizeStatsWindow::CustomizeStatsWindow() : Form(QStringLiteral("frmCustStat"
     SetMinButton(false);
     SetMaxButton(false);
     SetStartUpPosition(1);
-    SetClientSize(8775 - 8 * Px, 5415 - 30 * Px);
+    SetClientSize(8775, 5460);
 
     text1 = new Panel3D(this, QStringLiteral("text1"));
     text1->Move(75, 15, 8565, 675);
@@ -49,11 +57,11 @@ CustomizeStatsWindow::CustomizeStatsWindow() : Form(QStringLiteral("frmCustStat"
     }
     cmdInit = new CommandButton(this, QStringLiteral("cmdInit"));
     cmdInit->SetCaption(QStringLiteral("E&xit"));
-    cmdInit->Move(6675, 4995 - 30 * Px + 15 * Px, 1200, 390);
+    cmdInit->Move(6675, 4995, 1200, 390);
     cmdInit->OnClick = [this] { Unload(); };
     cmdhelp = new CommandButton(this, QStringLiteral("cmdhelp"));
     cmdhelp->SetCaption(QStringLiteral("?"));
-    cmdhelp->Move(8175 - 8 * Px, 4875 - 30 * Px + 15 * Px, 525, 555);
+    cmdhelp->Move(8175, 4875, 525, 555);
     cmdhelp->OnClick = [] { ShowHelpTopic(game.AppFolder, HelpContext); };
     SetHelpContextID(HelpContext);
 }
@@ -78,9 +86,14 @@ void CustomizeStatsWindow::Form_Load() {
         // Setting the box from the record raises its click, which stores the same flag again.
         box.SetValue(game.CurrentPlayer.PopupOff[static_cast<std::size_t>(p)] != -1);
         box.SetVisible(p == 0 || p == 3);
+        // Rows low enough for the longest list to fit its height.
+        for (int r = 0; r < g.Rows(); ++r) g.SetRowHeight(r, 210);
+        const Grid* table = TableGridOf(p);
         for (int r = 1; r < g.Rows(); ++r) {
             g.SetRow(r);
-            g.SetTextMatrix(r, 0, PopupRowLabel(p, r));
+            // The labels as the table's popup shows them (the count lines are written by the count display).
+            const QString label = table && r < table->Rows() ? table->TextMatrix(r, 0) : QString();
+            g.SetTextMatrix(r, 0, label.isEmpty() ? PopupRowLabel(p, r) : label);
             g.SetCellBackColor(game.CurrentPlayer.PopupRow(p, r) == -1 ? Red : Green);
             if (IsFixedHiddenStatRow(p, r)) g.SetRowHeight(r, 0);
         }

@@ -177,7 +177,8 @@ TablesWindow::TablesWindow() : Form(QStringLiteral("frmtabhn")) {
 
     WebBar.Add(panel(this, QStringLiteral("WebBar"), 24, 0, 0, 9150, 270, QStringLiteral("     Archives")));
     WebBar(24).SetFontName(QStringLiteral("Verdana"));
-    WebBar(24).SetAlignment(0);
+    WebBar(24).SetAlignment(AlignLeftMiddle);
+    WebBar(24).SetFontSize(8);
     WebBar.Add(panel(this, QStringLiteral("WebBar"), 25, 0, 285, 270, 6300));
     pnlunder = panel(this, QStringLiteral("pnlunder"), -1, 150, 30, 7785, 6675);
 
