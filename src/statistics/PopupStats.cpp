@@ -291,7 +291,7 @@ void ShowStatsPopupOn(Form* window, int kind) {
     if (kind >= 10) {
         const double half = window->ScaleHeight() / 2;
         panel.Move(ControlBarPopupLeft(game.CurrentPlayer.TableSize), half, 203, half);
-    } else {
+    } else if (kind <= 3) {
         panel.SetWidth(200);
         panel.SetHeight(146);
         PlaceOverTable(window, *c);

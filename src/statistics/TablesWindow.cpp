@@ -175,7 +175,7 @@ TablesWindow::TablesWindow() : Form(QStringLiteral("frmtabhn")) {
         return p;
     };
 
-    WebBar.Add(panel(this, QStringLiteral("WebBar"), 24, 0, 0, 9150, 270, QStringLiteral("     Archives")));
+    WebBar.Add(panel(this, QStringLiteral("WebBar"), 24, 0, 0, 9150, 300, QStringLiteral("     Archives")));
     WebBar(24).SetFontName(QStringLiteral("Verdana"));
     WebBar(24).SetAlignment(AlignLeftMiddle);
     WebBar(24).SetFontSize(8);
@@ -201,6 +201,7 @@ TablesWindow::TablesWindow() : Form(QStringLiteral("frmtabhn")) {
     for (int k = 0; k < 4; ++k) {
         auto* b = panel(key, QStringLiteral("boxt"), keyIndex[k], 180, 300 + 330 * k, 1800, 336,
                         QString::fromLatin1(keyText[k]));
+        b->SetFontSize(7);
         boxt.Add(b);
         const int i = keyIndex[k];
         b->OnClick = [this, i] { ColorKeyClick(i); };
@@ -539,6 +540,7 @@ void TablesWindow::RefreshTableGrid() {
         if (!keys[3].isEmpty()) {
             boxt(0).SetCaption(keys[3]);
             boxt(0).SetBackColor(Blue);
+            boxt(0).SetForeColor(White);
             boxt(0).SetVisible(true);
         }
         const auto& e = game.PlayerErrorTables;
