@@ -67,6 +67,26 @@ TEST_F(TablesWindowTest, OpensInThePlayersErrorView) {
     EXPECT_FALSE(w.Frame3D1(2).Visible());
 }
 
+TEST_F(TablesWindowTest, TheCommandOpensModallyOnTheFirstTabAndClearsItsFlagAfter) {
+    game.CurrentPlayer.ErrorDisplay = 2;
+    game.TablesKind = 3;
+    int view = -9, kind = -9;
+    bool flag = false;
+    SetModalScript(QStringLiteral("frmtabhn"), [&](Form& f) {
+        view = game.TablesViewMode;
+        kind = game.TablesKind;
+        flag = game.TablesShowErrors;
+        static_cast<TablesWindow&>(f).ExitClick();
+    });
+    OpenErrorTables();
+    ClearModalScripts();
+    EXPECT_EQ(view, TablesView::BothErrors);
+    EXPECT_EQ(kind, 0);
+    EXPECT_TRUE(flag);
+    EXPECT_FALSE(game.TablesShowErrors);
+    EXPECT_FALSE(TablesWindowRef().IsLoaded());
+}
+
 TEST_F(TablesWindowTest, ErrorViewsShowCountsInRedAndTheRestGrey) {
     PlayCell(0, 2, 3) = 2;
     DrillCell(0, 2, 3) = 1;
