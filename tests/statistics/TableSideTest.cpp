@@ -64,5 +64,20 @@ TEST_F(TableSide, CountPeekHidesOnAClickAndTheTrayToolShowsItsPanel) {
     EXPECT_FALSE(game.HoverPopupShown);
 }
 
+TEST_F(TableSide, PictureOfAPopupOnTheTable) {
+    const QString folder = qEnvironmentVariable("DMBJ_SCREENSHOTS");
+    if (folder.isEmpty()) GTEST_SKIP() << "DMBJ_SCREENSHOTS is not set";
+    QDir().mkpath(folder);
+    game.CardsPerDeck = 52;
+    for (int j = 0; j < 52 * 6; ++j) game.ShoeCards[static_cast<std::size_t>(j)] = j % 5 == 0 ? 0 : static_cast<std::int16_t>(j % 52 + 1);
+    W().show();
+    ShowStatsPopup(13);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(W().grab().save(folder + QStringLiteral("/table-tray-popup.png")));
+    ShowStatsPopup(10);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(W().grab().save(folder + QStringLiteral("/table-shoe-popup.png")));
+}
+
 }  // namespace
 }  // namespace dmbj::test
