@@ -15,6 +15,7 @@
 #include "session/Options.h"
 #include "session/ProgramEnd.h"
 #include "shared/GameState.h"
+#include "statistics/TableStatsControls.h"
 #include "shared/Options.h"
 
 namespace dmbj {
@@ -307,6 +308,7 @@ void TableForm::Form_Load() {
     cmdCam->SetVisible(GetOption(OptCamouflageButton));
     if (GetOption(OptMultiAction)) game.CurrentPlayer.TableFormat = 6;
     SetTableFormat(game.CurrentPlayer.TableFormat);
+    WireStatistics(*this);
     MaximizeTableOnSmallScreen();
     const bool playButtons = GetOption(OptPlayButtons);
     for (Command3D* b : {cmdstand, cmdhit, cmdSplit, cmddouble}) b->SetVisible(playButtons);

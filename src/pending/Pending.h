@@ -34,6 +34,7 @@
 #include "geometry/DealerStyle.h"
 #include "round/Tournament.h"
 #include "round/TournamentFiles.h"
+#include "statistics/PopupStats.h"
 
 namespace dmbj {
 
@@ -42,8 +43,6 @@ void RefreshCountDisplay();
 // Table geometry and images; input.
 // Tournaments.
 void OpenSettingsForTournamentFormat();
-// Statistics.
-void ShowStatsPopup(int kind);
 // Auxiliary windows: the black backdrop `frmBlack` behind the table window, shown (modeless) or unloaded.
 void ShowBackdrop();
 void UnloadBackdrop();

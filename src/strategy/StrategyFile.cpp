@@ -12,6 +12,7 @@
 #include "session/Options.h"
 #include "shared/Codes.h"
 #include "shared/GameState.h"
+#include "statistics/CountsPage.h"
 
 namespace dmbj {
 
@@ -237,6 +238,8 @@ bool Prepare(int number, bool second, bool switching, const PlayStrategyRecord& 
     PlayStrategyRecord reference = referenceRaw;
     PlayStrategyRecord& r = out.Record;
     if (!ReadStrategyRecord(number, r, true)) return false;
+    // The starting counts by decks are complete from the load on: each new shoe's running count starts there.
+    CompleteStartingCounts(r);
 
     for (std::size_t v = 1; v <= 10; ++v) {
         out.CountTags[v] = r.CountTags[v];
@@ -501,4 +504,37 @@ void BuildSecondStrategyTables() {
     }
 }
 
+bool StoreStrategyCell(int number, int kind, int row, int col, std::int16_t value, QString* error) {
+    auto failWith = [error](const QString& why) {
+        if (error) *error = why;
+        return false;
+    };
+    if (kind < 0 || kind > 5 || row < 0 || row > 9 || col < 0 || col > 9)
+        return failWith(QStringLiteral("The cell lies outside the strategy tables."));
+    int table = -1;
+    for (int t = 0; t < 6; ++t)
+        if (KindOfFileTable[static_cast<std::size_t>(t)] == kind) table = t;
+    PlayStrategyRecord r;
+    if (!ReadStrategyRecord(number, r, false)) return failWith(Loader().lastError);
+    // The cell the load takes: the last overlay that applies and holds a value there, else the base variant.
+    int variant = BaseVariant(r);
+    if (DoubleAfterSplitApplies(r) && r.Cell(DoubleAfterSplitVariant(r), table, row, col) != StrategyCell::Empty)
+        variant = DoubleAfterSplitVariant(r);
+    if (NoHoleCardApplies(r) && r.Cell(RuleVariant::NoHoleCard, table, row, col) != StrategyCell::Empty)
+        variant = RuleVariant::NoHoleCard;
+    r.Cell(variant, table, row, col) = value;
+    const QString path = ResolvePath(PlayStrategyFilePath(number));
+    RecordFile file;
+    if (!file.Open(path, PlayStrategyRecord::Size))
+        return failWith(QStringLiteral("The playing strategy file %1 could not be opened: %2")
+                            .arg(QDir::toNativeSeparators(path), file.LastError()));
+    if (!file.Write(1, EncodeRecord(r)))
+        return failWith(QStringLiteral("The playing strategy file %1 could not be written: %2")
+                            .arg(QDir::toNativeSeparators(path), file.LastError()));
+    file.Close();
+    if (number == game.CurrentPlayer.PlayStrategyNumber) game.CurrentPlayStrategy.Cell(variant, table, row, col) = value;
+    return true;
+}
+
 }  // namespace dmbj
+

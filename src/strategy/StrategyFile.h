@@ -39,4 +39,9 @@ QString SpecialCodeText(int code);
 // The message of the last failed load (empty after a good one).
 QString LastStrategyLoadError();
 
+// Writes one edited cell of a working table (table kind, row, dealer column) into the file of playing strategy
+// `number`, in the rule variant from which the load takes that cell, and into the strategy in memory. False,
+// with the reason, when the file could not be read or written: the file then keeps its last good content.
+bool StoreStrategyCell(int number, int kind, int row, int col, std::int16_t value, QString* error = nullptr);
+
 }  // namespace dmbj

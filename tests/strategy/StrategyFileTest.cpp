@@ -81,6 +81,7 @@ TEST_F(StrategyFile, UndividedCountResolvesInsuranceAndPivotCodes) {
     s.Record().CountTags[7] = 10;  // an unbalanced count: sevens count as small cards
     s.Record().InsuranceByDecks[5] = 32;
     s.Record().StartCountByDecks[5] = -4;
+    s.Record().StartCountReady = 1;  // the stored starting counts are complete: the load keeps them
     s.Base(K::HardHitStand, 5, 0, 1016).Base(K::HardDouble, 0, 0, 1016).Base(K::Split, 1, 0, 1016);
     s.Base(K::SoftHitStand, 0, 0, 1015).Base(K::Surrender, 0, 0, 1010).Base(K::Surrender, 1, 0, 1011);
     s.Base(K::Surrender, 2, 0, 1042);
