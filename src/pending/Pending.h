@@ -36,10 +36,20 @@
 #include "round/Tournament.h"
 #include "round/TournamentFiles.h"
 
+class QWidget;
+
 namespace dmbj {
+
+class Form;
 
 // Table geometry and images; input.
 // Statistics.
 void ShowStatsPopup(int kind);
+// Help balloons.
+void AttachHelpBalloon(Form* window);
+void AttachHelpBalloonToTable();
+void HideHelpBalloon();
+void ColorBalloonButton(QWidget& button, bool balloonsOn);
+void SetHelpBalloonsOn(bool on);
 
 }  // namespace dmbj

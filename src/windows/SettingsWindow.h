@@ -9,6 +9,7 @@
 #include "platform/Form.h"
 #include "platform/PictureButton.h"
 #include "platform/Spinner.h"
+#include "shared/records/PlayerRecord.h"
 #include "windows/SettingsWindowRules.h"
 
 namespace dmbj {
