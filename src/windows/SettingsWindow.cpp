@@ -562,6 +562,21 @@ void SettingsForm::HelpClick() {
     SetMousePointer(MousePointer::Default);
 }
 
+void SettingsForm::ClearControlHighlight() {
+    if (game.HighlightedControl >= 0) return;
+    const int number = game.HighlightedControl + 1000;
+    if (number >= 0 && number < ControlCount()) Controls()[static_cast<std::size_t>(number)]->SetForeColor(RGB(0, 0, 0));
+}
+
+void SettingsForm::ClearOrShiftControlHighlight() {
+    if (game.HighlightedControl < 0) ClearControlHighlight();
+    else game.HighlightedControl -= 1000;
+}
+
+void SettingsForm::UntickFirstRoundAdvanceOption(int value) {
+    if (value != 0 && opte.Exists(OptTwoAdvanceFirstRound)) opte(OptTwoAdvanceFirstRound).SetValue(false);
+}
+
 FormRef<SettingsForm>& SettingsWindow() {
     static FormRef<SettingsForm> ref;
     return ref;

@@ -73,6 +73,12 @@ public:
     void BalloonClick();
     void HelpClick();
 
+    // Small procedures of the window that nothing calls: the caption highlight kept in HighlightedControl, and
+    // the box of the two-advance first round.
+    void ClearControlHighlight();
+    void ClearOrShiftControlHighlight();
+    void UntickFirstRoundAdvanceOption(int value);
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;
