@@ -15,6 +15,7 @@
 #include "presentation/Sound.h"
 #include "presentation/StatusLine.h"
 #include "presentation/LimitSign.h"
+#include "presentation/CountDisplay.h"
 #include "round/BettingPhase.h"
 #include "round/HotSeat.h"
 #include "round/Pace.h"
@@ -36,13 +37,13 @@
 #include "round/TournamentFiles.h"
 #include "statistics/PopupStats.h"
 
+class QWidget;
+
 namespace dmbj {
 
-// Round engine.
-void RefreshCountDisplay();
+class Form;
+
 // Table geometry and images; input.
-// Tournaments.
-void OpenSettingsForTournamentFormat();
 // Auxiliary windows: the black backdrop `frmBlack` behind the table window, shown (modeless) or unloaded.
 void ShowBackdrop();
 void UnloadBackdrop();
@@ -50,5 +51,11 @@ void UnloadBackdrop();
 // Input: the table's key-press handler and its right-click menus.
 void TableKeyPress(int& keyAscii);
 void ShowRightClickMenu(float x, float y);
+// Help balloons.
+void AttachHelpBalloon(Form* window);
+void AttachHelpBalloonToTable();
+void HideHelpBalloon();
+void ColorBalloonButton(QWidget& button, bool balloonsOn);
+void SetHelpBalloonsOn(bool on);
 
 }  // namespace dmbj

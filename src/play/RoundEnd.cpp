@@ -3,6 +3,7 @@
 #include "play/MoneyTable.h"
 #include "play/PlayInternal.h"
 #include "session/Options.h"
+#include "windows/SettingsWindow.h"
 
 namespace dmbj::play {
 
@@ -75,6 +76,7 @@ void EndRound() {
         }
     }
     game.RoundInProgress = false;
+    ApplyDeferredSettings();  // settings changed during the round take effect now
     game.SurrenderSettled.fill(false);
     // A deal asked for while the next round's bets were placed starts now that this round is over.
     game.RoundEnding = false;

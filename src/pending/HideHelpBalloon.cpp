@@ -2,6 +2,6 @@
 
 namespace dmbj {
 
-void RefreshCountDisplay() {}
+void HideHelpBalloon() {}
 
 }  // namespace dmbj

@@ -2,6 +2,6 @@
 
 namespace dmbj {
 
-void OpenSettingsForTournamentFormat() {}
+void SetHelpBalloonsOn(bool on) { (void)on; }
 
 }  // namespace dmbj

@@ -1,0 +1,7 @@
+#include "pending/Pending.h"
+
+namespace dmbj {
+
+void AttachHelpBalloon(Form* window) { (void)window; }
+
+}  // namespace dmbj
