@@ -37,6 +37,11 @@
 
 namespace dmbj {
 
+class Form;
+
+// Session: the colour scheme of the secondary windows.
+void ApplyColorScheme(Form& window);
+
 // Round engine.
 void RefreshCountDisplay();
 // Table geometry and images; input.
