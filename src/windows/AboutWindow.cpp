@@ -39,7 +39,7 @@ AboutForm::AboutForm() : Form(QStringLiteral("frmabout")) {
     SSPanel1->Move(216, 1860, 5300, 420);
     SSPanel1->SetBevelOuter(1);
     SSPanel1->SetAlignment(AlignLeftMiddle);
-    SSPanel1->SetCaption(QStringLiteral(" A trainer for the blackjack table: play, count and bet by the book."));
+    SSPanel1->SetCaption(QStringLiteral(" Practice play, counting and betting at the table."));
     Picture1 = new PictureBox(&pnltour(0), QStringLiteral("Picture1"));
     Picture1->Move(225, 105, 32 * 15, 32 * 15);
     Picture1->SetBorderStyle(0);

@@ -11,14 +11,17 @@
 
 namespace dmbj {
 
+namespace {
+// The holder `frmball` is never shown: the balloon control alone lives for the run, made at its first use.
+HelpBalloon* bln = nullptr;
+}  // namespace
+
 HelpBalloon& HelpBalloonControl() {
-    // The holder `frmball` is never shown: the balloon control alone lives for the run.
-    static HelpBalloon* bln = [] {
-        auto* b = new HelpBalloon();
-        b->OnRequest = [](QString& controlName, int& show) { PickBalloonText(controlName, show); };
-        b->SetBalloonsOn(game.BalloonsOn != 0);
-        return b;
-    }();
+    if (!bln) {
+        bln = new HelpBalloon();
+        bln->OnRequest = [](QString& controlName, int& show) { PickBalloonText(controlName, show); };
+        bln->SetBalloonsOn(game.BalloonsOn != 0);
+    }
     return *bln;
 }
 
@@ -33,7 +36,10 @@ void BlnSetParent(Form* window) { HelpBalloonControl().Attach(window); }
 
 void AttachHelpBalloonToTable() { BlnSetParent(TableWindow().Peek()); }
 
-void HideHelpBalloon() { HelpBalloonControl().HideBalloon(); }
+void HideHelpBalloon() {
+    // Before any window has used the balloon there is none on screen (and none is made for the round's sake).
+    if (bln) bln->HideBalloon();
+}
 
 void ColorBalloonButton(QWidget& button, bool balloonsOn) {
     auto* b = dynamic_cast<PictureButton*>(&button);

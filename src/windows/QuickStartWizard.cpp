@@ -273,7 +273,7 @@ void QuickStartForm::PlaceByFormat() {
 }
 
 void QuickStartForm::cmdcmd_Click(int index) {
-    if (closing_ || !IsLoaded()) return;
+    if (closing_ || IsUnloaded()) return;
     // The window stays alive until this click is done, even when a later click closes it during a wait.
     Busy hold(this);
     RestoreTable();
@@ -294,7 +294,7 @@ void QuickStartForm::cmdcmd_Click(int index) {
     EnterStep();
 }
 
-bool QuickStartForm::StillOn(int entry) const { return IsLoaded() && !closing_ && entry == entry_; }
+bool QuickStartForm::StillOn(int entry) const { return !IsUnloaded() && !closing_ && entry == entry_; }
 
 void QuickStartForm::EnterStep() {
     const int entry = entry_;
@@ -364,7 +364,7 @@ void QuickStartForm::EnterStep() {
 }
 
 void QuickStartForm::Timer1_Timer() {
-    if (ticking_ || closing_ || !IsLoaded()) return;
+    if (ticking_ || closing_ || IsUnloaded()) return;
     // A click during the chip flights' wait may close the window: it stays alive until this tick is done.
     Busy hold(this);
     ticking_ = true;

@@ -32,7 +32,8 @@ RenameTarget TargetOf(int kind, const QString& fileId, QString* error) {
     RenameTarget t;
     const QString id = fileId.trimmed();
     bool ok = false;
-    const bool shapeOk = !id.isEmpty() && id.size() <= MostNumberDigits + 1 &&
+    const int digits = static_cast<int>(id.size()) - (id.startsWith(QLatin1Char('-')) ? 1 : 0);
+    const bool shapeOk = !id.isEmpty() && digits <= MostNumberDigits &&
                          [&] {
                              for (int i = 0; i < id.size(); ++i) {
                                  const QChar c = id[i];

@@ -19,6 +19,7 @@ protected:
         game.Bankroll = Currency::FromDouble(1234.56);
         game.CardsDealt = 40;
         game.CardsPerDeck = 52;
+        game.Penetration = 75;
         game.CurrentPlayer.AnimationSpeed = 9;
     }
     void TearDown() override {
@@ -45,7 +46,7 @@ TEST_F(WizardFixture, FourteenStepsShowTheirTextsAndDemonstrationsAndPutTheTable
     const bool shown = Run([&](QuickStartForm& q) {
         steps.push_back(q.WizardStep);
         EXPECT_TRUE(q.pp->Caption().startsWith(QLatin1String("This is the Quick Start Wizard.")));
-        EXPECT_EQ(game.CurrentPlayer.Decks, 8);
+        EXPECT_EQ(game.DecksInPlay, 8);
         EXPECT_FALSE(AutoDealTimer().Enabled());
 
         Next(q);  // 1: the menu band blinks, then stays hidden
