@@ -43,6 +43,9 @@ namespace dmbj {
 
 class Form;
 
+// Session: the colour scheme of the secondary windows.
+void ApplyColorScheme(Form& window);
+
 // Table geometry and images; input.
 // Auxiliary windows: the black backdrop `frmBlack` behind the table window, shown (modeless) or unloaded.
 void ShowBackdrop();

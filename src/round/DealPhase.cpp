@@ -6,6 +6,7 @@
 #include "round/RoundCommon.h"
 #include "session/PlayLog.h"
 #include "round/Timers.h"
+#include "windows/HelpBalloons.h"
 
 namespace dmbj {
 
@@ -100,6 +101,7 @@ bool DealOpeningSteps() {
     game.SettlingDealerHand = 0;
     game.FinalSettlementRunning = false;
     VaryDealerStyle();
+    HideHelpBalloon();
     MarkActiveSpot(0);
     return true;
 }

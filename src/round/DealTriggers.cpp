@@ -7,6 +7,7 @@
 #include "round/RoundCommon.h"
 #include "round/Shoe.h"
 #include "round/Timers.h"
+#include "windows/QuickStartWizard.h"
 
 namespace dmbj {
 
@@ -63,12 +64,7 @@ void ActivateTable() {
         for (int spot : {game.UserSpot1, game.UserSpot2, game.UserSpot3, game.UserSpot4, game.UserSpot5,
                          game.UserSpot6, game.UserSpot7})
             DrawSpotBets(spot, 1);
-        if (game.CurrentPlayer.QuickStartShown != 'Y') {
-            game.CurrentPlayer.QuickStartShown = 'Y';
-            SavePlayerRecord();
-            UpdateChipRack(-1, 0);
-            ArmAutoDealTimer();
-        }
+        OfferQuickStartWizard();
         ShuffleShoe();
         ShowStatusMessage(QStringLiteral(" Place your bets "), state::ColorWhite);
         RunBettingPhase();

@@ -3,6 +3,7 @@
 #include "presentation/Chips.h"
 #include "presentation/Sound.h"
 #include "round/RoundCommon.h"
+#include "windows/PauseBanner.h"
 
 namespace dmbj {
 
@@ -21,6 +22,7 @@ void ShowPlayerTurn(int seat, const QString& text) {
     QString name = seat >= 1 && seat <= 6 ? game.CurrentPlayer.SeatNames[seat].trimmed() : QString();
     game.TurnBannerText = name + text;
     if (game.HumanCount > 1 && GetOption(OptTurnSign)) game.TurnBannerVisible = true;
+    UpdateTurnBanner();
 }
 
 void EndHotSeatTurns() {
@@ -33,6 +35,7 @@ void EndHotSeatTurns() {
     game.Bankroll = Currency{};
     UpdateChipRack(-1, 0);
     game.TurnBannerVisible = false;
+    UpdateTurnBanner();
 }
 
 }  // namespace dmbj

@@ -3,6 +3,7 @@
 #include "platform/Timer.h"
 #include "round/DealPhase.h"
 #include "round/RoundCommon.h"
+#include "windows/PauseBanner.h"
 
 namespace dmbj {
 
@@ -103,6 +104,7 @@ void MarkerTimerTick() {
     MarkerTimer().SetInterval(1000);
     if (game.MultiHuman)
         game.TurnBannerColor = game.TurnBannerColor == state::ColorYellow ? state::ColorGreen : state::ColorYellow;
+    RecolorTurnBanner();
 }
 
 }  // namespace dmbj

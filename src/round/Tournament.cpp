@@ -12,6 +12,7 @@
 #include "round/TournamentFiles.h"
 #include "session/NewSession.h"
 #include "session/PlayLog.h"
+#include "windows/PauseBanner.h"
 
 namespace dmbj {
 
@@ -280,6 +281,7 @@ void TournamentGoClick() {
         StopMinuteTimer();
         if (!game.TurnsEnded) {
             game.TurnBannerVisible = false;
+            UpdateTurnBanner();
             MarkActiveSpot(0);
         }
         game.InputBusy = true;
@@ -292,6 +294,7 @@ void TournamentGoClick() {
         if (!game.TurnsEnded) {
             MarkActiveSpot(game.TurnSeat * 60 + 6);
             if (GetOption(OptTurnSign) && game.HumanCount > 1) game.TurnBannerVisible = true;
+            UpdateTurnBanner();
         }
         game.InputBusy = false;
         ArmAutoDealTimer();

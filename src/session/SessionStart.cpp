@@ -17,6 +17,7 @@
 #include "shared/GameState.h"
 #include "strategy/ErrorTables.h"
 #include "strategy/StrategyFile.h"
+#include "windows/MarkersWindow.h"
 
 namespace dmbj {
 
@@ -293,6 +294,7 @@ void LoadUserAndStartSession(int mode) {
     }
     SetLogFileName();
     game.Bankroll = r.StartMoney;
+    LoadMarkersOwed();
     r.SessionStartMoney = static_cast<std::int32_t>(r.StartMoney.ToInteger());
     if (r.SeatNames[1] == QString(10, QLatin1Char(' '))) r.SeatNames[1] = QStringLiteral("Player 1");
 

@@ -20,6 +20,7 @@
 #include "session/SharedUtilities.h"
 #include "session/StartUpValues.h"
 #include "shared/GameState.h"
+#include "windows/MessageWindow.h"
 
 namespace dmbj {
 
@@ -86,8 +87,8 @@ bool StartProgram() {
     const QString commandLine = CommandLine();
     game.DrillMode = commandLine.contains(QStringLiteral("/DR"));
     game.JournalMode = commandLine.contains(QStringLiteral("/JR"));
-    // Until the program's own message window exists, its messages go to a message box.
-    SetMessageWindowHook([](const QString& text) { MsgBox(text); });
+    // Messages go to the program's own message window.
+    SetMessageWindowHook(ShowMessageForm);
     if (!RunSessionStart()) return false;
     if (game.DrillMode || game.JournalMode) {
         ReleaseProgramResources();

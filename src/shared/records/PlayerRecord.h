@@ -199,6 +199,8 @@ struct PlayerRecord {
     std::int16_t ChipCountSeconds = 0;
     std::int32_t RoundMinBet = 0;
     std::int32_t RoundMaxBet = 0;
+    // Markers borrowed and not yet paid back (0 in an older record).
+    Currency MarkersOwed;
 
     // Multi-index elements.
     std::int16_t& DecisionCount(int kind, int column) { return DecisionCounts[kind + column * 21]; }
@@ -403,7 +405,8 @@ struct PlayerRecord {
         io.I16(6858, r.ChipCountSeconds);
         io.I32(6860, r.RoundMinBet);
         io.I32(6864, r.RoundMaxBet);
-        // 6868..8779 reserved
+        io.Cur(6868, r.MarkersOwed);
+        // 6876..8779 reserved
     }
 };
 

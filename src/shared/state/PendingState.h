@@ -17,8 +17,6 @@ struct PendingState {
     Currency DragExtra1{};
     Currency DragExtra2{};
     int GestureLeft = 0;
-    // Session.
-    Currency MarkersOwed{};
 };
 
 }  // namespace dmbj::state

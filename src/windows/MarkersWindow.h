@@ -1,0 +1,48 @@
+#pragma once
+// The markers window `frmmarkers`: borrows casino credit in markers of the player's starting money and pays it
+// back. The debt, `MarkersOwed`, is kept in the player record, so it outlives the program run.
+#include "platform/Controls3D.h"
+#include "platform/Currency.h"
+#include "platform/Form.h"
+#include "platform/PictureButton.h"
+
+namespace dmbj {
+
+class MarkersForm : public Form {
+public:
+    MarkersForm();
+
+    ControlArray<Panel3D> WebBar;  // 4 the title strip, 5 the left strip
+    Panel3D* text1;
+    Panel3D* Panel3D2;
+    Panel3D* outstanding;
+    Panel3D* Panel3D1;
+    Panel3D* chips;
+    Command3D* cmdborrow;
+    Command3D* cmdPayOff;
+    Command3D* cmdcancel;
+    PictureButton* cmdhelp;
+
+    void cmdborrow_Click();
+    void cmdPayOff_Click();
+
+protected:
+    void Form_Load() override;
+
+private:
+    void ShowAmounts();
+};
+
+FormRef<MarkersForm>& MarkersWindow();
+
+// Shows the markers window modally and unloads it when it has closed.
+void ShowMarkersWindow();
+
+// The money of the markers window's amounts: "$###,##0".
+QString MarkerMoneyText(const Currency& amount);
+// The next payment: one marker, or the smaller remainder owed.
+Currency NextMarkerPayment();
+// Takes the stored debt from the player record just loaded (a stored value out of range counts as none).
+void LoadMarkersOwed();
+
+}  // namespace dmbj

@@ -1,0 +1,109 @@
+#include "windows/PauseBanner.h"
+
+#include <algorithm>
+
+#include "geometry/TableWindow.h"
+#include "platform/Units.h"
+#include "shared/GameState.h"
+
+namespace dmbj {
+
+namespace {
+
+constexpr double Tpp = TwipsPerPixelUnit;
+// The banner is never thinner than this (pixels), whatever frame the desktop gives the table window.
+constexpr double LeastBannerHeight = 32;
+
+}  // namespace
+
+PauseForm::PauseForm() : Form(QStringLiteral("frmpause")) {
+    SetCaption(QStringLiteral("Pause"));
+    SetBorderStyle(0);
+    SetControlBox(false);
+    SetMinButton(false);
+    SetMaxButton(false);
+    SetShowInTaskbar(false);
+    SetBackColor(RGB(0, 0, 0));
+    QFont f = font();
+    f.setFamily(QStringLiteral("MS Sans Serif"));
+    f.setPointSizeF(8.25);
+    f.setBold(true);
+    setFont(f);
+    Move(4110, 1560, 6360, 510);
+    Panel3D1 = new Panel3D(this, QStringLiteral("Panel3D1"));
+    Panel3D1->Move(1680, 24, 3372, 468);
+    Panel3D1->SetBackColor(RGB(0, 0, 0));
+    Panel3D1->SetForeColor(RGB(255, 255, 0));
+    Panel3D1->SetBevelOuter(0);
+    Panel3D1->SetBevelInner(0);
+    Panel3D1->SetAlignment(AlignLeftMiddle);
+    Panel3D1->SetFontSize(12);
+    Command3D1 = new Command3D(this, QStringLiteral("Command3D1"));
+    Command3D1->Move(2220, 36, 2196, 456);
+    Command3D1->SetCaption(QStringLiteral("Click to Continue"));
+    Command3D1->ZOrder(0);
+    Command3D1->OnClick = [this] { Hide(); };
+    Timer1.SetInterval(1000);
+    Timer1.OnTimer = [this] { Timer1_Timer(); };
+    Timer1.SetEnabled(true);
+}
+
+void PauseForm::Form_Activate() {
+    PauseBlinkPhase = true;
+    TableForm* table = TableWindow().Peek();
+    if (!table) return;
+    const double innerWidthPx = table->ScaleWidth();
+    const double innerHeightPx = table->ScaleHeight();
+    const double height = std::max(table->Height() - innerHeightPx * Tpp - 24 * Tpp, LeastBannerHeight * Tpp);
+    Move(table->Left(), table->Top(), table->Width(), height);
+    Command3D1->SetTop((height - Command3D1->Height()) / 2);
+    Command3D1->SetLeft((table->Width() - Command3D1->Width()) / 2);
+    Panel3D1->Move(0, 0, Tpp * innerWidthPx, height);
+    Command3D1->ZOrder(0);
+}
+
+void PauseForm::Timer1_Timer() {
+    if (PauseBlinkPhase) {
+        Command3D1->SetForeColor(RGB(128, 128, 128));
+        PauseBlinkPhase = false;
+    } else {
+        Command3D1->SetForeColor(RGB(0, 0, 255));
+        PauseBlinkPhase = true;
+    }
+}
+
+FormRef<PauseForm>& PauseBanner() {
+    static FormRef<PauseForm> ref;
+    return ref;
+}
+
+void UpdateTurnBanner() {
+    if (!TableWindow().IsLoaded()) return;
+    PauseForm& banner = *PauseBanner();
+    banner.Panel3D1->SetCaption(QStringLiteral(" ") + game.TurnBannerText);
+    banner.Panel3D1->SetForeColor(game.TurnBannerColor);
+    if (game.TurnBannerVisible) {
+        banner.Panel3D1->SetVisible(true);
+        if (!banner.isVisible()) {
+            banner.SetTopMost(true);
+            banner.Show();
+        }
+    } else if (banner.isVisible() && !banner.IsModal()) {
+        banner.Hide();
+    }
+}
+
+void RecolorTurnBanner() {
+    if (PauseForm* banner = PauseBanner().Peek()) banner->Panel3D1->SetForeColor(game.TurnBannerColor);
+}
+
+void ShowLastHandPause() {
+    PauseForm& banner = *PauseBanner();
+    // A turn sign on screen gives way: the pause shows only the button over the black strip.
+    if (banner.isVisible()) banner.Hide();
+    banner.Panel3D1->SetVisible(false);
+    banner.SetTopMost(true);
+    banner.Show(vbModal);
+}
+
+}  // namespace dmbj

@@ -1,0 +1,122 @@
+// Pictures of the auxiliary windows as a person would see them, written only when DMBJ_SCREENS names a folder
+// (for a look by eye; the other tests check the behaviour).
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QPainter>
+
+#include "platform/HelpBalloon.h"
+#include "presentation/StatusLine.h"
+#include "round/HotSeat.h"
+#include "session/StartUp.h"
+#include "tablewindow/TableWindowFixture.h"
+#include "windows/AboutWindow.h"
+#include "windows/HelpBalloons.h"
+#include "windows/MarkersWindow.h"
+#include "windows/MessageWindow.h"
+#include "windows/PauseBanner.h"
+#include "windows/QuickStartWizard.h"
+#include "windows/RenameWindow.h"
+
+namespace dmbj {
+namespace {
+
+class AuxScreens : public test::TableWindowTest {
+protected:
+    void SetUp() override {
+        folder = qEnvironmentVariable("DMBJ_SCREENS");
+        if (folder.isEmpty()) GTEST_SKIP() << "DMBJ_SCREENS names no folder";
+        TableWindowTest::SetUp();
+        ASSERT_TRUE(Build(0, 2));
+        W().Show();
+        game.UserSpot1 = 18;
+        game.Bankroll = Currency(2500);
+        game.CurrentPlayer.StartMoney = Currency(1000);
+    }
+    void TearDown() override {
+        if (folder.isEmpty()) return;
+        ClearModalScripts();
+        PauseBanner().Unload();
+        TableWindowTest::TearDown();
+    }
+    void Save(QWidget* w, const QString& name) {
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(w->grab().save(QDir(folder).filePath(name + QStringLiteral(".png"))));
+    }
+    // The table with a window drawn over it at its place.
+    void SaveOver(Form& over, const QString& name) {
+        QCoreApplication::processEvents();
+        QImage table = W().grab().toImage();
+        QPainter p(&table);
+        p.drawPixmap(over.pos() - W().pos(), over.grab());
+        p.end();
+        EXPECT_TRUE(table.save(QDir(folder).filePath(name + QStringLiteral(".png"))));
+    }
+    QString folder;
+};
+
+TEST_F(AuxScreens, EveryWindow) {
+    SetModalScript(QStringLiteral("frmquick"), [&](Form& w) {
+        auto& q = static_cast<QuickStartForm&>(w);
+        SaveOver(q, "wizard-step0");
+        for (int i = 0; i < 3; ++i) q.cmdcmd(0).click();
+        clock->FireTimer(&q.Timer1);
+        SaveOver(q, "wizard-step3-limit-blink");
+        for (int i = 0; i < 6; ++i) q.cmdcmd(0).click();
+        clock->FireTimer(&q.Timer1);
+        clock->FireTimer(&q.Timer1);
+        SaveOver(q, "wizard-step9-arrow");
+        q.cmdcmd(2).click();
+    });
+    ShowQuickStartWizard();
+
+    game.MarkersOwed = Currency(2000);
+    SetModalScript(QStringLiteral("frmmarkers"), [&](Form& w) {
+        Save(&w, "markers");
+        static_cast<MarkersForm&>(w).cmdcancel->click();
+    });
+    ShowMarkersWindow();
+
+    SetModalScript(QStringLiteral("Message"), [&](Form& w) {
+        Save(&w, "message");
+        w.Unload();
+    });
+    SetMessageWindowHook(ShowMessageForm);
+    ShowMessageWindow(QStringLiteral("Cards randomized."));
+    SetMessageWindowHook(nullptr);
+
+    W().SetCaption(AppTitle + QStringLiteral(" - Basic"));
+    SetModalScript(QStringLiteral("frmabout"), [&](Form& w) {
+        Save(&w, "about");
+        w.Unload();
+    });
+    ShowAboutWindow();
+
+    SetModalScript(QStringLiteral("frmRename"), [&](Form& w) {
+        Save(&w, "rename");
+        w.Unload();
+    });
+    ShowRenameWindow(0, QStringLiteral("My count"));
+
+    game.MultiHuman = true;
+    game.HumanCount = 2;
+    game.CurrentPlayer.SeatNames[2] = QStringLiteral("Ann       ");
+    SetOption(OptTurnSign, true);
+    ShowPlayerTurn(2, QStringLiteral(" Bet"));
+    SaveOver(*PauseBanner(), "banner-turn");
+    EndHotSeatTurns();
+
+    game.TableHwnd = W().hWnd();
+    SwitchHelpBalloons(true);
+    AttachHelpBalloonToTable();
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(W().cmdlimit->Widget(), &enter);
+    clock->Advance(2.0);
+    ASSERT_TRUE(HelpBalloonControl().Showing());
+    Save(HelpBalloonControl().BalloonWidget(), "balloon-limit-sign");
+    BlnSetParent(nullptr);
+}
+
+}  // namespace
+}  // namespace dmbj

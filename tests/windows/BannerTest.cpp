@@ -1,0 +1,87 @@
+// The pause and turn banner over the table: its blink, the turn sign of hot-seat play and the last-hand pause.
+#include <gtest/gtest.h>
+
+#include "round/HotSeat.h"
+#include "tablewindow/TableWindowFixture.h"
+#include "windows/PauseBanner.h"
+
+namespace dmbj {
+namespace {
+
+class BannerFixture : public test::TableWindowTest {
+protected:
+    void SetUp() override {
+        TableWindowTest::SetUp();
+        ASSERT_TRUE(Build(0, 2));
+        W().Show();
+        game.CurrentPlayer.SeatNames[2] = QStringLiteral("  Ann     ");
+        game.CurrentPlayer.SeatNames[4] = QStringLiteral("Bob       ");
+        game.MultiHuman = true;
+        game.HumanCount = 2;
+        Set(OptTurnSign);
+    }
+    void TearDown() override {
+        ClearModalScripts();
+        PauseBanner().Unload();
+        TableWindowTest::TearDown();
+    }
+};
+
+TEST_F(BannerFixture, TheTurnSignNamesThePlayerAndAClickHidesItUntilTheNextTurn) {
+    ShowPlayerTurn(2, QStringLiteral(" Bet"));
+    PauseForm& banner = *PauseBanner();
+    EXPECT_TRUE(banner.isVisible());
+    EXPECT_EQ(banner.Panel3D1->Caption().trimmed(), QStringLiteral("Ann Bet"));
+    EXPECT_TRUE(banner.Panel3D1->Visible());
+    // It lies over the top edge of the table window, as wide as the window.
+    EXPECT_DOUBLE_EQ(banner.Left(), W().Left());
+    EXPECT_DOUBLE_EQ(banner.Top(), W().Top());
+    EXPECT_DOUBLE_EQ(banner.Width(), W().Width());
+
+    banner.Command3D1->click();
+    EXPECT_FALSE(banner.isVisible());
+    ShowPlayerTurn(4, QStringLiteral(" Play"));
+    EXPECT_TRUE(banner.isVisible());
+    EXPECT_EQ(banner.Panel3D1->Caption().trimmed(), QStringLiteral("Bob Play"));
+    EndHotSeatTurns();
+    EXPECT_FALSE(banner.isVisible());
+}
+
+TEST_F(BannerFixture, WithTheTurnSignOffOrOneHumanTheBannerStaysHidden) {
+    Set(OptTurnSign, false);
+    ShowPlayerTurn(2, QStringLiteral(" Insurance"));
+    EXPECT_FALSE(PauseBanner()->isVisible());
+    EXPECT_EQ(PauseBanner()->Panel3D1->Caption().trimmed(), QStringLiteral("Ann Insurance"));
+    Set(OptTurnSign);
+    game.HumanCount = 1;
+    ShowPlayerTurn(2, QStringLiteral(" Bet"));
+    EXPECT_FALSE(PauseBanner()->isVisible());
+}
+
+TEST_F(BannerFixture, TheButtonBlinksGreyThenBlueAfterEachActivation) {
+    ShowPlayerTurn(2, QStringLiteral(" Bet"));
+    PauseForm& banner = *PauseBanner();
+    std::vector<ColorRef> colours;
+    for (int i = 0; i < 3; ++i) {
+        clock->FireTimer(&banner.Timer1);
+        colours.push_back(banner.Command3D1->ForeColor());
+    }
+    EXPECT_EQ(colours, (std::vector<ColorRef>{RGB(128, 128, 128), RGB(0, 0, 255), RGB(128, 128, 128)}));
+}
+
+TEST_F(BannerFixture, TheLastHandPauseHidesTheSignAndWaitsForTheClick) {
+    ShowPlayerTurn(2, QStringLiteral(" Bet"));  // a turn sign already on screen gives way
+    bool signShown = true;
+    SetModalScript(QStringLiteral("frmpause"), [&](Form& w) {
+        auto& b = static_cast<PauseForm&>(w);
+        signShown = b.Panel3D1->Visible();
+        b.Command3D1->click();
+    });
+    ShowLastHandPause();
+    EXPECT_FALSE(signShown);
+    EXPECT_FALSE(PauseBanner()->isVisible());
+    EXPECT_TRUE(PauseBanner().IsLoaded());  // hidden, never unloaded
+}
+
+}  // namespace
+}  // namespace dmbj

@@ -1,0 +1,157 @@
+// The markers window: borrowing and paying off, the enable rules, the amounts shown, and the debt kept in the
+// player record across a restart.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "platform/Files.h"
+#include "platform/RecordCodec.h"
+#include "session/PlayerFile.h"
+#include "session/SessionFiles.h"
+#include "shared/GameState.h"
+#include "support/Seams.h"
+#include "windows/MarkersWindow.h"
+
+namespace dmbj {
+namespace {
+
+class MarkersFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game = GameState{};
+        game.CurrentPlayer.OptionFlagsLow.fill('N');
+        game.CurrentPlayer.OptionFlagsHigh.fill('N');
+        game.DataPath = dir.path() + QLatin1Char('/');
+        game.CurrentPlayerNumber = 2;
+    }
+    void TearDown() override {
+        MarkersWindow().Unload();
+        CloseSessionFiles();
+    }
+    // The window as it stands after its load, with the given money.
+    MarkersForm& Open(int bankroll, int owed, int startMoney) {
+        game.Bankroll = Currency(bankroll);
+        game.MarkersOwed = Currency(owed);
+        game.CurrentPlayer.StartMoney = Currency(startMoney);
+        MarkersWindow().Unload();
+        return *MarkersWindow();
+    }
+    // The player's record as the names file holds it.
+    PlayerRecord StoredPlayer() {
+        CloseSessionFiles();
+        RecordFile f;
+        EXPECT_TRUE(f.Open(game.DataPath + NamesFileName, PlayerRecord::Size));
+        return DecodeRecord<PlayerRecord>(f.Read(2));
+    }
+    QTemporaryDir dir;
+    test::InstantClockScope clock;
+};
+
+struct MarkersEnableCase {
+    int bankroll, owed, startMoney;
+    bool borrow, payoff;
+};
+
+TEST_F(MarkersFixture, ButtonsAtLoadFollowTheBankrollAndTheNextPayment) {
+    const MarkersEnableCase cases[] = {
+        {15000, 0, 1000, true, false},   // exactly 15,000 may still borrow
+        {15001, 0, 1000, false, false},
+        {900, 1000, 1000, true, false},  // the bankroll does not cover the next payment
+        {500, 500, 1000, true, true},    // the remainder is the next payment
+        {1000, 2500, 1000, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.bankroll << " " << c.owed << " " << c.startMoney);
+        MarkersForm& w = Open(c.bankroll, c.owed, c.startMoney);
+        EXPECT_EQ(w.cmdborrow->Enabled(), c.borrow);
+        EXPECT_EQ(w.cmdPayOff->Enabled(), c.payoff);
+    }
+}
+
+TEST_F(MarkersFixture, BorrowingStopsAboveFifteenThousandAndAddsToTheStartMoney) {
+    MarkersForm& w = Open(0, 0, 10000);
+    game.CurrentPlayer.SessionStartMoney = 10000;
+    w.cmdborrow_Click();
+    EXPECT_EQ(game.Bankroll, Currency(10000));
+    EXPECT_TRUE(w.cmdborrow->Enabled());
+    EXPECT_TRUE(w.cmdPayOff->Enabled());
+    w.cmdborrow_Click();
+    EXPECT_EQ(game.Bankroll, Currency(20000));
+    EXPECT_FALSE(w.cmdborrow->Enabled());
+    EXPECT_EQ(game.MarkersOwed, Currency(20000));
+    EXPECT_EQ(w.outstanding->Caption(), QStringLiteral("$20,000"));
+    EXPECT_EQ(w.chips->Caption(), QStringLiteral("$20,000"));
+    EXPECT_EQ(game.LastHandLogEntry.Markers, 40000);
+    // Each marker counts as money brought to the table.
+    EXPECT_EQ(game.CurrentPlayer.SessionStartMoney, 30000);
+    // A second press on a disabled button (from code) borrows nothing more.
+    w.cmdborrow_Click();
+    EXPECT_EQ(game.MarkersOwed, Currency(20000));
+}
+
+TEST_F(MarkersFixture, PayoffTakesOneMarkerOrTheRemainderAndNeverOverdraws) {
+    MarkersForm& w = Open(5000, 2500, 1000);
+    game.CurrentPlayer.SessionStartMoney = 3500;
+    std::vector<int> bankrolls;
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(w.cmdPayOff->Enabled()) << i;
+        w.cmdPayOff_Click();
+        bankrolls.push_back(static_cast<int>(game.Bankroll.ToInteger()));
+    }
+    EXPECT_EQ(bankrolls, (std::vector<int>{4000, 3000, 2500}));
+    EXPECT_EQ(game.MarkersOwed, Currency(0));
+    EXPECT_FALSE(w.cmdPayOff->Enabled());
+    EXPECT_EQ(w.outstanding->Caption(), QStringLiteral("$0"));
+    EXPECT_EQ(game.LastHandLogEntry.Markers, 0);
+    EXPECT_EQ(game.CurrentPlayer.SessionStartMoney, 1000);
+    w.cmdPayOff_Click();
+    EXPECT_EQ(game.Bankroll, Currency(2500));
+
+    MarkersForm& short_ = Open(900, 1000, 1000);
+    short_.cmdPayOff_Click();
+    EXPECT_EQ(game.Bankroll, Currency(900));
+    EXPECT_EQ(game.MarkersOwed, Currency(1000));
+}
+
+TEST_F(MarkersFixture, TheDebtOutlivesARestartUntilItIsPaid) {
+    MarkersForm& w = Open(200, 0, 1000);
+    w.cmdborrow_Click();
+    w.cmdborrow_Click();
+    MarkersWindow().Unload();
+
+    // The program ends; the next run reads the player back from the names file.
+    game = GameState{};
+    game.DataPath = dir.path() + QLatin1Char('/');
+    game.CurrentPlayerNumber = 2;
+    game.CurrentPlayer = StoredPlayer();
+    LoadMarkersOwed();
+    EXPECT_EQ(game.MarkersOwed, Currency(2000));
+
+    MarkersForm& again = Open(1500, static_cast<int>(game.MarkersOwed.ToInteger()), 1000);
+    again.cmdPayOff_Click();
+    EXPECT_EQ(game.MarkersOwed, Currency(1000));
+    EXPECT_FALSE(again.cmdPayOff->Enabled());  // 500 left does not cover the next 1,000
+    EXPECT_EQ(StoredPlayer().MarkersOwed, Currency(1000));
+}
+
+TEST_F(MarkersFixture, AStoredDebtOutOfRangeCountsAsNone) {
+    for (const Currency stored : {Currency(-5), Currency::FromRaw(INT64_MAX)}) {
+        game.CurrentPlayer.MarkersOwed = stored;
+        LoadMarkersOwed();
+        EXPECT_EQ(game.MarkersOwed, Currency(0));
+    }
+    game.CurrentPlayer.MarkersOwed = Currency::FromDouble(1234.5);
+    LoadMarkersOwed();
+    EXPECT_EQ(game.MarkersOwed, Currency::FromDouble(1234.5));
+}
+
+TEST(MarkersMoneyText, DollarsWithThousandsSeparatorsAndNoCents) {
+    EXPECT_EQ(MarkerMoneyText(Currency(0)), QStringLiteral("$0"));
+    EXPECT_EQ(MarkerMoneyText(Currency(12345)), QStringLiteral("$12,345"));
+    EXPECT_EQ(MarkerMoneyText(Currency(999)), QStringLiteral("$999"));
+    EXPECT_EQ(MarkerMoneyText(Currency(1234567)), QStringLiteral("$1,234,567"));
+    EXPECT_EQ(MarkerMoneyText(Currency::FromDouble(2.5)), QStringLiteral("$2"));
+}
+
+}  // namespace
+}  // namespace dmbj
