@@ -47,18 +47,9 @@ class Form;
 void ApplyColorScheme(Form& window);
 
 // Table geometry and images; input.
-// Auxiliary windows: the black backdrop `frmBlack` behind the table window, shown (modeless) or unloaded.
-void ShowBackdrop();
-void UnloadBackdrop();
 
 // Input: the table's key-press handler and its right-click menus.
 void TableKeyPress(int& keyAscii);
 void ShowRightClickMenu(float x, float y);
-// Help balloons.
-void AttachHelpBalloon(Form* window);
-void AttachHelpBalloonToTable();
-void HideHelpBalloon();
-void ColorBalloonButton(QWidget& button, bool balloonsOn);
-void SetHelpBalloonsOn(bool on);
 
 }  // namespace dmbj

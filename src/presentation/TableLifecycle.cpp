@@ -5,6 +5,7 @@
 #include "geometry/TablePictures.h"
 #include "geometry/TableWindow.h"
 #include "pending/Pending.h"
+#include "windows/AboutWindow.h"
 #include "platform/GraphicsSlots.h"
 #include "round/Timers.h"
 #include "session/Options.h"

@@ -5,7 +5,6 @@
 
 #include <QPainter>
 
-#include "builder/PopupPanelControls.h"
 #include "geometry/ControlStrip.h"
 #include "geometry/DiscardTray.h"
 #include "geometry/ShoePictures.h"
@@ -99,11 +98,6 @@ void ShowMenuBand(bool on) {
     }
 }
 
-void HidePopupPanels() {
-    if (PopupPanelControls* panels = PopupPanelsOf(Table()))
-        for (int i = 0; i <= 4; ++i)
-            if (Panel3D* p = panels->pnlPeekN.Find(i)) p->SetVisible(false);
-}
 
 }  // namespace
 

@@ -17,6 +17,7 @@
 #include "session/ApplySettings.h"
 #include "session/ColorScheme.h"
 #include "pending/Pending.h"
+#include "windows/HelpBalloons.h"
 
 namespace dmbj {
 
@@ -361,7 +362,7 @@ void SettingsForm::SelectDoubleEntries() {
 void SettingsForm::Form_Activate() {
     SetMousePointer(MousePointer::Default);
     ColorBalloonButton(*cmdball, !GetOption(OptBalloonsOff));
-    AttachHelpBalloon(this);
+    BlnSetParent(this);
 }
 
 void SettingsForm::Form_QueryUnload(int& cancel, UnloadMode mode) {
@@ -433,7 +434,7 @@ void SettingsForm::EnvironmentClick(int element, int value) {
     auto set = [this](int n, bool on) {
         if (opte.Exists(n)) opte(n).SetValue(on);
     };
-    if (element == OptBalloonsOff) SetHelpBalloonsOn(!ticked);
+    if (element == OptBalloonsOff) SwitchHelpBalloons(!ticked);
     if (element == OptTipping && !ticked) set(OptTipsFollowBet, false);
     if (element == OptTipsFollowBet && ticked) set(OptTipping, true);
     if (LoadComplete != 0 && game.SeatCount > 0 && optplayers->Value() > game.SeatCount - 2)

@@ -17,8 +17,7 @@ struct StatisticsState {
     bool CustomTablesMode = false;
     bool DrillMarkModeA = false;
     bool DrillMarkModeB = false;
-    // Handle of the tables window while it is active.
-    long TablesHwnd = 0;
+    // (The tables window's handle while it is active is TablesHwnd, kept with the other windows' handles.)
     // The tables window's own view, kept from one showing to the next: -1 editor, 0 strategy tables, 1 strategy
     // tables with custom tables enabled, 2 play errors, 3 drill errors, 4 both.
     int TablesViewMode = 0;
