@@ -39,6 +39,17 @@
 namespace dmbj {
 
 // Table geometry and images; input.
+// Auxiliary windows: the help balloon `bln` switched on or off, and attached to a window.
+void SwitchHelpBalloons(bool on);
+class Form;
+void BlnSetParent(Form* window);
+// Settings window: `frmenvopt` shown modally (its OK stores the settings and writes the player record), and
+// unloaded.
+void ShowSettingsWindow();
+void UnloadSettingsWindow();
+// Table commands: the shuffle command and the new-session command.
+void ShuffleOnRequest();
+void StartNewSession();
 // Statistics.
 void ShowStatsPopup(int kind);
 
