@@ -6,6 +6,8 @@
 #include "platform/Toolbar.h"
 #include "presentation/CountDisplay.h"
 #include "session/ApplySettings.h"
+#include "session/ColorScheme.h"
+#include "platform/PictureButton.h"
 #include "session/StartUpMenus.h"
 
 namespace dmbj::test {
@@ -233,6 +235,48 @@ TEST_F(StartUpWindow, TheCaptionNamesTheCasinoAndTheStrategies) {
     game.CurrentPlayer.CaptionSuffix = QStringLiteral("Flat bets").leftJustified(40, QLatin1Char(' '));
     SetTableCaption();
     EXPECT_EQ(W().Caption(), "Dalmora BJ, Casino: Desert Palm, Playing Strategy: Basic, Betting Strategy: Flat bets");
+}
+
+TEST(ColorSchemeWindowTest, EachKindOfControlTakesItsSchemeColour) {
+    game = GameState{};
+    game.TwipsPerPixel = 12;  // large fonts
+    PickColorScheme();
+    Form window(QStringLiteral("frmlimits"));
+    auto* button = new Command3D(&window, QStringLiteral("cmdOK"));
+    auto* panel = new Panel3D(&window, QStringLiteral("pnlInfo"));
+    auto* flat = new Panel3D(&window, QStringLiteral("pnlFlat"));
+    flat->SetBevelOuter(BevelRaised);
+    flat->SetBevelInner(BevelInset);
+    auto* label = new Label(&window, QStringLiteral("lblName"));
+    auto* combo = new ComboBox(&window, QStringLiteral("cboCasino"));
+    auto* bar = new Panel3D(&window, QStringLiteral("WebBar"));
+    auto* picture = new PictureButton(&window, QStringLiteral("cmdBalloon"));
+    picture->SetBackColor(RGB(1, 2, 3));
+    ApplyColorScheme(window);
+    EXPECT_EQ(window.BackColor(), RGB(240, 232, 208));
+    EXPECT_EQ(button->BackColor(), RGB(240, 232, 208));
+    EXPECT_EQ(button->FontSize(), 6);
+    EXPECT_EQ(panel->BackColor(), RGB(255, 224, 192));
+    EXPECT_EQ(flat->BackColor(), RGB(240, 232, 208));
+    EXPECT_EQ(flat->BevelWidth(), 0);
+    EXPECT_EQ(label->BackColor(), RGB(255, 224, 192));
+    EXPECT_TRUE(label->FontBold());
+    EXPECT_EQ(combo->BackColor(), RGB(255, 255, 255));
+    EXPECT_EQ(bar->BackColor(), RGB(184, 48, 56));
+    EXPECT_EQ(picture->BackColor(), RGB(1, 2, 3));  // picture buttons keep their own colours
+}
+
+TEST(ColorSchemeWindowTest, TwoClicksOnABalloonButtonLeaveTheSwitchAsItWas) {
+    game = GameState{};
+    Form window(QStringLiteral("frmenvopt"));
+    auto* button = new PictureButton(&window, QStringLiteral("cmdBalloon"));
+    ToggleHelpBalloons(*button);
+    EXPECT_TRUE(GetOption(OptBalloonsOff));
+    EXPECT_EQ(button->FaceColor1(), RGB(192, 192, 192));
+    ToggleHelpBalloons(*button);
+    EXPECT_FALSE(GetOption(OptBalloonsOff));
+    EXPECT_EQ(button->FaceColor1(), RGB(0, 0, 255));
+    EXPECT_EQ(button->FaceColor2(), RGB(0, 255, 255));
 }
 
 }  // namespace
