@@ -47,6 +47,19 @@ TEST(StartStepTest, AFailingStepIsToldWithItsNameAndTheCauseAndStopsTheStart) {
     EXPECT_EQ(dialogs.Shown().size(), 2u);
 }
 
+class NoPlayerStartTest : public SessionFixture {};
+
+TEST_F(NoPlayerStartTest, WithoutAPlayerTheStartEndsAndWritesNoRecord) {
+    const QByteArray header = QByteArray(8780, 'h');
+    WriteAll(Data("namesruxa.dat"), header);
+    game.CurrentPlayerNumber = -1;
+    game.CurrentPlayer.Name = QStringLiteral("Ghost");
+    EXPECT_FALSE(FinishSessionStart());
+    EXPECT_EQ(ReadAll(Data("namesruxa.dat")), header);  // neither a record -1 nor anything else was written
+    EXPECT_FALSE(SavePlayerRecord());
+    EXPECT_EQ(ReadAll(Data("namesruxa.dat")), header);
+}
+
 class CasinoRulesTest : public SessionFixture {
 protected:
     void SetUp() override {
