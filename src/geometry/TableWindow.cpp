@@ -14,6 +14,7 @@
 #include "round/Timers.h"
 #include "session/Options.h"
 #include "session/ProgramEnd.h"
+#include "session/TableStartUp.h"
 #include "shared/GameState.h"
 #include "statistics/TableStatsControls.h"
 #include "shared/Options.h"
@@ -222,7 +223,8 @@ void TableForm::MakeToolbar() {
               {"Display Playing Logs", "Display Playing &Logs", true}, {"Maintain Logs", "&Maintain Logs", true},
               {"Customize Popup Stats", "Customize &Popup Stats", false}});
     AddTools(bar.AddBand(QStringLiteral("Tools"), BandType::Popup),
-             {{"Risk of Ruin Calculator", "&Risk of Ruin Calculator", true},
+             {{"Risk of Ruin Calculator", "&Risk of Ruin Calculator", true}, {"DMJournal", "&Journal", true},
+              {"Drills", "&Drills", true},
               {"Dealer Probabilities", "Dealer &Probabilities", false},
               {"True Count Calculator", "&True Count Calculator", false},
               {"Advantage Calculator", "&Advantage Calculator", false}});
@@ -234,7 +236,7 @@ void TableForm::MakeToolbar() {
     AddTools(bar.AddBand(QStringLiteral("WebM"), BandType::Popup),
              {{"DM What's New", "DM What's &New", true}, {"DM Latest Update", "DM Latest &Update", true},
               {"Tablescout load rules", "&Tablescout Select Casino", true},
-              {"Tablescout signup", "&Tablescout signup", false}});
+              {"Tablescout stats", "Tablescout &Statistics", true}, {"Tablescout signup", "&Tablescout signup", false}});
     AddTools(bar.AddBand(QStringLiteral("PopI"), BandType::Popup),
              {{"cmdinsure", "&Insure", false}, {"Pass", "&Pass", false}, {"mark", "Mark", false},
               {"marked", "marked", false}, {"keycard", "keycard", false}});
@@ -304,6 +306,7 @@ void TableForm::FitToTable() {
 
 void TableForm::Form_Load() {
     PaintSuspended = true;
+    if (game.UserSetupShown) StartUpTableWindow(*this);
     AttachDrawTargets();
     cmdCam->SetVisible(GetOption(OptCamouflageButton));
     if (GetOption(OptMultiAction)) game.CurrentPlayer.TableFormat = 6;
@@ -324,6 +327,11 @@ void TableForm::Form_Load() {
     }
     PaintSuspended = false;
     Form_Paint();
+}
+
+void TableForm::Form_Activate() {
+    // Play starts once the code that showed the window (the start) has finished.
+    QMetaObject::invokeMethod(this, [] { ActivateTable(); }, Qt::QueuedConnection);
 }
 
 void TableForm::Form_Paint() {

@@ -86,6 +86,7 @@ public:
 
 protected:
     void Form_Load() override;
+    void Form_Activate() override;
     void Form_Paint() override;
     void Form_Resize() override;
     void Form_Unload(int& cancel) override;

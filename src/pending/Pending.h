@@ -43,9 +43,6 @@ namespace dmbj {
 
 class Form;
 
-// Session: the colour scheme of the secondary windows.
-void ApplyColorScheme(Form& window);
-
 // Table geometry and images; input.
 
 // Input: the table's key-press handler and its right-click menus.

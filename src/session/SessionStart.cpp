@@ -8,6 +8,7 @@
 #include "platform/Win1252.h"
 #include "platform/WholeRecord.h"
 #include "presentation/StatusLine.h"
+#include "session/ApplySettings.h"
 #include "session/Environment.h"
 #include "session/NamesFileCheck.h"
 #include "session/NewPlayer.h"
@@ -421,6 +422,9 @@ void ChooseCasinoFromSetup(const std::function<int()>& chooser) {
     r.CasinoNumber = static_cast<std::int16_t>(chosen);
     if (r.CasinoNumber == -1) return;
     r.NeedsCasino = 'N';
+    // The chosen casino's house rules become the player's rules.
+    game.CasinoFileName = CasinoFileNameFor(r.CasinoFileChoice);
+    if (LoadCasinoRecord(r.CasinoNumber)) ApplyCasinoRules();
     SavePlayerRecord();
     LoadUserAndStartSession(2);
     UnloadSetupWindow();

@@ -3,12 +3,15 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
+#include <functional>
+#include <stdexcept>
 
 #include "geometry/TableWindow.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
 #include "platform/Paths.h"
+#include "platform/Pointer.h"
 #include "platform/RunTime.h"
 #include "presentation/StatusLine.h"
 #include "round/Tournament.h"
@@ -16,6 +19,8 @@
 #include "session/PlayLog.h"
 #include "session/PlayerFile.h"
 #include "session/ProgramEnd.h"
+#include "session/ColorScheme.h"
+#include "session/TableStartUp.h"
 #include "session/SetupWindow.h"
 #include "session/SharedUtilities.h"
 #include "session/StartUpValues.h"
@@ -43,10 +48,39 @@ QString DataFolderProblemText(const QString& folder, const QString& reason) {
         .arg(QDir::toNativeSeparators(folder), reason);
 }
 
+bool HasSwitch(const QString& commandLine, const QString& name) {
+    return commandLine.split(QLatin1Char(' '), Qt::SkipEmptyParts).contains(name);
+}
+
+QString StartFailureText(const QString& step, const QString& reason) {
+    return QStringLiteral("The trainer could not start: %1 failed (%2).\n\nYour player and settings are kept as they "
+                          "were last saved. Please start the program again.")
+        .arg(step, reason.isEmpty() ? QStringLiteral("unknown cause") : reason);
+}
+
+bool RunStartStep(const QString& step, const std::function<bool()>& body) {
+    QString reason;
+    try {
+        if (body()) return true;
+    } catch (const std::exception& e) {
+        reason = QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        reason = QStringLiteral("unexpected error");
+    }
+    MsgBox(StartFailureText(step, reason), vbCritical);
+    return false;
+}
+
 bool RunSessionStart() {
     game.UserSetupMode = 0;
     game.QuitRequested = false;
     ShowSetupWindow();
+    return FinishSessionStart();
+}
+
+bool FinishSessionStart() {
+    game.UserSetupShown = true;
+    PickColorScheme();
     if (game.QuitRequested || game.CurrentPlayerNumber < 2 || game.CurrentPlayer.SetupPending == 'Y') {
         ReleaseProgramResources();
         return false;
@@ -85,23 +119,49 @@ bool StartProgram() {
     }
     if (AnotherCopyRunning(game.DataPath)) return false;
     const QString commandLine = CommandLine();
-    game.DrillMode = commandLine.contains(QStringLiteral("/DR"));
-    game.JournalMode = commandLine.contains(QStringLiteral("/JR"));
+    // A switch is a word of its own: a folder or file name that holds "/DR" starts no drill.
+    game.DrillMode = HasSwitch(commandLine, QStringLiteral("/DR"));
+    game.JournalMode = HasSwitch(commandLine, QStringLiteral("/JR"));
     // Messages go to the program's own message window.
     SetMessageWindowHook(ShowMessageForm);
-    if (!RunSessionStart()) return false;
+    if (!game.UserSetupShown) {
+        bool goOn = false;
+        if (!RunStartStep(QStringLiteral("loading the player"), [&] {
+                goOn = RunSessionStart();
+                return true;
+            })) {
+            ReleaseProgramResources();
+            return false;
+        }
+        if (!goOn) return false;
+    }
     if (game.DrillMode || game.JournalMode) {
         ReleaseProgramResources();
         return false;
     }
+    return OpenTableAtStart();
+}
+
+bool OpenTableAtStart() {
     // The table window's load builds the table for the player's format and size.
-    TableForm& table = *TableWindow();
-    if (game.BuildAborted) return false;
-    table.Show();
-    CenterForm(&table);
-    table.Refresh();
+    TableForm* table = nullptr;
+    const bool built = RunStartStep(QStringLiteral("building the table"), [&] {
+        table = &*TableWindow();
+        if (game.BuildAborted) throw std::runtime_error("the table pictures could not be made");
+        FinishTableStartUp();
+        return true;
+    });
+    if (!built) {
+        ReleaseProgramResources();
+        return false;
+    }
+    table->Show();
+    CenterForm(table);
+    table->Refresh();
+    SetScreenMousePointer(MousePointer::Default);
     // A player record that could not be written is told at once, not discovered later.
     if (!game.LastWriteError.isEmpty()) MsgBox(PlainTableText(), vbExclamation);
+    StartSessionIfAsked();
     return true;
 }
 

@@ -3,6 +3,7 @@
 // switches, the setup window and the start values, then the table window with the table built in it.
 
 #include <QString>
+#include <functional>
 
 namespace dmbj {
 
@@ -12,10 +13,25 @@ inline const QString AppTitle = QStringLiteral("DM-Rozar Blackjack Trainer");
 // The setup window and what follows it: true when a player is loaded and the program goes on; false when the
 // program is to end (the user quit, or no player could be had).
 bool RunSessionStart();
+// What follows the setup window: the start values, the casino row of the play log, the player record written
+// and the tournament seats (false when the program is to end).
+bool FinishSessionStart();
 
 // The whole start: false when the program ends at once (another copy runs, the data folder cannot be made, or
 // the session start ends it). On true the table window is shown and the caller runs the event loop.
 bool StartProgram();
+
+// Whether the command line holds the switch as a word of its own (exact case).
+bool HasSwitch(const QString& commandLine, const QString& name);
+
+// Runs one step of the start; a failure (false, or an error thrown) is told in a message box naming the step,
+// and the result is false.
+bool RunStartStep(const QString& step, const std::function<bool()>& body);
+QString StartFailureText(const QString& step, const QString& reason);
+
+// After the setup window: builds the table in the table window and shows it (false when the build failed,
+// which was told).
+bool OpenTableAtStart();
 
 // The player, the casino, and whether the player was saved (told at the start when a save failed).
 QString PlainTableText();

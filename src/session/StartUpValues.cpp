@@ -41,6 +41,27 @@ void RepairPlayerRecordAtStart(PlayerRecord& r) {
     orDefault(r.Penetration, 60);
     if (r.SeatNames[1] == QString(10, QLatin1Char(' '))) r.SeatNames[1] = QStringLiteral("Player 1");
     if (r.Block1946 == 0.0f) r.Block1946 = 1.0f;
+    RepairTableLimits(r);
+}
+
+void RepairTableLimits(PlayerRecord& r) {
+    // A range is in use when its minimum is above 0 and its maximum not below it; a table whose chosen range is
+    // not in use would refuse every bet (a limit of $0 to $0).
+    auto inUse = [&r](int range) {
+        const int minimum = r.TableLimits[static_cast<std::size_t>(2 * range)];
+        const int maximum = r.TableLimits[static_cast<std::size_t>(2 * range + 1)];
+        return minimum > 0 && maximum >= minimum;
+    };
+    if (r.LimitsChoice >= 0 && r.LimitsChoice <= 5 && inUse(r.LimitsChoice)) return;
+    for (int range = 0; range <= 5; ++range) {
+        if (inUse(range)) {
+            r.LimitsChoice = static_cast<std::int16_t>(range);
+            return;
+        }
+    }
+    static constexpr std::int16_t presets[10] = {5, 500, 10, 1000, 25, 2500, 100, 5000, 500, 10000};
+    for (int i = 0; i < 10; ++i) r.TableLimits[static_cast<std::size_t>(i)] = presets[i];
+    r.LimitsChoice = 0;
 }
 
 void ForceStartOptionsAndColors(bool setupWindowShown) {

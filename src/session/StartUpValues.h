@@ -14,6 +14,10 @@ void FillDefaultKeyMap(PlayerRecord& r);
 // biased shoe, table hopping, last-deck precision, penetration) and names a blank first seat "Player 1".
 void RepairPlayerRecordAtStart(PlayerRecord& r);
 
+// A chosen table-limit range that is not in use (minimum 0 or less) gives way to the first range in use; a
+// record with none in use gets the preset ranges $5-$500, $10-$1,000, $25-$2,500, $100-$5,000 and $500-$10,000.
+void RepairTableLimits(PlayerRecord& r);
+
 // Options and colours forced at every start, and strategy 5. `setupWindowShown`: the task bar option is set
 // only after the setup window was shown.
 void ForceStartOptionsAndColors(bool setupWindowShown);

@@ -2,6 +2,6 @@
 
 namespace dmbj {
 
-void ApplyColorScheme(Form& /*window*/) {}
+void StartNewSession() {}
 
 }  // namespace dmbj

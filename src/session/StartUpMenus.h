@@ -1,0 +1,25 @@
+#pragma once
+// The menu and toolbar as every start sets them: which menu tools this program shows, the play tools' captions
+// between rounds, the table sizes the screen holds and the check mark of the current size.
+
+namespace dmbj {
+
+class Toolbar;
+
+// The menu tools set before the player is loaded: hidden and shown entries and two captions.
+void SetMenuToolsAtStart(Toolbar& bar);
+
+// The play tools of the control band between rounds ("&Deal" on the hit tool, the others blank) and the bar's
+// text colour.
+void SetPlayToolsAtStart(Toolbar& bar);
+
+// Disables the size tools above `maxTableSize` (the smallest size is never disabled).
+void DisableLargeSizeTools(Toolbar& bar, int maxTableSize);
+
+// Puts the check mark on the size tool of `tableSize`; with `clearOthers` every other size tool loses its mark.
+void CheckTableSizeTool(Toolbar& bar, int tableSize, bool clearOthers);
+
+// The size tool of a table size code 0..5 ("640x480" .. "1600x1200"); empty for any other code.
+const char* TableSizeToolName(int tableSize);
+
+}  // namespace dmbj

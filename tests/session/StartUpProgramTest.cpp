@@ -1,0 +1,125 @@
+#include "SessionFixture.h"
+#include "platform/Dialogs.h"
+#include "session/ApplySettings.h"
+#include "session/ColorScheme.h"
+#include "session/Options.h"
+#include "session/PlayerFile.h"
+#include "session/SessionStart.h"
+#include "session/StartUp.h"
+#include "shared/Options.h"
+#include "support/Seams.h"
+
+#include <stdexcept>
+
+namespace dmbj {
+namespace {
+
+TEST(StartSwitchTest, ASwitchCountsOnlyAsAWordOfItsOwnInItsExactCase) {
+    struct Case {
+        const char* commandLine;
+        bool drill;
+    };
+    const Case cases[] = {
+        {"/DR", true},
+        {"--style fusion /DR", true},
+        {"/JR /DR", true},
+        {"/dr", false},
+        {"/DRILL", false},
+        {"/home/DRAKE/table", false},
+        {"x/DR", false},
+        {"", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(HasSwitch(QString::fromLatin1(c.commandLine), QStringLiteral("/DR")), c.drill) << c.commandLine;
+    EXPECT_TRUE(HasSwitch(QStringLiteral("/DR /JR"), QStringLiteral("/JR")));
+    EXPECT_FALSE(HasSwitch(QStringLiteral("/JRX"), QStringLiteral("/JR")));
+}
+
+TEST(StartStepTest, AFailingStepIsToldWithItsNameAndTheCauseAndStopsTheStart) {
+    test::ScriptedDialogs dialogs;
+    dialogs.Answer(vbOK, QStringLiteral("building the table failed (no pictures)"));
+    EXPECT_FALSE(RunStartStep(QStringLiteral("building the table"), []() -> bool {
+        throw std::runtime_error("no pictures");
+    }));
+    dialogs.Answer(vbOK, QStringLiteral("loading the player failed (unknown cause)"));
+    EXPECT_FALSE(RunStartStep(QStringLiteral("loading the player"), [] { return false; }));
+    EXPECT_TRUE(RunStartStep(QStringLiteral("anything"), [] { return true; }));
+    EXPECT_EQ(dialogs.Shown().size(), 2u);
+}
+
+class NoPlayerStartTest : public SessionFixture {};
+
+TEST_F(NoPlayerStartTest, WithoutAPlayerTheStartEndsAndWritesNoRecord) {
+    const QByteArray header = QByteArray(8780, 'h');
+    WriteAll(Data("namesruxa.dat"), header);
+    game.CurrentPlayerNumber = -1;
+    game.CurrentPlayer.Name = QStringLiteral("Ghost");
+    EXPECT_FALSE(FinishSessionStart());
+    EXPECT_EQ(ReadAll(Data("namesruxa.dat")), header);  // neither a record -1 nor anything else was written
+    EXPECT_FALSE(SavePlayerRecord());
+    EXPECT_EQ(ReadAll(Data("namesruxa.dat")), header);
+}
+
+class CasinoRulesTest : public SessionFixture {
+protected:
+    void SetUp() override {
+        SessionFixture::SetUp();
+        MeasureScreen(1024, 768);
+        CasinoRecord plain, shortPay;
+        plain.Name = "Harbor Lights";
+        shortPay.Name = "Desert Palm";
+        for (int i = 0; i < 100; ++i) shortPay.RuleFlags[static_cast<std::size_t>(i)] = 'N';
+        for (int rule : {OptBlackjackPays6To5, OptTiesLose, OptMultiAction})
+            shortPay.RuleFlags[static_cast<std::size_t>(rule)] = 'Y';
+        WriteAll(Data("back3b.rle"), EncodeRecord(plain) + EncodeRecord(shortPay));
+        ASSERT_TRUE(RunSetupLoadSequence());
+        ASSERT_TRUE(StartNewUserDirectly("Ann"));
+        ASSERT_TRUE(ChooseTableMode(3));
+    }
+    PlayerRecord Stored() const { return DecodeRecord<PlayerRecord>(ReadAll(Data("namesruxa.dat")).mid(8780, 8780)); }
+};
+
+TEST_F(CasinoRulesTest, TheChosenCasinosHouseRulesBecomeThePlayersAndAreSaved) {
+    SetOption(OptInsurance, true);  // the player's own rule before the casino
+    ChooseCasinoFromSetup([] { return 2; });
+    ASSERT_EQ(game.CurrentPlayerNumber, 2);
+    const PlayerRecord stored = Stored();
+    EXPECT_TRUE(GetOption(stored, OptBlackjackPays6To5));  // the 6:5 house pays 6:5
+    EXPECT_TRUE(GetOption(stored, OptTiesLose));
+    EXPECT_FALSE(GetOption(stored, OptInsurance));
+    EXPECT_FALSE(GetOption(stored, OptMultiAction));  // the table mode decides Multi-Action, not the house
+    EXPECT_TRUE(GetOption(OptBlackjackPays6To5));
+}
+
+TEST_F(CasinoRulesTest, ACasinoRecordThatStatesNoRulesLeavesThePlayersRules) {
+    const PlayerRecord before = game.CurrentPlayer;
+    ChooseCasinoFromSetup([] { return 1; });
+    const PlayerRecord stored = Stored();
+    for (int option = 0; option < 100; ++option)
+        EXPECT_EQ(GetOption(stored, option), GetOption(before, option)) << option;
+}
+
+TEST(ColorSchemeTest, TheWindowsColoursOptionOrALowColourDisplayGiveThePlainGreys) {
+    struct Case {
+        bool windowsColors;
+        bool lowColor;
+        std::int32_t back, control, bar;
+    };
+    const Case cases[] = {
+        {false, false, RGB(240, 232, 208), RGB(255, 224, 192), RGB(184, 48, 56)},
+        {true, false, RGB(192, 192, 192), RGB(192, 192, 192), 0},
+        {false, true, RGB(192, 192, 192), RGB(192, 192, 192), 0},
+    };
+    for (const Case& c : cases) {
+        game = GameState{};
+        SetOption(OptWindowsColors, c.windowsColors);
+        game.LowColorDisplay = c.lowColor;
+        PickColorScheme();
+        EXPECT_EQ(game.SchemeBackColor, c.back);
+        EXPECT_EQ(game.SchemeControlColor, c.control);
+        EXPECT_EQ(game.SchemeBarColor, c.bar);
+    }
+}
+
+}  // namespace
+}  // namespace dmbj
