@@ -23,6 +23,7 @@
 #include "shared/state/CardArtState.h"
 #include "shared/state/TableLayoutState.h"
 #include "shared/state/ChipDisplayState.h"
+#include "shared/state/KeyInputState.h"
 
 namespace dmbj {
 
@@ -47,7 +48,8 @@ struct GameState : state::PlayerState,
                    state::PendingState,
                    state::CardArtState,
                    state::TableLayoutState,
-                   state::ChipDisplayState {};
+                   state::ChipDisplayState,
+                   state::KeyInputState {};
 
 extern GameState game;
 
