@@ -7,6 +7,8 @@
 #include "geometry/CardImages.h"
 #include "geometry/TableFormats.h"
 #include "geometry/TablePictures.h"
+#include "input/KeyCommands.h"
+#include "input/TypedBets.h"
 #include "pending/Pending.h"
 #include "presentation/TableControls.h"
 #include "round/Timers.h"
@@ -343,6 +345,10 @@ void TableForm::Form_Unload(int& cancel) {
     ReleaseProgramResources();
     QCoreApplication::quit();
 }
+
+void TableForm::Form_KeyDown(int& keyCode, int shift) { TableKeyDown(keyCode, shift); }
+void TableForm::Form_KeyUp(int& keyCode, int shift) { TableKeyUp(keyCode, shift); }
+void TableForm::Form_KeyPress(int& keyAscii) { TableKeyPress(keyAscii); }
 
 FormRef<TableForm>& TableWindow() {
     static FormRef<TableForm> frmtable;

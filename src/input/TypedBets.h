@@ -14,6 +14,8 @@ void TableKeyUp(int& keyCode, int shift);
 void OpenTypedBetOnPlus(int keyAscii);
 // Enter while the box is shown: checks the amount and places it, or refuses it with a message and keeps the box.
 void CommitTypedBet();
+// Closes the box without a bet; an insurance wait that it held runs again from its start.
+void CloseTypedBetBox();
 // Whether the box is open.
 bool TypedBetBoxShown();
 

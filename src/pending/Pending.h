@@ -44,5 +44,8 @@ void RefreshCountDisplay();
 void OpenSettingsForTournamentFormat();
 // Statistics.
 void ShowStatsPopup(int kind);
+// Table commands.
+void PauseGame();
+void CmdLimitClick();
 
 }  // namespace dmbj
