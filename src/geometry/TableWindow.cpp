@@ -8,6 +8,8 @@
 #include "geometry/TableFormats.h"
 #include "geometry/TablePictures.h"
 #include "input/PointerTracking.h"
+#include "input/KeyCommands.h"
+#include "input/TypedBets.h"
 #include "pending/Pending.h"
 #include "presentation/TableControls.h"
 #include "presentation/TableLifecycle.h"
@@ -350,6 +352,10 @@ void TableForm::Form_Unload(int& cancel) {
     ReleaseProgramResources();
     QCoreApplication::quit();
 }
+
+void TableForm::Form_KeyDown(int& keyCode, int shift) { TableKeyDown(keyCode, shift); }
+void TableForm::Form_KeyUp(int& keyCode, int shift) { TableKeyUp(keyCode, shift); }
+void TableForm::Form_KeyPress(int& keyAscii) { TableKeyPress(keyAscii); }
 
 FormRef<TableForm>& TableWindow() {
     static FormRef<TableForm> frmtable;

@@ -90,6 +90,9 @@ protected:
     void Form_Paint() override;
     void Form_Resize() override;
     void Form_Unload(int& cancel) override;
+    void Form_KeyDown(int& keyCode, int shift) override;
+    void Form_KeyUp(int& keyCode, int shift) override;
+    void Form_KeyPress(int& keyAscii) override;
 
 private:
     void MakeToolbar();

@@ -45,8 +45,7 @@ class Form;
 
 // Table geometry and images; input.
 
-// Input: the table's key-press handler and its right-click menus.
-void TableKeyPress(int& keyAscii);
+// Input: the table's right-click menus.
 void ShowRightClickMenu(float x, float y);
 
 }  // namespace dmbj

@@ -25,6 +25,7 @@
 #include "shared/state/ChipDisplayState.h"
 #include "shared/state/StartUpState.h"
 #include "shared/state/AuxWindowsState.h"
+#include "shared/state/KeyInputState.h"
 
 namespace dmbj {
 
@@ -51,7 +52,8 @@ struct GameState : state::PlayerState,
                    state::TableLayoutState,
                    state::ChipDisplayState,
                    state::StartUpState,
-                   state::AuxWindowsState {};
+                   state::AuxWindowsState,
+                   state::KeyInputState {};
 
 extern GameState game;
 

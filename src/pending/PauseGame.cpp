@@ -2,6 +2,6 @@
 
 namespace dmbj {
 
-void TableKeyPress(int& /*keyAscii*/) {}
+void PauseGame() {}
 
 }  // namespace dmbj

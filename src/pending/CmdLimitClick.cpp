@@ -1,0 +1,7 @@
+#include "pending/Pending.h"
+
+namespace dmbj {
+
+void CmdLimitClick() {}
+
+}  // namespace dmbj

@@ -1,0 +1,15 @@
+#pragma once
+// Shared values of the keyboard input: the typed-bet box over the bet seat (`pnlbet` shows them when the table
+// window is there).
+#include <QString>
+
+namespace dmbj::state {
+
+struct KeyInputState {
+    bool TypedBetShown = false;  // the box is open
+    QString TypedBetText;        // the digits typed so far
+    int TypedBetLeft = 0;        // its place in table pixels
+    int TypedBetTop = 0;
+};
+
+}  // namespace dmbj::state

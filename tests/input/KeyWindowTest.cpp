@@ -1,0 +1,180 @@
+// Rounds played from the keyboard on the real table window, built offscreen with the shipped pictures: key
+// events go through the window's own key path (key-down, key-press, key-up) as a keyboard's would.
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <functional>
+
+#include "input/KeyCommands.h"
+#include "input/TypedBets.h"
+#include "play/PlayButtons.h"
+#include "round/BettingPhase.h"
+#include "session/StartUpValues.h"
+#include "tablewindow/TableWindowFixture.h"
+
+namespace dmbj::test {
+namespace {
+
+// A card code by rank and suit (0..3).
+int CardCode(int rank, int suit = 0) { return suit * 13 + rank; }
+
+class KeyWindow : public TableWindowTest {
+public:
+    void SetUp() override {
+        TableWindowTest::SetUp();
+        ASSERT_TRUE(Build(0, 0));
+        FillDefaultKeyMap(game.CurrentPlayer);
+        game.CurrentPlayer.ComputerPlayers = 0;
+        game.CurrentPlayer.BurnCards = 0;
+        game.DealDelay = game.PlayerDelay = game.PayoffDelay = 0;
+        // The user alone at seat 3 (the build seated its own players).
+        game.HandOwner.fill(SpotState::Empty);
+        game.UserSpot2 = game.UserSpot3 = game.UserSpot4 = game.UserSpot5 = game.UserSpot6 = game.UserSpot7 = 0;
+        game.UserSpot1 = 18;
+        game.HandOwner[18] = SpotState::Human;
+        game.TableMinBet = Currency(5);
+        game.TableMaxBet = Currency(500);
+        game.Bankroll = Currency(1000);
+        game.TableInPlay = true;
+        game.TableReady = 1;
+        game.NewRoundPending = true;
+    }
+
+    // The next cards in dealing order: the user's first, the dealer's up card, the user's second, the hole card,
+    // then the draws.
+    static void Shoe(std::initializer_list<int> codes) {
+        game.ShoeCards.fill(0);
+        std::size_t i = 0;
+        for (int c : codes) game.ShoeCards[i++] = static_cast<std::int16_t>(c);
+        for (; i < 6 * 52; ++i) game.ShoeCards[i] = static_cast<std::int16_t>(CardCode(2 + i % 8));
+        game.CardsDealt = 0;
+        game.ShoeInOrder = true;
+        game.CutCardInShoe = true;
+        game.NewShoeDue = false;
+    }
+
+    // A key pressed and released on the table window.
+    static void Key(int qtKey, const QString& text = QString(), Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QKeyEvent press(QEvent::KeyPress, qtKey, mods, text);
+        QCoreApplication::sendEvent(&W(), &press);
+        QKeyEvent release(QEvent::KeyRelease, qtKey, mods, text);
+        QCoreApplication::sendEvent(&W(), &release);
+    }
+    static void Letter(char c) { Key(Qt::Key_A + (c - 'a'), QString(QLatin1Char(c))); }
+
+    // The rack and everything on the user's spot.
+    static Currency UserMoney() {
+        Currency sum = game.Bankroll;
+        for (int h = 18; h < 24; ++h)
+            for (int k = 0; k < BetKindCount; ++k)
+                if (k != BetKind::Tip && k != BetKind::TipWinnings) sum += game.MoneyTable[h][k];
+        return sum;
+    }
+    static int CardsIn(int hand) {
+        int n = 0;
+        for (int s = hand * 10; s < hand * 10 + 10; ++s) n += game.CardValues[s] > 0;
+        return n;
+    }
+};
+
+TEST_F(KeyWindow, TheDealKeyDealsAndTheHitAndStandKeysPlayTheHand) {
+    game.MoneyTable[18][BetKind::MainBet] = Currency(10);
+    game.Bankroll = Currency(990);
+    Shoe({CardCode(10), CardCode(10, 1), CardCode(6), CardCode(8, 1), CardCode(3)});
+    Letter('h');  // no hand to hit yet: nothing happens
+    EXPECT_FALSE(game.RoundInProgress);
+    Letter('g');
+    ASSERT_TRUE(game.RoundInProgress);
+    EXPECT_EQ(CardsIn(18), 2);
+    EXPECT_EQ(CardsIn(0), 2);
+    ASSERT_TRUE(IsPlayButtonEnabled(PlayButton::Stand));
+    Letter('h');
+    EXPECT_EQ(CardsIn(18), 3);  // 10, 6, 3: 19
+    ASSERT_TRUE(game.RoundInProgress);
+    Letter('s');
+    EXPECT_FALSE(game.RoundInProgress);
+    // 19 beats the dealer's 18: the bet is paid even money.
+    EXPECT_EQ(UserMoney(), Currency(1010));
+}
+
+TEST_F(KeyWindow, EnterDealsLikeTheDealKey) {
+    game.MoneyTable[18][BetKind::MainBet] = Currency(10);
+    game.Bankroll = Currency(990);
+    Shoe({CardCode(10), CardCode(10, 1), CardCode(9), CardCode(7, 1)});
+    Key(Qt::Key_Return, QStringLiteral("\r"));
+    ASSERT_TRUE(game.RoundInProgress);
+    Letter('s');  // 19 against 17
+    EXPECT_FALSE(game.RoundInProgress);
+    EXPECT_EQ(UserMoney(), Currency(1010));
+}
+
+TEST_F(KeyWindow, ATypedBetWithEnterShowsTheBoxBetsAndDeals) {
+    SetOption(OptKeypadBetting, true);
+    Shoe({CardCode(10), CardCode(10, 1), CardCode(7), CardCode(9, 1)});
+    Key(Qt::Key_Plus, QStringLiteral("+"), Qt::KeypadModifier);
+    ASSERT_TRUE(W().pnlbet->Visible());
+    EXPECT_EQ(W().pnlbet->Left(), game.BetPlace[18].x());
+    Key(Qt::Key_2, QStringLiteral("2"), Qt::KeypadModifier);
+    Key(Qt::Key_5, QStringLiteral("5"));
+    Key(Qt::Key_Right, QString(), Qt::KeypadModifier);  // the keypad's 6 with Num Lock off
+    Key(Qt::Key_Backspace, QStringLiteral("\b"));
+    EXPECT_EQ(W().pnlbet->Caption(), QStringLiteral("25"));
+    Key(Qt::Key_Enter, QStringLiteral("\r"), Qt::KeypadModifier);
+    EXPECT_FALSE(W().pnlbet->Visible());
+    ASSERT_TRUE(game.RoundInProgress);  // no human seat after the user's: the bet deals
+    EXPECT_EQ(game.MoneyTable[18][BetKind::MainBet], Currency(25));
+    EXPECT_EQ(CardsIn(18), 2);
+    Letter('s');  // 17 against 19
+    EXPECT_FALSE(game.RoundInProgress);
+    EXPECT_EQ(UserMoney(), Currency(975));
+}
+
+TEST_F(KeyWindow, EscClosesTheBoxAndMinimisesTheTable) {
+    SetOption(OptKeypadBetting, true);
+    Key(Qt::Key_Plus, QStringLiteral("+"));
+    Key(Qt::Key_4, QStringLiteral("4"));
+    ASSERT_TRUE(W().pnlbet->Visible());
+    Key(Qt::Key_Escape, QStringLiteral("\x1b"));
+    EXPECT_FALSE(W().pnlbet->Visible());
+    EXPECT_EQ(W().WindowState(), 1);
+    EXPECT_EQ(game.Bankroll, Currency(1000));
+}
+
+TEST_F(KeyWindow, TheInsureKeyInsuresDuringTheOffer) {
+    SetOption(OptInsurance, true);
+    SetOption(OptDealerPeeksOnAce, true);
+    game.MoneyTable[18][BetKind::MainBet] = Currency(10);
+    game.Bankroll = Currency(990);
+    Shoe({CardCode(10), CardCode(1, 1), CardCode(9), CardCode(7, 1)});
+    // The answer comes once the offer is made, half a second into it.
+    bool offered = false;
+    double offeredAt = 0;
+    std::function<void()> answer = [&] {
+        if (game.InsuranceOffered == 0) {
+            clock->After(0.05, answer);
+            return;
+        }
+        if (!offered) {
+            offered = true;
+            offeredAt = clock->SecondsSinceStart();
+            clock->After(0.5, answer);
+            return;
+        }
+        Letter('y');
+        EXPECT_EQ(game.MoneyTable[18][BetKind::Insurance], Currency(5));
+        EXPECT_EQ(game.Bankroll, Currency(985));
+        EXPECT_EQ(game.WaitState, DecisionWaitState::Decided);
+    };
+    clock->After(0.05, answer);
+    Letter('g');
+    ASSERT_TRUE(offered);
+    // The key ended the wait long before the offer would have run out.
+    ASSERT_TRUE(game.RoundInProgress);
+    EXPECT_LT(clock->SecondsSinceStart() - offeredAt, game.BetInsureWait);
+    EXPECT_EQ(game.HandLog[18].Insurance, 'L');  // no dealer Blackjack: the insurance is lost
+    Letter('s');  // 19 against 18
+    EXPECT_FALSE(game.RoundInProgress);
+    EXPECT_EQ(UserMoney(), Currency(1005));
+}
+
+}  // namespace
+}  // namespace dmbj::test
