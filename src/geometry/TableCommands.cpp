@@ -7,6 +7,7 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/GraphicsSlots.h"
+#include "session/ApplySettings.h"
 #include "session/Options.h"
 #include "session/PlayerFile.h"
 #include "shared/Options.h"
@@ -69,7 +70,7 @@ void ChangeTableFormat() {
     if (RefusedDuringRound()) return;
     SavePlayerRecord();
     if (game.CurrentPlayer.TableFormat == 7) {
-        OpenSettingsForTournamentFormat();
+        OpenSettings();
         return;
     }
     FreeGraphicsSlot(game.DCBitmaps, game.SavedObjects, 6, game.TableBackgroundDC);

@@ -15,6 +15,7 @@
 #include "presentation/Sound.h"
 #include "presentation/StatusLine.h"
 #include "presentation/LimitSign.h"
+#include "presentation/CountDisplay.h"
 #include "round/BettingPhase.h"
 #include "round/HotSeat.h"
 #include "round/Pace.h"
@@ -37,11 +38,7 @@
 
 namespace dmbj {
 
-// Round engine.
-void RefreshCountDisplay();
 // Table geometry and images; input.
-// Tournaments.
-void OpenSettingsForTournamentFormat();
 // Statistics.
 void ShowStatsPopup(int kind);
 

@@ -24,6 +24,7 @@
 #include "shared/state/TableLayoutState.h"
 #include "shared/state/ChipDisplayState.h"
 #include "shared/state/KeyInputState.h"
+#include "shared/state/StartUpState.h"
 
 namespace dmbj {
 
@@ -49,7 +50,8 @@ struct GameState : state::PlayerState,
                    state::CardArtState,
                    state::TableLayoutState,
                    state::ChipDisplayState,
-                   state::KeyInputState {};
+                   state::KeyInputState,
+                   state::StartUpState {};
 
 extern GameState game;
 

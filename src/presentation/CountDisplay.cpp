@@ -1,0 +1,9 @@
+#include "presentation/CountDisplay.h"
+
+namespace dmbj {
+
+void UpdateCountDisplay() {}
+
+void RefreshCountDisplay() { UpdateCountDisplay(); }
+
+}  // namespace dmbj
