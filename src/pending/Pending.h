@@ -35,11 +35,10 @@
 #include "geometry/DealerStyle.h"
 #include "round/Tournament.h"
 #include "round/TournamentFiles.h"
+#include "statistics/PopupStats.h"
 
 namespace dmbj {
 
 // Table geometry and images; input.
-// Statistics.
-void ShowStatsPopup(int kind);
 
 }  // namespace dmbj

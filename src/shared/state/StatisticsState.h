@@ -1,8 +1,27 @@
 #pragma once
-// Shared values of the statistics part of the program.
+// Shared values of the statistics part of the program: the tables window's state.
 
 namespace dmbj::state {
 
-struct StatisticsState {};
+struct StatisticsState {
+    // View asked for when the tables window opens: 2 play errors, 3 drill errors, 4 both (the player's error
+    // display + 2); -1 the strategy-table editor (with custom tables only).
+    int ErrorTablesMode = 0;
+    // Set from the error tables command's set-up until the tables window has closed.
+    bool TablesShowErrors = false;
+    // Tab to open at; 0 or less opens at the first tab.
+    int TablesStartTab = 0;
+    // The strategy table kind on show (0 to 6).
+    int TablesKind = 0;
+    // The tables window edits the player's custom tables / marks drill cells (nothing sets them).
+    bool CustomTablesMode = false;
+    bool DrillMarkModeA = false;
+    bool DrillMarkModeB = false;
+    // Handle of the tables window while it is active.
+    long TablesHwnd = 0;
+    // The tables window's own view, kept from one showing to the next: -1 editor, 0 strategy tables, 1 strategy
+    // tables with custom tables enabled, 2 play errors, 3 drill errors, 4 both.
+    int TablesViewMode = 0;
+};
 
 }  // namespace dmbj::state

@@ -1,0 +1,40 @@
+#pragma once
+// The popup statistics of the table window: four panels `pnlPeekN`(0..3) with a two-column grid `GN`(p) (label,
+// value) and a button `cmdAlter`(p) "Customize Stat Tables" below it: the cards left in the shoe, the session's
+// bets and bankroll, the accuracy of plays and bets, and the counts with the discards. Panel 4 holds the
+// shuffle-tracking options (see TableStatsControls.h).
+#include <QString>
+
+namespace dmbj {
+
+class TableForm;
+
+// The index of a popup panel in `pnlPeekN` and of its grid in `GN`.
+enum class PopupPanel : int { Shoe = 0, Bankroll = 1, Errors = 2, Discard = 3, ShuffleOptions = 4 };
+
+// Row counts of the four grids (row 0, the title, included).
+inline constexpr int kPopupGridRows[4] = {17, 10, 20, 25};
+
+// Rows that stay hidden whatever the player chose.
+bool IsFixedHiddenStatRow(int panel, int row);
+
+// Writes the grids' row counts and labels, forces the fixed hidden rows hidden in the player record and applies
+// every hide flag to the row heights. The table window's load runs it once.
+void SetUpPopupGrids();
+
+// Row r of grid p gets the height 0 when the player hid it, the title row's height otherwise.
+void ApplyPopupRowHeight(int panel, int row);
+
+// Fills, places and shows one popup panel: kinds 0 to 3 over the table (shoe and tray of a Lifelike table),
+// kinds 10 to 13 above the control bar's tools "shoe", "bankroll", "errors" and "tray". Other kinds do nothing.
+void ShowStatsPopup(int kind);
+
+// Hides the five popup panels (and the depth pictures unless they are always visible) and clears
+// `HoverPopupShown`.
+void HidePopupPanels();
+
+// The texts the fills write, for the tests and the panels.
+QString PercentCorrectText(long long decisions, long long errors);
+QString AverageText(double total, long long rounds);
+
+}  // namespace dmbj
