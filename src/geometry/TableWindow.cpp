@@ -7,6 +7,7 @@
 #include "geometry/CardImages.h"
 #include "geometry/TableFormats.h"
 #include "geometry/TablePictures.h"
+#include "input/WindowCommands.h"
 #include "pending/Pending.h"
 #include "presentation/TableControls.h"
 #include "round/Timers.h"
@@ -138,6 +139,7 @@ TableForm::TableForm() : Form(QStringLiteral("frmtable")) {
 
     MakeTournamentPanel();
     MakeToolbar();
+    WireTableCommands(*this);
 }
 
 TableForm::~TableForm() {
@@ -218,7 +220,8 @@ void TableForm::MakeToolbar() {
               {"Display Playing Logs", "Display Playing &Logs", true}, {"Maintain Logs", "&Maintain Logs", true},
               {"Customize Popup Stats", "Customize &Popup Stats", false}});
     AddTools(bar.AddBand(QStringLiteral("Tools"), BandType::Popup),
-             {{"Risk of Ruin Calculator", "&Risk of Ruin Calculator", true},
+             {{"Drills", "&Drills Program", false}, {"Tutor", "&Tutor", true}, {"Tracker", "T&racker", true},
+              {"Simulator", "&Simulator", false}, {"Risk of Ruin Calculator", "&Risk of Ruin Calculator", true},
               {"Dealer Probabilities", "Dealer &Probabilities", false},
               {"True Count Calculator", "&True Count Calculator", false},
               {"Advantage Calculator", "&Advantage Calculator", false}});
@@ -230,7 +233,9 @@ void TableForm::MakeToolbar() {
     AddTools(bar.AddBand(QStringLiteral("WebM"), BandType::Popup),
              {{"DM What's New", "DM What's &New", true}, {"DM Latest Update", "DM Latest &Update", true},
               {"Tablescout load rules", "&Tablescout Select Casino", true},
-              {"Tablescout signup", "&Tablescout signup", false}});
+              {"Statistics Site", "&Statistics Site", true}, {"Player Site Signup", "&Player Site Signup", true},
+              {"Tablescout signup", "&Tablescout signup", false}, {"RUXA Updates", "&RUXA Updates", false},
+              {"DM Updates", "D&M Updates", false}});
     AddTools(bar.AddBand(QStringLiteral("PopI"), BandType::Popup),
              {{"cmdinsure", "&Insure", false}, {"Pass", "&Pass", false}, {"mark", "Mark", false},
               {"marked", "marked", false}, {"keycard", "keycard", false}});

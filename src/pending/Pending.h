@@ -40,5 +40,12 @@
 namespace dmbj {
 
 // Table geometry and images; input.
+// Settings and auxiliary windows, shown modally.
+void ShowMarkersWindow();
+void ShowPauseWindow(bool panelHidden);
+void ShowQuickStartWizard();
+void ShowLimitsWindow();
+void ShowKeyboardWindow();
+void ShowAboutWindow();
 
 }  // namespace dmbj

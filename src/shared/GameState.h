@@ -25,6 +25,7 @@
 #include "shared/state/ChipDisplayState.h"
 #include "shared/state/KeyInputState.h"
 #include "shared/state/StartUpState.h"
+#include "shared/state/CommandState.h"
 
 namespace dmbj {
 
@@ -51,7 +52,8 @@ struct GameState : state::PlayerState,
                    state::TableLayoutState,
                    state::ChipDisplayState,
                    state::KeyInputState,
-                   state::StartUpState {};
+                   state::StartUpState,
+                   state::CommandState {};
 
 extern GameState game;
 
