@@ -125,7 +125,7 @@ void ShowLastHand() {
     if (drawn == 0) return;
 
     game.AbortWait = true;
-    ShowPauseWindow(true);
+    ShowLastHandPause();
     ClearRoundFromTable();
     game.AbortWait = false;
     game.DealRequested = false;

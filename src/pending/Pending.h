@@ -42,8 +42,9 @@ namespace dmbj {
 // Table geometry and images; input.
 // Settings and auxiliary windows, shown modally.
 void ShowMarkersWindow();
-void ShowPauseWindow(bool panelHidden);
-void ShowQuickStartWizard();
+// The last-hand pause: the pause window with its sign hidden.
+void ShowLastHandPause();
+bool ShowQuickStartWizard();
 void ShowLimitsWindow();
 void ShowKeyboardWindow();
 void ShowAboutWindow();

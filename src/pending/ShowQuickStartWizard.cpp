@@ -3,6 +3,9 @@
 
 namespace dmbj {
 
-void ShowQuickStartWizard() { ShowPlaceholderWindow(QStringLiteral("frmquick")); }
+bool ShowQuickStartWizard() {
+    ShowPlaceholderWindow(QStringLiteral("frmquick"));
+    return true;
+}
 
 }  // namespace dmbj

@@ -3,6 +3,6 @@
 
 namespace dmbj {
 
-void ShowPauseWindow(bool /*panelHidden*/) { ShowPlaceholderWindow(QStringLiteral("frmpause")); }
+void ShowLastHandPause() { ShowPlaceholderWindow(QStringLiteral("frmpause")); }
 
 }  // namespace dmbj
