@@ -6,6 +6,9 @@
 #include "input/WindowCommands.h"
 #include "platform/Clock.h"
 #include "platform/Form.h"
+#include "platform/Timer.h"
+#include "round/Timers.h"
+#include <QMenu>
 #include "presentation/StatusLine.h"
 #include "support/Seams.h"
 #include "tablewindow/TableWindowFixture.h"
@@ -197,6 +200,16 @@ TEST_F(Commands, HoverOverTheStripShowsItsPopupAndElsewhereClosesThePanels) {
     ToolHover(QStringLiteral("Cards"));
     EXPECT_FALSE(game.HoverPopupShown);
     EXPECT_FALSE(game.StatPopupShown);
+}
+
+TEST_F(Commands, OpeningABandStopsTheAutoDealTimer) {
+    AutoDealTimer().SetInterval(5000);
+    AutoDealTimer().SetEnabled(true);
+    QMenu* file = W().BBar->Bands(QStringLiteral("File")).Menu();
+    file->popup(QPoint(10, 10));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(AutoDealTimer().Enabled());
+    file->hide();
 }
 
 TEST_F(Commands, WebToolsOpenOurOwnPagesAndOtherToolsNone) {
