@@ -10,6 +10,7 @@
 #include "input/PointerTracking.h"
 #include "input/KeyCommands.h"
 #include "input/TypedBets.h"
+#include "input/WindowCommands.h"
 #include "pending/Pending.h"
 #include "presentation/TableControls.h"
 #include "presentation/TableLifecycle.h"
@@ -145,6 +146,7 @@ TableForm::TableForm() : Form(QStringLiteral("frmtable")) {
     MakeTournamentPanel();
     MakeToolbar();
     WireMouseInput(*this);
+    WireTableCommands(*this);
 }
 
 TableForm::~TableForm() {
@@ -225,8 +227,8 @@ void TableForm::MakeToolbar() {
               {"Display Playing Logs", "Display Playing &Logs", true}, {"Maintain Logs", "&Maintain Logs", true},
               {"Customize Popup Stats", "Customize &Popup Stats", false}});
     AddTools(bar.AddBand(QStringLiteral("Tools"), BandType::Popup),
-             {{"Risk of Ruin Calculator", "&Risk of Ruin Calculator", true}, {"DMJournal", "&Journal", true},
-              {"Drills", "&Drills", true},
+             {{"Drills", "&Drills Program", false}, {"Tutor", "&Tutor", true}, {"DMJournal", "&Journal", true},
+              {"Simulator", "&Simulator", false}, {"Risk of Ruin Calculator", "&Risk of Ruin Calculator", true},
               {"Dealer Probabilities", "Dealer &Probabilities", false},
               {"True Count Calculator", "&True Count Calculator", false},
               {"Advantage Calculator", "&Advantage Calculator", false}});
@@ -238,7 +240,9 @@ void TableForm::MakeToolbar() {
     AddTools(bar.AddBand(QStringLiteral("WebM"), BandType::Popup),
              {{"DM What's New", "DM What's &New", true}, {"DM Latest Update", "DM Latest &Update", true},
               {"Tablescout load rules", "&Tablescout Select Casino", true},
-              {"Tablescout stats", "Tablescout &Statistics", true}, {"Tablescout signup", "&Tablescout signup", false}});
+              {"Tablescout stats", "Tablescout &Statistics", true}, {"Player Site Signup", "&Player Site Signup", true},
+              {"Tablescout signup", "&Tablescout signup", false}, {"RUXA Updates", "&RUXA Updates", false},
+              {"DM Updates", "D&M Updates", false}});
     AddTools(bar.AddBand(QStringLiteral("PopI"), BandType::Popup),
              {{"cmdinsure", "&Insure", false}, {"Pass", "&Pass", false}, {"mark", "Mark", false},
               {"marked", "marked", false}, {"keycard", "keycard", false}});

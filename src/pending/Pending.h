@@ -45,7 +45,4 @@ class Form;
 
 // Table geometry and images; input.
 
-// Input: the table's right-click menus.
-void ShowRightClickMenu(float x, float y);
-
 }  // namespace dmbj

@@ -25,6 +25,7 @@ Tool::Tool(Band& band, const QString& name, const QString& caption) : band_(band
         }
         band_.owner_.ToolClicked(*this);
     });
+    QObject::connect(action_, &QAction::hovered, action_, [this] { band_.owner_.ToolHovered(*this); });
 }
 
 Tool::~Tool() { delete action_; }
@@ -94,7 +95,12 @@ Band::Band(Toolbar& owner, const QString& name, BandType type) : owner_(owner), 
             widget_ = strip;
             break;
         }
-        case BandType::Popup: widget_ = new QMenu(&owner); break;
+        case BandType::Popup: {
+            auto* menu = new QMenu(&owner);
+            QObject::connect(menu, &QMenu::aboutToShow, menu, [this] { owner_.BandOpened(*this); });
+            widget_ = menu;
+            break;
+        }
     }
     widget_->setObjectName(name);
     if (type != BandType::Popup) {
@@ -168,7 +174,33 @@ Band& Toolbar::Bands(const QString& name) const {
 
 void Toolbar::PopupMenu(const QString& bandName) {
     Band& band = Bands(bandName);
+    lastPopup_ = band.Name();
     if (QMenu* menu = band.Menu()) menu->popup(QCursor::pos());
+}
+
+void Toolbar::PopupMenu(const QString& bandName, int screenX, int screenY) {
+    Band& band = Bands(bandName);
+    lastPopup_ = band.Name();
+    if (QMenu* menu = band.Menu()) menu->popup(QPoint(screenX, screenY));
+}
+
+void Toolbar::BandOpened(const Band& band) {
+    const QString name = band.Name();
+    Raise([this, name] {
+        if (auto handler = OnBandOpen) handler(name);
+    });
+}
+
+void Toolbar::ToolHovered(const Tool& tool) {
+    const QString name = tool.Name();
+    if (name.compare(hoveredTool_, Qt::CaseInsensitive) == 0) return;
+    const QString left = hoveredTool_;
+    hoveredTool_ = name;
+    Raise([this, left, name] {
+        if (!left.isEmpty())
+            if (auto handler = OnToolLeave) handler(left);
+        if (auto handler = OnToolEnter) handler(name);
+    });
 }
 
 void Toolbar::ToolClicked(const Tool& tool) {

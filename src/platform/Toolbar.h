@@ -116,17 +116,30 @@ public:
 
     // Shows a popup band at the pointer (returns at once; a chosen tool arrives through OnToolClick).
     void PopupMenu(const QString& bandName);
+    // Shows a popup band at a screen point in pixels (returns at once).
+    void PopupMenu(const QString& bandName, int screenX, int screenY);
+    // The band last shown as a popup menu by PopupMenu (empty before any).
+    const QString& LastPopupBand() const { return lastPopup_; }
 
     // Raised with the tool's name when any enabled tool is clicked.
     std::function<void(const QString& toolName)> OnToolClick;
+    // Raised with the band's name when a popup band opens (from a menu entry, a tool or PopupMenu).
+    std::function<void(const QString& bandName)> OnBandOpen;
+    // Raised when the pointer enters a tool, and when it leaves the tool it was over.
+    std::function<void(const QString& toolName)> OnToolEnter;
+    std::function<void(const QString& toolName)> OnToolLeave;
 
 private:
     friend class Band;
     friend class Tool;
     void ToolClicked(const Tool& tool);
+    void ToolHovered(const Tool& tool);
+    void BandOpened(const Band& band);
     void Relayout();
     QVBoxLayout* layout_;
     std::vector<std::unique_ptr<Band>> bands_;
+    QString lastPopup_;
+    QString hoveredTool_;
 };
 
 }  // namespace dmbj

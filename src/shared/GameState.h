@@ -26,6 +26,7 @@
 #include "shared/state/StartUpState.h"
 #include "shared/state/AuxWindowsState.h"
 #include "shared/state/KeyInputState.h"
+#include "shared/state/CommandState.h"
 
 namespace dmbj {
 
@@ -53,7 +54,8 @@ struct GameState : state::PlayerState,
                    state::ChipDisplayState,
                    state::StartUpState,
                    state::AuxWindowsState,
-                   state::KeyInputState {};
+                   state::KeyInputState,
+                   state::CommandState {};
 
 extern GameState game;
 
