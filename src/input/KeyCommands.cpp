@@ -3,6 +3,7 @@
 
 #include "input/TypedBets.h"
 #include "pending/Pending.h"
+#include "input/WindowCommands.h"
 #include "platform/Dialogs.h"
 #include "platform/Win1252.h"
 #include "play/MoneyTable.h"
@@ -212,7 +213,7 @@ void TableKeyPress(int& keyAscii) {
         return;
     }
     if (SlotMatches(key, KeySlot::ChangeLimits)) {
-        CmdLimitClick();
+        LimitSignClick();
         return;
     }
     if (SlotMatches(key, KeySlot::Foul) && game.FoulEnabled) {

@@ -5,6 +5,8 @@
 #include "input/ChipDrops.h"
 #include "input/MouseCommon.h"
 #include "pending/Pending.h"
+#include "input/KeyCommands.h"
+#include "input/RightClickMenus.h"
 #include "platform/Gdi.h"
 #include "platform/Pointer.h"
 #include "play/PlayActions.h"
@@ -71,7 +73,7 @@ void TableMouseUp(int button, int shift, float x, float y) {
     if (button == 2) {
         // Chips in the hand keep the pointer captured and hidden: no menu opens over them.
         if (game.DragSource != -1) return;
-        ShowRightClickMenu(x, y);
+        RightClickMenu(x, y);
         return;
     }
     const double scale = static_cast<double>(game.TableScaleNum) / std::max(1, game.TableScaleDen);

@@ -2,6 +2,7 @@
 
 #include "input/CommandGuards.h"
 #include "pending/Pending.h"
+#include "windows/PauseBanner.h"
 #include "platform/Dialogs.h"
 #include "presentation/CardDrawing.h"
 #include "presentation/Chips.h"

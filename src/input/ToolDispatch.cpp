@@ -10,6 +10,8 @@
 #include "input/WindowCommands.h"
 #include "input/KeyCommands.h"
 #include "pending/Pending.h"
+#include "windows/AboutWindow.h"
+#include "windows/KeyboardWindow.h"
 #include "platform/Clock.h"
 #include "platform/Gdi.h"
 #include "platform/Help.h"

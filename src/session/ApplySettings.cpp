@@ -10,6 +10,8 @@
 #include "geometry/TableGraphics.h"
 #include "geometry/TableWindow.h"
 #include "pending/Pending.h"
+#include "windows/SettingsWindow.h"
+#include "input/WindowCommands.h"
 #include "platform/Dialogs.h"
 #include "platform/Gdi.h"
 #include "platform/Pointer.h"

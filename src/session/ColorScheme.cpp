@@ -8,6 +8,7 @@
 #include "platform/Spinner.h"
 #include "platform/Toolbar.h"
 #include "pending/Pending.h"
+#include "windows/HelpBalloons.h"
 #include "session/Options.h"
 #include "session/PlayerFile.h"
 #include "shared/GameState.h"

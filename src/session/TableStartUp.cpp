@@ -2,6 +2,8 @@
 
 #include "geometry/TableWindow.h"
 #include "pending/Pending.h"
+#include "windows/HelpBalloons.h"
+#include "input/SessionCommands.h"
 #include "platform/Toolbar.h"
 #include "presentation/CountDisplay.h"
 #include "presentation/Sound.h"

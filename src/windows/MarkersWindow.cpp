@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "pending/Pending.h"
+#include "session/ColorScheme.h"
 #include "platform/Help.h"
 #include "platform/Pointer.h"
 #include "session/PlayerFile.h"

@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "pending/Pending.h"
+#include "session/ColorScheme.h"
 #include "platform/Clock.h"
 #include "platform/Sound.h"
 #include "session/Options.h"

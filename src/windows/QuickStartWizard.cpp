@@ -10,6 +10,7 @@
 #include "geometry/ShoePictures.h"
 #include "geometry/TableWindow.h"
 #include "pending/Pending.h"
+#include "session/ColorScheme.h"
 #include "platform/Dialogs.h"
 #include "platform/Units.h"
 #include "presentation/BackBuffer.h"

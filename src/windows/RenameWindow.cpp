@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "pending/Pending.h"
+#include "session/ColorScheme.h"
 #include "platform/Files.h"
 #include "platform/RecordCodec.h"
 #include "platform/Win1252.h"

@@ -3,6 +3,7 @@
 #include "BuilderFixture.h"
 #include "geometry/TableCommands.h"
 #include "platform/Dialogs.h"
+#include "platform/Form.h"
 #include "builder/BuilderSteps.h"
 #include "round/BettingPhase.h"
 
@@ -120,11 +121,13 @@ TEST_F(TableCommands, SmallerRulesOfTheCommands) {
     EXPECT_EQ(game.CurrentPlayer.ComputerPlayers, 5);
     EXPECT_EQ(game.SeatCount, 7);
 
-    // The tournament format opens the settings instead.
+    // The tournament format opens the settings instead (whose closing applies them).
     game.CurrentPlayer.TableFormat = 7;
-    const int before = game.BuildCount;
+    bool settingsShown = false;
+    SetModalScript(QStringLiteral("frmenvopt"), [&](Form&) { settingsShown = true; });
     ChangeTableFormat();
-    EXPECT_EQ(game.BuildCount, before);
+    ClearModalScripts();
+    EXPECT_TRUE(settingsShown);
 
     // Heads-Up below 1024 pixels holds six decks at most.
     game.CurrentPlayer.TableFormat = 3;

@@ -1,4 +1,5 @@
 // The key map's commands: when keys count, how a key matches, the bet commands and insurance by key.
+#include "platform/Form.h"
 #include "KeyInputFixture.h"
 
 namespace dmbj::test {
@@ -137,8 +138,15 @@ TEST_F(KeyCommands, PauseAndChangeLimitsEndTheKeyButADisabledFoulGoesOn) {
     EXPECT_EQ(Money(18, BetKind::MainBet), Currency{});
     map[static_cast<int>(KeySlot::Pause)] = 'Z';
     map[static_cast<int>(KeySlot::ChangeLimits)] = 'Q';
+    bool limitsShown = false;
+    SetModalScript(QStringLiteral("frmlimits"), [&](Form&) { limitsShown = true; });
     Press('q');
+    ClearModalScripts();
+    EXPECT_TRUE(limitsShown);
     EXPECT_EQ(Money(18, BetKind::MainBet), Currency{});
+    // The limits window applied the player's stored limits: the table's own go back for the last key.
+    game.TableMinBet = Currency(10);
+    game.TableMaxBet = Currency(100);
     map[static_cast<int>(KeySlot::ChangeLimits)] = 'L';
     map[static_cast<int>(KeySlot::Foul)] = 'Q';
     game.FoulEnabled = false;

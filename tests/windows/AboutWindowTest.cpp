@@ -12,6 +12,8 @@ class AboutFixture : public test::TableWindowTest {
 protected:
     void SetUp() override {
         TableWindowTest::SetUp();
+        // The table's first activation would offer a new player the quick start wizard.
+        game.CurrentPlayer.QuickStartShown = 'Y';
         ASSERT_TRUE(Build(0, 2));
         W().Show();
     }

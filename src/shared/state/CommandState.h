@@ -12,8 +12,6 @@ struct CommandState {
     // Tool-click dispatcher: its own nesting counter, and the double tool's event pass.
     int MenuDispatchDepth = 0;
     bool DoubleToolBusy = false;
-    // A control-strip tool is highlighted by the pointer.
-    bool ToolHoverShown = false;
 };
 
 }  // namespace dmbj::state

@@ -1,7 +1,0 @@
-#include "pending/Pending.h"
-
-namespace dmbj {
-
-void PauseGame() {}
-
-}  // namespace dmbj

@@ -1,8 +1,0 @@
-#include "pending/Pending.h"
-#include "pending/PlaceholderWindow.h"
-
-namespace dmbj {
-
-void ShowAboutWindow() { ShowPlaceholderWindow(QStringLiteral("frmabout")); }
-
-}  // namespace dmbj

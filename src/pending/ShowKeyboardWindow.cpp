@@ -1,8 +1,0 @@
-#include "pending/Pending.h"
-#include "pending/PlaceholderWindow.h"
-
-namespace dmbj {
-
-void ShowKeyboardWindow() { ShowPlaceholderWindow(QStringLiteral("frmKeys")); }
-
-}  // namespace dmbj

@@ -1,8 +1,0 @@
-#include "pending/Pending.h"
-#include "pending/PlaceholderWindow.h"
-
-namespace dmbj {
-
-void ShowLastHandPause() { ShowPlaceholderWindow(QStringLiteral("frmpause")); }
-
-}  // namespace dmbj
