@@ -66,10 +66,10 @@ e2e_wait_window() {
     return 1
 }
 
-# e2e_new_player NAME: through a first start's setup window (800 x 600 screen): the notice, a new user, the first
-# table and the first casino offered.
+# e2e_new_player NAME: through a first start's setup window (800 x 600 screen): the notice (the program's message
+# window), a new user, the first table and the first casino offered.
 e2e_new_player() {
-    e2e_wait_window DMBJ 90 || return 1
+    e2e_wait_window Message 90 || return 1
     e2e_key Return
     e2e_wait_window "DM-Rozar Blackjack Trainer" 30 || return 1
     e2e_click 270 254

@@ -252,7 +252,9 @@ TEST_F(ToolDispatch, EveryToolOfEveryBandReachesItsCommand) {
                                 }});
 
     game.CurrentPlayer.BettingUnit = 1;
-    game.AppFolder = game.DataPath = QStringLiteral(DMBJ_BUILD_SHARE_DIR) + QLatin1Char('/');
+    // The program's own files (help) come from the build; the player's files go to the test's own folder.
+    game.AppFolder = QStringLiteral(DMBJ_BUILD_SHARE_DIR) + QLatin1Char('/');
+    game.DataPath = test::TableWindowTest::PictureFolder();
     std::set<QString> seen;
     std::vector<std::pair<QString, QString>> tools;  // band, tool; "exit" last
     for (const char* band : {"Controls", "Menu", "File", "Options", "Bonuses", "size", "Casino", "Maps", "Strategies",
