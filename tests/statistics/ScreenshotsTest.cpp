@@ -1,6 +1,8 @@
-// Pictures of the statistics windows for a person to look at: written only when DMBJ_SCREENSHOTS names a folder.
+// Pictures of the statistics windows for a person to look at: every window is shown and grabbed; the pictures
+// stay in the folder DMBJ_SCREENSHOTS names, else in a temporary one.
 #include <QDir>
 #include <QPixmap>
+#include <QTemporaryDir>
 
 #include "StatisticsFixture.h"
 #include "builder/PopupPanelControls.h"
@@ -15,8 +17,7 @@ namespace {
 class Screenshots : public StatisticsTest {
 protected:
     void SetUp() override {
-        folder_ = qEnvironmentVariable("DMBJ_SCREENSHOTS");
-        if (folder_.isEmpty()) GTEST_SKIP() << "DMBJ_SCREENSHOTS is not set";
+        folder_ = qEnvironmentVariable("DMBJ_SCREENSHOTS", temp_.path());
         StatisticsTest::SetUp();
         QDir().mkpath(folder_);
     }
@@ -25,6 +26,7 @@ protected:
         QApplication::processEvents();
         EXPECT_TRUE(w->grab().save(folder_ + QLatin1Char('/') + name));
     }
+    QTemporaryDir temp_;
     QString folder_;
 };
 

@@ -1,5 +1,6 @@
 // The statistics controls on the built table window: the grids set up by its load, the panels' buttons, the
 // shuffle-tracking options, the count peek's click and a control-bar popup on the table.
+#include <QTemporaryDir>
 #include "builder/PopupPanelControls.h"
 #include "statistics/CustomizeStatsWindow.h"
 #include "statistics/PopupStats.h"
@@ -65,8 +66,9 @@ TEST_F(TableSide, CountPeekHidesOnAClickAndTheTrayToolShowsItsPanel) {
 }
 
 TEST_F(TableSide, PictureOfAPopupOnTheTable) {
-    const QString folder = qEnvironmentVariable("DMBJ_SCREENSHOTS");
-    if (folder.isEmpty()) GTEST_SKIP() << "DMBJ_SCREENSHOTS is not set";
+    // The pictures stay in the folder DMBJ_SCREENSHOTS names (for a look by eye), else in a temporary one.
+    QTemporaryDir temp;
+    const QString folder = qEnvironmentVariable("DMBJ_SCREENSHOTS", temp.path());
     QDir().mkpath(folder);
     game.CardsPerDeck = 52;
     for (int j = 0; j < 52 * 6; ++j) game.ShoeCards[static_cast<std::size_t>(j)] = j % 5 == 0 ? 0 : static_cast<std::int16_t>(j % 52 + 1);

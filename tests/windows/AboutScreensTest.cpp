@@ -1,10 +1,11 @@
-// Pictures of the auxiliary windows as a person would see them, written only when DMBJ_SCREENS names a folder
-// (for a look by eye; the other tests check the behaviour).
+// Pictures of the auxiliary windows as a person would see them: every window is shown and grabbed; the pictures
+// stay in the folder DMBJ_SCREENS names (for a look by eye), else in a temporary one.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QPainter>
+#include <QTemporaryDir>
 
 #include "platform/HelpBalloon.h"
 #include "presentation/StatusLine.h"
@@ -26,7 +27,7 @@ class AuxScreens : public test::TableWindowTest {
 protected:
     void SetUp() override {
         folder = qEnvironmentVariable("DMBJ_SCREENS");
-        if (folder.isEmpty()) GTEST_SKIP() << "DMBJ_SCREENS names no folder";
+        if (folder.isEmpty()) folder = temp.path();
         TableWindowTest::SetUp();
         ASSERT_TRUE(Build(0, 2));
         W().Show();
@@ -53,6 +54,7 @@ protected:
         p.end();
         EXPECT_TRUE(table.save(QDir(folder).filePath(name + QStringLiteral(".png"))));
     }
+    QTemporaryDir temp;
     QString folder;
 };
 
