@@ -172,6 +172,7 @@ void SetupWindow::Form_Load() {
 }
 
 void SetupWindow::Form_Activate() {
+    game.WhoHwnd = hWnd();
     if (activated_) return;
     activated_ = true;
     if (game.SetupStarting) {

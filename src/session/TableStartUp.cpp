@@ -52,6 +52,7 @@ void StartUpTableWindow(TableForm& table) {
     SetPlayToolsAtStart(bar);
     ColorPanels(table);
     SwitchHelpBalloons(!GetOption(OptBalloonsOff));
+    game.TableHwnd = table.hWnd();
     BlnSetParent(&table);
     SetWaveVolume(game.CurrentPlayer.EffectsVolume);
     ColorWindow(table);

@@ -362,6 +362,7 @@ void SettingsForm::SelectDoubleEntries() {
 void SettingsForm::Form_Activate() {
     SetMousePointer(MousePointer::Default);
     ColorBalloonButton(*cmdball, !GetOption(OptBalloonsOff));
+    game.SettingsHwnd = hWnd();
     BlnSetParent(this);
 }
 
