@@ -109,7 +109,7 @@ bool BuildTable() {
     game.BuildAborted = true;
     ReleaseProgramResources();
     // Queued, so that the end also comes when the build ran before the event loop started.
-    QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     return false;
 }
 

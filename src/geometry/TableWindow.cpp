@@ -1,6 +1,7 @@
 #include "geometry/TableWindow.h"
 
 #include <QCoreApplication>
+#include <QThread>
 #include <algorithm>
 
 #include "builder/TablePainting.h"
@@ -354,7 +355,9 @@ void TableForm::Form_Unload(int& cancel) {
     TableTargets().Strip = 0;
     TableTargets().RefreshStrip = nullptr;
     ReleaseProgramResources();
-    QCoreApplication::quit();
+    // Ends the program. quit() would ask every window to close first, and one that refuses left the program
+    // running with nothing on screen. Outside an event loop (a start that ends early) there is nothing to end.
+    if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
 }
 
 void TableForm::Form_KeyDown(int& keyCode, int shift) { TableKeyDown(keyCode, shift); }

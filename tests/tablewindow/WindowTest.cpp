@@ -1,4 +1,6 @@
 // The table window shows its back buffer, and the hidden picture holder starts afresh after each unload.
+#include <QTimer>
+
 #include "TableWindowFixture.h"
 #include "geometry/CardImages.h"
 #include "geometry/PictureHolders.h"
@@ -47,6 +49,26 @@ TEST_F(Window, UnloadingTheWindowDetachesItsPictures) {
     EXPECT_EQ(TableTargets().BackSurface, nullptr);
     EXPECT_EQ(TableTargets().Screen, 0u);
     EXPECT_EQ(TableTargets().Strip, 0u);
+}
+
+// A window that refuses to close (the settings window refuses its close box) must not keep the program running
+// with nothing on screen once the table window is gone.
+class RefusesToClose : public Form {
+public:
+    RefusesToClose() : Form(QStringLiteral("frmrefuses")) {}
+    void Form_QueryUnload(int& cancel, UnloadMode) override { cancel = 1; }
+};
+
+TEST_F(Window, UnloadingTheTableEndsTheProgramEvenWhenAnotherWindowRefusesToClose) {
+    game.CurrentPlayer.QuickStartShown = 'Y';  // the first activation offers no wizard
+    ASSERT_TRUE(Build(0, 2));
+    W().Show();
+    RefusesToClose other;
+    other.Show();
+    QTimer::singleShot(0, [] { TableWindow().Unload(); });
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });  // the program would have run on
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_FALSE(TableWindow().IsLoaded());
 }
 
 TEST_F(Window, TheBuildLetsThePictureHolderGo) {
