@@ -20,6 +20,7 @@
 #include "round/Timers.h"
 #include "session/Options.h"
 #include "shared/GameState.h"
+#include "support/TableSetup.h"
 #include "shared/Options.h"
 
 namespace dmbj {
@@ -32,36 +33,16 @@ double CpuSeconds() {
            static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
-// Links to the shipped pictures in a folder of the benchmark's own (the build writes the player's files there).
-QString PictureFolder() {
-    static QTemporaryDir dir;
-    const QDir share(QStringLiteral(DMBJ_BUILD_SHARE_DIR));
-    for (const QString& name : share.entryList({"*.bmp", "*.dib", "*.wav"}, QDir::Files))
-        QFile::link(share.filePath(name), dir.filePath(name));
-    return dir.path() + QLatin1Char('/');
-}
 
 void BuildWaitingTable(bool dealerDoesntWait) {
-    game = GameState{};
+    test::ResetForTableWindow();
     auto& p = game.CurrentPlayer;
-    p.OptionFlagsLow.fill('N');
-    p.OptionFlagsHigh.fill('N');
-    p.PlayMode = static_cast<std::int16_t>(GameMode::Normal);
-    p.Decks = 6;
-    p.Penetration = 75;
     p.ComputerPlayers = 3;
     p.FeltColor = 0x008000;
     p.CardAreaColor = 0x0000FF;
     p.TableSize = 2;
     p.TableFormat = 3;
     if (dealerDoesntWait) SetOption(OptDealerDoesntWait, true);
-    game.DecksInPlay = 6;
-    game.ChipWidth = 33;
-    game.ChipHeight = 25;
-    game.ChipStep = 3;
-    game.TwipsPerPixel = 15;
-    game.ScreenScale = Currency::FromDouble(1.25);
-    game.DataPath = game.AppFolder = PictureFolder();
     SetTableScale();
     game.TableWidth = game.TableScaleNum * 640 / game.TableScaleDen;
     game.TableHeight = game.TableScaleNum * 440 / game.TableScaleDen;

@@ -18,46 +18,23 @@
 #include "session/Options.h"
 #include "session/StartUpValues.h"
 #include "shared/GameState.h"
+#include "support/TableSetup.h"
 
 namespace dmbj {
 namespace {
 
-// Links to every shipped picture in a folder of the benchmark's own (the window's load writes files there).
-QString PictureFolder() {
-    static QTemporaryDir dir;
-    static const bool filled = [] {
-        const QDir share(QStringLiteral(DMBJ_BUILD_SHARE_DIR));
-        for (const QString& name : share.entryList({"*.bmp", "*.dib"}, QDir::Files))
-            QFile::link(share.filePath(name), dir.filePath(name));
-        return true;
-    }();
-    (void)filled;
-    return dir.path() + QLatin1Char('/');
-}
 
 // The table window at the size, the user alone at the table on seats 3 and 4 with the default keys, and no
 // delays.
 TableForm& OpenTable(int size) {
     TableWindow().Unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    game = GameState{};
+    test::ResetForTableWindow();
     StopTableTimers();
     auto& p = game.CurrentPlayer;
-    p.OptionFlagsLow.fill('N');
-    p.OptionFlagsHigh.fill('N');
-    p.PlayMode = static_cast<std::int16_t>(GameMode::Normal);
-    p.Decks = 6;
-    p.Penetration = 75;
     p.TableSize = static_cast<std::int16_t>(size);
     p.TableFormat = 0;
     FillDefaultKeyMap(p);
-    game.DecksInPlay = 6;
-    game.ChipWidth = 33;
-    game.ChipHeight = 25;
-    game.ChipStep = 3;
-    game.TwipsPerPixel = 15;
-    game.ScreenScale = Currency::FromDouble(1.25);
-    game.DataPath = game.AppFolder = PictureFolder();
     SetTableScale();
     game.TableWidth = game.TableScaleNum * 640 / game.TableScaleDen;
     game.TableHeight = game.TableScaleNum * 440 / game.TableScaleDen;

@@ -2,8 +2,13 @@
 // Small helpers the table's commands share (not for use outside src/input/ command files).
 #include <QString>
 
+#include "shared/Codes.h"
+#include "shared/GameState.h"
+
 namespace dmbj {
 
+// Normal play: not a tournament.
+inline bool NormalPlay() { return game.CurrentPlayer.PlayMode == static_cast<int>(GameMode::Normal); }
 // The refusal text of a command that would wipe or restart the round ("shuffle", "show the last hand") while a
 // round is dealt or played, or while the betting phase waits below on the stack; empty when the table is free.
 QString RoundBusyRefusal(const QString& action);

@@ -11,6 +11,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Pointer.h"
 #include "play/MoneyTable.h"
+#include "play/PlayActions.h"
 #include "presentation/Chips.h"
 #include "presentation/TableControls.h"
 #include "round/SideBets.h"
@@ -177,11 +178,7 @@ bool PickUpRackChips(float x, float y) {
 Currency InsuranceAmountOf(int hand) {
     if (hand < 6 || hand > 47) return Currency{};
     if (Money(hand, BetKind::Winnings) != Currency{} || game.CardValues[At(hand * 10)] <= 0) return Currency{};
-    Currency bet = Money(hand, BetKind::MainBet);
-    if (hand == game.UserSpot1) bet += Money(hand, BetKind::Box2MainBet) + Money(hand, BetKind::Box3MainBet);
-    if (!game.BustOutOffered) bet = Half(bet);
-    // Kept in money for every spot: an amount a quarter off a whole number loses that quarter.
-    return TrimQuarter(bet);
+    return InsuranceStakeFor(hand, hand == game.UserSpot1);
 }
 
 // Takes the stake of a double or split, or the insurance amount, into the hand.

@@ -21,8 +21,6 @@ namespace dmbj {
 
 namespace {
 
-bool NormalPlay() { return game.CurrentPlayer.PlayMode == static_cast<int>(GameMode::Normal); }
-
 // The first hands of a user spot (the spot's hand and its four split hands), when the spot is on the table.
 template <class F>
 void ForSpotHands(int spot, F f) {

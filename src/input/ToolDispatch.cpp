@@ -40,8 +40,6 @@ namespace {
 
 using Command = std::function<void(const QString& name)>;
 
-bool NormalPlay() { return game.CurrentPlayer.PlayMode == static_cast<int>(GameMode::Normal); }
-
 bool Enabled(PlayButton b) { return IsPlayButtonEnabled(b); }
 
 QString ControlsCaption(PlayButton b) { return game.PlayToolCaption[static_cast<int>(b)]; }

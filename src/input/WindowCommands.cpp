@@ -37,8 +37,6 @@ namespace {
 
 const QString ErrorTitle = QStringLiteral("Error");
 
-bool NormalPlay() { return game.CurrentPlayer.PlayMode == static_cast<int>(GameMode::Normal); }
-
 TableForm* Window() { return TableWindow().Peek(); }
 
 // The focus goes to the deal strip; a strip that cannot take it (hidden, disabled) is left alone.

@@ -450,6 +450,14 @@ void Form::SetBackColor(ColorRef c) {
 
 void Form::Refresh() { client_->repaint(); }
 
+void Form::SetControlsFont(const QString& name, double points, bool bold) {
+    QFont f = font();
+    f.setFamily(name);
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    setFont(f);
+}
+
 void Form::SetFontSize(double points) {
     if (points <= 0) throw ControlError(380, QStringLiteral("Invalid property value"));
     QFont f = font();

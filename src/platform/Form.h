@@ -109,6 +109,8 @@ public:
     void SetForeColor(ColorRef c) { surface_.SetForeColor(c); }
     double FontSize() const { return font().pointSizeF(); }
     void SetFontSize(double points);
+    // The font the window's controls take from it (what is printed on the window keeps its own).
+    void SetControlsFont(const QString& name, double points, bool bold);
     bool KeyPreview() const { return keyPreview_; }
     void SetKeyPreview(bool on) { keyPreview_ = on; }
     MousePointer GetMousePointer() const { return pointer_; }

@@ -81,11 +81,7 @@ MarkersForm::MarkersForm() : Form(QStringLiteral("frmmarkers")) {
     SetMaxButton(false);
     SetClientSize(6180 - 90, 3420 - 90);
     SetBackColor(RGB(192, 192, 192));
-    QFont f = font();
-    f.setFamily(QStringLiteral("MS Sans Serif"));
-    f.setPointSizeF(8.25);
-    f.setBold(true);
-    setFont(f);
+    SetControlsFont(QStringLiteral("MS Sans Serif"), 8.25, true);
     WebBar.Add(MakePanel(this, "WebBar", 4, 75, 45, 6045, 270, QStringLiteral("     Borrow from the casino")));
     WebBar(4).SetFontName(QStringLiteral("Verdana"));
     WebBar(4).SetAlignment(AlignLeftMiddle);

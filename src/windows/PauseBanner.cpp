@@ -24,11 +24,7 @@ PauseForm::PauseForm() : Form(QStringLiteral("frmpause")) {
     SetMaxButton(false);
     SetShowInTaskbar(false);
     SetBackColor(RGB(0, 0, 0));
-    QFont f = font();
-    f.setFamily(QStringLiteral("MS Sans Serif"));
-    f.setPointSizeF(8.25);
-    f.setBold(true);
-    setFont(f);
+    SetControlsFont(QStringLiteral("MS Sans Serif"), 8.25, true);
     Move(4110, 1560, 6360, 510);
     Panel3D1 = new Panel3D(this, QStringLiteral("Panel3D1"));
     Panel3D1->Move(1680, 24, 3372, 468);

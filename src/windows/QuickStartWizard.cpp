@@ -166,11 +166,7 @@ QuickStartForm::QuickStartForm() : Form(QStringLiteral("frmquick")) {
     SetShowInTaskbar(false);
     SetClientSize(WizardWidth, WizardHeight);
     SetBackColor(RGB(192, 192, 192));
-    QFont f = font();
-    f.setFamily(QStringLiteral("MS Sans Serif"));
-    f.setPointSizeF(8.25);
-    f.setBold(true);
-    setFont(f);
+    SetControlsFont(QStringLiteral("MS Sans Serif"), 8.25, true);
     pp = new Panel3D(this, QStringLiteral("pp"));
     pp->Move(0, 0, 3615, 1875);
     pp->SetAlignment(AlignCenterMiddle);

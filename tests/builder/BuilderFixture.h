@@ -8,7 +8,12 @@
 #include <QPoint>
 #include <QTemporaryDir>
 
+#include <memory>
+
 #include "builder/TableBuilder.h"
+#include "geometry/TablePictures.h"
+#include "platform/Picture.h"
+#include "platform/PictureSurface.h"
 #include "geometry/TableFormats.h"
 #include "platform/Random.h"
 #include "round/Timers.h"
@@ -74,6 +79,35 @@ public:
 
     InstantClockScope clock;
     ScriptedDialogs dialogs;
+};
+
+// A builder test that looks at the pixels: the table built into a back buffer of its size, on a felt colour unlike
+// any colour of the shipped pictures.
+class PaintingTest : public BuilderTest {
+public:
+    static constexpr ColorRef Felt = RGB(10, 20, 30);
+
+    void SetUp() override {
+        BuilderTest::SetUp();
+        game.CurrentPlayer.FeltColor = Felt;
+    }
+    void TearDown() override { AttachBackBuffer(nullptr); }
+
+    // Builds the table into a back buffer of its size (half of it for a half-size build).
+    bool Paint(int format, int size) {
+        game.CurrentPlayer.TableSize = static_cast<std::int16_t>(size);
+        SetTableScale();
+        const int w = game.TableScaleNum * 640 / game.TableScaleDen, h = game.TableScaleNum * 440 / game.TableScaleDen;
+        const bool half = GetOption(OptHalfSizeBuffer) && w != 640;
+        back = std::make_unique<PictureSurface>(half ? w / 2 : w, half ? h / 2 : h, RGB(255, 255, 255));
+        AttachBackBuffer(back.get());
+        return Build(format, size);
+    }
+    ColorRef At(int x, int y) const { return back->Pixel(x, y); }
+    static QImage Share(const char* name) { return *LoadPictureFile(game.DataPath + QString::fromLatin1(name)); }
+    static ColorRef Of(const QImage& img, int x, int y) { return FromQRgb(img.pixel(x, y)); }
+
+    std::unique_ptr<PictureSurface> back;
 };
 
 }  // namespace dmbj::test

@@ -12,36 +12,26 @@
 namespace dmbj::test {
 namespace {
 
-constexpr ColorRef Felt = RGB(10, 20, 30);  // unlike any colour of the shipped pictures
 constexpr ColorRef Green = RGB(0, 255, 0);
 constexpr ColorRef Cream = RGB(254, 246, 190);
 using Kind = FeltFigure::Kind;
 
-class FeltPainting : public BuilderTest {
+class FeltPainting : public PaintingTest {
 public:
     void SetUp() override {
-        BuilderTest::SetUp();
-        game.CurrentPlayer.FeltColor = Felt;
+        PaintingTest::SetUp();
         figures.clear();
         SetFeltFigureWatch([this](const FeltFigure& f) { figures.push_back(f); });
     }
     void TearDown() override {
-        AttachBackBuffer(nullptr);
+        PaintingTest::TearDown();
         SetFeltFigureWatch(nullptr);
     }
 
-    // Builds the table into a back buffer of its size (half of it for a half-size build).
     bool Paint(int format, int size) {
-        game.CurrentPlayer.TableSize = static_cast<std::int16_t>(size);
-        SetTableScale();
-        const int w = game.TableScaleNum * 640 / game.TableScaleDen, h = game.TableScaleNum * 440 / game.TableScaleDen;
-        const bool half = GetOption(OptHalfSizeBuffer) && w != 640;
-        back = std::make_unique<PictureSurface>(half ? w / 2 : w, half ? h / 2 : h, RGB(255, 255, 255));
-        AttachBackBuffer(back.get());
         figures.clear();
-        return Build(format, size);
+        return PaintingTest::Paint(format, size);
     }
-    ColorRef At(int x, int y) const { return back->Pixel(x, y); }
     std::vector<FeltFigure> Figures(Kind kind) const {
         std::vector<FeltFigure> out;
         for (const FeltFigure& f : figures)
@@ -58,7 +48,6 @@ public:
     }
 
     std::vector<FeltFigure> figures;
-    std::unique_ptr<PictureSurface> back;
 };
 
 // 640 x 480, six seats, the user at seats 3 and 4: circle centres (391, 400) and (213, 400), radius 52; side-bet

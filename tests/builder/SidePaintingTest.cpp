@@ -16,35 +16,23 @@
 namespace dmbj::test {
 namespace {
 
-constexpr ColorRef Felt = RGB(10, 20, 30);  // unlike any colour of the shipped pictures
 constexpr ColorRef Green = RGB(0, 255, 0);
 
 // Formats by dealer side and seat count.
 constexpr int LeftSix = 1, LeftSeven = 4, RightSix = 2, RightSeven = 5;
 
-class SidePainting : public BuilderTest {
+class SidePainting : public PaintingTest {
 public:
     void SetUp() override {
-        BuilderTest::SetUp();
-        game.CurrentPlayer.FeltColor = Felt;
+        PaintingTest::SetUp();
         copies.clear();
         SetBackBufferBlitWatch([this](const QRect& r) { copies.push_back(r); });
     }
     void TearDown() override {
-        AttachBackBuffer(nullptr);
+        PaintingTest::TearDown();
         SetBackBufferBlitWatch(nullptr);
     }
 
-    // Builds the table into a back buffer of its size (half of it for a half-size build).
-    bool Paint(int format, int size) {
-        game.CurrentPlayer.TableSize = static_cast<std::int16_t>(size);
-        SetTableScale();
-        const int w = game.TableScaleNum * 640 / game.TableScaleDen, h = game.TableScaleNum * 440 / game.TableScaleDen;
-        const bool half = GetOption(OptHalfSizeBuffer) && w != 640;
-        back = std::make_unique<PictureSurface>(half ? w / 2 : w, half ? h / 2 : h, RGB(255, 255, 255));
-        AttachBackBuffer(back.get());
-        return Build(format, size);
-    }
     // Paints the dealer-side step once more, alone, onto the cleared felt, at the build's scale, so that the later
     // steps' drawings do not hide it; `copies` then holds its copies only.
     void Repaint() {
@@ -56,12 +44,8 @@ public:
         else build::PaintRightBackground();
         build::EndHalfScale();
     }
-    ColorRef At(int x, int y) const { return back->Pixel(x, y); }
-    static QImage Share(const char* name) { return *LoadPictureFile(game.DataPath + QString::fromLatin1(name)); }
-    static ColorRef Of(const QImage& img, int x, int y) { return FromQRgb(img.pixel(x, y)); }
     static bool Inside(const QImage& img, int x, int y) { return x >= 0 && y >= 0 && x < img.width() && y < img.height(); }
 
-    std::unique_ptr<PictureSurface> back;
     std::vector<QRect> copies;
 };
 

@@ -13,38 +13,17 @@
 namespace dmbj::test {
 namespace {
 
-constexpr ColorRef Felt = RGB(10, 20, 30);  // unlike any colour of the shipped pictures
 constexpr ColorRef Green = RGB(0, 255, 0);
 constexpr ColorRef Cream = RGB(254, 246, 190);
 
-class TablePainting : public BuilderTest {
+class TablePainting : public PaintingTest {
 public:
-    void SetUp() override {
-        BuilderTest::SetUp();
-        game.CurrentPlayer.FeltColor = Felt;
-    }
     void TearDown() override {
-        AttachBackBuffer(nullptr);
+        PaintingTest::TearDown();
         SetBackBufferBlitWatch(nullptr);
     }
 
-    // Builds the table into a back buffer of its size (half of it for a half-size build).
-    bool Paint(int format, int size) {
-        game.CurrentPlayer.TableSize = static_cast<std::int16_t>(size);
-        SetTableScale();
-        const int w = game.TableScaleNum * 640 / game.TableScaleDen, h = game.TableScaleNum * 440 / game.TableScaleDen;
-        const bool half = GetOption(OptHalfSizeBuffer) && w != 640;
-        back = std::make_unique<PictureSurface>(half ? w / 2 : w, half ? h / 2 : h, RGB(255, 255, 255));
-        AttachBackBuffer(back.get());
-        return Build(format, size);
-    }
-    ColorRef At(int x, int y) const { return back->Pixel(x, y); }
-    static QImage Share(const char* name) {
-        return *LoadPictureFile(game.DataPath + QString::fromLatin1(name));
-    }
-    static ColorRef Of(const QImage& img, int x, int y) { return FromQRgb(img.pixel(x, y)); }
 
-    std::unique_ptr<PictureSurface> back;
 };
 
 // Circles of 640 x 480 (u = 1, radius 52, line width 4): a point on the outline of each, and its centre on the felt.

@@ -35,12 +35,7 @@ protected:
         p.ComputerPlayers = 0;
         p.FeltColor = 0x008000;
         p.CardAreaColor = 0x0000FF;
-        game.ChipWidth = 33;
-        game.ChipHeight = 25;
-        game.ChipStep = 3;
-        game.TwipsPerPixel = 15;
-        game.ScreenScale = Currency::FromDouble(1.25);
-        game.DataPath = game.AppFolder = TableWindowTest::PictureFolder();
+        UseTableWindowMeasures();
         Options({OptSoundOn, OptWaveSounds});
         ASSERT_TRUE(TableWindowTest::Build(3, 1));
         ASSERT_TRUE(TableGraphicsAttached());

@@ -18,31 +18,20 @@
 #include "shared/GameState.h"
 #include "shared/Options.h"
 #include "support/Seams.h"
+#include "support/TableSetup.h"
 
 namespace dmbj::test {
 
 class TableWindowTest : public ::testing::Test {
 public:
     void SetUp() override {
-        game = GameState{};
+        ResetForTableWindow();
         StopTableTimers();
         SeedRandom(20261214);
         auto& p = game.CurrentPlayer;
-        p.OptionFlagsLow.fill('N');
-        p.OptionFlagsHigh.fill('N');
-        p.PlayMode = static_cast<std::int16_t>(GameMode::Normal);
-        p.Decks = 6;
-        p.Penetration = 75;
         p.ComputerPlayers = 3;
         p.FeltColor = 0x008000;
         p.CardAreaColor = 0x0000FF;
-        game.DecksInPlay = 6;
-        game.ChipWidth = 33;
-        game.ChipHeight = 25;
-        game.ChipStep = 3;
-        game.TwipsPerPixel = 15;
-        game.ScreenScale = Currency::FromDouble(1.25);
-        game.DataPath = game.AppFolder = PictureFolder();
     }
     void TearDown() override {
         TableWindow().Unload();
@@ -50,17 +39,7 @@ public:
     }
 
     // Links to every shipped picture, in a folder of the test's own (the build writes the player's files there).
-    static QString PictureFolder() {
-        static QTemporaryDir dir;
-        static const bool filled = [] {
-            const QDir share(QStringLiteral(DMBJ_BUILD_SHARE_DIR));
-            for (const QString& name : share.entryList({"*.bmp", "*.dib"}, QDir::Files))
-                QFile::link(share.filePath(name), dir.filePath(name));
-            return true;
-        }();
-        (void)filled;
-        return dir.path() + QLatin1Char('/');
-    }
+    static QString PictureFolder() { return ShippedPictureFolder(); }
 
     static void Set(int option, bool on = true) { SetOption(option, on); }
 

@@ -1,0 +1,50 @@
+#pragma once
+// What the tests and benchmarks of the real table window set before building it: a plain normal-play player and
+// the window's measures, with the shipped pictures linked into a folder of the program's own (the window's load
+// writes the player's files into its data folder, which must never be the build's shipped files).
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "platform/Currency.h"
+#include "session/Options.h"
+#include "shared/GameState.h"
+
+namespace dmbj::test {
+
+inline QString ShippedPictureFolder() {
+    static QTemporaryDir dir;
+    static const bool filled = [] {
+        const QDir share(QStringLiteral(DMBJ_BUILD_SHARE_DIR));
+        for (const QString& name : share.entryList({"*.bmp", "*.dib"}, QDir::Files))
+            QFile::link(share.filePath(name), dir.filePath(name));
+        return true;
+    }();
+    (void)filled;
+    return dir.path() + QLatin1Char('/');
+}
+
+// The chip and screen measures of the table window, and its folders.
+inline void UseTableWindowMeasures() {
+    game.ChipWidth = 33;
+    game.ChipHeight = 25;
+    game.ChipStep = 3;
+    game.TwipsPerPixel = 15;
+    game.ScreenScale = Currency::FromDouble(1.25);
+    game.DataPath = game.AppFolder = ShippedPictureFolder();
+}
+
+// A fresh game: every option off, normal play, six decks at 75 %, and the table window's measures.
+inline void ResetForTableWindow() {
+    game = GameState{};
+    auto& p = game.CurrentPlayer;
+    p.OptionFlagsLow.fill('N');
+    p.OptionFlagsHigh.fill('N');
+    p.PlayMode = static_cast<std::int16_t>(GameMode::Normal);
+    p.Decks = 6;
+    p.Penetration = 75;
+    game.DecksInPlay = 6;
+    UseTableWindowMeasures();
+}
+
+}  // namespace dmbj::test
