@@ -217,13 +217,18 @@ bool TakeAutomaticAmount(float x, float y) {
         if (game.DragAmount == Currency{}) return false;
         game.WaitState = DecisionWaitState::Hold;
     }
-    if (game.Bankroll == Currency{} && Tournament()) {
-        MsgBox(QStringLiteral("No money left."), vbCritical, QStringLiteral("Error"));
+    // The hand takes at most what the rack holds, in every game (a normal game's bankroll used to go below
+    // nothing); the double or split then stakes what was brought and the rest goes back.
+    if (game.Bankroll <= Currency{}) {
+        if (Tournament()) MsgBox(QStringLiteral("No money left."), vbCritical, QStringLiteral("Error"));
         game.DragAmount = game.DragExtra1 = game.DragExtra2 = Currency{};
         if (game.WaitState == DecisionWaitState::Hold) game.WaitState = DecisionWaitState::RestartWait;
         return false;
     }
-    if (Tournament() && game.DragAmount > game.Bankroll) game.DragAmount = game.Bankroll;
+    if (game.DragAmount + game.DragExtra1 + game.DragExtra2 > game.Bankroll) {
+        game.DragExtra1 = game.DragExtra2 = Currency{};
+        game.DragAmount = std::min(game.DragAmount, game.Bankroll);
+    }
     game.Bankroll -= game.DragAmount + game.DragExtra1 + game.DragExtra2;
     UpdateChipRack(-1, 0);
     game.DragSource = -2;

@@ -79,6 +79,26 @@ TEST_F(MouseRound, AHitByAScratchAndAStandByAWave) {
     EXPECT_EQ(UserMoney(), Currency(1005));
 }
 
+TEST_F(MouseRound, ADoubleByMouseTakesNoMoreThanTheRackHolds) {
+    Set(OptDoubleOn10And11);
+    BetFive();
+    ScriptShoe({Code(6), Code(9), Code(5), Code(8), Code(9, 1), Code(2), Code(2)});
+    Deal();
+    ASSERT_TRUE(Waiting());
+    game.Bankroll = Currency(3);
+    UpdateChipRack(-1, 0);
+    const QPointF from = RackPoint(StackWithChips(3), 1);
+    Press(from.x(), from.y());
+    EXPECT_EQ(game.DragSource, -2);
+    EXPECT_EQ(game.DragAmount, Currency(3));
+    EXPECT_EQ(game.Bankroll, Currency{});
+    const QPointF box = BoxPoint(Spot);
+    Move(box.x(), box.y());
+    Release(box.x(), box.y());
+    EXPECT_GE(game.Bankroll, Currency{});
+    EXPECT_LE(game.MoneyTable[Spot][DoubleDown], Currency(3));
+}
+
 TEST_F(MouseRound, ADoubleByDroppingTheStakeOnTheHand) {
     Set(OptDoubleOn10And11);
     BetFive();
