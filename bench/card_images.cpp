@@ -2,6 +2,7 @@
 // the six graphics slots made, the holders cut and every measure computed. Once over large synthetic bitmaps
 // written into a temporary folder, once over the card-set pictures the build ships.
 #include <benchmark/benchmark.h>
+#include "platform/Paths.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -64,7 +65,7 @@ BENCHMARK(BM_CardImageBuild1600)->Unit(benchmark::kMillisecond);
 
 // The same over the card-set pictures the build ships.
 void BM_CardImageBuild1600Shipped(benchmark::State& state) {
-    SetUpTable1600(QStringLiteral(DMBJ_BUILD_SHARE_DIR) + "/");
+    SetUpTable1600(dmbj::BuildShareFolder() + "/");
     for (auto _ : state) {
         BuildCardImages();
         benchmark::ClobberMemory();

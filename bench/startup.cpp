@@ -23,7 +23,7 @@ QString DataFolder() {
     static const bool made = [] {
         game = GameState{};
         game.DataPath = dir.path() + QLatin1Char('/');
-        game.AppFolder = QStringLiteral(DMBJ_BUILD_SHARE_DIR "/");
+        game.AppFolder = (dmbj::BuildShareFolder() + QStringLiteral("/"));
         SeedDataFolder(game.AppFolder, game.DataPath);
         MeasureScreen(1024, 768);
         RunSetupLoadSequence();
@@ -41,7 +41,7 @@ QString DataFolder() {
 void Fresh(const QString& data) {
     game = GameState{};
     game.DataPath = data;
-    game.AppFolder = QStringLiteral(DMBJ_BUILD_SHARE_DIR "/");
+    game.AppFolder = (dmbj::BuildShareFolder() + QStringLiteral("/"));
     MeasureScreen(1024, 768);
 }
 

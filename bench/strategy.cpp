@@ -1,5 +1,6 @@
 // The correct-play engine and card counting: nanoseconds per decision and per counted card.
 #include <benchmark/benchmark.h>
+#include "platform/Paths.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -24,7 +25,7 @@ struct Table {
         game.DataPath = dir.path() + QStringLiteral("/");
         QByteArray bytes;
         {
-            QFile f(QStringLiteral(DMBJ_BUILD_SHARE_DIR "/USp5.dat"));
+            QFile f((dmbj::BuildShareFolder() + QStringLiteral("/USp5.dat")));
             if (!f.open(QIODevice::ReadOnly)) return;
             bytes = f.readAll();
         }

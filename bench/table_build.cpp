@@ -1,6 +1,7 @@
 // The table build at 1600 x 1200: whole builds per second for each dealer side and for the Lifelike and
 // Multi-Action tables, and each named step timed alone on a table already built.
 #include <benchmark/benchmark.h>
+#include "platform/Paths.h"
 
 #include "builder/TableBuilder.h"
 #include "geometry/TableFormats.h"
@@ -23,7 +24,7 @@ PictureSurface& Back() {
 void FreshTable(int format, int option) {
     game = GameState{};
     // The shipped pictures of the build tree.
-    game.AppFolder = game.DataPath = QStringLiteral(DMBJ_BUILD_SHARE_DIR "/");
+    game.AppFolder = game.DataPath = (dmbj::BuildShareFolder() + QStringLiteral("/"));
     AttachBackBuffer(&Back());
     auto& p = game.CurrentPlayer;
     p.OptionFlagsLow.fill('N');

@@ -1,4 +1,5 @@
 #include "FuzzHarness.h"
+#include "platform/Paths.h"
 
 #include <QApplication>
 #include <QDir>
@@ -107,7 +108,7 @@ QByteArray ReadFile(const QString& name) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QString ShareFolder() { return QStringLiteral(DMBJ_BUILD_SHARE_DIR); }
+QString ShareFolder() { return dmbj::BuildShareFolder(); }
 QString SeedFolder(const QString& target) { return QStringLiteral(DMBJ_FUZZ_SEED_DIR "/") + target; }
 
 QByteArray SeedFile(const QString& target, const QString& name) {

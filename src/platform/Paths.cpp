@@ -62,6 +62,8 @@ QString WithTrailingSeparator(const QString& folder) {
     return f + QLatin1Char('/');
 }
 
+QString BuildShareFolder() { return QStringLiteral(DMBJ_BUILD_SHARE_DIR); }
+
 QString FindAppFolder(bool* shipped) {
     if (shipped) *shipped = true;
     const QString program = ProgramFolder();

@@ -19,6 +19,9 @@ QString WithTrailingSeparator(const QString& folder);
 QString FindAppFolder(bool* shipped = nullptr);
 QString FindDataPath();
 
+// The build tree's share folder (no trailing '/'), where the generators write the shipped files.
+QString BuildShareFolder();
+
 // Creates dataPath when missing and copies into it every file of appFolder (sub-folders included) that it
 // does not hold yet, matching names case-insensitively. Files that could not be copied are listed in
 // `failures`. Nothing is copied when dataPath is appFolder or lies inside it. False when dataPath cannot be created.

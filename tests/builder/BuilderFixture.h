@@ -2,6 +2,7 @@
 // A table built without a window: the player's options all off, chips of the 640 x 480 design size, a screen of
 // 15 twips per pixel, the instant clock and dialogs that fail the test unless scripted.
 #include <gtest/gtest.h>
+#include "platform/Paths.h"
 
 #include <QDir>
 #include <QFile>
@@ -55,7 +56,7 @@ public:
     static QString TablePictureFolder() {
         static QTemporaryDir dir;
         static const bool filled = [] {
-            const QDir share(QStringLiteral(DMBJ_BUILD_SHARE_DIR));
+            const QDir share(dmbj::BuildShareFolder());
             for (const QString& name : share.entryList({"dm*.bmp", "back*.bmp", "wedge*.bmp", "XT*.bmp"}, QDir::Files))
                 QFile::link(share.filePath(name), dir.filePath(name));
             return true;

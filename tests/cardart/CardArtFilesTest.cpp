@@ -2,6 +2,7 @@
 // picture loader, has the extent its measures call for, and holds its pieces exactly where the drawers cut them.
 // The measures below are those the card-image builder works out for each table (written out here, not computed).
 #include <gtest/gtest.h>
+#include "platform/Paths.h"
 
 #include <QColor>
 #include <QDir>
@@ -18,7 +19,7 @@ namespace {
 
 QImage Load(const QString& name) {
     QString error;
-    const auto image = LoadPictureFile(QDir(QStringLiteral(DMBJ_BUILD_SHARE_DIR)).filePath(name), &error);
+    const auto image = LoadPictureFile(QDir(dmbj::BuildShareFolder()).filePath(name), &error);
     EXPECT_TRUE(image.has_value()) << qPrintable(name) << ": " << qPrintable(error);
     return image.value_or(QImage());
 }

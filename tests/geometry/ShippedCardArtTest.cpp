@@ -2,6 +2,7 @@
 // asks for, each slot's picture is large enough for every cut the drawers make, and the pieces cut into the
 // holders are art, not empty picture.
 #include <QDir>
+#include "platform/Paths.h"
 #include <set>
 
 #include "ArtFixture.h"
@@ -41,7 +42,7 @@ TEST_P(ShippedCardArtTest, EveryPictureLoadsAndHoldsItsPieces) {
     const int size = std::get<0>(GetParam());
     const Mode& mode = kModes[std::get<1>(GetParam())];
     SetUpTable({size, mode.format, mode.headsUp, mode.lifelike});
-    game.DataPath = QDir(QStringLiteral(DMBJ_BUILD_SHARE_DIR)).path() + "/";
+    game.DataPath = QDir(dmbj::BuildShareFolder()).path() + "/";
     BuildCardImages();
     ASSERT_TRUE(game.PictureLoadFailures.isEmpty()) << game.PictureLoadFailures.join(", ").toStdString();
 

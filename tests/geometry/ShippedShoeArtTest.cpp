@@ -2,6 +2,7 @@
 // table size loads, the masks let the picture show inside and the felt outside, and the classic tray picture of
 // every size loads and holds the tray below its stack art.
 #include <QDir>
+#include "platform/Paths.h"
 #include <QFile>
 
 #include "ArtFixture.h"
@@ -10,7 +11,7 @@
 namespace dmbj::test {
 namespace {
 
-const QString kShare = QDir(QStringLiteral(DMBJ_BUILD_SHARE_DIR)).path() + "/";
+const QString kShare = QDir(dmbj::BuildShareFolder()).path() + "/";
 
 // Pixels of the area that still show the felt the back buffer was filled with, and those that changed.
 std::pair<int, int> FeltAndArt(const Picture& back, const QRect& area, ColorRef felt) {

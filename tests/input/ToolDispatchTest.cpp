@@ -1,5 +1,6 @@
 // Every tool of every band of the table window's toolbar, clicked on the real window, reaches its command.
 #include <gtest/gtest.h>
+#include "platform/Paths.h"
 
 #include <QAction>
 #include <QUrl>
@@ -253,7 +254,7 @@ TEST_F(ToolDispatch, EveryToolOfEveryBandReachesItsCommand) {
 
     game.CurrentPlayer.BettingUnit = 1;
     // The program's own files (help) come from the build; the player's files go to the test's own folder.
-    game.AppFolder = QStringLiteral(DMBJ_BUILD_SHARE_DIR) + QLatin1Char('/');
+    game.AppFolder = dmbj::BuildShareFolder() + QLatin1Char('/');
     game.DataPath = test::TableWindowTest::PictureFolder();
     std::set<QString> seen;
     std::vector<std::pair<QString, QString>> tools;  // band, tool; "exit" last

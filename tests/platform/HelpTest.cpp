@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "platform/Paths.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -154,7 +155,7 @@ TEST(Help, AMissingHelpFileIsReportedAndNothingIsOpened) {
 }
 
 // The guide the program ships.
-QString ShippedHelp() { return QStringLiteral(DMBJ_BUILD_SHARE_DIR "/help"); }
+QString ShippedHelp() { return (dmbj::BuildShareFolder() + QStringLiteral("/help")); }
 
 TEST(ShippedGuide, EveryInternalLinkAndAnchorResolves) {
     const QDir help(ShippedHelp());

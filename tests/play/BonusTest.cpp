@@ -1,4 +1,5 @@
 #include <QFile>
+#include "platform/Paths.h"
 
 #include "PlayFixture.h"
 #include "play/Settlement.h"
@@ -85,7 +86,7 @@ TEST_F(BonusTest, SpanishSetOnlyWithItsRule) {
 }
 
 TEST_F(BonusTest, ShippedTemplatePaysTheCommonBonuses) {
-    QFile f(QStringLiteral(DMBJ_BUILD_SHARE_DIR "/bon.dat"));
+    QFile f((dmbj::BuildShareFolder() + QStringLiteral("/bon.dat")));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();
     ASSERT_EQ(bytes.size(), BonusRecord::Size);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "platform/Paths.h"
 
 #include <QDir>
 #include <QFile>
@@ -67,7 +68,7 @@ QStringList ShippedSounds() {
 }
 
 TEST(SoundFilesTest, EveryShippedSoundIsAShortCleanMonoWave) {
-    const QDir share(QStringLiteral(DMBJ_BUILD_SHARE_DIR));
+    const QDir share(dmbj::BuildShareFolder());
     const QStringList names = ShippedSounds();
     ASSERT_EQ(names.size(), 8 + 33);
     for (const QString& name : names) {

@@ -1,4 +1,5 @@
 #include <QFile>
+#include "platform/Paths.h"
 
 #include "TournamentFixture.h"
 
@@ -9,7 +10,7 @@ using Files = TournamentTest;
 
 TEST_F(Files, TheShippedTournamentHasFourRoundsThatCanBePlayed) {
     RecordFile f;
-    ASSERT_TRUE(f.Open(QStringLiteral(DMBJ_BUILD_SHARE_DIR) + QStringLiteral("/CurrentDef.tmx"), TournamentDefRecord::Size));
+    ASSERT_TRUE(f.Open(dmbj::BuildShareFolder() + QStringLiteral("/CurrentDef.tmx"), TournamentDefRecord::Size));
     const auto def = DecodeRecord<TournamentDefRecord>(f.Read(1));
     EXPECT_EQ(def.Rounds, 4);
     EXPECT_EQ(CheckTournamentDef(def), QString());

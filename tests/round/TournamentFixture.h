@@ -2,6 +2,7 @@
 // A tournament table with no window: seat 4 is the user, seats 1, 2, 3, 5 and 6 computer players; the data
 // folder is a fresh temporary folder with the history open.
 #include <QDir>
+#include "platform/Paths.h"
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -20,7 +21,7 @@ public:
         ASSERT_TRUE(dir_.isValid());
         game.DataPath = dir_.path() + QLatin1Char('/');
         // A tournament builds its table: the shipped pictures are where the program finds them.
-        const QDir share(QStringLiteral(DMBJ_BUILD_SHARE_DIR));
+        const QDir share(dmbj::BuildShareFolder());
         game.AppFolder = share.path() + QLatin1Char('/');
         for (const QString& name : share.entryList({"*.bmp", "*.dib"}, QDir::Files))
             QFile::link(share.filePath(name), QDir(dir_.path()).filePath(name));

@@ -1,4 +1,5 @@
 #include "SessionFixture.h"
+#include "platform/Paths.h"
 #include "session/Environment.h"
 #include "shared/Options.h"
 
@@ -99,7 +100,7 @@ namespace {
 
 TEST_F(EnvironmentTest, ShippedCasinoFileReadsThroughTheProgramsCodec) {
     for (const char* name : {"back3b.rle", "skdb.bin"}) {
-        game.DataPath = QStringLiteral(DMBJ_BUILD_SHARE_DIR) + "/";
+        game.DataPath = dmbj::BuildShareFolder() + "/";
         game.CasinoFileName = name;
         const int count = CasinoCount();
         ASSERT_GE(count, 4) << name;

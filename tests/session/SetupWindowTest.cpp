@@ -1,4 +1,5 @@
 #include <QApplication>
+#include "platform/Paths.h"
 #include <QKeyEvent>
 
 #include "SessionFixture.h"
@@ -36,7 +37,7 @@ protected:
 
 TEST_F(SetupWindowTest, FirstStartCreatesThePlayerThroughTheWindowAndTheSecondLoadsIt) {
     // The shipped playing strategy is in the folder; creating the player must not ask for any other.
-    ASSERT_TRUE(QFile::copy(QStringLiteral(DMBJ_BUILD_SHARE_DIR "/USp5.dat"), Data("USp5.dat")));
+    ASSERT_TRUE(QFile::copy((dmbj::BuildShareFolder() + QStringLiteral("/USp5.dat")), Data("USp5.dat")));
     QStringList messages;
     SetMessageWindowHook([&](const QString& text) { messages << text; });
     int steps = 0;
@@ -127,7 +128,7 @@ TEST_F(SetupWindowTest, ANewPlayerNeedsANameAndClosingTheWindowEndsTheProgram) {
 TEST_F(SetupWindowTest, AFirstTimeUserGetsThroughWithTheKeyboard) {
     // Each page puts the focus where its input goes, so that typing a name and pressing Enter three times
     // creates the player, takes the table offered and the first casino.
-    ASSERT_TRUE(QFile::copy(QStringLiteral(DMBJ_BUILD_SHARE_DIR "/USp5.dat"), Data("USp5.dat")));
+    ASSERT_TRUE(QFile::copy((dmbj::BuildShareFolder() + QStringLiteral("/USp5.dat")), Data("USp5.dat")));
     SetMessageWindowHook([](const QString&) {});
     QWidget* window = nullptr;
     auto send = [&window](int key, const QString& text) {

@@ -1,5 +1,6 @@
 // Loading betting strategies into the betting engine.
 #include <QFile>
+#include "platform/Paths.h"
 
 #include "StrategyFixture.h"
 #include "shared/records/BetStrategyRecord.h"
@@ -162,7 +163,7 @@ TEST_F(BetStrategy, ACutOffStrategyOrPartFileIsRefusedAndChangesNothing) {
 }
 
 TEST_F(BetStrategy, ShippedRampBetsOneUnitUpToTrueCountOne) {
-    ASSERT_TRUE(QFile::copy(QStringLiteral(DMBJ_BUILD_SHARE_DIR "/sambet0.dm"), Path("sambet0.dm")));
+    ASSERT_TRUE(QFile::copy((dmbj::BuildShareFolder() + QStringLiteral("/sambet0.dm")), Path("sambet0.dm")));
     ASSERT_TRUE(LoadBettingStrategy());
     // Row 0 below the base count 0, row r for true count r - 1.
     const int expected[] = {1, 1, 1, 2, 4, 6, 8, 10, 10};

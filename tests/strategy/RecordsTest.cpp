@@ -1,5 +1,6 @@
 // Byte layouts of the strategy, betting-strategy, error-table, over/under and play-mask records.
 #include <QFile>
+#include "platform/Paths.h"
 
 #include "StrategyFixture.h"
 #include "shared/records/BetStrategyRecord.h"
@@ -103,7 +104,7 @@ TEST(StrategyRecords, OverUnderAndPlayMaskOffsets) {
 }
 
 TEST(StrategyRecords, ShippedOverUnderCountAndMasks) {
-    QFile ou(QStringLiteral(DMBJ_BUILD_SHARE_DIR "/ou.dat"));
+    QFile ou((dmbj::BuildShareFolder() + QStringLiteral("/ou.dat")));
     ASSERT_TRUE(ou.open(QIODevice::ReadOnly));
     const QByteArray bytes = ou.readAll();
     ASSERT_EQ(bytes.size(), 7 * OverUnderRecord::Size);
@@ -114,7 +115,7 @@ TEST(StrategyRecords, ShippedOverUnderCountAndMasks) {
     EXPECT_GT(active.OverAt, active.UnderAt);
     const auto named = DecodeRecord<OverUnderRecord>(bytes.mid(4 * OverUnderRecord::Size, OverUnderRecord::Size));
     EXPECT_EQ(named.Name.trimmed(), active.Name.trimmed());
-    QFile mask(QStringLiteral(DMBJ_BUILD_SHARE_DIR "/PMask.dat"));
+    QFile mask((dmbj::BuildShareFolder() + QStringLiteral("/PMask.dat")));
     ASSERT_TRUE(mask.open(QIODevice::ReadOnly));
     EXPECT_EQ(mask.readAll(), QByteArray(2 * PlayMaskRecord::Size, '\0'));
 }

@@ -1,6 +1,7 @@
 // The shipped playing strategy 5 against the published basic strategy for four to eight decks, dealer stands
 // on soft 17, double after split, and the Hi-Lo index plays around their indices.
 #include <QFile>
+#include "platform/Paths.h"
 #include <string>
 #include <vector>
 
@@ -100,7 +101,7 @@ class ShippedStrategy : public StrategyTest, public ::testing::WithParamInterfac
 protected:
     void SetUp() override {
         StrategyTest::SetUp();
-        const QString shipped = QStringLiteral(DMBJ_BUILD_SHARE_DIR) + QStringLiteral("/USp5.dat");
+        const QString shipped = dmbj::BuildShareFolder() + QStringLiteral("/USp5.dat");
         ASSERT_TRUE(QFile::copy(shipped, Path(QStringLiteral("USp5.dat")))) << qPrintable(shipped);
         game.CurrentPlayer.Decks = static_cast<std::int16_t>(GetParam());
         game.DecksInPlay = GetParam();
@@ -170,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(Decks, ShippedStrategy, ::testing::Values(4, 6, 8));
 
 // The other rule variants the shipped file holds, where they part from the chart above (true count 0).
 TEST_F(StrategyTest, ShippedStrategyRuleVariants) {
-    ASSERT_TRUE(QFile::copy(QStringLiteral(DMBJ_BUILD_SHARE_DIR) + QStringLiteral("/USp5.dat"), Path("USp5.dat")));
+    ASSERT_TRUE(QFile::copy(dmbj::BuildShareFolder() + QStringLiteral("/USp5.dat"), Path("USp5.dat")));
     struct Case {
         int decks;
         bool hitsSoft17, doubleAfterSplit, noHoleCard;
@@ -286,7 +287,7 @@ class ShippedRuleSet : public StrategyTest, public ::testing::WithParamInterface
 protected:
     void SetUp() override {
         StrategyTest::SetUp();
-        ASSERT_TRUE(QFile::copy(QStringLiteral(DMBJ_BUILD_SHARE_DIR) + QStringLiteral("/USp5.dat"), Path("USp5.dat")));
+        ASSERT_TRUE(QFile::copy(dmbj::BuildShareFolder() + QStringLiteral("/USp5.dat"), Path("USp5.dat")));
         const RuleSetChart& rules = GetParam();
         game.CurrentPlayer.Decks = static_cast<std::int16_t>(rules.decks);
         game.DecksInPlay = rules.decks;
@@ -328,7 +329,7 @@ INSTANTIATE_TEST_SUITE_P(Rules, ShippedRuleSet, ::testing::ValuesIn(RuleSetChart
 
 // One deck: 7,7 against a ten stands from true count 0 and hits below it; other hard 14s hit.
 TEST_F(StrategyTest, ShippedOneDeckSevensAgainstATen) {
-    ASSERT_TRUE(QFile::copy(QStringLiteral(DMBJ_BUILD_SHARE_DIR) + QStringLiteral("/USp5.dat"), Path("USp5.dat")));
+    ASSERT_TRUE(QFile::copy(dmbj::BuildShareFolder() + QStringLiteral("/USp5.dat"), Path("USp5.dat")));
     game.CurrentPlayer.Decks = 1;
     game.DecksInPlay = 1;
     ASSERT_TRUE(LoadPlayingStrategies());
@@ -338,7 +339,7 @@ TEST_F(StrategyTest, ShippedOneDeckSevensAgainstATen) {
 }
 
 TEST_F(StrategyTest, ShippedStrategyFillsItsDerivedFields) {
-    ASSERT_TRUE(QFile::copy(QStringLiteral(DMBJ_BUILD_SHARE_DIR) + QStringLiteral("/USp5.dat"), Path("USp5.dat")));
+    ASSERT_TRUE(QFile::copy(dmbj::BuildShareFolder() + QStringLiteral("/USp5.dat"), Path("USp5.dat")));
     ASSERT_TRUE(LoadPlayingStrategies());
     const auto& r = game.CurrentPlayStrategy;
     EXPECT_EQ(r.Version, 3);

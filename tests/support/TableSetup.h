@@ -3,6 +3,7 @@
 // the window's measures, with the shipped pictures linked into a folder of the program's own (the window's load
 // writes the player's files into its data folder, which must never be the build's shipped files).
 #include <QDir>
+#include "platform/Paths.h"
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -15,7 +16,7 @@ namespace dmbj::test {
 inline QString ShippedPictureFolder() {
     static QTemporaryDir dir;
     static const bool filled = [] {
-        const QDir share(QStringLiteral(DMBJ_BUILD_SHARE_DIR));
+        const QDir share(dmbj::BuildShareFolder());
         for (const QString& name : share.entryList({"*.bmp", "*.dib"}, QDir::Files))
             QFile::link(share.filePath(name), dir.filePath(name));
         return true;

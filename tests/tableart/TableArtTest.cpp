@@ -2,6 +2,7 @@
 // picture loader: their sizes against the places the table draws them, the registration of every mask with its
 // picture, the fill levels and the picture-adjustment file.
 #include <gtest/gtest.h>
+#include "platform/Paths.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,7 +18,7 @@ using namespace dmbj;
 
 namespace {
 
-QString SharePath(const QString& name) { return QDir(QStringLiteral(DMBJ_BUILD_SHARE_DIR)).filePath(name); }
+QString SharePath(const QString& name) { return QDir(dmbj::BuildShareFolder()).filePath(name); }
 
 QImage Load(const QString& name) {
     QString error;
