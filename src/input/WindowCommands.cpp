@@ -26,6 +26,7 @@
 #include "session/PlayerFile.h"
 #include "session/ProgramEnd.h"
 #include "session/SetupWindow.h"
+#include "session/SharedUtilities.h"
 #include "shared/GameState.h"
 #include "shared/Options.h"
 #include "statistics/PopupStats.h"
@@ -38,6 +39,15 @@ namespace {
 const QString ErrorTitle = QStringLiteral("Error");
 
 TableForm* Window() { return TableWindow().Peek(); }
+
+// The control strip's Insure tool: enabled with its caption while insurance is offered, else blank and off.
+void SetInsureTool(TableForm& w, bool enabled, const QString& caption) {
+    Band* controls = w.BBar->FindBand(QStringLiteral("Controls"));
+    Tool* tool = controls ? controls->FindTool(QStringLiteral("cmdinsure")) : nullptr;
+    if (!tool) return;
+    tool->SetCaption(caption);
+    tool->SetEnabled(enabled);
+}
 
 // The focus goes to the deal strip; a strip that cannot take it (hidden, disabled) is left alone.
 void FocusDealStrip() {
@@ -226,6 +236,11 @@ void WireTableCommands(TableForm& w) {
     bar.OnBandOpen = [](const QString&) { BandOpen(); };
     bar.OnToolEnter = [](const QString& name) { ToolHover(name); };
     bar.OnToolLeave = [](const QString& name) { ToolLeave(name); };
+    SetInsureToolHook([](bool enabled, const QString& caption) {
+        if (TableForm* t = Window()) SetInsureTool(*t, enabled, caption);
+    });
+    const bool offered = game.InsuranceOffered != 0;
+    SetInsureTool(w, offered, offered ? QStringLiteral("&Insure") : QStringLiteral(" "));
     w.cmdlimit->OnClick = [] { LimitSignClick(); };
     w.cmdlimit->OnMouseMove = [](int, int, double, double) { LimitSignMouseMove(); };
     w.cmdmarker->OnClick = [] { MarkerSignClick(); };

@@ -221,7 +221,7 @@ TEST_F(ToolDispatch, EveryToolOfEveryBandReachesItsCommand) {
         {"player site signup", url("/links/signup.htm")},
         {"tablescout load rules", nothing},  // the settings' own command, not built yet
         {"tablescout signup", nothing},
-        {"cmdinsure", nothing},  // through the key handler, not built yet
+        {"cmdinsure", nothing},  // no insurance offered: the insure key does nothing
         {"pass", nothing},
         {"play for me", nothing},  // no decision is awaited
         {"mihabout", {nullptr, modal("frmabout")}},
