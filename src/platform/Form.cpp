@@ -601,7 +601,9 @@ bool Form::RouteKey(Control* control, QKeyEvent* e) {
     const int shift = ShiftStateOf(e->modifiers());
     int code = VirtualKeyCode(*e);
     if (e->type() == QEvent::KeyRelease) {
-        if (code == 0) return false;
+        // A held key repeats its presses only: the release that X11 sends before each repeated press is no
+        // release of the key, and the key-up handlers act once, when the key is let go.
+        if (code == 0 || e->isAutoRepeat()) return false;
         if (toForm) {
             Form_KeyUp(code, shift);
             if (code == 0) return true;

@@ -60,6 +60,20 @@ public:
         QCoreApplication::sendEvent(&W(), &release);
     }
     static void Letter(char c) { Key(Qt::Key_A + (c - 'a'), QString(QLatin1Char(c))); }
+    // A key held down until the keyboard repeats it `repeats` times, as X11 delivers it: each repeated press
+    // comes after a release, both marked as repeats; the last release is the key let go.
+    static void Hold(int qtKey, const QString& text, int repeats) {
+        QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(&W(), &press);
+        for (int i = 0; i < repeats; ++i) {
+            QKeyEvent up(QEvent::KeyRelease, qtKey, Qt::NoModifier, text, true);
+            QCoreApplication::sendEvent(&W(), &up);
+            QKeyEvent down(QEvent::KeyPress, qtKey, Qt::NoModifier, text, true);
+            QCoreApplication::sendEvent(&W(), &down);
+        }
+        QKeyEvent release(QEvent::KeyRelease, qtKey, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(&W(), &release);
+    }
 
     // The rack and everything on the user's spot.
     static Currency UserMoney() {
@@ -174,6 +188,41 @@ TEST_F(KeyWindow, TheInsureKeyInsuresDuringTheOffer) {
     Letter('s');  // 19 against 18
     EXPECT_FALSE(game.RoundInProgress);
     EXPECT_EQ(UserMoney(), Currency(1005));
+}
+
+// The bet box acts on key releases: a held key acts once, when it is let go, however often it repeats.
+struct HeldKeyCase {
+    const char* typed;  // digits typed first
+    int qtKey;
+    const char* text;
+    const char* caption;  // the box's text after the held key
+};
+
+class HeldKeyInTheBox : public KeyWindow, public ::testing::WithParamInterface<HeldKeyCase> {};
+
+TEST_P(HeldKeyInTheBox, ActsOncePerRelease) {
+    const HeldKeyCase& c = GetParam();
+    SetOption(OptKeypadBetting, true);
+    Key(Qt::Key_Plus, QStringLiteral("+"));
+    ASSERT_TRUE(W().pnlbet->Visible());
+    for (const char* d = c.typed; *d; ++d) Key(Qt::Key_0 + (*d - '0'), QString(QLatin1Char(*d)));
+    Hold(c.qtKey, QString::fromLatin1(c.text), 5);
+    EXPECT_EQ(W().pnlbet->Caption(), QString::fromLatin1(c.caption));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, HeldKeyInTheBox,
+                         ::testing::Values(HeldKeyCase{"2", Qt::Key_5, "5", "25"},
+                                           HeldKeyCase{"123", Qt::Key_Backspace, "\b", "12"},
+                                           HeldKeyCase{"40", Qt::Key_Delete, "\x7f", "4"}));
+
+TEST_F(KeyWindow, AHeldF4RepeatsTheBetsOnce) {
+    // Each round ends at once: the user's Blackjack against the dealer's 9, 7. A second repeat would deal again.
+    game.LastBets[0] = Currency(10);
+    Shoe({CardCode(1), CardCode(9, 1), CardCode(13), CardCode(7, 1)});
+    Hold(Qt::Key_F4, QString(), 5);
+    EXPECT_FALSE(game.RoundInProgress);
+    EXPECT_EQ(game.CardsDealt, 4) << "one round only";
+    EXPECT_EQ(UserMoney(), Currency(1015));
 }
 
 }  // namespace
