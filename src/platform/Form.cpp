@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QLibrary>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -56,6 +57,24 @@ private:
 namespace {
 
 int nextHandle = 0x1000;
+
+// A held key sends a stream of presses and one release when it is let go. On X11 the server sends a release
+// before each repeated press unless the program asks it not to (the keyboard extension's detectable
+// repeat); the request is made once, on the first window, where the X11 library is there.
+void AskForOneReleasePerHeldKey() {
+    static bool asked = false;
+    if (asked) return;
+    asked = true;
+#if QT_CONFIG(xcb)
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!x11 || !x11->display()) return;
+    using SetDetectableRepeat = int (*)(void* display, int detectable, int* supported);
+    const auto set = reinterpret_cast<SetDetectableRepeat>(
+        QLibrary::resolve(QStringLiteral("X11"), 6, "XkbSetDetectableAutoRepeat"));
+    int supported = 0;
+    if (set) set(x11->display(), 1, &supported);
+#endif
+}
 
 // Windows in the order they were activated; the last one is the active window.
 std::vector<QPointer<Form>>& ActiveStack() {
@@ -163,6 +182,7 @@ QPoint Form::ClientToScreen(QPoint clientPixels) const { return client_->mapToGl
 Form::Form(const QString& name) : QWidget(nullptr, Qt::Window), name_(name), handle_(++nextHandle) {
     setObjectName(name);
     setAttribute(Qt::WA_DeleteOnClose, false);
+    AskForOneReleasePerHeldKey();
     QFont f = font();
     f.setPointSizeF(8.25);
     setFont(f);
@@ -601,7 +621,7 @@ bool Form::RouteKey(Control* control, QKeyEvent* e) {
     const int shift = ShiftStateOf(e->modifiers());
     int code = VirtualKeyCode(*e);
     if (e->type() == QEvent::KeyRelease) {
-        // A held key repeats its presses only: the release that X11 sends before each repeated press is no
+        // A held key repeats its presses only: a release marked as a repeat (sent before a repeated press) is no
         // release of the key, and the key-up handlers act once, when the key is let go.
         if (code == 0 || e->isAutoRepeat()) return false;
         if (toForm) {
