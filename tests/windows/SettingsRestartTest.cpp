@@ -1,6 +1,7 @@
-// Settings made in the settings window and at the limit sign, saved, and the program started again: every
-// changed setting is in force at the table the new start opens, in what the table itself uses (the rules the
-// round reads, the shoe, the pace, the seats, the bankroll, the sounds and the limit sign).
+// Settings made in the settings window, at the limit sign and in the keyboard window, saved, and the program
+// started again: every changed setting is in force at the table the new start opens, in what the table itself
+// uses (the rules the round reads, the shoe, the pace, the seats, the bankroll, the sounds, the limit sign and
+// the keys).
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -14,6 +15,7 @@
 #include "platform/Paths.h"
 #include "platform/RecordCodec.h"
 #include "presentation/Sound.h"
+#include "input/KeyCommands.h"
 #include "input/WindowCommands.h"
 #include "round/Shoe.h"
 #include "round/Timers.h"
@@ -28,6 +30,7 @@
 #include "strategy/ErrorTables.h"
 #include "support/Seams.h"
 #include "support/TableSetup.h"
+#include "windows/KeyboardWindow.h"
 #include "windows/LimitsWindow.h"
 #include "windows/QuickStartWizard.h"
 #include "windows/SettingsWindow.h"
@@ -92,7 +95,8 @@ protected:
             ASSERT_TRUE(ChooseTableMode(3));
             ChooseCasinoFromSetup([] { return 1; });
             // The table offers the new player the quick start wizard, which the player leaves at once.
-            SetModalScript(QStringLiteral("frmquick"), [](Form& f) { static_cast<QuickStartForm&>(f).cmdcmd_Click(2); });
+            SetModalScript(QStringLiteral("frmquick"),
+                           [](Form& f) { static_cast<QuickStartForm&>(f).cmdcmd_Click(2); });
         } else {
             StartWithCurrentUser();
         }
@@ -220,10 +224,26 @@ TEST_F(SettingsRestart, EveryChangedSettingIsInForceAtTheTableAfterARestart) {
                table->cmdlimit->Caption().contains(QLatin1String("$750"));
     };
 
+    // The key of the limits command, moved from L to K in the keyboard window: K opens the limits window (which
+    // is left as it stands) and L no longer does.
+    int limitsOpened = 0;
+    const auto keyOpensLimits = [&](char key) {
+        SetModalScript(QStringLiteral("frmlimits"), [&](Form& f) {
+            ++limitsOpened;
+            f.Unload();
+        });
+        const int before = limitsOpened;
+        int ascii = key;
+        TableKeyPress(ascii);
+        return limitsOpened > before;
+    };
+    const auto limitsOnKeyK = [&] { return keyOpensLimits('K') && !keyOpensLimits('L'); };
+
     ASSERT_NO_FATAL_FAILURE(StartProgram(true));
     // Nothing of the change is in force before it is made.
     for (const SettingCase& c : cases) EXPECT_FALSE(c.inForce()) << "before the change: " << c.name;
     EXPECT_FALSE(limitsOnTheSign());
+    EXPECT_FALSE(limitsOnKeyK());
 
     SetModalScript(QStringLiteral("frmenvopt"), [&](Form& f) {
         auto& w = static_cast<SettingsForm&>(f);
@@ -240,11 +260,20 @@ TEST_F(SettingsRestart, EveryChangedSettingIsInForceAtTheTableAfterARestart) {
     });
     LimitSignClick();
     EXPECT_TRUE(limitsOnTheSign());
+    SetModalScript(QStringLiteral("frmKeys"), [](Form& f) {
+        auto& w = static_cast<KeyboardForm&>(f);
+        for (int list = 0; list < KeyboardForm::ListCount; ++list)
+            if (KeyboardForm::SlotOfList(list) == static_cast<int>(KeySlot::ChangeLimits))
+                w.Combo1(list).SetText(QStringLiteral("K"));
+        w.cmdcancel->Press();
+    });
+    ShowKeyboardWindow();
 
     EndProgram();
     ASSERT_NO_FATAL_FAILURE(StartProgram(false));
     for (const SettingCase& c : cases) EXPECT_TRUE(c.inForce()) << "after the restart: " << c.name;
     EXPECT_TRUE(limitsOnTheSign());
+    EXPECT_TRUE(limitsOnKeyK());
     EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
 }
 
