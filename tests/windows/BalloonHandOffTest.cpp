@@ -8,6 +8,8 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QPainter>
+#include <QPixmap>
 #include <QTemporaryDir>
 
 #include "platform/HelpBalloon.h"
@@ -93,6 +95,16 @@ TEST_F(BalloonHandOff, TheTablesWindowHasTheBalloonWhileOpenAndHandsItBackOnClos
         EXPECT_EQ(bln.ShownText(), "Exit the Tables screen.");
         RestOn(w.optb(1));
         EXPECT_EQ(bln.ShownText(), "Display the error tables for drills only.");
+        // With DMBJ_SCREENSHOTS set to a folder, the window with the balloon over it is kept there.
+        const QByteArray folder = qgetenv("DMBJ_SCREENSHOTS");
+        if (!folder.isEmpty()) {
+            QPixmap shot = w.grab();
+            QPainter painter(&shot);
+            QWidget* balloon = bln.BalloonWidget();
+            painter.drawPixmap(w.mapFromGlobal(balloon->pos()), balloon->grab());
+            painter.end();
+            shot.save(QString::fromLocal8Bit(folder) + "/tables-balloon.png");
+        }
         // Only this window's rows answer while it holds the balloon.
         EXPECT_EQ(Requested("cmdcont"), QString());
         w.ExitClick();
