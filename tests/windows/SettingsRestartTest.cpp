@@ -277,5 +277,26 @@ TEST_F(SettingsRestart, EveryChangedSettingIsInForceAtTheTableAfterARestart) {
     EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
 }
 
+TEST_F(SettingsRestart, SettingsMadeDuringARoundAreKeptWhenTheProgramEndsBeforeTheRoundDoes) {
+    ASSERT_NO_FATAL_FAILURE(StartProgram(true));
+    game.RoundInProgress = true;  // a hand is being played
+    SetModalScript(QStringLiteral("frmenvopt"), [](Form& f) {
+        auto& w = static_cast<SettingsForm&>(f);
+        w.optdecks->SetValue(2);
+        w.optx(OptDealerHitsSoft17).SetValue(true);
+        w.cmdOptOK->Press();
+    });
+    OpenSettings();
+    ASSERT_EQ(messages, QStringList{"Your new settings take effect when this round is over."});
+    EXPECT_EQ(game.DecksInPlay, 4);  // the hand goes on with its shoe
+
+    // The program ends in the middle of the hand; the next start deals from the shoe the user chose.
+    EndProgram();
+    ASSERT_NO_FATAL_FAILURE(StartProgram(false));
+    EXPECT_EQ(game.CurrentPlayer.Decks, 2);
+    EXPECT_EQ(CardsLeftInShoe() + game.CardsDealt, 2 * 52);
+    EXPECT_TRUE(GetOption(OptDealerHitsSoft17));
+}
+
 }  // namespace
 }  // namespace dmbj
