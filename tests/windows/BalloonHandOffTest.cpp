@@ -12,6 +12,7 @@
 #include <QPixmap>
 #include <QTemporaryDir>
 
+#include "geometry/TableCommands.h"
 #include "platform/HelpBalloon.h"
 #include "platform/RecordCodec.h"
 #include "session/PlayerFile.h"
@@ -121,6 +122,11 @@ TEST_F(BalloonHandOff, TheTablesWindowHasTheBalloonWhileOpenAndHandsItBackOnClos
         EXPECT_EQ(bln.AttachedWindowHandle(), w.hWnd());
         w.ExitClick();
     });
+    EXPECT_EQ(bln.AttachedWindowHandle(), W().hWnd());
+
+    // The table format command takes the balloon back to the table window, wherever it was.
+    BlnSetParent(nullptr);
+    ChangeTableFormat();
     EXPECT_EQ(bln.AttachedWindowHandle(), W().hWnd());
 }
 
