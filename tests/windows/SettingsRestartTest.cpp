@@ -274,6 +274,14 @@ TEST_F(SettingsRestart, EveryChangedSettingIsInForceAtTheTableAfterARestart) {
     for (const SettingCase& c : cases) EXPECT_TRUE(c.inForce()) << "after the restart: " << c.name;
     EXPECT_TRUE(limitsOnTheSign());
     EXPECT_TRUE(limitsOnKeyK());
+
+    // The window opened again shows what the restart brought back: OK without a change changes none of it.
+    const PlayerRecord restarted = game.CurrentPlayer;
+    SetModalScript(QStringLiteral("frmenvopt"), [](Form& f) { static_cast<SettingsForm&>(f).cmdOptOK->Press(); });
+    OpenSettings();
+    PlayerRecord merged = restarted;
+    CopySettingsWindowFields(game.CurrentPlayer, merged);
+    EXPECT_EQ(EncodeRecord(merged), EncodeRecord(restarted));
     EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
 }
 
