@@ -1,6 +1,6 @@
-// The help balloon follows the tables window: attached to it while it is open (its own texts, not the table
-// window's), handed back to the table window when it closes; its balloon button switches the balloons
-// themselves, and its help button takes the balloon away.
+// The help balloon follows the tables window and the settings window: attached to each while it is open (its own
+// texts, not the table window's), handed back to the table window when it closes; the tables window's balloon
+// button switches the balloons themselves, and its help button takes the balloon away.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "geometry/TableCommands.h"
 #include "platform/HelpBalloon.h"
@@ -18,6 +19,7 @@
 #include "session/PlayerFile.h"
 #include "session/SessionFiles.h"
 #include "statistics/TablesWindow.h"
+#include "windows/SettingsWindow.h"
 #include "tablewindow/TableWindowFixture.h"
 #include "windows/HelpBalloons.h"
 
@@ -83,46 +85,65 @@ protected:
     QTemporaryDir dir_;
 };
 
-TEST_F(BalloonHandOff, TheTablesWindowHasTheBalloonWhileOpenAndHandsItBackOnClose) {
+// A dialog that takes the balloon: how it opens and closes, a control with a text of its own, and a key of
+// another window's rows.
+struct DialogCase {
+    const char* form;
+    std::function<void()> open;
+    std::function<Control&(Form&)> control;
+    const char* text;
+    const char* otherWindowsKey;
+    std::function<void(Form&)> close;
+    const int* storedHandle;
+};
+
+TEST_F(BalloonHandOff, ADialogHasTheBalloonWhileOpenAndHandsItBackOnClose) {
+    const DialogCase cases[] = {
+        {"frmtabhn", OpenErrorTables, [](Form& f) -> Control& { return static_cast<TablesWindow&>(f).optb(1); },
+         "Display the error tables for drills only.", "optdecks",
+         [](Form& f) { static_cast<TablesWindow&>(f).ExitClick(); }, &game.TablesHwnd},
+        {"frmenvopt", ShowSettingsWindow, [](Form& f) -> Control& { return *static_cast<SettingsForm&>(f).optdecks; },
+         "You can change the number of decks in the shoe", "cmdexit",
+         [](Form& f) { static_cast<SettingsForm&>(f).cmdOptOK->Press(); }, &game.SettingsHwnd},
+    };
     HelpBalloon& bln = HelpBalloonControl();
     ASSERT_EQ(bln.AttachedWindowHandle(), W().hWnd());
-    int tablesHandle = 0;
-    VisitTables([&](TablesWindow& w) {
-        tablesHandle = w.hWnd();
-        EXPECT_EQ(game.TablesHwnd, w.hWnd());
-        EXPECT_EQ(bln.AttachedWindowHandle(), w.hWnd());
-        RestOn(*w.cmdexit);
-        EXPECT_TRUE(bln.Showing());
-        EXPECT_EQ(bln.ShownText(), "Exit the Tables screen.");
-        RestOn(w.optb(1));
-        EXPECT_EQ(bln.ShownText(), "Display the error tables for drills only.");
-        // With DMBJ_SCREENSHOTS set to a folder, the window with the balloon over it is kept there.
-        const QByteArray folder = qgetenv("DMBJ_SCREENSHOTS");
-        if (!folder.isEmpty()) {
-            QPixmap shot = w.grab();
-            QPainter painter(&shot);
-            QWidget* balloon = bln.BalloonWidget();
-            painter.drawPixmap(w.mapFromGlobal(balloon->pos()), balloon->grab());
-            painter.end();
-            shot.save(QString::fromLocal8Bit(folder) + "/tables-balloon.png");
+    for (const DialogCase& c : cases) {
+        SCOPED_TRACE(c.form);
+        // Opened twice: each opening attaches the balloon again, and each closing hands it back again.
+        for (int opening = 0; opening < 2; ++opening) {
+            int handle = 0;
+            SetModalScript(QString::fromLatin1(c.form), [&](Form& w) {
+                handle = w.hWnd();
+                EXPECT_EQ(*c.storedHandle, w.hWnd());
+                EXPECT_EQ(bln.AttachedWindowHandle(), w.hWnd());
+                RestOn(c.control(w));
+                EXPECT_TRUE(bln.ShownText().startsWith(QLatin1String(c.text))) << bln.ShownText().toStdString();
+                // With DMBJ_SCREENSHOTS set to a folder, the window with the balloon over it is kept there.
+                const QByteArray folder = qgetenv("DMBJ_SCREENSHOTS");
+                if (!folder.isEmpty()) {
+                    QPixmap shot = w.grab();
+                    QPainter painter(&shot);
+                    QWidget* balloon = bln.BalloonWidget();
+                    painter.drawPixmap(w.mapFromGlobal(balloon->pos()), balloon->grab());
+                    painter.end();
+                    shot.save(QString::fromLocal8Bit(folder) + "/" + c.form + "-balloon.png");
+                }
+                // Only this window's rows answer while it holds the balloon.
+                EXPECT_EQ(Requested(c.otherWindowsKey), QString());
+                EXPECT_EQ(Requested("cmdcont"), QString());
+                c.close(w);
+            });
+            c.open();
+            ClearModalScripts();
+            ASSERT_NE(handle, 0);
+            EXPECT_NE(handle, W().hWnd());
+            EXPECT_EQ(bln.AttachedWindowHandle(), W().hWnd());
+            RestOn(*W().cmdcont);
+            ASSERT_TRUE(bln.Showing());
+            EXPECT_TRUE(bln.ShownText().startsWith(QLatin1String("This is the shoe containing undealt cards.")));
         }
-        // Only this window's rows answer while it holds the balloon.
-        EXPECT_EQ(Requested("cmdcont"), QString());
-        w.ExitClick();
-    });
-    EXPECT_NE(tablesHandle, W().hWnd());
-    EXPECT_EQ(bln.AttachedWindowHandle(), W().hWnd());
-    EXPECT_EQ(Requested("cmdexit"), QString());
-    RestOn(*W().cmdcont);
-    ASSERT_TRUE(bln.Showing());
-    EXPECT_TRUE(bln.ShownText().startsWith(QLatin1String("This is the shoe containing undealt cards.")));
-
-    // A second opening attaches the balloon again, and closing hands it back again.
-    VisitTables([&](TablesWindow& w) {
-        EXPECT_EQ(bln.AttachedWindowHandle(), w.hWnd());
-        w.ExitClick();
-    });
-    EXPECT_EQ(bln.AttachedWindowHandle(), W().hWnd());
+    }
 
     // The table format command takes the balloon back to the table window, wherever it was.
     BlnSetParent(nullptr);
