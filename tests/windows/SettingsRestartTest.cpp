@@ -1,7 +1,7 @@
 // Settings made in the settings window, at the limit sign and in the keyboard window, saved, and the program
 // started again: every changed setting is in force at the table the new start opens, in what the table itself
-// uses (the rules the round reads, the shoe, the pace, the seats, the bankroll, the sounds, the limit sign and
-// the keys).
+// uses (the rules the round reads, the shoe, the pace, the seats, the bankroll, the sounds, the balloons, the
+// limit sign and the keys).
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -12,11 +12,12 @@
 #include <functional>
 
 #include "geometry/TableWindow.h"
+#include "input/KeyCommands.h"
+#include "input/WindowCommands.h"
+#include "platform/HelpBalloon.h"
 #include "platform/Paths.h"
 #include "platform/RecordCodec.h"
 #include "presentation/Sound.h"
-#include "input/KeyCommands.h"
-#include "input/WindowCommands.h"
 #include "round/Shoe.h"
 #include "round/Timers.h"
 #include "session/ApplySettings.h"
@@ -30,6 +31,7 @@
 #include "strategy/ErrorTables.h"
 #include "support/Seams.h"
 #include "support/TableSetup.h"
+#include "windows/HelpBalloons.h"
 #include "windows/KeyboardWindow.h"
 #include "windows/LimitsWindow.h"
 #include "windows/QuickStartWizard.h"
@@ -205,6 +207,8 @@ TEST_F(SettingsRestart, EveryChangedSettingIsInForceAtTheTableAfterARestart) {
          [] { return game.CardsDealt == 4; }},
         {"other players", [](SettingsForm& w) { w.optplayers->SetValue(2); },
          [] { return ComputerSeats() == 2; }},
+        {"help balloons off", [](SettingsForm& w) { w.cmdball->Press(); },
+         [] { return !HelpBalloonControl().BalloonsOn() && game.BalloonsOn == 0; }},
         {"starting money", [](SettingsForm& w) { w.startmoney->SetText(QStringLiteral("2500")); },
          [] { return game.Bankroll == Currency(2500) && game.CurrentPlayer.SessionStartMoney == 2500; }},
         // Last, as their checks deal from the shoe.
