@@ -11,6 +11,7 @@
 #include "session/Options.h"
 #include "session/PlayerFile.h"
 #include "shared/Options.h"
+#include "windows/HelpBalloons.h"
 
 namespace dmbj {
 
@@ -67,6 +68,7 @@ void SetTableSize(int size) {
 }
 
 void ChangeTableFormat() {
+    AttachHelpBalloonToTable();  // the balloons explain the table window's controls
     if (RefusedDuringRound()) return;
     SavePlayerRecord();
     if (game.CurrentPlayer.TableFormat == 7) {

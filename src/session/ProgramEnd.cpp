@@ -6,6 +6,7 @@
 #include "session/PlayLog.h"
 #include "session/SessionFiles.h"
 #include "shared/GameState.h"
+#include "windows/SettingsWindow.h"
 
 namespace dmbj {
 
@@ -13,6 +14,7 @@ void ReleaseProgramResources() {
     FreeGraphicsSlots(game.DCBitmaps, game.SavedObjects,
                       {{6, &game.TableBackgroundDC}, {5, &game.BuilderDC5}, {4, &game.BuilderDC4}});
     ReleaseCardImages();
+    KeepDeferredSettings();  // before the names file closes
     CloseSessionFiles();
     ClosePlayLog();
     StopTableTimers();

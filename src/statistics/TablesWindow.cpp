@@ -6,6 +6,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Gdi.h"
 #include "platform/Help.h"
+#include "session/ColorScheme.h"
 #include "session/Options.h"
 #include "session/PlayerFile.h"
 #include "session/SessionFiles.h"
@@ -13,6 +14,7 @@
 #include "statistics/CountsPage.h"
 #include "strategy/ErrorTables.h"
 #include "strategy/StrategyFile.h"
+#include "windows/HelpBalloons.h"
 
 namespace dmbj {
 
@@ -313,11 +315,13 @@ TablesWindow::TablesWindow() : Form(QStringLiteral("frmtabhn")) {
     cmdhelp->SetCaption(QStringLiteral("?"));
     cmdhelp->Move(0, 0, 525, 555);
     cmdhelp->OnClick = [this] {
+        // No balloon stays over the window while the help covers it.
+        HideHelpBalloon();
         SetMousePointer(MousePointer::Hourglass);
         ShowHelpTopic(game.AppFolder, HelpContextID());
         SetMousePointer(MousePointer::Default);
     };
-    cmdball = new CommandButton(this, QStringLiteral("cmdball"));
+    cmdball = new PictureButton(this, QStringLiteral("cmdball"));
     cmdball->SetCaption(QStringLiteral("i"));
     cmdball->Move(0, 0, 480, 465);
     cmdball->OnClick = [this] { BalloonsClick(); };
@@ -450,27 +454,21 @@ void TablesWindow::Form_Load() {
 }
 
 void TablesWindow::Form_Activate() {
-    ColourBalloonButton();
+    ColorBalloonButton(*cmdball, !GetOption(OptBalloonsOff));
     game.TablesHwnd = hWnd();
+    // The balloons explain this window's controls while it is open.
+    BlnSetParent(this);
     bluebox->ZOrder(0);
     G1->ZOrder(0);
 }
 
-void TablesWindow::ColourBalloonButton() {
-    if (GetOption(OptBalloonsOff)) {
-        cmdball->SetBackColor(RGB(192, 192, 192));
-        cmdball->SetForeColor(White);
-    } else {
-        cmdball->SetBackColor(Blue);
-        cmdball->SetForeColor(Cyan);
-    }
+void TablesWindow::Form_Unload(int& cancel) {
+    (void)cancel;
+    AttachHelpBalloonToTable();
 }
 
-void TablesWindow::BalloonsClick() {
-    SetOption(OptBalloonsOff, !GetOption(OptBalloonsOff));
-    ColourBalloonButton();
-    SavePlayerRecord();
-}
+// Switches the balloons themselves, not only the stored choice, and recolours the button.
+void TablesWindow::BalloonsClick() { ToggleHelpBalloons(*cmdball); }
 
 void TablesWindow::RefreshTableGrid() {
     const int kind = game.TablesKind;

@@ -13,6 +13,7 @@
 #include "platform/Form.h"
 #include "platform/Grid.h"
 #include "platform/IndexTab.h"
+#include "platform/PictureButton.h"
 #include "platform/Toolbar.h"
 
 namespace dmbj {
@@ -55,7 +56,7 @@ public:
     ControlArray<Panel3D> pnlsys;    // 0, 1: hints
     TextBox* bluebox;                // the in-cell editor
     CommandButton* cmdhelp;
-    CommandButton* cmdball;
+    PictureButton* cmdball;          // the help balloons on or off
     Toolbar* BBar;                   // popup bands "Pop" and "Spec"
     IndexTab* vtab2;
     Grid* G1;
@@ -116,13 +117,13 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
+    void Form_Unload(int& cancel) override;
 
 private:
     void SetPickFor(const QString& caption);
     void ShowBox();
     void HideBox();
     void StoreCell(int row, int col, int code);
-    void ColourBalloonButton();
 };
 
 // The window, created afresh after each unload.

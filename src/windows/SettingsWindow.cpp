@@ -689,6 +689,13 @@ void ApplyDeferredSettings() {
     ApplySettings(SettingsCodeOpenWindow);
 }
 
+void KeepDeferredSettings() {
+    if (!game.SettingsDeferred) return;
+    CopySettingsWindowFields(game.SettingsDeferredRecord, game.CurrentPlayer);
+    game.SettingsDeferred = false;
+    SavePlayerRecord();
+}
+
 void InitSeatTableIfEmpty() {
     if (game.CurrentPlayer.SeatPlayStyle[1] == 0) FillDefaultSeatTable();
     if (game.SettingsLoading == -1) game.SettingsLoading = 3;

@@ -103,6 +103,9 @@ void UnloadSettingsWindow();
 
 // At the end of a round: when settings were changed during it, applies them now (through ApplySettings).
 void ApplyDeferredSettings();
+// At the end of the program: settings changed during a round that has not ended go into the player's record and
+// are written, so that the next start has them.
+void KeepDeferredSettings();
 // Copies the fields the settings window edits from one player record into another.
 void CopySettingsWindowFields(const PlayerRecord& from, PlayerRecord& to);
 
