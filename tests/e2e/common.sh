@@ -28,6 +28,7 @@ e2e_init() {
     E2E_PROGRAM=$1
     E2E_INSPECT=$2
     E2E_KEEP=${3:-}
+    [ -z "$E2E_KEEP" ] || { mkdir -p "$E2E_KEEP" && rm -f "$E2E_KEEP"/*.png "$E2E_KEEP"/*.out; }
     E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/dmbj-$E2E_RUN.XXXXXX") || exit 2
     E2E_DATA=$E2E_TMP/data
     mkdir -p "$E2E_DATA" "$E2E_TMP/config" "$E2E_TMP/runtime"
