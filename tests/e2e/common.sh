@@ -254,6 +254,7 @@ e2e_new_player() {
     e2e_wait_window Message 120
     e2e_answer_messages
     e2e_wait_window "DM-Rozar Blackjack Trainer" 60
+    xdotool windowfocus "$(e2e_window_id "DM-Rozar Blackjack Trainer")" 2>/dev/null
     sleep 0.5
     e2e_type "$1"
     e2e_key Return     # New User: to the table modes
