@@ -25,6 +25,12 @@ e2e_key_round "$name" s
 e2e_key_round "$name" h h s
 e2e_key_round "$name" s
 e2e_shot round5
+# The player must leave with other money than the start money, or the third start could not tell them apart.
+for _ in 1 2 3; do
+    [ "$(e2e_inspect "$name" | sed -n 's/^last money //p')" != "$startMoney" ] && break
+    e2e_key_round "$name" s
+done
+[ "$(e2e_inspect "$name" | sed -n 's/^last money //p')" != "$startMoney" ] || e2e_fail "every round came back to the start money"
 e2e_quit 60 || e2e_fail "the program ended with an error"
 
 e2e_inspect "$name" --check >"$E2E_TMP/first.txt" || { cat "$E2E_TMP/first.txt"; e2e_fail "the first run's play log does not add up"; }
