@@ -4,7 +4,7 @@
 #
 # A run script sources this file and calls e2e_init with its arguments:
 #   <program> <inspector> [<folder for the screenshots and the program's output>]
-# Needs Xvfb, xdotool, xwininfo (x11-utils) and ImageMagick's import (pixels of the betting box, screenshots).
+# Needs Xvfb, xdotool, xdpyinfo (x11-utils) and ImageMagick (import and convert: a few pixels of the table, screenshots).
 
 set -u
 
