@@ -7,6 +7,7 @@ DMBJ_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core
   qt6-svg-dev kdegames-card-data-kf5
+  xdotool x11-utils imagemagick
 )
 
 dmbj_install_deps() {

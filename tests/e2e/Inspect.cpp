@@ -1,7 +1,9 @@
-// Prints what a player's files hold, for the end-to-end runs of the real program: the money, the decision
-// counters, the error tables and every hand row of the play log. With --check it also proves that the money of
-// each hand row follows from the row before it and the hand's own result, and that the money stored for the
-// player is the last row's.
+// Prints what a player's files hold, for the end-to-end runs of the real program: the start money, the decision
+// counters, the session statistics, the error tables and every hand row of the play log. With --check it also
+// proves that the money of each hand row follows from the money before it and the hand's own result. The player
+// record keeps no bankroll: every start of the program (a casino row of the log) and every new session (a session
+// row) puts the player back at the start money, so the money before the first hand after such a row is the start
+// money (the session row's own money when it has one).
 //
 //   dmbj_inspect <data folder> <player name> [--check]
 #include <QCoreApplication>
@@ -46,7 +48,10 @@ QList<double> AllowedChanges(const QVariantMap& row) {
         base << stake;
         // A natural pays more than even money: 3:2, 6:5, 2:1 or a bonus.
         if (bj == "Y" || bj == "B") base << bet * 1.5 << bet * 1.2 << bet * 2;
-    } else if (stat == "L") {
+    } else if (stat == "2") {
+        // A blackjack (the outcome " 21 "): 3:2, 6:5, 2:1, or even money when it was taken.
+        base << bet * 1.5 << bet * 1.2 << bet * 2 << bet;
+    } else if (stat == "L" || stat == "B") {
         base << -stake;
     } else if (stat == "P") {
         base << 0.0;
@@ -95,6 +100,11 @@ int main(int argc, char** argv) {
     out() << "decisions";
     for (int k = 0; k < 21; ++k) out() << ' ' << player.DecisionCount(k, 0) << '/' << player.DecisionCount(k, 1);
     out() << Qt::endl;
+    out() << "sessionstats rounds " << player.SessionRounds << " totalbet " << player.SessionTotalBet.ToDouble()
+          << " maxbet " << player.SessionMaxBet.ToDouble() << " minbet " << player.SessionMinBet.ToDouble()
+          << " maxbankroll " << player.SessionMaxBankroll.ToDouble() << " minbankroll "
+          << player.SessionMinBankroll.ToDouble() << " bankrollsum " << player.SessionBankrollSum.ToDouble()
+          << " startmoney " << player.SessionStartMoney << Qt::endl;
 
     RecordFile errors;
     if (errors.Open(folder.filePath(ErrorTablesFileName), ErrorTablesRecord::Size)) {
@@ -102,7 +112,13 @@ int main(int argc, char** argv) {
         long play = 0, drill = 0;
         for (auto v : e.PlayErrors) play += v;
         for (auto v : e.DrillErrors) drill += v;
-        out() << "errortables " << play << ' ' << drill << Qt::endl;
+        // The cells that hold a count, so that two states compare cell by cell.
+        out() << "errortables " << play << ' ' << drill;
+        for (int i = 0; i < ErrorTablesRecord::CellCount; ++i)
+            if (e.PlayErrors[i] != 0) out() << " p" << i << '=' << e.PlayErrors[i];
+        for (int i = 0; i < ErrorTablesRecord::CellCount; ++i)
+            if (e.DrillErrors[i] != 0) out() << " d" << i << '=' << e.DrillErrors[i];
+        out() << Qt::endl;
     } else {
         out() << "errortables none" << Qt::endl;
     }
@@ -110,32 +126,44 @@ int main(int argc, char** argv) {
     Database log;
     QList<QVariantMap> rows;
     if (QFile::exists(folder.filePath(PlayLogFileName)) && log.Open(folder.filePath(PlayLogFileName)))
-        rows = log.Select("SELECT * FROM log WHERE loguser = ? AND hands IS NOT NULL ORDER BY idnl", {number});
-    int bad = 0;
-    double before = std::nan("");
+        rows = log.Select("SELECT * FROM log WHERE loguser = ? ORDER BY idnl", {number});
+    int bad = 0, hands = 0, starts = 0;
+    const double startMoney = player.StartMoney.ToDouble() * 2;  // the log keeps money doubled
+    double before = std::nan(""), lastHand = 0;
     for (const QVariantMap& row : rows) {
+        if (row.value("hands").isNull()) {
+            // A casino row (a start of the program) or a session row: the money is the start money again.
+            if (row.value("logbj").toString().trimmed() == "C") {
+                ++starts;
+                const QVariant m = row.value("currentmoney");
+                before = !m.isNull() && m.toDouble() > 0 ? m.toDouble() : startMoney;
+            }
+            continue;
+        }
+        ++hands;
         const double money = row.value("currentmoney").toDouble();
         out() << "row " << row.value("idnl").toLongLong() << " bet " << row.value("logbet").toDouble() / 2 << " result "
               << row.value("logstat").toString() << " dd " << row.value("logdd").toString() << " bj "
               << row.value("logbj").toString() << " ins " << row.value("logins").toString() << " money " << money / 2
               << " hands " << row.value("hands").toString() << Qt::endl;
-        if (check && !std::isnan(before)) {
-            const double change = money - before;
+        if (check) {
+            const double change = money - (std::isnan(before) ? startMoney : before);
+            const QList<double> allowed = AllowedChanges(row);
             bool ok = false;
-            for (double a : AllowedChanges(row)) ok = ok || std::fabs(a - change) < 0.01;
-            if (!ok) {
+            for (double a : allowed) ok = ok || std::fabs(a - change) < 0.01;
+            if (allowed.isEmpty()) {
+                out() << "row " << row.value("idnl").toLongLong() << ": a result of "
+                      << row.value("logstat").toString() << " is not judged" << Qt::endl;
+            } else if (!ok) {
                 ++bad;
                 out() << "FAIL row " << row.value("idnl").toLongLong() << ": money changed by " << change / 2
                       << ", which its result does not give" << Qt::endl;
             }
         }
-        before = money;
+        before = lastHand = money;
     }
-    out() << "rows " << rows.size() << Qt::endl;
-    if (check && !rows.isEmpty() && std::fabs(before / 2 - player.StartMoney.ToDouble()) > 0.01) {
-        ++bad;
-        out() << "FAIL the player's stored money " << player.StartMoney.ToDouble() << " is not the last row's "
-              << before / 2 << Qt::endl;
-    }
+    out() << "rows " << hands << Qt::endl;
+    out() << "starts " << starts << Qt::endl;
+    if (hands > 0) out() << "last money " << lastHand / 2 << Qt::endl;
     return bad == 0 ? 0 : 1;
 }

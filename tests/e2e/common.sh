@@ -1,80 +1,339 @@
-# Shared steps of the end-to-end runs: a virtual display, the program started on an empty or kept data folder,
-# a new player made through the setup window, screenshots, and the end of the program.
-# Needs: Xvfb, xdotool, xdpyinfo (x11-utils) and the built program. Sourced by the run scripts.
+# Shared steps of the end-to-end runs: a virtual display of its own, the real program started on a data folder,
+# a new player made through the setup window, keys, clicks and drags, waits for windows and for the play log, the
+# inspector, screenshots, and the end of everything the run started on every way out.
+#
+# A run script sources this file and calls e2e_init with its arguments:
+#   <program> <inspector> [<folder for the screenshots and the program's output>]
+# Needs Xvfb, xdotool, xdpyinfo (x11-utils) and ImageMagick (import and convert: a few pixels of the table, screenshots).
 
-E2E_DISPLAY=${E2E_DISPLAY:-:87}
-E2E_PID=""
-E2E_XVFB=""
+set -u
 
-e2e_log() { echo "[e2e $(date +%T)] $*"; }
+E2E_PID=""           # the program, while it runs
+E2E_XVFB=""          # the X server
+E2E_TMP=""           # the run's own folder: data folder, server output, screenshots
+E2E_SHOTS=0
+E2E_RUN=$(basename "$0" .sh)
 
-# e2e_start_display WIDTH HEIGHT
-e2e_start_display() {
-    Xvfb "$E2E_DISPLAY" -screen 0 "${1}x${2}x24" -nolisten tcp >/dev/null 2>&1 &
-    E2E_XVFB=$!
-    export DISPLAY=$E2E_DISPLAY
-    for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
-    xdotool getmouselocation >/dev/null 2>&1 && return 0
-    echo "The virtual display did not start." >&2
-    return 1
+# The table at 800 x 600: its picture is 800 x 550 pixels and ends at the window's bottom edge.
+E2E_TABLE_W=800
+E2E_TABLE_H=550
+
+e2e_log() { echo "[$E2E_RUN $(date +%T)] $*"; }
+
+e2e_init() {
+    if [ $# -lt 2 ] || [ ! -x "$1" ] || [ ! -x "$2" ]; then
+        echo "usage: $0 <program> <inspector> [<folder for screenshots>]" >&2
+        exit 2
+    fi
+    E2E_PROGRAM=$1
+    E2E_INSPECT=$2
+    E2E_KEEP=${3:-}
+    [ -z "$E2E_KEEP" ] || { mkdir -p "$E2E_KEEP" && rm -f "$E2E_KEEP"/*.png "$E2E_KEEP"/*.out; }
+    E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/dmbj-$E2E_RUN.XXXXXX") || exit 2
+    E2E_DATA=$E2E_TMP/data
+    mkdir -p "$E2E_DATA" "$E2E_TMP/config" "$E2E_TMP/runtime"
+    chmod 700 "$E2E_TMP/runtime"
+    trap e2e_cleanup EXIT
+    trap 'exit 143' TERM
+    trap 'exit 130' INT
+    trap 'exit 129' HUP
 }
 
-e2e_stop_display() {
-    [ -n "$E2E_PID" ] && kill "$E2E_PID" 2>/dev/null
-    [ -n "$E2E_XVFB" ] && kill "$E2E_XVFB" 2>/dev/null
-    wait 2>/dev/null
+# Stops the program: a polite end first, then a hard one.
+e2e_stop_program() {
+    [ -n "$E2E_PID" ] || return 0
+    if kill -0 "$E2E_PID" 2>/dev/null; then
+        kill "$E2E_PID" 2>/dev/null
+        for _ in $(seq 50); do kill -0 "$E2E_PID" 2>/dev/null || break; sleep 0.1; done
+        kill -9 "$E2E_PID" 2>/dev/null
+    fi
+    wait "$E2E_PID" 2>/dev/null
     E2E_PID=""
-    E2E_XVFB=""
 }
 
-# e2e_start_program PROGRAM DATAFOLDER
-e2e_start_program() {
-    DMBJ_DATA="$2" QT_QPA_PLATFORM=xcb "$1" >"$2.out" 2>&1 &
-    E2E_PID=$!
+e2e_cleanup() {
+    local rc=$?
+    trap - EXIT TERM INT HUP
+    if [ "$rc" -ne 0 ] && [ -n "$E2E_XVFB" ]; then e2e_shot failure >/dev/null 2>&1; fi
+    e2e_stop_program
+    if [ -n "$E2E_XVFB" ]; then
+        kill "$E2E_XVFB" 2>/dev/null
+        wait "$E2E_XVFB" 2>/dev/null
+        E2E_XVFB=""
+    fi
+    if [ -n "$E2E_TMP" ] && [ -d "$E2E_TMP" ]; then
+        if [ -n "${E2E_KEEP:-}" ]; then
+            mkdir -p "$E2E_KEEP" && cp "$E2E_TMP"/*.png "$E2E_TMP"/*.out "$E2E_KEEP"/ 2>/dev/null
+        fi
+        if [ "$rc" -ne 0 ]; then
+            for f in "$E2E_TMP"/*.out; do [ -s "$f" ] && { echo "--- $(basename "$f")"; tail -n 20 "$f"; }; done
+        fi
+        rm -rf "$E2E_TMP"
+    fi
+    exit "$rc"
 }
 
-# e2e_shot FILE: the whole screen as a PNG, when ImageMagick is there (for a person to look at).
-e2e_shot() {
-    command -v import >/dev/null 2>&1 && import -window root "$1"
+e2e_fail() {
+    echo "FAIL: $*" >&2
+    echo "visible windows: $(e2e_windows | tr '\n' '|')" >&2
+    exit 1
 }
 
-e2e_click() { xdotool mousemove "$1" "$2" click 1; sleep "${3:-0.3}"; }
-e2e_key() { xdotool key --delay 80 "$@"; sleep 0.3; }
-e2e_type() { xdotool type --delay 60 "$1"; sleep 0.3; }
-
-# e2e_wait_exit SECONDS: true when the program ended by itself within the time.
-e2e_wait_exit() {
-    for _ in $(seq $(($1 * 10))); do
-        kill -0 "$E2E_PID" 2>/dev/null || { wait "$E2E_PID"; E2E_PID=""; return 0; }
+# e2e_start_display WIDTH HEIGHT: an X server on a display number it picks free itself.
+e2e_start_display() {
+    local numberFile=$E2E_TMP/display
+    : >"$numberFile"
+    Xvfb -displayfd 3 -screen 0 "${1}x${2}x24" -nolisten tcp 3>"$numberFile" >"$E2E_TMP/xvfb.out" 2>&1 &
+    E2E_XVFB=$!
+    for _ in $(seq 300); do
+        if grep -qE '^[0-9]+$' "$numberFile" 2>/dev/null; then
+            export DISPLAY=":$(head -n 1 "$numberFile")"
+            xdpyinfo >/dev/null 2>&1 && { e2e_log "display $DISPLAY"; return 0; }
+        fi
+        kill -0 "$E2E_XVFB" 2>/dev/null || break
         sleep 0.1
     done
+    E2E_XVFB=""
+    e2e_fail "the virtual display did not start: $(cat "$E2E_TMP/xvfb.out")"
+}
+
+# e2e_start_program: the program on the run's data folder, with its settings and run-time folders of its own.
+e2e_start_program() {
+    [ -z "$E2E_PID" ] || e2e_fail "the program is already running"
+    E2E_STARTS=$((${E2E_STARTS:-0} + 1))
+    DMBJ_DATA=$E2E_DATA XDG_CONFIG_HOME=$E2E_TMP/config XDG_RUNTIME_DIR=$E2E_TMP/runtime QT_QPA_PLATFORM=xcb \
+        "$E2E_PROGRAM" >"$E2E_TMP/program$E2E_STARTS.out" 2>&1 &
+    E2E_PID=$!
+    e2e_log "program started ($E2E_PID)"
+}
+
+e2e_running() { [ -n "$E2E_PID" ] && kill -0 "$E2E_PID" 2>/dev/null; }
+
+# e2e_shot NAME: the whole screen as a PNG in the run's folder (kept when a folder for them was given).
+e2e_shot() {
+    E2E_SHOTS=$((E2E_SHOTS + 1))
+    import -window root "$E2E_TMP/$(printf %02d "$E2E_SHOTS")-$1.png" 2>/dev/null
+}
+
+# Visible windows with a name: "id name" per line (the search's own name match misses some of the program's
+# windows, so every visible window is asked for its name).
+e2e_named_windows() {
+    local w n
+    for w in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+        n=$(xdotool getwindowname "$w" 2>/dev/null) && [ -n "$n" ] && echo "$w $n"
+    done
+}
+e2e_windows() { e2e_named_windows | cut -d' ' -f2-; }
+
+# e2e_window_id NAME: the id of a visible window of exactly that name; fails when there is none.
+e2e_window_id() {
+    local w n
+    while read -r w n; do
+        [ "$n" = "$1" ] && { echo "$w"; return 0; }
+    done < <(e2e_named_windows)
     return 1
 }
 
-# e2e_windows: the names of the visible windows, one per line.
-e2e_windows() {
-    xdotool search --onlyvisible --name '.' 2>/dev/null | while read -r w; do xdotool getwindowname "$w" 2>/dev/null; done
-}
-
-# e2e_wait_window NAME SECONDS: waits until a visible window of that name is there.
+# e2e_wait_window NAME SECONDS: until a visible window of that name is there.
 e2e_wait_window() {
-    for _ in $(seq $(($2 * 5))); do
-        e2e_windows | grep -qxF "$1" && { sleep 0.5; return 0; }
+    local end=$((SECONDS + $2))
+    while [ $SECONDS -le $end ]; do
+        e2e_window_id "$1" >/dev/null && return 0
+        e2e_running || e2e_fail "the program ended while waiting for the window \"$1\""
         sleep 0.2
     done
-    echo "No window \"$1\" after $2 s; visible: $(e2e_windows | tr '\n' '|')" >&2
+    e2e_fail "no window \"$1\" after $2 s"
+}
+
+# e2e_wait_gone NAME SECONDS: until no visible window of that name is left.
+e2e_wait_gone() {
+    local end=$((SECONDS + $2))
+    while [ $SECONDS -le $end ]; do
+        e2e_window_id "$1" >/dev/null || return 0
+        sleep 0.2
+    done
+    e2e_fail "the window \"$1\" is still there after $2 s"
+}
+
+# e2e_geometry ID: sets GX GY GW GH to the window's place and size on the screen.
+e2e_geometry() {
+    eval "$(xdotool getwindowgeometry --shell "$1" | sed -n 's/^X=/GX=/p; s/^Y=/GY=/p; s/^WIDTH=/GW=/p; s/^HEIGHT=/GH=/p')"
+}
+
+# e2e_wait_table SECONDS: until the table window is shown (the largest window, the table's width), then sets
+# TX TY, the screen point of the table picture's top-left corner.
+e2e_wait_table() {
+    local end=$((SECONDS + $1)) w
+    while [ $SECONDS -le $end ]; do
+        for w in $(e2e_named_windows | cut -d' ' -f1); do
+            e2e_geometry "$w" 2>/dev/null || continue
+            if [ "${GW:-0}" -eq "$E2E_TABLE_W" ] && [ "${GH:-0}" -ge "$E2E_TABLE_H" ]; then
+                TX=$GX
+                TY=$((GY + GH - E2E_TABLE_H))
+                return 0
+            fi
+        done
+        e2e_running || e2e_fail "the program ended before its table was shown"
+        sleep 0.2
+    done
+    e2e_fail "no table window after $1 s"
+}
+
+# Input. Table points are given in the table picture's own pixels (from TX, TY).
+e2e_key() { xdotool key --delay 60 "$@"; }
+e2e_type() { xdotool type --delay 60 "$1"; }
+e2e_click() { xdotool mousemove "$1" "$2"; sleep 0.1; xdotool click 1; }
+e2e_table_click() { e2e_click $((TX + $1)) $((TY + $2)); }
+
+# e2e_table_drag X1 Y1 X2 Y2: press at one table point, move there in steps and let go.
+e2e_table_drag() {
+    local n
+    xdotool mousemove $((TX + $1)) $((TY + $2))
+    sleep 0.15
+    xdotool mousedown 1
+    sleep 0.15
+    for n in 1 2 3 4 5 6; do
+        xdotool mousemove $((TX + $1 + ($3 - $1) * n / 6)) $((TY + $2 + ($4 - $2) * n / 6))
+        sleep 0.05
+    done
+    sleep 0.15
+    xdotool mouseup 1
+}
+
+# e2e_table_covered X Y W H: the share (0..1) of a rectangle of the table that is not bare felt (the felt is
+# one even green): cards and chips cover it.
+e2e_table_covered() {
+    import -window root -crop "${3}x${4}+$((TX + $1))+$((TY + $2))" png:- 2>/dev/null |
+        convert png:- +repage -fx 'abs(r) + abs(g - 0.502) + abs(b) > 0.08' -format '%[fx:mean]' info: 2>/dev/null
+}
+
+# e2e_answer_messages: answers the program's small windows: a message (an error's explanation, a notice) is
+# closed with Return, the question before an odd play ("Are you sure that you want to Stand?") with Yes. True when
+# one was there.
+e2e_answer_messages() {
+    local w n
+    while read -r w n; do
+        case "$n" in
+            Message) e2e_shot message; xdotool windowfocus "$w" 2>/dev/null; e2e_key Return ;;
+            "Odd Play?!") e2e_shot odd-play; xdotool windowfocus "$w" 2>/dev/null; e2e_key y ;;
+            *) continue ;;
+        esac
+        sleep 0.3
+        return 0
+    done < <(e2e_named_windows)
     return 1
 }
 
-# e2e_new_player NAME: through a first start's setup window (800 x 600 screen): the notice (the program's message
-# window), a new user, the first table and the first casino offered.
+# e2e_user_turn: true while the turn arrow stands over the user's first spot (the hand the keys bet on). The
+# arrow stands above the spot's top card, higher with every card: a row of the column x = 578 belongs to it when
+# that pixel has the arrow's yellow and the pixel at x = 548 is felt (a card's white or the insurance line's gold
+# there is not), and it takes a dozen such rows.
+e2e_user_turn() {
+    import -window root -crop "31x175+$((TX + 548))+$((TY + 95))" -depth 8 txt:- 2>/dev/null | awk -F'[ ,:()]+' '
+        /^#/ { next }
+        { x = $1; y = $2; r = $3; g = $4; b = $5 }
+        x == 0 { felt[y] = (g > r + 50) }
+        x == 30 { yellow[y] = (r > 225 && g > 170 && g < 225 && b < 90) }
+        END { for (y in yellow) if (yellow[y] && felt[y]) n++; exit !(n >= 12) }'
+}
+
+# The inspector over the run's data folder.
+e2e_inspect() { "$E2E_INSPECT" "$E2E_DATA" "$@"; }
+
+# e2e_rows NAME: the number of the player's hand rows in the play log (0 while there is none).
+e2e_rows() {
+    local n
+    n=$(e2e_inspect "$1" 2>/dev/null | sed -n 's/^rows //p')
+    echo "${n:-0}"
+}
+
+# e2e_new_player NAME: through a first start's setup window: the notice in the program's message window, the
+# name, New User, the first table mode and the first casino (each page's own default button), then the quick
+# start wizard, which is closed by its Exit button. Ends at the table.
 e2e_new_player() {
-    e2e_wait_window Message 90 || return 1
-    e2e_key Return
-    e2e_wait_window "DM-Rozar Blackjack Trainer" 30 || return 1
-    e2e_click 270 254
+    e2e_wait_window Message 120
+    e2e_answer_messages
+    e2e_wait_window "DM-Rozar Blackjack Trainer" 60
+    xdotool windowfocus "$(e2e_window_id "DM-Rozar Blackjack Trainer")" 2>/dev/null
+    sleep 0.5
     e2e_type "$1"
-    e2e_click 219 307 1.5      # New User: the table choice
-    e2e_click 219 307 1.5      # Continue: the casino choice
-    e2e_click 219 307 3        # Play
+    e2e_key Return     # New User: to the table modes
+    sleep 0.5
+    e2e_key Return     # Continue: to the casinos
+    sleep 0.5
+    e2e_key Return     # Play
+    e2e_close_wizard
+}
+
+# e2e_close_wizard: the quick start wizard, shown at a player's first table, closed by its Exit button.
+e2e_close_wizard() {
+    local w
+    e2e_wait_window "Quick Start Wizard" 120
+    w=$(e2e_window_id "Quick Start Wizard")
+    e2e_geometry "$w"
+    e2e_shot wizard
+    e2e_click $((GX + GW - 38)) $((GY + GH - 12))
+    e2e_wait_gone "Quick Start Wizard" 30
+    e2e_wait_table 30
+}
+
+# e2e_known_player: a later start: the setup window loads the stored player by itself and closes.
+e2e_known_player() {
+    e2e_wait_window "DM-Rozar Blackjack Trainer" 120
+    e2e_wait_gone "DM-Rozar Blackjack Trainer" 60
+    e2e_wait_table 60
+}
+
+# e2e_quit SECONDS: File, Exit from the table's menu bar, until the program has ended by itself.
+e2e_quit() {
+    local end=$((SECONDS + $1))
+    while [ $SECONDS -le $end ]; do
+        e2e_running || { wait "$E2E_PID"; local rc=$?; E2E_PID=""; e2e_log "program ended ($rc)"; return "$rc"; }
+        e2e_answer_messages && continue
+        e2e_click 18 2      # File
+        sleep 0.5
+        e2e_click 45 130    # Exit
+        for _ in $(seq 25); do e2e_running || break; sleep 0.2; done
+    done
+    e2e_fail "the program did not end after File, Exit"
+}
+
+# e2e_key_round NAME PLAY...: one whole round of the user by keys alone, until the play log holds one more hand
+# row of the player. Until the turn arrow stands over the user's spot: the minimum bet (b), the deal (g) and the
+# pass of an insurance offer (n), which the table refuses while they are out of turn; then at each pass one of
+# the play keys given, the last one repeated. An error's explanation is closed and an odd play confirmed. Nothing
+# depends on the cards: the round may end by a blackjack, a bust or a stand.
+e2e_key_round() {
+    local name=$1 rows0 pass=0 end=$((SECONDS + 150))
+    shift
+    rows0=$(e2e_rows "$name")
+    while [ "$(e2e_rows "$name")" -le "$rows0" ]; do
+        [ $SECONDS -le $end ] || e2e_fail "the round by keys did not end"
+        e2e_running || e2e_fail "the program ended during a round"
+        e2e_answer_messages && continue
+        if e2e_user_turn; then
+            if [ $pass -lt $# ]; then e2e_key "${*:$((pass + 1)):1}"; else e2e_key "${*:$#:1}"; fi
+            pass=$((pass + 1))
+            sleep 0.5
+        else
+            e2e_key b g n
+            sleep 0.3
+        fi
+    done
+}
+
+# e2e_answer_messages_by_mouse: as e2e_answer_messages, by a click on the window's button (the message window's
+# close button at its lower right, the odd play question's Yes).
+e2e_answer_messages_by_mouse() {
+    local w n
+    while read -r w n; do
+        case "$n" in
+            Message) e2e_shot message; e2e_geometry "$w"; e2e_click $((GX + GW - 54)) $((GY + GH - 15)) ;;
+            "Odd Play?!") e2e_shot odd-play; e2e_geometry "$w"; e2e_click $((GX + GW - 138)) $((GY + GH - 23)) ;;
+            *) continue ;;
+        esac
+        sleep 0.5
+        return 0
+    done < <(e2e_named_windows)
+    return 1
 }
