@@ -10,6 +10,7 @@
 #include "round/Shoe.h"
 #include "round/Timers.h"
 #include "round/TournamentFiles.h"
+#include "round/TournamentPanel.h"
 #include "session/NewSession.h"
 #include "session/PlayLog.h"
 #include "windows/PauseBanner.h"
@@ -203,7 +204,9 @@ void ShowSeatChipTotals(int seat) {
                 onTable += static_cast<float>(game.MoneyTable[static_cast<std::size_t>(h)][static_cast<std::size_t>(k)].ToDouble());
         const auto i = static_cast<std::size_t>(s);
         game.SeatChipLabel[i] = SeatChipText(Currency::FromDouble(game.SeatChips[i].ToDouble() - onTable));
+        DrawSeatChipLabel(s);
     }
+    ShowTournamentPanel();
 }
 
 void SeatTournamentPlayers() {
@@ -245,6 +248,8 @@ void StartTournament() {
     SetOption(OptLifelike, true);
     p.TableFormat = 11;
     p.ComputerPlayers = 4;
+    // The tournament table chosen in normal play starts a tournament: one by hands, as the shipped rounds count.
+    if (p.PlayMode == static_cast<int>(GameMode::Normal)) p.PlayMode = static_cast<std::int16_t>(GameMode::HandsTournament);
     ClearSeatMoney();
     SetTableFormat(p.TableFormat);
     SeatTournamentPlayers();
@@ -262,6 +267,7 @@ void StartTournament() {
     game.GoButtonCaption = Caption("Start");
     if (game.TableReady != 1) {
         game.TableReady = 1;
+        ShowTournamentPanel();
         return;
     }
     ShowStatusMessage(QStringLiteral(" Press start to begin round "), state::ColorWhite);
