@@ -16,6 +16,7 @@
 #include "presentation/TableControls.h"
 #include "presentation/TableLifecycle.h"
 #include "round/Timers.h"
+#include "round/TournamentPanel.h"
 #include "session/Options.h"
 #include "session/ProgramEnd.h"
 #include "session/TableStartUp.h"
@@ -148,6 +149,7 @@ TableForm::TableForm() : Form(QStringLiteral("frmtable")) {
     MakeToolbar();
     WireMouseInput(*this);
     WireTableCommands(*this);
+    WireTournamentPanel(*this);
 }
 
 TableForm::~TableForm() {
@@ -164,7 +166,7 @@ TableForm::~TableForm() {
 
 void TableForm::MakeTournamentPanel() {
     // Measures inside the panels are twips.
-    pnlTourn = MakePanel(this, "pnlTourn", 0, 90, 150, 260, Black, White);
+    pnlTourn = MakePanel(this, "pnlTourn", 0, 90, 150, 292, Black, White);
     pnlTourn->SetVisible(false);
     cmdGoP = MakePanel(pnlTourn, "cmdGoP", 150, 150, 1050, 420, Grey, Black);
     cmdGo = MakeButton(cmdGoP, "cmdGo", 45, 45, 960, 330, QStringLiteral("Start"));
@@ -177,7 +179,7 @@ void TableForm::MakeTournamentPanel() {
     cmdSBet = MakeButton(pnlTourn, "cmdSBet", 150, 3390, 1950, 285, QStringLiteral("Bet"));
     pnlt1.Add(MakePanel(pnlTourn, "pnlt1", 150, 690, 1950, 1785, Grey, Black, QString(), 2));
     pnlt1(2).SetVisible(false);
-    static const char* chips[] = {"1", "5", "25", "100", "500", "1000"};
+    static const char* chips[] = {"1", "2", "3", "4", "5", "6"};  // a held button shows that seat's chips
     for (int i = 0; i < 6; ++i)
         cmdChips2.Add(MakeButton(pnlTourn, "cmdChips2", 150 + 330 * i, 3690, 315, 285, QString::fromLatin1(chips[i]), i));
     cmdChipsx = MakeButton(pnlTourn, "cmdChipsx", 150, 3990, 1950, 285, QStringLiteral("Clear"));

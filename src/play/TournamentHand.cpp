@@ -3,6 +3,7 @@
 #include "pending/Pending.h"
 #include "play/PlayInternal.h"
 #include "round/Timers.h"
+#include "round/TournamentPanel.h"
 #include "session/Options.h"
 
 namespace dmbj::play {
@@ -131,6 +132,11 @@ void EndTournamentHand() {
         }
         next = 7;
     }
+    // The round is over or the user is out: the Go button takes the next step.
+    if (next == 7 || next == 8) {
+        EnableTool(QStringLiteral("Tournament"), QStringLiteral("cmdStop"), true);
+        EnableTool(QStringLiteral("Tournament"), QStringLiteral("cmdGo"), true);
+    }
     if (next == 7) StopAutoDealTimer();
     if (next == 7 || next == 8) {
         StopMinuteTimer();
@@ -140,6 +146,7 @@ void EndTournamentHand() {
     SavePlayerRecord();
     if (GetOption(OptKeepLogs)) AddSeatMoneyLogRow();
     SaveTournamentHandRecord();
+    ShowTournamentPanel();
     if (game.GoButtonCaption == QStringLiteral("Pause")) RunBettingPhase();
 }
 

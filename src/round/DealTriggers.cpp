@@ -7,6 +7,7 @@
 #include "round/RoundCommon.h"
 #include "round/Shoe.h"
 #include "round/Timers.h"
+#include "round/TournamentPanel.h"
 #include "windows/QuickStartWizard.h"
 
 namespace dmbj {
@@ -44,6 +45,7 @@ void StartTournamentPanel() {
     ShowStatusMessage(status, state::ColorWhite);
     game.RoundCounterText = QStringLiteral("%1 of %2").arg(p.TournamentRound).arg(p.TournamentRounds);
     game.TournamentProgressText = QStringLiteral("%1 of %2").arg(p.RoundProgress).arg(p.RoundLength);
+    ShowTournamentPanel();
 }
 
 }  // namespace

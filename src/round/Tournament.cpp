@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <algorithm>
+#include <cmath>
 
 #include "presentation/Chips.h"
 #include "presentation/StatusLine.h"
@@ -10,8 +11,11 @@
 #include "round/Shoe.h"
 #include "round/Timers.h"
 #include "round/TournamentFiles.h"
+#include "round/TournamentPanel.h"
 #include "session/NewSession.h"
 #include "session/PlayLog.h"
+#include "session/SessionFiles.h"
+#include "platform/RecordCodec.h"
 #include "windows/PauseBanner.h"
 
 namespace dmbj {
@@ -181,6 +185,47 @@ void SetUpRound() {
     game.ContinueDepth = 0;
 }
 
+// A round left unfinished when the program ended ("Restart" at the table's first activation): the seats take the
+// chips of the round's last history record and the betting goes on. A record without chips (a history that was
+// lost) gives the seats in play the round's starting chips.
+void ResumeUnfinishedRound() {
+    auto& p = game.CurrentPlayer;
+    const int number = TournamentHistoryRecordNumber(p.TournamentRound, p.RoundProgress);
+    const TournamentLogRecord last = DecodeRecord<TournamentLogRecord>(TournamentLogFile().Read(number));
+    bool any = false;
+    for (int seat = 1; seat <= 6; ++seat) {
+        const float chips = last.SeatChips[static_cast<std::size_t>(seat)];
+        const bool usable = std::isfinite(chips) && chips > 0.0f && chips < 1.0e9f;
+        game.SeatChips[static_cast<std::size_t>(seat)] = usable ? Currency::FromDouble(chips) : Currency{};
+        any = any || usable;
+    }
+    if (!any) GiveChipsToSeatsInPlay(Currency(p.TournamentChips));
+    for (int seat = 1; seat <= 6; ++seat) game.RoundStartChips[static_cast<std::size_t>(seat)] = game.SeatChips[static_cast<std::size_t>(seat)];
+    game.Bankroll = game.SeatChips[4];
+    game.HistoryRound = p.TournamentRound;
+
+    ApplyTableLimits(0);
+    ClearSeatMoney();
+    DrawSpotBets(-1, 0);
+    game.GoButtonCaption = Caption("Pause");
+    game.FirstDealSpot = 0;
+    game.FirstBetSpot = 0;
+    game.BetPausedAtHuman = 0;
+    game.RoundCounterText = OfText(p.TournamentRound, p.TournamentRounds);
+    game.TournamentProgressText = OfText(p.RoundProgress, p.RoundLength);
+    ShowSeatChipTotals(0);
+    game.RackChipsShown.fill(-1);
+    UpdateChipRack(-1, 0);
+    game.CardsDealt = 10000;
+    ShuffleShoe();
+    ShowStatusMessage(QStringLiteral(" Place your bets "), state::ColorWhite);
+    game.ReseatPlayersPending = true;
+    game.NewRoundPending = true;
+    ArmAutoDealTimer();
+    if (p.PlayMode == static_cast<int>(GameMode::TimedTournament)) StartMinuteTimer();
+    game.ContinueDepth = 0;
+}
+
 }  // namespace
 
 int SeatLabelOfHand(int hand) { return static_cast<int>(RoundHalfEven(hand / 6.0)); }
@@ -203,7 +248,9 @@ void ShowSeatChipTotals(int seat) {
                 onTable += static_cast<float>(game.MoneyTable[static_cast<std::size_t>(h)][static_cast<std::size_t>(k)].ToDouble());
         const auto i = static_cast<std::size_t>(s);
         game.SeatChipLabel[i] = SeatChipText(Currency::FromDouble(game.SeatChips[i].ToDouble() - onTable));
+        DrawSeatChipLabel(s);
     }
+    ShowTournamentPanel();
 }
 
 void SeatTournamentPlayers() {
@@ -245,6 +292,8 @@ void StartTournament() {
     SetOption(OptLifelike, true);
     p.TableFormat = 11;
     p.ComputerPlayers = 4;
+    // The tournament table chosen in normal play starts a tournament: one by hands, as the shipped rounds count.
+    if (p.PlayMode == static_cast<int>(GameMode::Normal)) p.PlayMode = static_cast<std::int16_t>(GameMode::HandsTournament);
     ClearSeatMoney();
     SetTableFormat(p.TableFormat);
     SeatTournamentPlayers();
@@ -262,6 +311,7 @@ void StartTournament() {
     game.GoButtonCaption = Caption("Start");
     if (game.TableReady != 1) {
         game.TableReady = 1;
+        ShowTournamentPanel();
         return;
     }
     ShowStatusMessage(QStringLiteral(" Press start to begin round "), state::ColorWhite);
@@ -306,6 +356,13 @@ void TournamentGoClick() {
         // starts again, also when the pause cut it short.
         if (game.RoundInProgress) return;
         game.NewRoundPending = true;
+        RunBettingPhase();
+        return;
+    }
+    if (GoReads("Restart")) {
+        game.RoundSetUpRunning = true;
+        ResumeUnfinishedRound();
+        game.RoundSetUpRunning = false;
         RunBettingPhase();
         return;
     }

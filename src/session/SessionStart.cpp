@@ -377,7 +377,8 @@ bool ChooseTableMode(int picture) {
             "size is set to 1024x768 or higher. (See OPTIONS - TABLE SIZE on the main menu or click on Help.)"));
         return false;
     }
-    if (!lifelike && picture != 11 && game.TableWidth > 1024) {
+    // The tournament table is a Lifelike table too (its start switches Lifelike on).
+    if (!lifelike && picture != 11 && picture != 7 && game.TableWidth > 1024) {
         ShowMessageWindow(QStringLiteral("Only Lifelike modes are valid at 1280x1024 resolution.)"));
         return false;
     }

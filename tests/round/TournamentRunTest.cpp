@@ -285,5 +285,44 @@ TEST_F(TournamentRun, AHeldChipPanelShowsAnotherSeatsChipsInTheRackUntilItIsLetG
     ChipPanelRelease(3);
 }
 
+TEST_F(TournamentRun, ARoundLeftUnfinishedGoesOnAfterTheProgramStartsAgain) {
+    TournamentGoClick();
+    ASSERT_EQ(game.GoButtonCaption, QStringLiteral("Pause"));
+    auto& p = game.CurrentPlayer;
+    for (int guard = 0; p.RoundProgress < 3 && guard < 500; ++guard) {
+        if (UserWaits()) {
+            CmdStandClick();
+        } else if (!game.RoundInProgress) {
+            UserBetsTheMinimum();
+            ClickControlStrip();
+        }
+    }
+    ASSERT_EQ(p.RoundProgress, 3);
+    ASSERT_EQ(game.GoButtonCaption, QStringLiteral("Pause"));
+    const TournamentLogRecord last = HistoryRecord(TournamentHistoryRecordNumber(1, 3));
+    ASSERT_GT(last.SeatChips[2], 0.0f);
+
+    // The program ends in the middle of the round and starts again: the player record keeps the round, the
+    // seats' chips are gone, and the table's first activation offers "Restart".
+    StopTableTimers();
+    game.SeatChips.fill(Currency{});
+    game.Bankroll = Currency{};
+    for (auto& hand : game.MoneyTable) hand.fill(Currency{});
+    game.RoundInProgress = false;
+    game.TableInPlay = false;
+    ActivateTable();
+    ASSERT_EQ(game.GoButtonCaption, QStringLiteral("Restart"));
+    EXPECT_EQ(game.StatusText, QStringLiteral(" Press restart to continue round "));
+
+    TournamentGoClick();
+    EXPECT_EQ(game.GoButtonCaption, QStringLiteral("Pause"));
+    EXPECT_EQ(p.TournamentRound, 1);
+    EXPECT_EQ(game.TournamentProgressText, QStringLiteral("3 of 6"));
+    for (int seat = 1; seat <= 6; ++seat)
+        EXPECT_FLOAT_EQ(static_cast<float>(game.SeatChips[static_cast<std::size_t>(seat)].ToDouble()), last.SeatChips[static_cast<std::size_t>(seat)]) << seat;
+    EXPECT_EQ(game.Bankroll + Money(24, BetKind::MainBet), game.SeatChips[4]);
+    for (int seat : {1, 2, 3, 5, 6}) EXPECT_GT(Money(seat * 6, BetKind::MainBet), Currency{}) << seat;  // the betting went on
+}
+
 }  // namespace
 }  // namespace dmbj::test

@@ -189,6 +189,7 @@ TEST_F(SessionStartTest, TableModeChoicesAndRefusals) {
         {800, 8, true, 0, false, true},     {800, 10, true, 3, true, false},
         {800, 11, false, 0, false, false},  {1024, 11, true, 11, false, false},
         {1280, 3, false, 0, false, false},  {1024, 1, true, 4, false, false},
+        {800, 7, true, 7, false, false},    {1600, 7, true, 7, false, false},  // the tournament table, always Lifelike
     };
     test::ScriptedDialogs dialogs;  // the Head-On refusal is a message box of its own
     dialogs.Answer(vbOK, "Head-On mode is not valid");

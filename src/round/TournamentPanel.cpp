@@ -1,0 +1,168 @@
+#include "round/TournamentPanel.h"
+
+#include <QPointer>
+#include <algorithm>
+#include <cmath>
+
+#include "geometry/TablePictures.h"
+#include "geometry/TableWindow.h"
+#include "platform/PictureSurface.h"
+#include "presentation/BackBuffer.h"
+#include "presentation/StatusLine.h"
+#include "round/RoundCommon.h"
+#include "round/Tournament.h"
+
+namespace dmbj {
+
+namespace {
+
+int Round(double v) { return static_cast<int>(RoundHalfEven(v)); }
+
+// The pause overlay of the window: made with the panel's wiring, gone with the window.
+struct PauseOverlay {
+    QPointer<Panel3D> pnlPause;
+    QPointer<Command3D> cmdRestart;
+};
+PauseOverlay& Overlay() {
+    static PauseOverlay overlay;
+    return overlay;
+}
+
+// The stretch of the table each seat's label last covered, cleared again by the next label.
+std::array<std::pair<int, int>, 8>& LabelExtents() {
+    static std::array<std::pair<int, int>, 8> extents{};
+    return extents;
+}
+
+void SetCaptionIfChanged(Panel3D& p, const QString& text) {
+    if (p.Caption() != text) p.SetCaption(text);
+}
+
+// Every click of the panel shows what it changed.
+template <class Handler>
+std::function<void()> Shown(Handler handler) {
+    return [handler] {
+        handler();
+        ShowTournamentPanel();
+    };
+}
+
+// The Go button hands the keyboard back to the table: a key meant for the table (Enter deals) must not click the
+// button that kept the focus.
+void FocusTable() {
+    if (TableForm* w = TableWindow().Peek()) w->frmtableX->setFocus();
+}
+
+void PlacePauseOverlay(TableForm& w) {
+    Panel3D* pause = Overlay().pnlPause;
+    Command3D* restart = Overlay().cmdRestart;
+    if (!pause || !restart) return;
+    const int twips = std::max(1, game.TwipsPerPixel);
+    pause->Move(0, 0, std::max(1, game.TableWidth), std::max(1, game.TableHeight));
+    pause->SetFontSize(12);
+    restart->SetFontSize(8);
+    const double innerWidth = w.ScaleWidth() * twips, innerHeight = w.ScaleHeight() * twips;
+    restart->Move((innerWidth - restart->Width()) / 2, (innerHeight - restart->Height()) / 2 + 400);
+}
+
+}  // namespace
+
+void WireTournamentPanel(TableForm& w) {
+    w.cmdGo->OnClick = Shown([] {
+        FocusTable();
+        TournamentGoClick();
+    });
+    w.cmdStop->OnClick = Shown([] { TournamentStopClick(); });
+    w.cmdSBet->OnClick = Shown([] { SitOutButtonClick(); });
+    for (int k = 0; k < 6; ++k) {
+        w.cmdChips2(k).OnMouseDown = [k](int, int, double, double) { ChipPanelPress(k); };
+        w.cmdChips2(k).OnMouseUp = [k](int, int, double, double) { ChipPanelRelease(k); };
+    }
+
+    // "Tournament Paused" over the whole table, with the button that goes on with the round.
+    auto* pause = new Panel3D(&w, QStringLiteral("pnlPause"));
+    pause->SetBackColor(RGB(0, 0, 128));
+    pause->SetForeColor(RGB(255, 255, 255));
+    pause->SetCaption(QStringLiteral("Tournament Paused"));
+    pause->SetVisible(false);
+    auto* restart = new Command3D(pause, QStringLiteral("cmdRestart"));
+    restart->Move(0, 0, 1200, 375);
+    restart->SetCaption(QStringLiteral("Restart"));
+    restart->OnClick = Shown([] {
+        FocusTable();
+        TournamentRestartClick();
+    });
+    Overlay() = {pause, restart};
+    LabelExtents().fill({0, 0});
+}
+
+void ShowTournamentPanel() {
+    TableForm* w = TableWindow().Peek();
+    if (!w) return;
+    const bool tournament = game.TournamentMode;
+    if (!tournament) {
+        if (Overlay().pnlPause && Overlay().pnlPause->Visible()) Overlay().pnlPause->SetVisible(false);
+        return;
+    }
+    if (w->cmdGo->Caption() != game.GoButtonCaption) w->cmdGo->SetCaption(game.GoButtonCaption);
+    w->cmdGo->SetEnabled(ToolEnabled(QStringLiteral("Tournament"), QStringLiteral("cmdGo")));
+    w->cmdStop->SetEnabled(ToolEnabled(QStringLiteral("Tournament"), QStringLiteral("cmdStop")));
+    SetCaptionIfChanged(w->pnltour(6), game.RoundCounterText);
+    SetCaptionIfChanged(w->pnltour(7), game.TournamentProgressText);
+    if (!game.ProgressLabel.isEmpty()) SetCaptionIfChanged(w->Panel3D1(7), game.ProgressLabel);
+    // The seats' chips, in the counters' font: the rows are as high as the counters, too low for the table's.
+    for (int seat = 1; seat <= 6; ++seat) {
+        Panel3D& chips = w->pnltour(seat - 1);
+        if (chips.FontSize() != w->pnltour(6).FontSize()) chips.SetFontSize(w->pnltour(6).FontSize());
+        SetCaptionIfChanged(chips, QString::number(RoundHalfEven(game.SeatChips[static_cast<std::size_t>(seat)].ToDouble())));
+    }
+    w->cmdSBet->SetVisible(game.SitOutButtonVisible);
+    w->pnlt1(2).SetVisible(game.TournamentPanelVisible && GetOption(OptHideOtherBankrolls));
+
+    Panel3D* pause = Overlay().pnlPause;
+    if (pause && pause->Visible() != game.PausePanelVisible) {
+        if (game.PausePanelVisible) {
+            PlacePauseOverlay(*w);
+            pause->SetVisible(true);
+            pause->ZOrder(0);
+            pause->SetFocus();
+        } else {
+            pause->SetVisible(false);
+        }
+    }
+    w->pnlTourn->SetVisible(game.TournamentPanelShown);
+}
+
+void DrawSeatChipLabel(int seat) {
+    if (seat < 1 || seat > 6) return;
+    PictureSurface* back = TableTargets().BackSurface;
+    const GdiHandle dc = TableTargets().Back;
+    if (back == nullptr || dc == 0) return;
+    const auto s = static_cast<std::size_t>(seat);
+    const QPoint place = game.BetPlace[s * 6];
+    const int cw = game.ChipWidth, ch = game.ChipHeight;
+    int x = Round(place.x() - cw / 4.0);
+    if (game.LifelikeActive || game.RealisticTable) x = game.SeatLabelX[s];
+    const int y = Round(place.y() + ch + 20.0 * game.TableScaleNum / std::max(1, game.TableScaleDen));
+    const QString field = game.SeatChipLabel[s];
+    const double textWidth = back->TextWidth(field.trimmed());
+    const int textX = Round(x - textWidth / 2 + cw * 1.1);
+    // The area cleared covers the label's box, the text and whatever the seat's last label covered.
+    int left = std::min(x, textX), right = std::max(x + Round(cw * 2.2), textX + static_cast<int>(std::ceil(textWidth)));
+    auto& last = LabelExtents()[s];
+    const std::pair<int, int> now{left, right};
+    if (last.second > last.first) {
+        left = std::min(left, last.first);
+        right = std::max(right, last.second);
+    }
+    last = now;
+    const int height = Round(ch * 0.68);
+    RestoreBackgroundClipped(dc, left, y, right - left, height);
+    const auto colour = static_cast<ColorRef>(GetOption(OptLifelike) ? static_cast<std::int32_t>(game.CircleColor)
+                                                                      : game.CurrentPlayer.ChipTextColor);
+    if (back->ForeColor() != colour) back->SetForeColor(colour);
+    TextOutA(dc, textX, y, field, static_cast<int>(field.size()));
+    CopyRectToScreen(left, y, right - left, height);
+}
+
+}  // namespace dmbj

@@ -1,0 +1,169 @@
+// A tournament on the table window as the player sees it: the table chosen in the first start's list, the panel's
+// buttons clicked as a user clicks them, the counters, the pause overlay and the chips under the seats.
+#include <QApplication>
+
+#include "TournamentFixture.h"
+#include "geometry/TableFormats.h"
+#include "geometry/TableWindow.h"
+#include "play/PlayActions.h"
+#include "play/PlayButtons.h"
+#include "round/DealTriggers.h"
+#include "round/TournamentPanel.h"
+
+namespace dmbj::test {
+namespace {
+
+class TournamentScreen : public TournamentTest {
+public:
+    void SetUp() override {
+        TournamentTest::SetUp();
+        ASSERT_TRUE(OpenTournamentLogFile());
+        game.ChipWidth = 33;
+        game.ChipHeight = 25;
+        game.ChipStep = 3;
+        game.TwipsPerPixel = 15;
+        game.ScreenScale = Currency::FromDouble(1.25);
+        game.DealDelay = game.PlayerDelay = game.PayoffDelay = 0.05f;
+        game.BetInsureWait = 2.0f;
+        game.CardsPerDeck = 52;
+        auto& p = game.CurrentPlayer;
+        p.QuickStartShown = 'Y';
+        p.TournamentChips = 600;
+        p.TableSize = 1;
+        SetTableScale();
+        game.TableWidth = game.TableScaleNum * 640 / game.TableScaleDen;
+        game.TableHeight = game.TableScaleNum * 440 / game.TableScaleDen;
+        // A player in normal play who picked "Tournament table" from the list of tables.
+        p.PlayMode = static_cast<std::int16_t>(GameMode::Normal);
+        p.TableFormat = 7;
+        TableWindow().Get();
+        ASSERT_FALSE(game.BuildAborted);
+        // On the screen, and its first activation run.
+        TableWindow()->Show();
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override {
+        TableWindow().Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        TournamentTest::TearDown();
+    }
+
+    static TableForm& W() { return *TableWindow().Peek(); }
+    static Panel3D* PausePanel() { return W().findChild<Panel3D*>(QStringLiteral("pnlPause")); }
+    static Command3D* RestartButton() { return W().findChild<Command3D*>(QStringLiteral("cmdRestart")); }
+
+    // The user stands on every hand and bets the minimum between hands until the round wants the Go button.
+    static void PlayRound() {
+        for (int guard = 0; game.GoButtonCaption == QStringLiteral("Pause") && guard < 500; ++guard) {
+            if (game.RoundInProgress && (IsPlayButtonEnabled(PlayButton::Stand) || IsPlayButtonEnabled(PlayButton::Hit))) {
+                CmdStandClick();
+            } else if (!game.RoundInProgress) {
+                for (int k = 0; k <= 4; ++k) {
+                    game.Bankroll += Money(24, k);
+                    Money(24, k) = Currency{};
+                }
+                if (game.Bankroll >= game.TableMinBet) {
+                    Money(24, BetKind::MainBet) = game.TableMinBet;
+                    game.Bankroll -= game.TableMinBet;
+                }
+                ClickControlStrip();
+            } else {
+                FAIL() << "a round in play that waits for nobody";
+            }
+        }
+    }
+};
+
+TEST_F(TournamentScreen, TheTournamentTableChosenInNormalPlayOpensATournamentOnTheWindow) {
+    TableForm& w = W();
+    EXPECT_EQ(game.CurrentPlayer.PlayMode, static_cast<int>(GameMode::HandsTournament));
+    EXPECT_TRUE(game.TournamentMode);
+    EXPECT_TRUE(w.pnlTourn->Visible());
+    EXPECT_EQ(w.cmdGo->Caption(), QStringLiteral("Start"));
+    EXPECT_EQ(w.Panel3D1(7).Caption(), QStringLiteral("Hand"));
+    EXPECT_EQ(w.pnltour(3).Caption(), QStringLiteral("600"));  // the user's seat
+    // Its row is as high as the counters' and takes their font, or the amount is cut off.
+    EXPECT_GT(game.SmallFontSize, w.pnltour(6).FontSize());
+    EXPECT_EQ(w.pnltour(3).FontSize(), w.pnltour(6).FontSize());
+    EXPECT_EQ(game.SeatChipLabel[4], QStringLiteral("$600      "));
+    ASSERT_NE(PausePanel(), nullptr);
+    EXPECT_FALSE(PausePanel()->Visible());
+}
+
+TEST_F(TournamentScreen, TheGoButtonRunsTheRoundAndThePanelFollows) {
+    TableForm& w = W();
+    w.activateWindow();
+    w.cmdGo->setFocus();  // a click gives the button the focus
+    w.cmdGo->Press();
+    EXPECT_EQ(w.cmdGo->Caption(), QStringLiteral("Pause"));
+    // The keys go to the table again: Enter deals and must not click the button.
+    EXPECT_EQ(QApplication::focusWidget(), w.frmtableX);
+    EXPECT_EQ(w.pnltour(6).Caption(), QStringLiteral("1 of 4"));
+    EXPECT_EQ(w.pnltour(7).Caption(), QStringLiteral("1 of 6"));
+    EXPECT_EQ(w.pnltour(1).Caption(), QStringLiteral("500"));  // the first round's chips
+
+    // Pause: the overlay covers the table and the panel goes; its Restart button goes on with the round.
+    w.cmdGo->Press();
+    EXPECT_EQ(w.cmdGo->Caption(), QStringLiteral("Continue"));
+    ASSERT_NE(PausePanel(), nullptr);
+    EXPECT_TRUE(PausePanel()->Visible());
+    EXPECT_EQ(PausePanel()->Caption(), QStringLiteral("Tournament Paused"));
+    EXPECT_EQ(PausePanel()->Width(), game.TableWidth);
+    EXPECT_FALSE(w.pnlTourn->Visible());
+    RestartButton()->Press();
+    EXPECT_FALSE(PausePanel()->Visible());
+    EXPECT_TRUE(w.pnlTourn->Visible());
+    EXPECT_EQ(w.cmdGo->Caption(), QStringLiteral("Pause"));
+}
+
+TEST_F(TournamentScreen, AfterTheRoundsLastHandTheGoButtonCanBeClickedForTheNextStep) {
+    game.CurrentTournamentDef = Rounds({{500, 5, 250, 2, 2, 1}, {800, 10, 400, 2, 2, 0}});
+    StartTournament();
+    TableForm& w = W();
+    w.cmdGo->Press();
+    ASSERT_EQ(w.cmdGo->Caption(), QStringLiteral("Pause"));
+    PlayRound();
+    // Promoted, re-entered or out: the button reads what comes next and takes the click.
+    EXPECT_TRUE(w.cmdGo->Caption() == QStringLiteral("Next") || w.cmdGo->Caption() == QStringLiteral("Start"))
+        << w.cmdGo->Caption().toStdString();
+    EXPECT_TRUE(w.cmdGo->Enabled());
+    EXPECT_TRUE(w.cmdStop->Enabled());
+    EXPECT_EQ(w.pnltour(7).Caption(), QStringLiteral("2 of 2"));
+    for (int seat = 1; seat <= 6; ++seat)
+        EXPECT_EQ(w.pnltour(seat - 1).Caption(),
+                  QString::number(RoundHalfEven(game.SeatChips[static_cast<std::size_t>(seat)].ToDouble())))
+            << seat;
+    if (w.cmdGo->Caption() == QStringLiteral("Next")) {
+        w.cmdGo->Press();
+        EXPECT_EQ(w.cmdGo->Caption(), QStringLiteral("Pause"));
+        EXPECT_EQ(w.pnltour(6).Caption(), QStringLiteral("2 of 2"));
+    }
+}
+
+TEST_F(TournamentScreen, EachSeatsChipsArePrintedUnderItsSpotAndRedrawnWhenTheyChange) {
+    TableForm& w = W();
+    const QImage before = w.theback->Surface().Image().copy();
+    game.SeatChips[4] = Currency(12345);
+    ShowSeatChipTotals(4);
+    const QImage after = w.theback->Surface().Image();
+    // What changed lies under seat 4's spot, and only there.
+    const QPoint spot = game.BetPlace[24];
+    QRect changed;
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x)
+            if (after.pixel(x, y) != before.pixel(x, y)) changed |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(changed.isEmpty());
+    EXPECT_GT(changed.top(), spot.y() + game.ChipHeight);
+    EXPECT_LT(changed.bottom(), spot.y() + game.ChipHeight * 3);
+    EXPECT_LT(std::abs(changed.center().x() - (spot.x() + game.ChipWidth)), game.ChipWidth * 2);
+    // And the screen shows it at once.
+    EXPECT_EQ(w.frmtableX->Screen().Image().copy(changed), after.copy(changed));
+
+    // The shorter amount again leaves nothing of the longer one behind.
+    game.SeatChips[4] = Currency(600);
+    ShowSeatChipTotals(4);
+    EXPECT_EQ(w.theback->Surface().Image().copy(changed), before.copy(changed));
+}
+
+}  // namespace
+}  // namespace dmbj::test
