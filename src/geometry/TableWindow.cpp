@@ -13,6 +13,7 @@
 #include "input/TypedBets.h"
 #include "input/WindowCommands.h"
 #include "pending/Pending.h"
+#include "presentation/PlayTools.h"
 #include "presentation/TableControls.h"
 #include "presentation/TableLifecycle.h"
 #include "round/Timers.h"
@@ -147,6 +148,7 @@ TableForm::TableForm() : Form(QStringLiteral("frmtable")) {
 
     MakeTournamentPanel();
     MakeToolbar();
+    FollowPlayTools(*this);
     WireMouseInput(*this);
     WireTableCommands(*this);
     WireTournamentPanel(*this);
@@ -188,6 +190,8 @@ void TableForm::MakeTournamentPanel() {
 void TableForm::MakeToolbar() {
     BBar = new Toolbar(this, QStringLiteral("BBar"));
     Toolbar& bar = *BBar;
+    // A dark bar: its text is light red, and white under the pointer.
+    bar.SetBackColor(Black);
     // Popup bands first: the menu entries open them.
     AddTools(bar.AddBand(QStringLiteral("File"), BandType::Popup),
              {{"Pause", "&Pause", true}, {"Shuffle", "&Shuffle", false}, {"Last Hand", "&Last Hand", false},

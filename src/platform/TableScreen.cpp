@@ -48,14 +48,17 @@ TableScreen::TableScreen(QWidget* parent) : QWidget(parent) {
 TableScreen::~TableScreen() { SetDcDrawnHook(screen_.hDC(), nullptr); }
 
 void TableScreen::Drawn(const QRect& rect) {
-    // A paint in progress shows the picture when its handler returns; otherwise show the change now.
+    // A paint in progress shows the picture when its handler returns; otherwise show the change now. Showing
+    // what was drawn is no paint event of the program's: its handler would draw over the frame just drawn.
     if (painting_ || !isVisible()) return;
+    showingDrawn_ = true;
     repaint(rect);
+    showingDrawn_ = false;
 }
 
 void TableScreen::paintEvent(QPaintEvent* event) {
     painting_ = true;
-    RunHandler(this, Paint);
+    if (!showingDrawn_) RunHandler(this, Paint);
     painting_ = false;
     QPainter p(this);
     const QRect r = event->rect();

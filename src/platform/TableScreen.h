@@ -39,6 +39,7 @@ private:
 
     PictureSurface screen_;
     bool painting_ = false;
+    bool showingDrawn_ = false;  // a repaint that shows what was drawn into the picture
 };
 
 // Button and shift codes of a mouse event, as the table's handlers take them.

@@ -146,6 +146,8 @@ void Band::SetVisible(bool on) {
 
 Toolbar::Toolbar(Form* form, const QString& name) : ControlWidget(form, name, -1) {
     managedGeometry_ = true;
+    // The bar shows its back colour behind every band; the strips draw none of their own.
+    setAutoFillBackground(true);
     layout_ = new QVBoxLayout(this);
     layout_->setContentsMargins(0, 0, 0, 0);
     layout_->setSpacing(0);

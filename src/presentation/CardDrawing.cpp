@@ -207,11 +207,14 @@ void LayCrosswise(int x, int y) {
     BlitToBackBuffer(x + 6, y, h - 12, w, area, 6, 0, SRCCOPY);
 }
 
-// Motion 1, first half: the back lying on the neighbour place turns away.
-void TurnAwayFromNeighbour(const Animation& a, int x, int y) {
+// Motion 1, first half: the back lying on the neighbour place turns away. The deal laid it `offset` to the right
+// of the card's place: one card width as it stood outside this drawing (on a Lifelike table the players' width,
+// wider than the dealer's card drawn here).
+void TurnAwayFromNeighbour(const Animation& a, int x, int y, int offset) {
     const int w = game.CardWidth, h = game.CardHeight;
     PictureSurface& flip = FlipArea();
     flip.SetPixelSize(w, h);
+    x += offset - w;
     RestoreBackgroundRect(x + w, y, w, h);
     if (!GetOption(OptDealerExposesSecondCard)) {
         const int n = 3 * a.as * a.asf;
@@ -307,6 +310,7 @@ bool WarpedCorner(int slot) {
 void DrawCard(int slot, int card, int face, int motion) {
     const bool lifelike = game.LifelikeActive;
     const bool dealerCard = lifelike && slot < 11;
+    const int widthOutside = game.CardWidth;
     const int v = lifelike ? SetLifelikeCardSize(dealerCard) : 0;
     const Animation a = AnimationNow();
     const int hand = slot / 10, seat = hand / 6;
@@ -334,7 +338,7 @@ void DrawCard(int slot, int card, int face, int motion) {
                 if (GetOption(OptWaveSounds)) PlaySoundFile(QStringLiteral("fl4.wav"), false);
                 ComposeBackBeforeTurn(dealerCard, v);
             }
-            if (motion == 1) TurnAwayFromNeighbour(a, x, y);
+            if (motion == 1) TurnAwayFromNeighbour(a, x, y, widthOutside);
             if (motion == 2) SlideOutHoleCard(a, y);
             ComposeUprightFace(slot, card, dealerCard, v);
             if (motion == 1) {

@@ -1,5 +1,6 @@
 #include "presentation/StatusLine.h"
 
+#include <QFontMetrics>
 #include <algorithm>
 
 #include "geometry/TablePictures.h"
@@ -53,7 +54,10 @@ void ShowStatusMessage(const QString& text, float colour, int /*kind*/) {
 
     // The box is as wide as the text in the back buffer's font, centred on the window, and placed by the layout.
     const PictureSurface* back = TableTargets().BackSurface;
-    const int w = back ? Round(back->TextWidth(text)) : 0;
+    int w = back ? Round(back->TextWidth(text)) : 0;
+    // The box writes in its own bold font inside its bevels: never narrower than that text needs, or the text
+    // would break onto a second line below the box's edge.
+    if (box) w = std::max(w, QFontMetrics(box->font()).horizontalAdvance(text) + 2 * box->Inset() + 2);
     const double s = static_cast<double>(game.TableScaleNum) / std::max(1, game.TableScaleDen);
     const double outer = game.TableWindowWidth / std::max(1, game.TwipsPerPixel);
     int x = Round((outer - w) / 2.0);

@@ -2,6 +2,7 @@
 
 #include "platform/Toolbar.h"
 #include "session/StartUp.h"
+#include "shared/GameState.h"
 
 namespace dmbj {
 
@@ -91,6 +92,12 @@ void SetPlayToolsAtStart(Toolbar& bar) {
     Caption(bar, "Controls", "cmdhit", QStringLiteral("&Deal"));
     Caption(bar, "Controls", "cmdstand", blank);
     Caption(bar, "Controls", "cmdinsure", blank);
+    // The round keeps the same captions: the tools show what it keeps, and a click is dispatched by it.
+    game.PlayToolCaption.fill(blank);
+    game.PlayToolEnabled.fill(false);
+    game.PlayToolCaption[static_cast<std::size_t>(PlayButton::Hit)] = QStringLiteral("&Deal");
+    game.PlayToolEnabled[static_cast<std::size_t>(PlayButton::Hit)] = true;
+    game.FoulToolCaption = blank;
     bar.SetForeColor(12632319);  // RGB(255, 192, 192)
 }
 

@@ -18,8 +18,8 @@ enum BetKind : int {
     Insurance = 5,
     Tip = 6,
     TipWinnings = 7,
-    SideBetA = 8,
-    SideBetB = 9,
+    SideBetB = 8,  // the second side-bet circle
+    SideBetA = 9,  // the first side-bet circle
     Box2DoubleDown = 10,
     Box2DoubleWinnings = 11,
     Box2MainBet = 12,

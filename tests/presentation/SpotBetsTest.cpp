@@ -143,5 +143,38 @@ TEST_F(SpotBets, ASurrenderedBetCarriesTheMarkerButton) {
     EXPECT_EQ(At(x + 2, Bet().y() + game.ChipHeight - 1), Clean(x + 2, Bet().y() + game.ChipHeight - 1));
 }
 
+TEST_F(SpotBets, EachSideBetLiesInItsOwnCircle) {
+    // The first circle holds BetKind::SideBetA, the second BetKind::SideBetB; the settlement redraws one circle
+    // alone by passing its kind as the mode.
+    const int cw = game.ChipWidth, ch = game.ChipHeight;
+    game.SideBetAX[1] = Bet().x() - 2 * cw;
+    game.SideBetBX[1] = Bet().x() + 5 * cw;
+    game.SideBetY[1] = Bet().y();
+    struct Case {
+        const char* name;
+        int kind, centreX, otherX;
+    };
+    const Case cases[] = {
+        {"first circle", BetKind::SideBetA, game.SideBetAX[1], game.SideBetBX[1]},
+        {"second circle", BetKind::SideBetB, game.SideBetBX[1], game.SideBetAX[1]},
+    };
+    const auto bottom = [&](int centreX) {
+        return QPoint(static_cast<int>(RoundHalfEven(centreX - cw / 2.0)) + 2,
+                      static_cast<int>(RoundHalfEven(game.SideBetY[1] - ch / 2.0)) + ch - 1);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QPoint here = bottom(c.centreX), there = bottom(c.otherX);
+        game.MoneyTable[Hand][c.kind] = Currency(5);
+        DrawSpotBets(Hand, 0);
+        EXPECT_EQ(At(here.x(), here.y()), Face(2));
+        EXPECT_EQ(OnScreen(here.x(), here.y()), Face(2));
+        EXPECT_EQ(At(there.x(), there.y()), Clean(there.x(), there.y()));
+        game.MoneyTable[Hand][c.kind] = Currency{};
+        DrawSpotBets(Hand, c.kind);
+        EXPECT_EQ(OnScreen(here.x(), here.y()), Clean(here.x(), here.y())) << "settled and taken";
+    }
+}
+
 }  // namespace
 }  // namespace dmbj::test

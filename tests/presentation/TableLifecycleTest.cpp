@@ -1,6 +1,7 @@
 // The table window's graphics release and its paint while the table picture is shifted up for the menu band.
 #include "geometry/CardImages.h"
 #include "platform/Controls3D.h"
+#include "platform/Picture.h"
 #include "platform/TableScreen.h"
 #include "presentation/TableLifecycle.h"
 #include "tablewindow/TableWindowFixture.h"
@@ -60,6 +61,28 @@ TEST_F(TableLifecycle, PaintCopiesTheBottomRowsWhileThePictureIsShiftedUp) {
     screen.Screen().SetPixelSize(screen.width(), h + 23);
     PaintTableWindow(w);
     EXPECT_EQ(screen.Screen().Image().pixel(5, h + 10) | 0xFF000000u, qRgb(200, 10, 10));
+}
+
+TEST_F(TableLifecycle, AFrameDrawnOnTheScreenStaysUntilTheWindowIsPainted) {
+    // Animation frames are drawn on the table picture alone; showing them must not raise the window's paint,
+    // which copies the back buffer over them. A real paint still does.
+    ASSERT_TRUE(Build(3, 1));
+    TableForm& w = W();
+    w.PaintSuspended = false;
+    game.TableInPlay = true;  // the first activation has nothing to start
+    w.Show();
+    QCoreApplication::processEvents();  // the window is exposed: what is drawn is repainted at once
+    TableScreen& screen = *w.frmtableX;
+    ASSERT_TRUE(screen.isVisible());
+    Picture frame(40, 30, RGB(10, 200, 30));
+    StretchBlt(screen.hDC(), 100, 100, 20, 30, frame.hDC(), 0, 0, 40, 30, SRCCOPY);
+    BitBlt(screen.hDC(), 200, 100, 40, 30, frame.hDC(), 0, 0, SRCCOPY);
+    const QImage& shown = screen.Screen().Image();
+    EXPECT_EQ(shown.pixel(110, 110) | 0xFF000000u, qRgb(10, 200, 30));
+    EXPECT_EQ(shown.pixel(220, 110) | 0xFF000000u, qRgb(10, 200, 30));
+    (void)screen.grab();  // a paint of the window
+    const QRgb table = DcImage(w.theback->hDC())->pixel(220, 110) | 0xFF000000u;
+    EXPECT_EQ(screen.Screen().Image().pixel(220, 110) | 0xFF000000u, table) << "the paint shows the table again";
 }
 
 }  // namespace

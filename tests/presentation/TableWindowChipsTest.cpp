@@ -1,4 +1,6 @@
 // The chips, signs and status box on the table window built from the shipped pictures.
+#include <QFontMetrics>
+
 #include "platform/Controls3D.h"
 #include "platform/TableScreen.h"
 #include "presentation/Chips.h"
@@ -45,6 +47,26 @@ TEST_F(TableWindowChips, TheWindowShowsTheRackTheStatusBoxAndTheLimitSign) {
     EXPECT_EQ(W().cmdlimit->Caption(), QStringLiteral("Limit $25-$2000"));
     EXPECT_EQ(W().cmdlimit->BackColor(), 65280);
     EXPECT_EQ(W().cmdlimitback->BackColor(), 65280);
+}
+
+TEST_F(TableWindowChips, TheStatusBoxHoldsItsTextOnOneLine) {
+    // The box writes in its own bold font inside its bevels; the text must fit there on one line at every size.
+    for (int size : {1, 5}) {
+        SCOPED_TRACE(size);
+        ASSERT_TRUE(Build(3, size));
+        Panel3D& box = *W().statbox;
+        const QFontMetrics metrics(box.font());
+        for (const char* text : {" Place your bets ", " Insurance? ", " Dealer has Blackjack "}) {
+            SCOPED_TRACE(text);
+            ShowStatusMessage(QString::fromLatin1(text), 16777215.0f);
+            EXPECT_LE(metrics.horizontalAdvance(QString::fromLatin1(text)), box.Width() - 2 * box.Inset());
+            EXPECT_GE(box.Height() - 2 * box.Inset(), metrics.height()) << "one line fits in the height";
+            // Still centred on the window.
+            const double outer = game.TableWindowWidth / game.TwipsPerPixel;
+            EXPECT_NEAR(box.Left() + box.Width() / 2.0, outer / 2.0, 1.0);
+            ShowStatusMessage(QString(), 0);
+        }
+    }
 }
 
 }  // namespace

@@ -1,0 +1,59 @@
+#include "presentation/PlayTools.h"
+
+#include <QAbstractEventDispatcher>
+#include <QPointer>
+
+#include "geometry/TableWindow.h"
+#include "platform/Toolbar.h"
+#include "shared/GameState.h"
+
+namespace dmbj {
+
+namespace {
+
+void ShowTool(Toolbar& bar, const QString& band, const QString& name, const QString* caption, bool enabled) {
+    Band* b = bar.FindBand(band);
+    Tool* t = b ? b->FindTool(name) : nullptr;
+    if (!t) return;
+    if (caption && t->Caption() != *caption) t->SetCaption(*caption);
+    if (t->Enabled() != enabled) t->SetEnabled(enabled);
+}
+
+void ShowEnabled(Control* c, bool enabled) {
+    if (c && c->Enabled() != enabled) c->SetEnabled(enabled);
+}
+
+}  // namespace
+
+void ShowPlayTools(TableForm& w) {
+    static const QString controls = QStringLiteral("Controls");
+    // In the order of PlayButton: Hit, Stand, Double, Split, Surrender.
+    static const QString playTools[PlayButtonCount] = {QStringLiteral("cmdhit"), QStringLiteral("cmdstand"),
+                                                       QStringLiteral("cmddouble"), QStringLiteral("cmdsplit"),
+                                                       QStringLiteral("cmdsurrender")};
+    Command3D* const playButtons[PlayButtonCount] = {w.cmdhit, w.cmdstand, w.cmddouble, w.cmdSplit, w.cmdsurrender};
+    Toolbar& bar = *w.BBar;
+    for (int i = 0; i < PlayButtonCount; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        ShowTool(bar, controls, playTools[i], &game.PlayToolCaption[k], game.PlayToolEnabled[k]);
+        ShowEnabled(playButtons[i], game.PlayButtonEnabled[k]);
+    }
+    const bool insurance = game.InsuranceOffered != 0;
+    const QString insure = insurance ? QStringLiteral("&Insure") : QStringLiteral(" ");
+    ShowTool(bar, controls, QStringLiteral("cmdinsure"), &insure, insurance);
+    ShowTool(bar, controls, QStringLiteral("Menu"), &game.MenuToolCaption, game.MenuToolEnabled);
+    ShowTool(bar, controls, QStringLiteral("Foul"), &game.FoulToolCaption, game.FoulEnabled);
+    ShowTool(bar, QStringLiteral("PopB"), QStringLiteral("Foul"), nullptr, game.FoulEnabled);
+    ShowEnabled(w.cmderror, game.FoulEnabled);
+}
+
+void FollowPlayTools(TableForm& w) {
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    if (!dispatcher) return;
+    QPointer<TableForm> window(&w);
+    QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, &w, [window] {
+        if (window && window->BBar) ShowPlayTools(*window);
+    });
+}
+
+}  // namespace dmbj

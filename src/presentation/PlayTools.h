@@ -1,0 +1,17 @@
+#pragma once
+// The play tools as the player sees them. The round keeps the state of the Controls band's tools (Deal/Hit,
+// Rebet/Stand, Double, Split, Surrender, Insure, Foul, Menu), of the play buttons and of the Foul button in game
+// state; the table window shows that state whenever its event loop is about to wait, so the tools always read
+// what the round would do with a click.
+namespace dmbj {
+
+class TableForm;
+
+// Copies the tools' captions and enabled states from game state to the window's toolbar and buttons; only what
+// changed is touched.
+void ShowPlayTools(TableForm& window);
+
+// Has the window show the play tools each time the event loop is about to wait, for as long as it lives.
+void FollowPlayTools(TableForm& window);
+
+}  // namespace dmbj
