@@ -82,6 +82,10 @@ public:
     ScriptedDialogs dialogs;
 };
 
+// Colours the painting tests look for.
+inline constexpr ColorRef Green = RGB(0, 255, 0);
+inline constexpr ColorRef Cream = RGB(254, 246, 190);
+
 // A builder test that looks at the pixels: the table built into a back buffer of its size, on a felt colour unlike
 // any colour of the shipped pictures.
 class PaintingTest : public BuilderTest {

@@ -12,8 +12,6 @@
 namespace dmbj::test {
 namespace {
 
-constexpr ColorRef Green = RGB(0, 255, 0);
-constexpr ColorRef Cream = RGB(254, 246, 190);
 using Kind = FeltFigure::Kind;
 
 class FeltPainting : public PaintingTest {

@@ -16,8 +16,6 @@
 namespace dmbj::test {
 namespace {
 
-constexpr ColorRef Green = RGB(0, 255, 0);
-
 // Formats by dealer side and seat count.
 constexpr int LeftSix = 1, LeftSeven = 4, RightSix = 2, RightSeven = 5;
 

@@ -13,9 +13,6 @@
 namespace dmbj::test {
 namespace {
 
-constexpr ColorRef Green = RGB(0, 255, 0);
-constexpr ColorRef Cream = RGB(254, 246, 190);
-
 class TablePainting : public PaintingTest {
 public:
     void TearDown() override {

@@ -13,9 +13,9 @@ using namespace dmbj;
 
 namespace {
 
-class Window : public Form {
+class GridWindow : public Form {
 public:
-    Window() : Form("frmGrid") {}
+    GridWindow() : Form("frmGrid") {}
 };
 
 class GridTest : public ::testing::Test {
@@ -29,7 +29,7 @@ protected:
                       Qt::NoModifier);
         QApplication::sendEvent(w, &e);
     }
-    FormRef<Window> frm;
+    FormRef<GridWindow> frm;
 };
 
 TEST_F(GridTest, CellTextsAndColoursReadBackByCellLinearIndexAndCurrentCell) {

@@ -9,8 +9,6 @@
 namespace dmbj::test {
 namespace {
 
-constexpr int A = 1, T = 10, K = 13;
-
 class DealerErrorTest : public RoundTest {
 protected:
     void SetUp() override {

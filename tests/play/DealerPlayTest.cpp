@@ -4,8 +4,6 @@
 namespace dmbj::test {
 namespace {
 
-constexpr int A = 1, T = 10, K = 13;
-
 class DealerPlayTest : public RoundTest {
 protected:
     // The dealer's cards of the round (the round end takes the values off the table; RoundCards keeps them).

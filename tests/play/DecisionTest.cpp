@@ -5,8 +5,6 @@
 namespace dmbj::test {
 namespace {
 
-constexpr int T = 10;
-
 class DecisionTest : public RoundTest {};
 
 TEST_F(DecisionTest, StatusBoxInsuresEveryEligibleSpot) {

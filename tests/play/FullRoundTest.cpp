@@ -8,8 +8,6 @@
 namespace dmbj::test {
 namespace {
 
-constexpr int T = 10;
-
 class FullRoundTest : public RoundTest {
 protected:
     void SetUp() override {

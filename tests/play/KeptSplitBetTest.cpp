@@ -7,8 +7,6 @@
 namespace dmbj::test {
 namespace {
 
-constexpr int T = 10;
-
 class KeptSplitBetTest : public RoundTest {
 protected:
     void SetUp() override {

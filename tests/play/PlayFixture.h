@@ -13,6 +13,9 @@ namespace dmbj::test {
 // Card codes by rank and suit (suit 0..3; the suit of code c is (c - 1) / 13).
 inline int Card(int rank, int suit = 0) { return suit * 13 + rank; }
 
+// The ranks the hand-play tests name by letter.
+inline constexpr int A = 1, T = 10, J = 11, Q = 12, K = 13;
+
 // Lays the cards into the slots from firstSlot on, face up and counted.
 inline void LayCards(int firstSlot, std::initializer_list<int> codes) {
     int slot = firstSlot;

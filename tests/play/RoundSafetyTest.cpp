@@ -8,8 +8,6 @@
 namespace dmbj::test {
 namespace {
 
-constexpr int A = 1, T = 10, K = 13;
-
 class RoundSafetyTest : public RoundTest {};
 
 TEST_F(RoundSafetyTest, AHandThatFillsItsLayoutLeavesNoHitGuard) {

@@ -8,8 +8,6 @@
 namespace dmbj::test {
 namespace {
 
-constexpr int A = 1, T = 10, J = 11, Q = 12, K = 13;
-
 class SettlementTest : public RoundTest {};
 
 struct PayCase {

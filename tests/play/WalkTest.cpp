@@ -6,7 +6,6 @@ namespace {
 
 class WalkTest : public RoundTest {};
 
-constexpr int A = 1, T = 10, J = 11, Q = 12, K = 13;
 
 TEST_F(WalkTest, StopsAtTheUserHandWithTheAllowedButtons) {
     Options({OptDoubleOn10And11, OptLateSurrender});

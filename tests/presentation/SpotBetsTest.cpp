@@ -10,7 +10,7 @@
 namespace dmbj::test {
 namespace {
 
-Currency Cents(long long cents) { return Currency::FromRaw(cents * 100); }
+Currency AsCents(long long cents) { return Currency::FromRaw(cents * 100); }
 
 class SpotBets : public ChipTable {
 public:
@@ -53,8 +53,8 @@ TEST_F(SpotBets, StacksShowEveryAmountInItsDenominations) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetOption(OptTwoFiftyChips, c.twoFifty);
-        game.ChipValues[6] = c.twoFifty ? Cents(250) : Cents(50);
-        game.MoneyTable[Hand][c.kind] = Cents(c.cents);
+        game.ChipValues[6] = c.twoFifty ? AsCents(250) : AsCents(50);
+        game.MoneyTable[Hand][c.kind] = AsCents(c.cents);
         DrawSpotBets(Hand, 0);
         const int cw = game.ChipWidth, ch = game.ChipHeight;
         const int x = c.kind == BetKind::MainBet ? Bet().x() + cw : static_cast<int>(RoundHalfEven(Bet().x() + cw / 2.0));
@@ -87,7 +87,7 @@ TEST_F(SpotBets, InsuranceOnlyModeLeavesTheMainBetAlone) {
     const int cw = game.ChipWidth, ch = game.ChipHeight;
     const QPoint main(Bet().x() + cw + 2, Bet().y() + ch - 1);
     Dot(*back, main.x(), main.y(), RGB(1, 2, 3));
-    game.MoneyTable[Hand][BetKind::Insurance] = Cents(1250);
+    game.MoneyTable[Hand][BetKind::Insurance] = AsCents(1250);
     DrawSpotBets(Hand, 5);
     EXPECT_EQ(At(main.x(), main.y()), RGB(1, 2, 3));
     const int ix = static_cast<int>(RoundHalfEven(Bet().x() + cw / 2.0)),
@@ -104,7 +104,7 @@ TEST_F(SpotBets, InsuranceOnlyModeLeavesTheMainBetAlone) {
 
 TEST_F(SpotBets, TheSeatLabelShowsTheWholeAmount) {
     // Text pixels of the label: the whole of "$100,000.50", not its first ten characters.
-    game.MoneyTable[Hand][BetKind::MainBet] = Cents(10000050);
+    game.MoneyTable[Hand][BetKind::MainBet] = AsCents(10000050);
     DrawSpotBets(Hand, 1);
     const int y = Bet().y() + game.ChipHeight;
     const ColorRef white = RGB(255, 255, 255);
@@ -118,7 +118,7 @@ TEST_F(SpotBets, TheSeatLabelShowsTheWholeAmount) {
     const QFontMetrics metrics(back->Font());
     ASSERT_GE(right, left);
     EXPECT_GE(right - left + 2, metrics.horizontalAdvance(QStringLiteral("$100,000.50")) - 2);
-    EXPECT_EQ(game.SeatBetTotal, Cents(10000050));
+    EXPECT_EQ(game.SeatBetTotal, AsCents(10000050));
 
     // A shorter amount leaves nothing of the longer one.
     game.MoneyTable[Hand][BetKind::MainBet] = Currency(5);
