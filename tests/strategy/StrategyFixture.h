@@ -7,6 +7,7 @@
 
 #include "platform/Files.h"
 #include "session/Options.h"
+#include "session/SessionFiles.h"
 #include "shared/Codes.h"
 #include "shared/GameState.h"
 #include "shared/records/PlayStrategyRecord.h"
@@ -81,7 +82,11 @@ protected:
         game.CardsDealt = 0;
         game.NextCardSlot = 2;
     }
-    void TearDown() override { game = GameState{}; }
+    // The session files stay open between writes: closed here, so that no test writes into the last one's folder.
+    void TearDown() override {
+        CloseSessionFiles();
+        game = GameState{};
+    }
 
     QString Path(const QString& name) const { return game.DataPath + name; }
 
