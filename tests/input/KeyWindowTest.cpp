@@ -8,6 +8,9 @@
 #include "input/TypedBets.h"
 #include "play/PlayButtons.h"
 #include "round/BettingPhase.h"
+#include "round/DealPhase.h"
+#include "round/KeysAtMoment.h"
+#include "round/Timers.h"
 #include "session/StartUpValues.h"
 #include "tablewindow/TableWindowFixture.h"
 
@@ -223,6 +226,69 @@ TEST_F(KeyWindow, AHeldF4RepeatsTheBetsOnce) {
     EXPECT_FALSE(game.RoundInProgress);
     EXPECT_EQ(game.CardsDealt, 4) << "one round only";
     EXPECT_EQ(UserMoney(), Currency(1015));
+}
+
+// A table whose shoe holds tens only: every hand, the dealer's too, is a push, so no round moves any money.
+class TypedBetAtDeal : public KeyWindow {
+public:
+    static void TensOnly() {
+        for (std::size_t i = 0; i < game.ShoeCards.size(); ++i)
+            game.ShoeCards[i] = static_cast<std::int16_t>(CardCode(10, static_cast<int>(i % 4)));
+        game.CardsDealt = 0;
+        game.ShoeInOrder = true;
+        game.CutCardInShoe = true;
+        game.NewShoeDue = false;
+    }
+    // "+", "5", "0" and Enter on the window's key path.
+    static void TypeFifty() {
+        Key(Qt::Key_Plus, QStringLiteral("+"), Qt::KeypadModifier);
+        Key(Qt::Key_5, QStringLiteral("5"));
+        Key(Qt::Key_0, QStringLiteral("0"));
+        Key(Qt::Key_Enter, QStringLiteral("\r"), Qt::KeypadModifier);
+    }
+};
+
+// Whenever the typed bet arrives around the automatic deal, the money on the rack and the spot is kept, the
+// round is played and the box does not stay open.
+TEST_F(TypedBetAtDeal, ATypedBetAroundTheAutomaticDealKeepsTheMoney) {
+    SetOption(OptKeypadBetting, true);
+    SetOption(OptDealerDoesntWait, true);
+    game.BetInsureWait = 2.0f;
+    game.DealDelay = game.PlayerDelay = game.PayoffDelay = 0.05f;
+    KeysAtMoment keys(clock.Get(), &TypeFifty);
+    using Moment = KeysAtMoment::Moment;
+    int betting = 0, round = 0;
+    for (int moment = -1; moment < 60; ++moment) {
+        SCOPED_TRACE(moment);
+        // A $100 bet left on the spot.
+        for (int h = 18; h < 24; ++h)
+            for (int k = 0; k < BetKindCount; ++k) {
+                game.Bankroll += game.MoneyTable[h][k];
+                game.MoneyTable[h][k] = Currency{};
+            }
+        ASSERT_EQ(game.Bankroll, Currency(1000));
+        game.MoneyTable[18][BetKind::MainBet] = Currency(100);
+        game.Bankroll -= Currency(100);
+        TensOnly();
+        ArmAutoDealTimer();
+        ASSERT_TRUE(clock->IsArmed(&AutoDealTimer()));
+        const int dealsBefore = DealPhaseRunCount();
+        keys.At(moment);
+        clock->FireTimer(&AutoDealTimer());
+        for (int guard = 0; game.RoundInProgress && guard < 10; ++guard) Letter('s');
+        ASSERT_FALSE(game.RoundInProgress);
+        EXPECT_FALSE(W().pnlbet->Visible());
+        EXPECT_EQ(DealPhaseRunCount(), dealsBefore + 1);  // one deal, never one inside another
+        EXPECT_EQ(UserMoney(), Currency(1000));
+        // The user was dealt in with the bet that stood: the typed one when it came before the deal.
+        EXPECT_EQ(game.LastBets[0], keys.TypedAt() == Moment::Betting ? Currency(50) : Currency(100));
+        betting += keys.TypedAt() == Moment::Betting;
+        round += keys.TypedAt() == Moment::Round;
+        keys.Drop();
+    }
+    // The moments reached from the betting on into the round.
+    EXPECT_GT(betting, 0);
+    EXPECT_GT(round, 0);
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 // A tournament on the table window as the player sees it: the table chosen in the first start's list, the panel's
 // buttons clicked as a user clicks them, the counters, the pause overlay and the chips under the seats.
 #include <QApplication>
+#include <QKeyEvent>
 
+#include "KeysAtMoment.h"
 #include "TournamentFixture.h"
 #include "geometry/TableFormats.h"
 #include "geometry/TableWindow.h"
 #include "play/PlayActions.h"
 #include "play/PlayButtons.h"
+#include "round/DealPhase.h"
 #include "round/DealTriggers.h"
 #include "round/TournamentPanel.h"
 
@@ -163,6 +166,73 @@ TEST_F(TournamentScreen, EachSeatsChipsArePrintedUnderItsSpotAndRedrawnWhenTheyC
     game.SeatChips[4] = Currency(600);
     ShowSeatChipTotals(4);
     EXPECT_EQ(w.theback->Surface().Image().copy(changed), before.copy(changed));
+}
+
+// The next hand is dealt from inside the end of the hand before; a bet typed meanwhile ("+", "5", "0", Enter)
+// at any step of that keeps the user's chips: with a shoe of tens every hand is a push, so the rack, the spot
+// and the seat's chips add up to the starting chips after every hand.
+TEST_F(TournamentScreen, ABetTypedWhileTheNextHandIsDealtKeepsTheUsersChips) {
+    game.CurrentTournamentDef = Rounds({{500, 5, 250, 40, 2, 1}});
+    game.CurrentPlayer.RoundsPerShoe = 1000;  // no shuffle: the shoe stays as laid out
+    StartTournament();
+    SetOption(OptKeypadBetting, true);
+    TableForm& w = W();
+    auto key = [&w](int qtKey, const QString& text) {
+        QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(&w, &press);
+        QKeyEvent release(QEvent::KeyRelease, qtKey, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(&w, &release);
+    };
+    KeysAtMoment keys(clock.Get(), [&key] {
+        key(Qt::Key_Plus, QStringLiteral("+"));
+        key(Qt::Key_5, QStringLiteral("5"));
+        key(Qt::Key_0, QStringLiteral("0"));
+        key(Qt::Key_Enter, QStringLiteral("\r"));
+    });
+    auto tens = [] {
+        for (std::size_t i = 0; i < game.ShoeCards.size(); ++i)
+            game.ShoeCards[i] = static_cast<std::int16_t>(i % 4 * 13 + 10);
+        game.CardsDealt = 0;
+        game.ShoeInOrder = true;
+        game.CutCardInShoe = true;
+        game.NewShoeDue = false;
+    };
+    auto userChips = [] {
+        Currency sum = game.Bankroll;
+        for (int h = 24; h < 30; ++h)
+            for (int k = 0; k <= BetKind::BlackjackBonus; ++k) sum += Money(h, k);
+        return sum;
+    };
+    w.cmdGo->Press();
+    ASSERT_EQ(w.cmdGo->Caption(), QStringLiteral("Pause"));
+    ASSERT_FALSE(game.RoundInProgress);
+    tens();
+    Money(24, BetKind::MainBet) = Currency(100);
+    game.Bankroll -= Currency(100);
+    ClickControlStrip();
+    ASSERT_TRUE(game.RoundInProgress);
+    ASSERT_EQ(userChips(), Currency(500));
+    int round = 0;
+    for (int moment = 0; moment < 600; moment += 40) {
+        SCOPED_TRACE(moment);
+        ASSERT_TRUE(game.RoundInProgress && IsPlayButtonEnabled(PlayButton::Stand));
+        tens();
+        keys.At(moment);
+        const int dealsBefore = DealPhaseRunCount();
+        CmdStandClick();
+        keys.Drop();
+        // Dealt once more, the user's chips all there, and the seat's count agrees.
+        EXPECT_EQ(DealPhaseRunCount(), dealsBefore + 1);
+        EXPECT_EQ(userChips(), Currency(500));
+        EXPECT_EQ(game.SeatChips[4], Currency(500));
+        EXPECT_FALSE(w.pnlbet->Visible());
+        round += keys.TypedAt() == KeysAtMoment::Moment::Round;
+        if (!game.RoundInProgress) {  // the typed bet went in while the hand was not yet dealt: deal it now
+            ASSERT_GT(Money(24, BetKind::MainBet), Currency{});
+            ClickControlStrip();
+        }
+    }
+    EXPECT_GT(round, 0);  // the keys came while hands were played and dealt, not only between them
 }
 
 }  // namespace
