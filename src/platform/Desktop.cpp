@@ -1,6 +1,7 @@
 #include "platform/Desktop.h"
 
 #include <QDesktopServices>
+#include <algorithm>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStandardPaths>
@@ -45,7 +46,15 @@ void CenterWindowOnScreen(QWidget* window, int bottomBandPixels) {
     const QSize size = window->frameGeometry().size();
     const int top = area.top() + (area.height() - bottomBandPixels) / 2 - size.height() / 2;
     const int left = area.left() + area.width() / 2 - size.width() / 2;
-    window->move(left, top);
+    window->move(KeepOnScreen(QRect(QPoint(left, top), size), screen->availableGeometry()));
+}
+
+QPoint KeepOnScreen(const QRect& frame, const QRect& available) {
+    if (available.isEmpty()) return frame.topLeft();
+    // A window larger than the area keeps its top-left corner (caption and menus) inside it.
+    const int left = std::max(available.left(), std::min(frame.left(), available.right() + 1 - frame.width()));
+    const int top = std::max(available.top(), std::min(frame.top(), available.bottom() + 1 - frame.height()));
+    return QPoint(left, top);
 }
 
 }  // namespace dmbj

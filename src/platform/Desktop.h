@@ -1,5 +1,7 @@
 #pragma once
 // The desktop around the program: opening addresses in the user's browser or viewer, placing windows.
+#include <QPoint>
+#include <QRect>
 #include <QUrl>
 #include <functional>
 
@@ -18,6 +20,11 @@ void SetUrlOpener(UrlOpener opener);
 
 // Centres a top-level window on its screen, less a band of `bottomBandPixels` at the bottom of the screen. A
 // maximised or full-screen window is left where it is.
+// The window is then kept inside the screen's available area.
 void CenterWindowOnScreen(QWidget* window, int bottomBandPixels);
+
+// The top-left corner for a window of outer rectangle `frame` moved the least so that it lies inside
+// `available`; a window larger than the area is put at the area's top or left edge.
+QPoint KeepOnScreen(const QRect& frame, const QRect& available);
 
 }  // namespace dmbj

@@ -15,6 +15,7 @@
 #include <QScreen>
 
 #include "platform/Controls.h"
+#include "platform/Desktop.h"
 #include "platform/KeyCodes.h"
 #include "platform/Win1252.h"
 
@@ -290,7 +291,10 @@ void Form::PlaceAtFirstShow(const Form* owner) {
             area = s->geometry();
         if (!area.isNull()) {
             const QSize outer = frameGeometry().size();
-            move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
+            const QPoint centred(area.x() + (area.width() - outer.width()) / 2,
+                                 area.y() + (area.height() - outer.height()) / 2);
+            const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+            move(s ? KeepOnScreen(QRect(centred, outer), s->availableGeometry()) : centred);
         }
     }
 }

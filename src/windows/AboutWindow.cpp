@@ -1,5 +1,8 @@
 #include "windows/AboutWindow.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include "geometry/TableWindow.h"
 #include "platform/Clock.h"
 #include "session/SharedUtilities.h"
@@ -106,6 +109,8 @@ FormRef<BackdropForm>& Backdrop() {
 
 void ShowBackdrop() {
     BackdropForm& b = *Backdrop();
+    // The whole screen also where no window manager honours the maximised state.
+    if (const QScreen* s = QGuiApplication::primaryScreen()) b.setGeometry(s->geometry());
     b.SetWindowState(2);
     b.Show();
 }

@@ -160,13 +160,16 @@ e2e_geometry() {
     eval "$(xdotool getwindowgeometry --shell "$1" | sed -n 's/^X=/GX=/p; s/^Y=/GY=/p; s/^WIDTH=/GW=/p; s/^HEIGHT=/GH=/p')"
 }
 
-# e2e_wait_table SECONDS: until the table window is shown (the largest window, the table's width), then sets
-# TX TY, the screen point of the table picture's top-left corner.
+# e2e_wait_table SECONDS: until the table window is shown (the largest window, the table's width, but not the
+# black backdrop, which covers the whole screen), then sets TX TY, the screen point of the table picture's top-left
+# corner.
 e2e_wait_table() {
-    local end=$((SECONDS + $1)) w
+    local end=$((SECONDS + $1)) w screen
+    screen=$(xdotool getdisplaygeometry 2>/dev/null | tr ' ' x)
     while [ $SECONDS -le $end ]; do
         for w in $(e2e_named_windows | cut -d' ' -f1); do
             e2e_geometry "$w" 2>/dev/null || continue
+            [ "${GX:-0},${GY:-0},${GW:-0}x${GH:-0}" != "0,0,$screen" ] || continue
             if [ "${GW:-0}" -eq "$E2E_TABLE_W" ] && [ "${GH:-0}" -ge "$E2E_TABLE_H" ]; then
                 TX=$GX
                 TY=$((GY + GH - E2E_TABLE_H))

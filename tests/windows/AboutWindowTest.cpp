@@ -1,6 +1,9 @@
 // The about window, the black backdrop and the self-closing window.
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include "session/StartUp.h"
 #include "tablewindow/TableWindowFixture.h"
 #include "windows/AboutWindow.h"
@@ -49,6 +52,16 @@ TEST_F(AboutFixture, AClickOnTheBackdropGivesTheTableTheFocus) {
     EXPECT_EQ(Form::ActiveForm(), &W());
     UnloadBackdrop();
     EXPECT_FALSE(Backdrop().IsLoaded());
+}
+
+TEST_F(AboutFixture, TheBackdropCoversTheWholeScreenAlsoInItsNormalState) {
+    // Where no window manager maximises it, the backdrop keeps the size it was given before it was shown.
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    ShowBackdrop();
+    BackdropForm& black = *Backdrop();
+    EXPECT_EQ(black.WindowState(), 2);
+    EXPECT_EQ(black.normalGeometry(), screen);
+    EXPECT_TRUE(black.frameGeometry().contains(QGuiApplication::primaryScreen()->availableGeometry()));
 }
 
 TEST_F(AboutFixture, TheSelfClosingWindowClosesWhenActivated) {
