@@ -82,6 +82,10 @@ void ApplyNewUserDefaults() {
     SetTableSizeValues();
     game.Bankroll = r.StartMoney;
     r.SessionStartMoney = static_cast<std::int32_t>(r.StartMoney.ToInteger());
+    // No bet and no bankroll seen yet: the two session minimums start at their "none yet" value, so that the
+    // first rounds lower them (from 0 nothing could).
+    r.SessionMinBet = Currency(99999999);
+    r.SessionMinBankroll = Currency(99999999);
     r.Block530.fill(0);
 
     for (int opt : {OptSoundOn, OptShowChipCount, OptGestureSound, OptTossBlackjacks, OptFlag170, OptAnimateChips,

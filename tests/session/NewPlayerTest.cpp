@@ -77,6 +77,8 @@ GoldenRecord NewPlayerBytes(int tableSize) {
     for (int i : {0, 3, 5, 6, 7, 11, 12, 17, 60, 63, 65, 66, 67, 71, 72, 77, 110}) g.I16(4740 + 2 * i, -1);
     for (int i : {0, 1, 3, 5, 7}) g.I16(5924 + 2 * i, -1);
     g.Fill(5980, 50, ' ');
+    g.I64(2870, 99999999LL * 10000);  // SessionMinBet: none yet
+    g.I64(2886, 99999999LL * 10000);  // SessionMinBankroll: none yet
     return g;
 }
 
