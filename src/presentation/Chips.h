@@ -4,6 +4,7 @@
 // pointer carries. Everything draws into the back buffer and reaches the screen through the rectangle services of
 // presentation/BackBuffer.h; with no table attached only the bookkeeping runs.
 #include <QString>
+#include <utility>
 #include <cstdint>
 
 #include "platform/Currency.h"
@@ -50,5 +51,10 @@ void TrackChipDrag(int button, int shift, float x, float y);
 
 // Sends the chips carried by the pointer back to the rack: the bankroll grows by the lifted amount.
 void ReturnCarriedChipsToRack();
+
+// Prints a seat label's text (`field`, `textWidth` pixels of it shown) at (textX, y) below a label box starting at x:
+// clears the box, the text and whatever the seat's last label covered (`last`, which becomes what this one covers),
+// writes in the label colour and shows the area on the screen.
+void PaintSeatLabelText(int x, int textX, int y, const QString& field, double textWidth, std::pair<int, int>& last);
 
 }  // namespace dmbj

@@ -65,22 +65,8 @@ void DrawSeatLabel(int s) {
         x = game.RackX;
         y = game.RackY - 28;
     }
-    const int textX = Round(x - back->TextWidth(text) / 2 + 1.1 * cw);
-    const int textRight = textX + static_cast<int>(std::ceil(back->TextWidth(text)));
-    int left = std::min(x, textX), right = std::max(x + Round(2.2 * cw), textRight);
-    auto& last = labelExtent[At(s)];
-    if (last.second > last.first) {
-        left = std::min(left, last.first);
-        right = std::max(right, last.second);
-    }
-    last = {std::min(x, textX), std::max(x + Round(2.2 * cw), textRight)};
-    const int height = Round(0.68 * ch);
-    RestoreBackgroundClipped(dc, left, y, right - left, height);
-    const auto colour = static_cast<ColorRef>(GetOption(OptLifelike) ? static_cast<std::int32_t>(game.CircleColor)
-                                                                      : game.CurrentPlayer.ChipTextColor);
-    if (back->ForeColor() != colour) back->SetForeColor(colour);
-    TextOutA(dc, textX, y, field, static_cast<int>(field.size()));
-    CopyRectToScreen(left, y, right - left, height);
+    const double textWidth = back->TextWidth(text);
+    PaintSeatLabelText(x, Round(x - textWidth / 2 + 1.1 * cw), y, field, textWidth, labelExtent[At(s)]);
 }
 
 // Draws the chips of an amount as a stack with its bottom chip at (x, y); returns the y above the top chip. The
@@ -314,6 +300,28 @@ void DrawSpotBets(int spot, int mode) {
     }
     for (int h = first; h <= last; ++h)
         if ((spot == h || spot == -1) && static_cast<int>(game.HandOwner[At(h)]) > 0) DrawHandBets(h, mode);
+}
+
+void PaintSeatLabelText(int x, int textX, int y, const QString& field, double textWidth, std::pair<int, int>& last) {
+    PictureSurface* back = TableTargets().BackSurface;
+    const GdiHandle dc = TableTargets().Back;
+    if (back == nullptr || dc == 0) return;
+    const int cw = game.ChipWidth, ch = game.ChipHeight;
+    const int textRight = textX + static_cast<int>(std::ceil(textWidth));
+    int left = std::min(x, textX), right = std::max(x + Round(2.2 * cw), textRight);
+    const std::pair<int, int> now{left, right};
+    if (last.second > last.first) {
+        left = std::min(left, last.first);
+        right = std::max(right, last.second);
+    }
+    last = now;
+    const int height = Round(0.68 * ch);
+    RestoreBackgroundClipped(dc, left, y, right - left, height);
+    const auto colour = static_cast<ColorRef>(GetOption(OptLifelike) ? static_cast<std::int32_t>(game.CircleColor)
+                                                                      : game.CurrentPlayer.ChipTextColor);
+    if (back->ForeColor() != colour) back->SetForeColor(colour);
+    TextOutA(dc, textX, y, field, static_cast<int>(field.size()));
+    CopyRectToScreen(left, y, right - left, height);
 }
 
 }  // namespace dmbj

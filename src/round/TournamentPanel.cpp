@@ -8,6 +8,7 @@
 #include "geometry/TableWindow.h"
 #include "platform/PictureSurface.h"
 #include "presentation/BackBuffer.h"
+#include "presentation/Chips.h"
 #include "presentation/StatusLine.h"
 #include "round/RoundCommon.h"
 #include "round/Tournament.h"
@@ -136,8 +137,7 @@ void ShowTournamentPanel() {
 void DrawSeatChipLabel(int seat) {
     if (seat < 1 || seat > 6) return;
     PictureSurface* back = TableTargets().BackSurface;
-    const GdiHandle dc = TableTargets().Back;
-    if (back == nullptr || dc == 0) return;
+    if (back == nullptr) return;
     const auto s = static_cast<std::size_t>(seat);
     const QPoint place = game.BetPlace[s * 6];
     const int cw = game.ChipWidth, ch = game.ChipHeight;
@@ -146,23 +146,7 @@ void DrawSeatChipLabel(int seat) {
     const int y = Round(place.y() + ch + 20.0 * game.TableScaleNum / std::max(1, game.TableScaleDen));
     const QString field = game.SeatChipLabel[s];
     const double textWidth = back->TextWidth(field.trimmed());
-    const int textX = Round(x - textWidth / 2 + cw * 1.1);
-    // The area cleared covers the label's box, the text and whatever the seat's last label covered.
-    int left = std::min(x, textX), right = std::max(x + Round(cw * 2.2), textX + static_cast<int>(std::ceil(textWidth)));
-    auto& last = LabelExtents()[s];
-    const std::pair<int, int> now{left, right};
-    if (last.second > last.first) {
-        left = std::min(left, last.first);
-        right = std::max(right, last.second);
-    }
-    last = now;
-    const int height = Round(ch * 0.68);
-    RestoreBackgroundClipped(dc, left, y, right - left, height);
-    const auto colour = static_cast<ColorRef>(GetOption(OptLifelike) ? static_cast<std::int32_t>(game.CircleColor)
-                                                                      : game.CurrentPlayer.ChipTextColor);
-    if (back->ForeColor() != colour) back->SetForeColor(colour);
-    TextOutA(dc, textX, y, field, static_cast<int>(field.size()));
-    CopyRectToScreen(left, y, right - left, height);
+    PaintSeatLabelText(x, Round(x - textWidth / 2 + cw * 1.1), y, field, textWidth, LabelExtents()[s]);
 }
 
 }  // namespace dmbj
