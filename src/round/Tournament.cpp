@@ -99,6 +99,25 @@ void EndOfTournament(const QString& status) {
 
 // Sets up the next round ("Start": the first round of a new tournament; "Next": the round after this one) and
 // starts its betting.
+// The round and hand counters, the seats' chips and the rack, as the round stands.
+void ShowRoundCounters() {
+    const auto& p = game.CurrentPlayer;
+    game.RoundCounterText = OfText(p.TournamentRound, p.TournamentRounds);
+    game.TournamentProgressText = OfText(p.RoundProgress, p.RoundLength);
+    ShowSeatChipTotals(0);
+    game.RackChipsShown.fill(-1);
+    UpdateChipRack(-1, 0);
+}
+
+// A fresh shoe and the call for bets, with the seats and the round to be set up at the next deal.
+void NewShoeForTheBets() {
+    game.CardsDealt = 10000;
+    ShuffleShoe();
+    ShowStatusMessage(QStringLiteral(" Place your bets "), state::ColorWhite);
+    game.ReseatPlayersPending = true;
+    game.NewRoundPending = true;
+}
+
 void SetUpRound() {
     auto& p = game.CurrentPlayer;
     const bool start = GoReads("Start");
@@ -167,18 +186,10 @@ void SetUpRound() {
     if (!timed) p.RoundProgress = 1;
     game.RoundMilliseconds = 0;
 
-    game.RoundCounterText = OfText(p.TournamentRound, p.TournamentRounds);
-    game.TournamentProgressText = OfText(p.RoundProgress, p.RoundLength);
-    ShowSeatChipTotals(0);
-    game.RackChipsShown.fill(-1);
-    UpdateChipRack(-1, 0);
+    ShowRoundCounters();
     SavePlayerRecord();
 
-    game.CardsDealt = 10000;
-    ShuffleShoe();
-    ShowStatusMessage(QStringLiteral(" Place your bets "), state::ColorWhite);
-    game.ReseatPlayersPending = true;
-    game.NewRoundPending = true;
+    NewShoeForTheBets();
     SaveTournamentHandRecord();
     ArmAutoDealTimer();
     if (timed) StartMinuteTimer();
@@ -211,16 +222,8 @@ void ResumeUnfinishedRound() {
     game.FirstDealSpot = 0;
     game.FirstBetSpot = 0;
     game.BetPausedAtHuman = 0;
-    game.RoundCounterText = OfText(p.TournamentRound, p.TournamentRounds);
-    game.TournamentProgressText = OfText(p.RoundProgress, p.RoundLength);
-    ShowSeatChipTotals(0);
-    game.RackChipsShown.fill(-1);
-    UpdateChipRack(-1, 0);
-    game.CardsDealt = 10000;
-    ShuffleShoe();
-    ShowStatusMessage(QStringLiteral(" Place your bets "), state::ColorWhite);
-    game.ReseatPlayersPending = true;
-    game.NewRoundPending = true;
+    ShowRoundCounters();
+    NewShoeForTheBets();
     ArmAutoDealTimer();
     if (p.PlayMode == static_cast<int>(GameMode::TimedTournament)) StartMinuteTimer();
     game.ContinueDepth = 0;
