@@ -2,13 +2,13 @@
 // the six graphics slots made, the holders cut and every measure computed. Once over large synthetic bitmaps
 // written into a temporary folder, once over the card-set pictures the build ships.
 #include <benchmark/benchmark.h>
-#include "platform/Paths.h"
 
 #include <QImage>
 #include <QTemporaryDir>
 
 #include "geometry/CardImages.h"
 #include "pending/Pending.h"
+#include "platform/Paths.h"
 #include "session/Options.h"
 #include "shared/GameState.h"
 

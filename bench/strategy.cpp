@@ -1,11 +1,11 @@
 // The correct-play engine and card counting: nanoseconds per decision and per counted card.
 #include <benchmark/benchmark.h>
-#include "platform/Paths.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include "platform/Files.h"
+#include "platform/Paths.h"
 #include "session/Options.h"
 #include "shared/GameState.h"
 #include "strategy/CorrectPlay.h"

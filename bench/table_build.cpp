@@ -1,11 +1,11 @@
 // The table build at 1600 x 1200: whole builds per second for each dealer side and for the Lifelike and
 // Multi-Action tables, and each named step timed alone on a table already built.
 #include <benchmark/benchmark.h>
-#include "platform/Paths.h"
 
 #include "builder/TableBuilder.h"
 #include "geometry/TableFormats.h"
 #include "geometry/TablePictures.h"
+#include "platform/Paths.h"
 #include "platform/PictureSurface.h"
 #include "platform/Clock.h"
 #include "session/Options.h"

@@ -2,7 +2,6 @@
 // A table built without a window: the player's options all off, chips of the 640 x 480 design size, a screen of
 // 15 twips per pixel, the instant clock and dialogs that fail the test unless scripted.
 #include <gtest/gtest.h>
-#include "platform/Paths.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +12,7 @@
 
 #include "builder/TableBuilder.h"
 #include "geometry/TablePictures.h"
+#include "platform/Paths.h"
 #include "platform/Picture.h"
 #include "platform/PictureSurface.h"
 #include "geometry/TableFormats.h"
@@ -22,30 +22,20 @@
 #include "shared/GameState.h"
 #include "shared/Options.h"
 #include "support/Seams.h"
+#include "support/TableSetup.h"
 
 namespace dmbj::test {
 
 class BuilderTest : public ::testing::Test {
 public:
     void SetUp() override {
-        game = GameState{};
+        ResetForTableWindow();
         StopTableTimers();
         SeedRandom(20261214);
         auto& p = game.CurrentPlayer;
-        p.OptionFlagsLow.fill('N');
-        p.OptionFlagsHigh.fill('N');
-        p.PlayMode = static_cast<std::int16_t>(GameMode::Normal);
-        p.Decks = 6;
-        p.Penetration = 75;
         p.ComputerPlayers = 3;
         p.FeltColor = 0x008000;
         p.CardAreaColor = 0x0000FF;
-        game.DecksInPlay = 6;
-        game.ChipWidth = 33;
-        game.ChipHeight = 25;
-        game.ChipStep = 3;
-        game.TwipsPerPixel = 15;
-        game.ScreenScale = Currency::FromDouble(1.25);
         game.DataPath = game.AppFolder = TablePictureFolder();
     }
 

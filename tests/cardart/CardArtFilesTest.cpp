@@ -2,7 +2,6 @@
 // picture loader, has the extent its measures call for, and holds its pieces exactly where the drawers cut them.
 // The measures below are those the card-image builder works out for each table (written out here, not computed).
 #include <gtest/gtest.h>
-#include "platform/Paths.h"
 
 #include <QColor>
 #include <QDir>
@@ -11,6 +10,7 @@
 #include <cctype>
 #include <map>
 
+#include "platform/Paths.h"
 #include "platform/Picture.h"
 
 using namespace dmbj;

@@ -2,11 +2,11 @@
 // table size loads, the masks let the picture show inside and the felt outside, and the classic tray picture of
 // every size loads and holds the tray below its stack art.
 #include <QDir>
-#include "platform/Paths.h"
 #include <QFile>
 
 #include "ArtFixture.h"
 #include "geometry/DiscardTray.h"
+#include "platform/Paths.h"
 
 namespace dmbj::test {
 namespace {

@@ -1,6 +1,5 @@
 // Every tool of every band of the table window's toolbar, clicked on the real window, reaches its command.
 #include <gtest/gtest.h>
-#include "platform/Paths.h"
 
 #include <QAction>
 #include <QUrl>
@@ -11,6 +10,7 @@
 #include "input/ToolDispatch.h"
 #include "platform/Form.h"
 #include "platform/Help.h"
+#include "platform/Paths.h"
 #include "platform/Printer.h"
 #include "presentation/StatusLine.h"
 #include <QTextBrowser>

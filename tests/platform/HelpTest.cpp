@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include "platform/Paths.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -14,6 +13,7 @@
 #include <set>
 
 #include "platform/Help.h"
+#include "platform/Paths.h"
 #include "support/Seams.h"
 
 namespace dmbj {

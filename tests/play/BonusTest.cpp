@@ -1,7 +1,7 @@
 #include <QFile>
-#include "platform/Paths.h"
 
 #include "PlayFixture.h"
+#include "platform/Paths.h"
 #include "play/Settlement.h"
 #include "platform/RecordCodec.h"
 

@@ -2,11 +2,11 @@
 // A tournament table with no window: seat 4 is the user, seats 1, 2, 3, 5 and 6 computer players; the data
 // folder is a fresh temporary folder with the history open.
 #include <QDir>
-#include "platform/Paths.h"
 #include <QFile>
 #include <QTemporaryDir>
 
 #include "RoundFixture.h"
+#include "platform/Paths.h"
 #include "round/Tournament.h"
 #include "round/TournamentFiles.h"
 #include "session/SessionFiles.h"

@@ -1,8 +1,8 @@
 #include <QApplication>
-#include "platform/Paths.h"
 #include <QKeyEvent>
 
 #include "SessionFixture.h"
+#include "platform/Paths.h"
 #include "presentation/StatusLine.h"
 #include "session/SessionStart.h"
 #include "session/SetupWindow.h"

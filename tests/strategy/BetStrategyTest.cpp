@@ -1,8 +1,8 @@
 // Loading betting strategies into the betting engine.
 #include <QFile>
-#include "platform/Paths.h"
 
 #include "StrategyFixture.h"
+#include "platform/Paths.h"
 #include "shared/records/BetStrategyRecord.h"
 #include "strategy/BetStrategy.h"
 

@@ -1,8 +1,8 @@
 // Byte layouts of the strategy, betting-strategy, error-table, over/under and play-mask records.
 #include <QFile>
-#include "platform/Paths.h"
 
 #include "StrategyFixture.h"
+#include "platform/Paths.h"
 #include "shared/records/BetStrategyRecord.h"
 #include "shared/records/ErrorTablesRecord.h"
 #include "shared/records/OverUnderRecord.h"

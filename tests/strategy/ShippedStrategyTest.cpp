@@ -1,11 +1,11 @@
 // The shipped playing strategy 5 against the published basic strategy for four to eight decks, dealer stands
 // on soft 17, double after split, and the Hi-Lo index plays around their indices.
 #include <QFile>
-#include "platform/Paths.h"
 #include <string>
 #include <vector>
 
 #include "StrategyFixture.h"
+#include "platform/Paths.h"
 #include "strategy/CorrectPlay.h"
 #include "strategy/StrategyFile.h"
 

@@ -3,11 +3,11 @@
 // the window's measures, with the shipped pictures linked into a folder of the program's own (the window's load
 // writes the player's files into its data folder, which must never be the build's shipped files).
 #include <QDir>
-#include "platform/Paths.h"
 #include <QFile>
 #include <QTemporaryDir>
 
 #include "platform/Currency.h"
+#include "platform/Paths.h"
 #include "session/Options.h"
 #include "shared/GameState.h"
 

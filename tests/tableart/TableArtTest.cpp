@@ -2,7 +2,6 @@
 // picture loader: their sizes against the places the table draws them, the registration of every mask with its
 // picture, the fill levels and the picture-adjustment file.
 #include <gtest/gtest.h>
-#include "platform/Paths.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +11,7 @@
 #include <cmath>
 #include <optional>
 
+#include "platform/Paths.h"
 #include "platform/Picture.h"
 
 using namespace dmbj;
