@@ -13,6 +13,7 @@
 #include "input/TypedBets.h"
 #include "input/WindowCommands.h"
 #include "pending/Pending.h"
+#include "presentation/ErrorPanels.h"
 #include "presentation/PlayTools.h"
 #include "presentation/TableControls.h"
 #include "presentation/TableLifecycle.h"
@@ -330,14 +331,13 @@ void TableForm::Form_Load() {
     for (Command3D* b : {cmdstand, cmdhit, cmdSplit, cmddouble}) b->SetVisible(playButtons);
     cmderror->SetVisible(GetOption(OptDealerErrorsOn));
     cmderror->SetEnabled(false);
+    // The error panels show with the play check or the percentage on (the bet panel only on the table that has
+    // one), in their normal back colour.
     if (GetOption(OptWarningOnStrategyError) || GetOption(OptShowPercentCorrect)) {
-        for (Panel3D* p : {pnlerr, PnlErrB}) {
-            p->SetVisible(true);
-            p->SetBackColor(static_cast<ColorRef>(game.ErrorBoxBackColor));
-        }
-        if (game.CurrentDealerSide != DealerSide::Top || GetOption(OptHeadsUp) || !GetOption(OptLifelike))
-            PnlErrB->SetVisible(false);
+        game.ErrorPanel.Visible = game.BetPanel.Visible = true;
+        game.ErrorPanel.BackColor = game.BetPanel.BackColor = game.ErrorBoxBackColor;
     }
+    ShowErrorPanels();
     PaintSuspended = false;
     Form_Paint();
 }

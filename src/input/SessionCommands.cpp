@@ -5,6 +5,7 @@
 #include "windows/PauseBanner.h"
 #include "platform/Dialogs.h"
 #include "presentation/CardDrawing.h"
+#include "presentation/ErrorPanels.h"
 #include "presentation/Chips.h"
 #include "presentation/StatusLine.h"
 #include "round/BettingPhase.h"
@@ -95,6 +96,7 @@ void StartNewSession() {
     game.BetErrorCount = 0;
     game.ErrorPanel.Caption = QStringLiteral("100%");
     game.BetPanel.Caption = QStringLiteral("100%");
+    ShowErrorPanels();
     SaveDecisionCounters();
 
     ShuffleShoe();

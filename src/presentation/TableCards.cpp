@@ -9,6 +9,7 @@
 #include "geometry/TablePictures.h"
 #include "presentation/BackBuffer.h"
 #include "presentation/CardDrawing.h"
+#include "presentation/ErrorPanels.h"
 #include "presentation/Chips.h"
 #include "presentation/HandRemoval.h"
 #include "round/RoundCommon.h"
@@ -187,7 +188,7 @@ void TurnUpHandCards(int first, const QString& how) {
 
 void RevealDealerHoleCard() {
     game.ErrorText.clear();
-    game.ErrorPanel.DetailsVisible = false;
+    HideErrorDetails();
     if (GetOption(OptNoHoleCard) || GetOption(OptDealerCardsBothUp)) return;
     if (game.CardValues[1] == 0) return;
     if (GetOption(OptSimpleDealerCards)) {

@@ -1,5 +1,6 @@
 // The camouflage count and the judgement of the user's bet against the betting strategy.
 #include "presentation/Chips.h"
+#include "presentation/ErrorPanels.h"
 #include "round/DealPhase.h"
 #include "round/RoundCommon.h"
 #include "shared/Accuracy.h"
@@ -92,8 +93,9 @@ bool JudgeBetDecision(bool right, DecisionKind kind, const Recommendation& rec) 
     if (game.BetDecisionCount > 0) {
         game.PercentBetsCorrectShown = PercentCorrect(game.BetDecisionCount, game.BetErrorCount);
         game.BetPanel.Caption = QString::number(game.PercentBetsCorrectShown) + QLatin1Char('%');
+        ShowErrorPanels();
     }
-    bool onBetPanel = GetOption(OptLifelike) && game.CurrentDealerSide == DealerSide::Top && !GetOption(OptHeadsUp);
+    const bool onBetPanel = TableHasBetPanel();
     QString& caption = onBetPanel ? game.BetPanel.Caption : game.ErrorPanel.Caption;
     int& back = onBetPanel ? game.BetPanel.BackColor : game.ErrorPanel.BackColor;
     int& fore = onBetPanel ? game.BetPanel.ForeColor : game.ErrorPanel.ForeColor;
@@ -105,6 +107,7 @@ bool JudgeBetDecision(bool right, DecisionKind kind, const Recommendation& rec) 
     fore = static_cast<int>(state::ColorBlack);
     visible = true;
     if (!onBetPanel) game.ErrorPanel.DetailsVisible = true;
+    ShowErrorPanels();
     game.InputBusy = true;
     WaitSeconds(2.0f);
     if (GetOption(OptShowPercentCorrect)) {
@@ -116,6 +119,7 @@ bool JudgeBetDecision(bool right, DecisionKind kind, const Recommendation& rec) 
         game.BetPanel.BackColor = game.ErrorPanel.BackColor = game.ErrorBoxBackColor;
         game.BetPanel.ForeColor = game.ErrorPanel.ForeColor = game.ErrorBoxForeColor;
     }
+    ShowErrorPanels();
     game.InputBusy = false;
     if (GetOption(OptStopDealOnBetError)) {
         DrawSpotBets(-1, 0);

@@ -1,4 +1,5 @@
 // Judgement of the Over/Under 13 side bets against the over/under count.
+#include "presentation/ErrorPanels.h"
 #include "presentation/StatusLine.h"
 #include "round/DealPhase.h"
 #include "round/Pace.h"
@@ -58,12 +59,14 @@ void JudgeOverUnder() {
         game.ErrorPanel.ForeColor = state::ColorBlack;
         game.InputBusy = true;
         game.ErrorPanel.Visible = true;
+        ShowErrorPanels();
         WaitSeconds(1.0f);
         if (!showPercent) {
             game.ErrorPanel.Caption.clear();
             game.ErrorPanel.BackColor = game.ErrorBoxBackColor;
             game.BetPanel.Caption.clear();
             game.BetPanel.BackColor = game.ErrorBoxBackColor;
+            ShowErrorPanels();
         }
         game.InputBusy = false;
         CountUp(game.PlayErrorCount);
@@ -77,6 +80,7 @@ void JudgeOverUnder() {
             game.PercentCorrectShown = PercentCorrect(game.PlayDecisionCount, game.PlayErrorCount);
             game.ErrorPanel.Caption = QString::number(game.PercentCorrectShown) + QLatin1Char('%');
         }
+        ShowErrorPanels();
     }
 }
 

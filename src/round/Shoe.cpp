@@ -6,6 +6,7 @@
 #include "presentation/BackBuffer.h"
 #include "presentation/CardDrawing.h"
 #include "presentation/DepthPictures.h"
+#include "presentation/ErrorPanels.h"
 #include "presentation/Sound.h"
 #include "presentation/StatusLine.h"
 #include "round/RoundCommon.h"
@@ -102,7 +103,7 @@ bool DealCardToSlot(int slot, int face, float delay) {
     game.AnimStepFactor = (game.CurrentPlayer.TableSize == 0 || game.CurrentPlayer.TableSize == 1) ? 3 : 2;
     PresetCountSegment();
     game.ErrorText.clear();
-    game.ErrorPanel.DetailsVisible = false;
+    HideErrorDetails();
     if (game.CurrentPlayer.RoundsPerShoe > 0 && game.RoundsSinceShuffle >= game.CurrentPlayer.RoundsPerShoe) ShuffleShoe();
     CutCardCheck();
 
@@ -186,7 +187,7 @@ void ShuffleShoe() {
         penetration = static_cast<int>(RoundHalfEven(penetration + 20.0 * Rnd() - 10.0));
     game.Penetration = std::clamp(penetration, 25, 100);
     game.ErrorText.clear();
-    game.ErrorPanel.DetailsVisible = false;
+    HideErrorDetails();
 
     game.ShuffleDepth += 1;
     game.FirstRoundOfShoe = true;

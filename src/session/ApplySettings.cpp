@@ -17,6 +17,7 @@
 #include "platform/Pointer.h"
 #include "presentation/CardDrawing.h"
 #include "presentation/Chips.h"
+#include "presentation/ErrorPanels.h"
 #include "presentation/LimitSign.h"
 #include "presentation/StatusLine.h"
 #include "round/BettingPhase.h"
@@ -102,6 +103,7 @@ void ShowPlayAndFoulButtons() {
 }
 
 void HideErrorPanels() {
+    game.ErrorPanel.Visible = game.ErrorPanel.DetailsVisible = game.BetPanel.Visible = false;
     TableForm* w = Table();
     if (!w) return;
     for (Panel3D* p : {w->pnlerr, w->cmdq, w->PnlErrB}) {
@@ -178,9 +180,10 @@ void ApplySettings(int code) {
         ShowSettingsWindow();
         if (w) {
             if (GetOption(OptWarningOnStrategyError) || GetOption(OptShowPercentCorrect)) {
-                w->pnlerr->SetVisible(true);
-                w->cmdq->SetVisible(true);
-                w->pnlerr->SetBackColor(static_cast<ColorRef>(game.ErrorBoxBackColor));
+                game.ErrorPanel.Visible = true;
+                game.ErrorPanel.DetailsVisible = true;
+                game.ErrorPanel.BackColor = game.ErrorBoxBackColor;
+                ShowErrorPanels();
             }
             MaximizeTableOnSmallScreen();
             if (w->WindowState() != 0 && !GetOption(OptHideTaskBar)) w->SetWindowState(0);

@@ -3,6 +3,7 @@
 #include <QDateTime>
 
 #include "presentation/Chips.h"
+#include "presentation/ErrorPanels.h"
 #include "presentation/StatusLine.h"
 #include "round/BettingPhase.h"
 #include "round/Shoe.h"
@@ -87,6 +88,7 @@ void NewLog2() {
     r.DecisionCounts.fill(0);
     game.ErrorPanel.Caption = QStringLiteral("100%");
     game.BetPanel.Caption = QStringLiteral("100%");
+    ShowErrorPanels();
     SaveDecisionCounters();
 
     game.SessionStartBankroll = static_cast<std::int32_t>(game.Bankroll.ToInteger());

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "geometry/TableWindow.h"
 #include "platform/Dialogs.h"
 #include "platform/Gdi.h"
 #include "platform/Help.h"
+#include "presentation/ErrorPanels.h"
 #include "session/ColorScheme.h"
 #include "session/Options.h"
 #include "session/PlayerFile.h"
@@ -710,10 +710,7 @@ bool TablesWindow::ResetClick() {
     game.CurrentPlayer.DecisionCounts.fill(0);
     game.ErrorPanel.Caption = QStringLiteral("100%");
     game.BetPanel.Caption = QStringLiteral("100%");
-    if (TableForm* table = TableWindow().Peek()) {
-        table->pnlerr->SetCaption(QStringLiteral("100%"));
-        table->PnlErrB->SetCaption(QStringLiteral("100%"));
-    }
+    ShowErrorPanels();
     SaveDecisionCounters();
     if (!SavePlayerErrorTables())
         ReportWriteFailure(QStringLiteral("The error tables"), ErrorTablesLastError().isEmpty()

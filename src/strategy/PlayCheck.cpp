@@ -3,6 +3,7 @@
 #include <QString>
 #include <limits>
 
+#include "presentation/ErrorPanels.h"
 #include "presentation/Sound.h"
 #include "presentation/StatusLine.h"
 #include "session/PlayerFile.h"
@@ -24,23 +25,6 @@ namespace {
 
 constexpr int Red = 255, Yellow = 65535, Black = 0;
 constexpr std::int16_t ErrorCellLimit = 32000;
-
-const char* const CorrectionTip =
-    "If you set the ALLOW PLAY CORRECTION option on the OPTIONS - SETTINGS screen, DEALER ACTIONS folder, then you "
-    "can click on the error box after making an error to get additional info.";
-
-struct Hooks {
-    std::function<void()> repaint;
-    std::function<void()> focusDealStrip;
-};
-Hooks& PanelHooks() {
-    static Hooks h;
-    return h;
-}
-
-void Repaint() {
-    if (PanelHooks().repaint) PanelHooks().repaint();
-}
 
 bool ButtonEnabled(PlayButton b) { return game.PlayButtonEnabled[static_cast<std::size_t>(b)]; }
 
@@ -87,15 +71,11 @@ void ShowPercentCorrect() {
     if (game.PlayDecisionCount >= 1) {
         game.PercentCorrectShown = PercentCorrect(game.PlayDecisionCount, game.PlayErrorCount);
         panel.Caption = QString::number(game.PercentCorrectShown) + QStringLiteral("%");
-        Repaint();
     }
+    ShowErrorPanels();
 }
 
 }  // namespace
-
-void SetErrorPanelHooks(std::function<void()> repaint, std::function<void()> focusDealStrip) {
-    PanelHooks() = Hooks{std::move(repaint), std::move(focusDealStrip)};
-}
 
 void CheckPlayDecision(int action, int mode) {
     game.CorrectionPending = false;
@@ -179,7 +159,7 @@ void CheckPlayDecision(int action, int mode) {
 
     auto& panel = game.ErrorPanel;
     game.ErrorText.clear();
-    panel.DetailsVisible = false;
+    HideErrorDetails();
 
     if (p0 == 0 && GetOption(OptSurrenderAfterDouble) && !ButtonEnabled(PlayButton::Hit))
         p0 = action;
@@ -234,26 +214,23 @@ void CheckPlayDecision(int action, int mode) {
                 game.ErrorText.clear();
                 panel.DetailsVisible = false;
             } else {
+                // No tip about play correction comes with the error: no settings page offers that option, and
+                // a message here would stand in front of the panel the player is to read.
                 panel.BackColor = closeCallPlay ? Yellow : Red;
                 panel.ForeColor = Black;
-                if (game.CurrentPlayer.CorrectionTipShown != 'Y' && !correctionAllowed) {
-                    game.CurrentPlayer.CorrectionTipShown = 'Y';
-                    SavePlayerRecord();
-                    ShowMessageWindow(QString::fromLatin1(CorrectionTip));
-                }
             }
 
             game.InputBusy = true;
             panel.Visible = true;
             if (correctionAllowed) panel.DetailsVisible = true;
-            Repaint();
+            ShowErrorPanels();
             game.ErrorPauseBusy = true;
             WaitSeconds(2.0f);
             game.ErrorPauseBusy = false;
             if (!percent) {
                 panel.Caption.clear();
                 panel.BackColor = game.ErrorBoxBackColor;
-                Repaint();
+                ShowErrorPanels();
             }
             game.InputBusy = false;
         }
@@ -271,10 +248,9 @@ void GatePlayCorrection(int action) {
 }
 
 void ErrorDetailsClick() {
-    if (!GetOption(OptAllowPlayCorrection)) {
-        ShowMessageWindow(QString::fromLatin1(CorrectionTip));
-    } else if (!game.ErrorText.isEmpty()) {
-        if (PanelHooks().focusDealStrip) PanelHooks().focusDealStrip();
+    // With an error on show the keyboard goes back to the table, whose error panel holds the correct play.
+    if (!game.ErrorText.isEmpty()) {
+        FocusDealStripAfterError();
     } else {
         ShowMessageWindow(QStringLiteral("There was no Error"));
     }

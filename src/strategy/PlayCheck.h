@@ -1,7 +1,6 @@
 #pragma once
 // The check of each play of the user against the correct-play engine, with its counters, the error panel
 // and the play-correction gate.
-#include <functional>
 
 namespace dmbj {
 
@@ -15,9 +14,5 @@ void GatePlayCorrection(int action);
 
 // The details button beside the error panel (also the error-explanation key).
 void ErrorDetailsClick();
-
-// The table window attaches here: `repaint` redraws the error panel and its button from ErrorPanel at once,
-// `focusDealStrip` gives the keyboard focus to the deal strip. Either may be empty.
-void SetErrorPanelHooks(std::function<void()> repaint, std::function<void()> focusDealStrip);
 
 }  // namespace dmbj

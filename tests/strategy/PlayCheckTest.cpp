@@ -36,19 +36,12 @@ protected:
         game.CardValues[0] = 4;
         game.CurrentPlayerNumber = 2;
         ASSERT_TRUE(OpenErrorTablesFile());
-        // What the panel shows during the two-second pause.
-        SetErrorPanelHooks(
-            [this] {
-                if (game.InputBusy && !game.ErrorPanel.Caption.isEmpty()) shown_ = game.ErrorPanel;
-            },
-            {});
         Hand(10, 2);
         // Running count 4: the true count is 1 at 108 cards left, 2 from 104 down.
         game.RunningCount = 4.0f;
         At(312 - 108);
     }
     void TearDown() override {
-        SetErrorPanelHooks({}, {});
         CloseErrorTablesFile();
         StrategyTest::TearDown();
     }
@@ -68,6 +61,13 @@ protected:
             ErrorTablesRecord::CellIndex(row, column, static_cast<int>(kind)))];
     }
     static int Decisions(DecisionKind k, int column) { return game.DecisionCounts[static_cast<std::size_t>(k)][column]; }
+    // Checks the action and keeps what the panel showed one second into its two-second pause.
+    void CheckAndWatch(int action, int mode) {
+        clock_->After(1.0, [this] {
+            if (game.InputBusy) shown_ = game.ErrorPanel;
+        });
+        CheckPlayDecision(action, mode);
+    }
     state::ErrorPanelState shown_;
 
     ErrorTablesRecord StoredTables() const {
@@ -89,7 +89,7 @@ TEST_F(PlayCheck, RightPlayIsCountedAndShowsNothing) {
 }
 
 TEST_F(PlayCheck, RealErrorIsShownCountedAndWrittenToTheErrorTables) {
-    CheckPlayDecision(Stand, -1);
+    CheckAndWatch(Stand, -1);
     EXPECT_EQ(game.PlayErrorCount, 1);
     EXPECT_EQ(Decisions(DecisionKind::HardHitStand, 1), 0);  // 6 cards later standing is right: close call
     EXPECT_EQ(shown_.BackColor, Yellow);
@@ -97,7 +97,7 @@ TEST_F(PlayCheck, RealErrorIsShownCountedAndWrittenToTheErrorTables) {
 
     game.RunningCount = -4.0f;
     At(312 - 108);
-    CheckPlayDecision(Stand, -1);
+    CheckAndWatch(Stand, -1);
     EXPECT_EQ(game.PlayErrorCount, 2);
     EXPECT_EQ(Decisions(DecisionKind::HardHitStand, 0), 2);
     EXPECT_EQ(Decisions(DecisionKind::HardHitStand, 1), 1);
@@ -181,7 +181,7 @@ TEST_F(PlayCheck, PercentCorrectRoundsHalvesToEven) {
 TEST_F(PlayCheck, SuggestionIsNoError) {
     game.RunningCount = 8.0f;
     At(312 - 108);
-    CheckPlayDecision(-1, 0);
+    CheckAndWatch(-1, 0);
     EXPECT_EQ(shown_.Caption, QStringLiteral("Stand"));
     EXPECT_EQ(shown_.BackColor, game.ErrorBoxBackColor);
     EXPECT_EQ(game.PlayDecisionCount, 0);
@@ -242,31 +242,20 @@ TEST_F(PlayCheck, AnyPlayIsRightWhenHitIsRightButImpossible) {
     EXPECT_TRUE(game.ErrorText.isEmpty());
 }
 
-TEST_F(PlayCheck, CorrectionTipComesWithTheFirstErrorOnly) {
+// No settings page offers play correction: an error opens no message that sends the player looking for it, and
+// the details button never points there either.
+TEST_F(PlayCheck, ErrorsOpenNoMessageAboutPlayCorrection) {
     game.CurrentPlayer.CorrectionTipShown = 'N';
-    CheckPlayDecision(-1, 0);
-    EXPECT_EQ(game.CurrentPlayer.CorrectionTipShown, 'N');
     game.RunningCount = -4.0f;
     At(312 - 108);
     CheckPlayDecision(Stand, -1);
-    EXPECT_EQ(game.CurrentPlayer.CorrectionTipShown, 'Y');
-    EXPECT_TRUE(game.MessageWindowLastText.contains(QStringLiteral("ALLOW PLAY CORRECTION")));
-    game.MessageWindowLastText.clear();
-    CheckPlayDecision(Stand, -1);
-    EXPECT_TRUE(game.MessageWindowLastText.isEmpty());
-}
-
-TEST_F(PlayCheck, DetailsButtonGivesTheFocusBackAfterAnError) {
-    ErrorDetailsClick();
-    EXPECT_TRUE(game.MessageWindowLastText.contains(QStringLiteral("ALLOW PLAY CORRECTION")));
-    SetOption(OptAllowPlayCorrection, true);
+    EXPECT_EQ(game.MessageWindowCount, 0);
+    EXPECT_EQ(game.ErrorText, QStringLiteral("Hit"));
+    ErrorDetailsClick();  // an error on show: the focus goes back to the table, nothing is shown
+    EXPECT_EQ(game.MessageWindowCount, 0);
+    game.ErrorText.clear();
     ErrorDetailsClick();
     EXPECT_EQ(game.MessageWindowLastText, QStringLiteral("There was no Error"));
-    int focused = 0;
-    SetErrorPanelHooks({}, [&] { ++focused; });
-    game.ErrorText = QStringLiteral("Hit");
-    ErrorDetailsClick();
-    EXPECT_EQ(focused, 1);
 }
 
 TEST_F(PlayCheck, ShiftedLookPastASwitchPointLeavesTheRealPositionsStrategyInForce) {

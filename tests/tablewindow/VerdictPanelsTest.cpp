@@ -1,0 +1,195 @@
+// The trainer's verdicts on the real table window (800 x 550): a wrong play, a close call, a wrong bet and an
+// over/under error each show on the error panel `pnlerr` itself, in its caption, its colours and its pixels,
+// for the pause that follows them, and the panel clears when the pause ends.
+#include <QAction>
+#include <QImage>
+#include <QPixmap>
+
+#include "input/MouseTableFixture.h"
+#include "platform/Toolbar.h"
+#include "presentation/ErrorPanels.h"
+#include "strategy/Counting.h"
+
+namespace dmbj::test {
+namespace {
+
+constexpr ColorRef Red = 255, Yellow = 65535, Black = 0;
+
+// What the player saw on the error panels at one moment.
+struct Seen {
+    bool taken = false;
+    QString caption, betCaption;
+    ColorRef back = 0, fore = 0;
+    bool shown = false, detailsShown = false;
+    double share = 0;  // share of the panel's pixels on the window in the panel's back colour
+};
+
+class VerdictPanels : public MouseTableTest {
+public:
+    void SetUp() override {
+        MouseTableTest::SetUp();
+        // The play check is on, as for every new player: the window's load put the blank panel on the table.
+        Set(OptWarningOnStrategyError);
+        game.ErrorPanel.Visible = true;
+        ShowErrorPanels();
+        // A strategy that always hits, except hard 12 against a 4, which stands from a true count of 2.
+        for (auto* t : {&game.HardStandTable, &game.HardDoubleTable, &game.SoftDoubleTable, &game.PairSplitTable,
+                        &game.SoftStandTable, &game.SurrenderTable})
+            for (auto& row : *t) row.fill(StrategyCell::Never);
+        game.HardStandTable[5][2] = 2;
+        game.InsuranceIndex = 9999;
+        game.TrueCountMethod = 1;
+        auto& p = game.CurrentPlayer;
+        p.DeckPrecision = 3;
+        p.LastDeckPrecision = 3;
+        p.TrueCountRounding = 2;  // down
+        p.CloseCallCards = 6;
+        p.CorrectionTipShown = 'Y';
+        p.BettingUnit = 1;
+    }
+
+    // The panel as the player sees it now, read from the widgets and from a grab of the window.
+    static Seen Look() {
+        Seen s;
+        s.taken = true;
+        TableForm& w = W();
+        s.caption = w.pnlerr->Caption();
+        s.betCaption = w.PnlErrB->Caption();
+        s.back = w.pnlerr->BackColor();
+        s.fore = w.pnlerr->ForeColor();
+        s.shown = w.pnlerr->isVisibleTo(&w);
+        s.detailsShown = w.cmdq->isVisibleTo(&w);
+        const QRect r(w.pnlerr->mapTo(&w, QPoint(0, 0)), w.pnlerr->size());
+        const QImage shot = w.grab(r).toImage();
+        const QColor want = ToQColor(s.back);
+        int same = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (shot.pixelColor(x, y).rgb() == want.rgb()) ++same;
+        s.share = shot.isNull() ? 0 : static_cast<double>(same) / (shot.width() * shot.height());
+        return s;
+    }
+    // Keeps what the panel shows in the next pause that holds input back with a caption on the panel (looked at
+    // in every pass of events from now on until then).
+    void WatchPause(Seen& seen) {
+        watch_ = [this, &seen] {
+            if (game.InputBusy && !W().pnlerr->Caption().isEmpty()) seen = Look();
+            else clock->After(0.05, watch_);
+        };
+        clock->After(0.05, watch_);
+    }
+    std::function<void()> watch_;
+
+    // $5 chips carried from the rack to the user's betting box.
+    void Bet(int fives) {
+        CarryChips(2, fives, BoxPoint(Spot));
+        ASSERT_EQ(game.MoneyTable[Spot][MainBet], Currency(5 * fives));
+    }
+    // The user's 10 and 2 against the dealer's 4 (hole card 10), dealt 200 cards into the shoe with the running
+    // count given: at 204 cards dealt a running count of 4 is a true count of 1 (hit), six cards later 2 (stand).
+    static void DealTwelveAgainstFour(float runningCount) {
+        const int start = 200;
+        const std::vector<int> cards = {Code(10), Code(4), Code(2), Code(10, 1), Code(9), Code(9, 1), Code(8)};
+        game.ShoeCards.fill(0);
+        for (std::size_t i = 0; i < cards.size(); ++i)
+            game.ShoeCards[start + i] = static_cast<std::int16_t>(cards[i]);
+        game.CardsDealt = start;
+        game.ShoeInOrder = true;
+        game.RunningCount = runningCount;
+        Deal();
+    }
+};
+
+TEST_F(VerdictPanels, AWrongStandShowsTheCorrectPlayInRedOnThePanel) {
+    Bet(1);
+    DealTwelveAgainstFour(-4.0f);
+    ASSERT_TRUE(Waiting());
+    ASSERT_EQ(game.CardsDealt, 204);
+    Seen during;
+    WatchPause(during);
+    Wave();  // stand
+    ASSERT_TRUE(during.taken) << "the play check made no pause";
+    EXPECT_EQ(during.caption, QStringLiteral("Hit"));
+    EXPECT_EQ(during.back, Red);
+    EXPECT_EQ(during.fore, Black);
+    EXPECT_TRUE(during.shown);
+    EXPECT_TRUE(during.detailsShown) << "the ? button beside the panel";
+    EXPECT_GT(during.share, 0.5) << "the panel is red on the window";
+    // After the pause the panel stays, blank in its normal colours; the next card hides the ? button.
+    const Seen after = Look();
+    EXPECT_TRUE(after.shown);
+    EXPECT_EQ(after.caption, QString());
+    EXPECT_EQ(after.back, static_cast<ColorRef>(game.ErrorBoxBackColor));
+    EXPECT_FALSE(game.RoundInProgress);
+    EXPECT_FALSE(after.detailsShown);
+}
+
+TEST_F(VerdictPanels, AStandSixCardsEarlyIsACloseCallInYellow) {
+    Bet(1);
+    DealTwelveAgainstFour(4.0f);
+    ASSERT_TRUE(Waiting());
+    Seen during;
+    WatchPause(during);
+    Wave();
+    ASSERT_TRUE(during.taken);
+    EXPECT_EQ(during.caption, QStringLiteral("Hit"));
+    EXPECT_EQ(during.back, Yellow);
+    EXPECT_GT(during.share, 0.5) << "the panel is yellow on the window";
+    EXPECT_EQ(game.PlayErrorCount, 1);
+}
+
+TEST_F(VerdictPanels, TheSuggestionShowsTheCorrectPlayInTheNormalColours) {
+    Bet(1);
+    DealTwelveAgainstFour(8.0f);
+    ASSERT_TRUE(Waiting());
+    Seen during;
+    WatchPause(during);
+    W().BBar->Bands(QStringLiteral("Pop")).Tools(QStringLiteral("Suggest")).Action()->trigger();
+    ASSERT_TRUE(during.taken) << "Suggest showed nothing";
+    EXPECT_EQ(during.caption, QStringLiteral("Stand"));
+    EXPECT_EQ(during.back, static_cast<ColorRef>(game.ErrorBoxBackColor));
+    EXPECT_TRUE(during.shown);
+    EXPECT_EQ(game.PlayDecisionCount, 0);
+    EXPECT_TRUE(Waiting());
+}
+
+TEST_F(VerdictPanels, ABetOffTheRampShowsTheRecommendedBetInYellow) {
+    Set(OptCheckBets);
+    for (auto* ramp : {&game.BetRamp, &game.BetRamp2})
+        for (auto& row : *ramp) row.fill(1010);  // two hands of 10 units everywhere
+    Bet(4);
+    Seen during;
+    WatchPause(during);
+    ScriptShoe({Code(10), Code(9), Code(8), Code(8, 1), Code(5), Code(6), Code(7)});
+    Deal();
+    ASSERT_TRUE(during.taken) << "the bet judgement made no pause";
+    EXPECT_EQ(during.caption, QStringLiteral("2x$10"));
+    EXPECT_EQ(during.back, Yellow);
+    EXPECT_EQ(during.fore, Black);
+    EXPECT_TRUE(during.shown);
+    EXPECT_GT(during.share, 0.5);
+    EXPECT_EQ(game.DecisionCounts[static_cast<int>(DecisionKind::BetTooLow)][1], 1);
+    const Seen after = Look();
+    EXPECT_EQ(after.caption, QString());
+    EXPECT_EQ(after.back, static_cast<ColorRef>(game.ErrorBoxBackColor));
+}
+
+TEST_F(VerdictPanels, AnEmptyOverCircleAtAHighCountShowsOver) {
+    Set(OptOverUnder13);
+    Set(OptOverUnderCount);
+    game.CurrentOverUnder.OverAt = -100;  // every count calls for Over
+    game.CurrentOverUnder.UnderAt = -200;
+    Bet(1);
+    Seen during;
+    WatchPause(during);
+    ScriptShoe({Code(10), Code(9), Code(8), Code(8, 1), Code(5), Code(6), Code(7)});
+    Deal();
+    ASSERT_TRUE(during.taken) << "the over/under judgement made no pause";
+    EXPECT_EQ(during.caption, QStringLiteral("Over"));
+    EXPECT_EQ(during.back, Red);
+    EXPECT_TRUE(during.shown);
+    EXPECT_GT(during.share, 0.5);
+}
+
+}  // namespace
+}  // namespace dmbj::test
