@@ -331,12 +331,12 @@ void TableForm::Form_Load() {
     for (Command3D* b : {cmdstand, cmdhit, cmdSplit, cmddouble}) b->SetVisible(playButtons);
     cmderror->SetVisible(GetOption(OptDealerErrorsOn));
     cmderror->SetEnabled(false);
-    // The error panels show with the play check or the percentage on (the bet panel only on the table that has
-    // one), in their normal back colour.
-    if (GetOption(OptWarningOnStrategyError) || GetOption(OptShowPercentCorrect)) {
+    // The error panels take their normal colours and show with the play check or the percentage on (the bet
+    // panel only on the table that has one).
+    game.ErrorPanel.BackColor = game.BetPanel.BackColor = game.ErrorBoxBackColor;
+    game.ErrorPanel.ForeColor = game.BetPanel.ForeColor = game.ErrorBoxForeColor;
+    if (GetOption(OptWarningOnStrategyError) || GetOption(OptShowPercentCorrect))
         game.ErrorPanel.Visible = game.BetPanel.Visible = true;
-        game.ErrorPanel.BackColor = game.BetPanel.BackColor = game.ErrorBoxBackColor;
-    }
     ShowErrorPanels();
     PaintSuspended = false;
     Form_Paint();

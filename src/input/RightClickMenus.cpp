@@ -38,7 +38,9 @@ int CardUnderPointer(float x, float y) {
 }
 
 // The bet codes of the betting strategy for the bet menu: the first-round bet, then the ramps' cells, no value
-// twice, at most 15.
+// twice, at most 15. A ramp's column 0 is no bet of the strategy (bets are looked up by the previous bet, one
+// unit and up): the loader only seeds it with one unit for the empty cells to its right, and a menu that offered
+// that unit would offer a bet below any table's minimum.
 void FillBetMenuAmounts() {
     auto& list = game.BetMenuAmounts;
     list.fill(0);
@@ -51,7 +53,7 @@ void FillBetMenuAmounts() {
     take(game.BetStratFirstBet);
     for (const auto* ramp : {&game.BetRamp, &game.BetRamp2})
         for (const auto& row : *ramp)
-            for (std::int16_t cell : row) take(cell);
+            for (std::size_t column = 1; column < row.size(); ++column) take(row[column]);
 }
 
 }  // namespace

@@ -134,8 +134,12 @@ void RedrawLimitsCaptionAndRack() {
 }  // namespace
 
 QString TableCaption() {
+    // The player's own text after "Betting Strategy: ", or, while that is blank, the name of the betting strategy
+    // in force.
+    QString betting = RecordText(game.CurrentPlayer.CaptionSuffix).trimmed();
+    if (betting.isEmpty()) betting = RecordText(game.CurrentBetStrategy.Name).trimmed();
     return QStringLiteral("Dalmora BJ, Casino: ") + game.CasinoName + QStringLiteral(", Playing Strategy: ") +
-           game.StrategyName + QStringLiteral(", Betting Strategy: ") + game.CurrentPlayer.CaptionSuffix.trimmed();
+           game.StrategyName + QStringLiteral(", Betting Strategy: ") + betting;
 }
 
 void SetTableCaption() {

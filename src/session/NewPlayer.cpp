@@ -94,6 +94,9 @@ void ApplyNewUserDefaults() {
     SetOption(WaveInputDeviceCount() > 0 ? OptWaveSounds : OptSoundOn, true);
     for (int opt : {OptKeepLogs, OptDealerDoesntWait, OptDiscardTray, OptTurnTones, OptAnimateDealerCards})
         SetOption(opt, true);
+    // The bets are judged against the betting strategy as the plays are against the playing strategy: no window
+    // offers this option, so a player who did not start with it would never have a bet judged.
+    SetOption(OptCheckBets, true);
 
     ApplyShoeAndSpeedSettings(QStringLiteral("G"));
     r.CustomTables.fill(-32000);

@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "presentation/StatusLine.h"
+#include "session/ApplySettings.h"
 #include "session/PlayerFile.h"
 #include "platform/Files.h"
 #include "platform/WholeRecord.h"
@@ -155,6 +156,8 @@ bool LoadBettingStrategy() {
     bool allThree = true;
     for (std::size_t i = 3; i <= 8; ++i) allThree = allThree && game.BetStratChoice[i] == 3;
     game.BetStratChoicesDiffer = allThree ? 0 : -1;
+    // The window's caption names the betting strategy in force.
+    SetTableCaption();
     return true;
 }
 

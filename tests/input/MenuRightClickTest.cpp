@@ -59,11 +59,12 @@ TEST_F(RightClickMenu, InsuranceMenuWhileInsuranceIsOffered) {
 
 TEST_F(RightClickMenu, BetMenuListsTheStrategysBetsOnceEachInScanOrder) {
     game.BetStratFirstBet = 5;
+    game.BetRamp[0][0] = 1;  // the loader's seed of every row, no bet of the strategy
     game.BetRamp[0][3] = 5;
-    game.BetRamp[1][0] = 10;
+    game.BetRamp[1][1] = 10;
     game.BetRamp[1][7] = 5;
     game.BetRamp[4][2] = 20;
-    game.BetRamp2[0][0] = 2010;
+    game.BetRamp2[0][1] = 2010;
     game.CurrentPlayer.BettingUnit = 1;
     ASSERT_EQ(Open(), QStringLiteral("PopB"));
     const QStringList want{"$5", "$10", "$20", "3x$10"};
@@ -81,7 +82,7 @@ TEST_F(RightClickMenu, BetMenuListsTheStrategysBetsOnceEachInScanOrder) {
 }
 
 TEST_F(RightClickMenu, BetMenuKeepsTheFirstFifteenCodes) {
-    for (int i = 0; i < 20; ++i) game.BetRamp[i][0] = static_cast<std::int16_t>(i + 1);
+    for (int i = 0; i < 20; ++i) game.BetRamp[i][1] = static_cast<std::int16_t>(i + 1);
     ASSERT_EQ(Open(), QStringLiteral("PopB"));
     EXPECT_EQ(game.BetMenuAmounts[14], 15);
     EXPECT_TRUE(Shown("PopB", "bet15"));
@@ -89,7 +90,7 @@ TEST_F(RightClickMenu, BetMenuKeepsTheFirstFifteenCodes) {
 
 TEST_F(RightClickMenu, TournamentBetMenuOffersNoBets) {
     game.TournamentMode = true;
-    game.BetRamp[0][0] = 5;
+    game.BetRamp[0][1] = 5;
     game.FoulToolCaption = QStringLiteral("&Foul");
     ASSERT_EQ(Open(), QStringLiteral("PopB"));
     EXPECT_FALSE(Shown("PopB", "bet1"));

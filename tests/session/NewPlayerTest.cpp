@@ -58,7 +58,7 @@ GoldenRecord NewPlayerBytes(int tableSize) {
     }
     g.Fill(36, 200, 'N');   // options 0..99 and elements 100..199 of the low array
     g.Fill(237, 200, 'N');  // options 100..299
-    for (int opt : {100, 101, 110, 113, 124, 135, 137, 152, 157, 166, 169, 170, 171, 175, 177})
+    for (int opt : {100, 101, 110, 113, 124, 125, 135, 137, 152, 157, 166, 169, 170, 171, 175, 177})
         g.Text(237 + opt - 100, "Y");
     g.Text(492, "YY");  // NeedsCasino, SetupPending
     const int play[] = {2, 1, 2, 2, 1, 2}, bet[] = {2, 3, 2, 2, 2, 2}, end[] = {2, 2, 2, 3, 2, 2},

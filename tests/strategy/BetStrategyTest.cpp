@@ -162,17 +162,18 @@ TEST_F(BetStrategy, ACutOffStrategyOrPartFileIsRefusedAndChangesNothing) {
     }
 }
 
-TEST_F(BetStrategy, ShippedRampBetsOneUnitUpToTrueCountOne) {
+// The shipped ramp is in dollars (a betting unit of $1) and never asks for less than the $5 table minimum.
+TEST_F(BetStrategy, ShippedRampBetsTheTableMinimumUpToTrueCountOne) {
     ASSERT_TRUE(QFile::copy((dmbj::BuildShareFolder() + QStringLiteral("/sambet0.dm")), Path("sambet0.dm")));
     ASSERT_TRUE(LoadBettingStrategy());
     // Row 0 below the base count 0, row r for true count r - 1.
-    const int expected[] = {1, 1, 1, 2, 4, 6, 8, 10, 10};
+    const int expected[] = {5, 5, 5, 10, 20, 30, 40, 50, 50};
     for (int row = 0; row < 9; ++row)
         for (int col : {1, 7, 50})
             EXPECT_EQ(game.BetRamp[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)], expected[row]) << row;
-    EXPECT_EQ(game.BetRamp[21][1], 10);
-    EXPECT_EQ(game.BetRamp2[4][9], 4);
-    EXPECT_EQ(game.BetStratFirstBet, 1);
+    EXPECT_EQ(game.BetRamp[21][1], 50);
+    EXPECT_EQ(game.BetRamp2[4][9], 20);
+    EXPECT_EQ(game.BetStratFirstBet, 5);
     EXPECT_EQ(game.BetStratChoicesDiffer, 0);
 }
 

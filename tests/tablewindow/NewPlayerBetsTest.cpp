@@ -1,0 +1,169 @@
+// A new player, made through the start of the program with the shipped files, has the bets judged against the
+// shipped betting strategy from the first round: the bet menu offers that strategy's bets for the table, a bet
+// off the strategy shows the recommended bet on the table, and the window's caption names the strategy.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+
+#include "geometry/TableWindow.h"
+#include "platform/Paths.h"
+#include "platform/Toolbar.h"
+#include "presentation/ErrorPanels.h"
+#include "presentation/StatusLine.h"
+#include "round/Timers.h"
+#include "session/Options.h"
+#include "session/PlayLog.h"
+#include "session/SessionFiles.h"
+#include "session/SessionStart.h"
+#include "session/StartUp.h"
+#include "shared/GameState.h"
+#include "shared/Options.h"
+#include "strategy/ErrorTables.h"
+#include "support/Seams.h"
+#include "support/TableSetup.h"
+#include "windows/QuickStartWizard.h"
+
+namespace dmbj {
+namespace {
+
+class NewPlayerBets : public ::testing::Test {
+protected:
+    void SetUp() override {
+        EndProgram();
+        ASSERT_TRUE(dir_.isValid());
+        data_ = dir_.path() + QLatin1Char('/');
+        // The shipped files, as the first start puts them into the player's data folder.
+        const QDir share(BuildShareFolder());
+        for (const QString& name : share.entryList(QDir::Files)) {
+            const QString suffix = QFileInfo(name).suffix().toLower();
+            const bool media = suffix == "bmp" || suffix == "dib" || suffix == "wav" || suffix == "jpg";
+            ASSERT_TRUE(media ? QFile::link(share.filePath(name), data_ + name)
+                              : QFile::copy(share.filePath(name), data_ + name))
+                << name.toStdString();
+        }
+        // A new player on an 800 x 600 screen, who takes table mode 3 and the first casino and leaves the quick
+        // start wizard at once.
+        game = GameState{};
+        test::UseTableWindowMeasures();
+        game.DataPath = data_;
+        MeasureScreen(800, 600);
+        SetMessageWindowHook([this](const QString& text) { messages_ << text; });
+        ASSERT_TRUE(RunSetupLoadSequence());
+        ASSERT_TRUE(StartNewUserDirectly(QStringLiteral("Ann")));
+        ASSERT_TRUE(ChooseTableMode(3));
+        ChooseCasinoFromSetup([] { return 1; });
+        SetModalScript(QStringLiteral("frmquick"), [](Form& f) { static_cast<QuickStartForm&>(f).cmdcmd_Click(2); });
+        ASSERT_TRUE(FinishSessionStart());
+        ASSERT_TRUE(OpenTableAtStart());
+        QCoreApplication::sendPostedEvents();  // the first activation: a new shoe and the betting phase
+        ASSERT_TRUE(game.TableInPlay);
+        ASSERT_FALSE(game.RoundInProgress);
+        // No pacing between the round's steps.
+        game.DealDelay = game.PlayerDelay = game.PayoffDelay = 0;
+    }
+    void TearDown() override {
+        for (const char* b : {"Pop", "PopI", "PopB", "PopM"})
+            if (TableForm* w = TableWindow().Peek())
+                if (QMenu* m = w->BBar->Bands(QString::fromLatin1(b)).Menu()) m->hide();
+        SetMessageWindowHook({});
+        ClearModalScripts();
+        EndProgram();
+    }
+    static void EndProgram() {
+        TableWindow().Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        CloseSessionFiles();
+        ClosePlayLog();
+        CloseErrorTablesFile();
+        StopTableTimers();
+    }
+
+    static TableForm& W() { return *TableWindow().Peek(); }
+    static Tool& BetTool(int n) {
+        return W().BBar->Bands(QStringLiteral("PopB")).Tools(QStringLiteral("bet%1").arg(n));
+    }
+    // A click of the right mouse button on the felt.
+    static void RightClick() {
+        QWidget* target = W().frmtableX;
+        const QPointF at(game.TableWidth / 5.0, game.TableHeight * 0.55);
+        for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(type, at, target->mapToGlobal(at), Qt::RightButton,
+                          type == QEvent::MouseButtonPress ? Qt::RightButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(target, &e);
+        }
+    }
+    // The entries the bet menu shows.
+    static QStringList BetEntries() {
+        QStringList shown;
+        for (int n = 1; n <= 15; ++n)
+            if (BetTool(n).Visible()) shown << BetTool(n).Caption();
+        return shown;
+    }
+
+    // The panel that shows the recommended bet (the bet panel on the table that has one), as the player saw it
+    // in the first pause that held input back with a caption on it.
+    struct Seen {
+        bool taken = false;
+        QString caption;
+        ColorRef back = 0;
+        bool shown = false;
+    };
+    void WatchPause(Seen& seen) {
+        watch_ = [this, &seen] {
+            Panel3D* p = TableHasBetPanel() ? W().PnlErrB : W().pnlerr;
+            if (game.InputBusy && !p->Caption().isEmpty())
+                seen = {true, p->Caption(), p->BackColor(), p->isVisibleTo(&W())};
+            else
+                clock_->After(0.05, watch_);
+        };
+        clock_->After(0.05, watch_);
+    }
+
+    QTemporaryDir dir_;
+    QString data_;
+    QStringList messages_;
+    std::function<void()> watch_;
+    test::InstantClockScope clock_;
+    test::ScriptedDialogs dialogs_;
+    test::RecordingSoundSink sounds_;
+};
+
+TEST_F(NewPlayerBets, TheBetMenuOffersTheStrategysBetsForTheTable) {
+    ASSERT_EQ(game.TableMinBet, Currency(5));
+    RightClick();
+    ASSERT_EQ(W().BBar->LastPopupBand(), QStringLiteral("PopB"));
+    EXPECT_EQ(BetEntries(), QStringList({"$5", "$10", "$20", "$30", "$40", "$50"}));
+    // The smallest entry is a bet the table takes: the round is dealt.
+    BetTool(1).Action()->trigger();
+    EXPECT_TRUE(game.RoundInProgress);
+    EXPECT_NE(game.StatusText, QStringLiteral(" Bet below table minimum "));
+    EXPECT_EQ(game.LastBets[0], Currency(5));
+}
+
+TEST_F(NewPlayerBets, ABetAboveTheStrategysShowsTheRecommendedBetAndCountsAnError) {
+    EXPECT_TRUE(W().Caption().endsWith(QStringLiteral("Betting Strategy: Hi-Lo $5-$50 ramp")))
+        << W().Caption().toStdString();
+    RightClick();
+    ASSERT_EQ(BetTool(2).Caption(), QStringLiteral("$10"));
+    Seen during;
+    WatchPause(during);
+    BetTool(2).Action()->trigger();  // $10 where the first round after the shuffle calls for $5
+    ASSERT_TRUE(during.taken) << "the bet was not judged";
+    EXPECT_EQ(during.caption, QStringLiteral("$5"));
+    EXPECT_EQ(during.back, static_cast<ColorRef>(65535));
+    EXPECT_TRUE(during.shown);
+    EXPECT_EQ(game.BetDecisionCount, 1);
+    EXPECT_EQ(game.BetErrorCount, 1);
+    EXPECT_EQ(game.DecisionCounts[static_cast<int>(DecisionKind::BetTooHigh)][1], 1);
+    EXPECT_EQ(game.CurrentPlayer.AccuracyCounts[3], 1) << "the error is kept in the player record";
+}
+
+}  // namespace
+}  // namespace dmbj
