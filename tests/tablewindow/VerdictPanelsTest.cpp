@@ -191,5 +191,62 @@ TEST_F(VerdictPanels, AnEmptyOverCircleAtAHighCountShowsOver) {
     EXPECT_GT(during.share, 0.5);
 }
 
+
+// Every table shows the recommended bet where the player can see it: on the error panel, or on the bet panel
+// above it on a Lifelike table with the dealer at the top, inside the table picture and in its yellow.
+TEST_F(VerdictPanels, EveryTableShowsTheRecommendedBetOnItsPanel) {
+    struct Case {
+        const char* name;
+        int format, size;
+        int option;  // -1: none
+    };
+    const Case cases[] = {
+        {"six seats, dealer at the left, 800", 1, 1, -1},
+        {"six seats, dealer at the right, 1024", 2, 2, -1},
+        {"seven seats, dealer at the top, 1024", 3, 2, -1},
+        {"Head-On, 800", 0, 1, OptHeadsUp},
+        {"Head-On, 1024", 0, 2, OptHeadsUp},
+        {"Lifelike seven seats, 800", 3, 1, OptLifelike},
+        {"Lifelike six seats, 1600", 0, 5, OptLifelike},
+    };
+    Set(OptCheckBets);
+    for (auto* ramp : {&game.BetRamp, &game.BetRamp2})
+        for (auto& row : *ramp) row.fill(1010);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int option : {OptHeadsUp, OptLifelike}) Set(option, option == c.option);
+        ASSERT_TRUE(Build(c.format, c.size));
+        game.NewRoundPending = true;
+        game.Bankroll += game.MoneyTable[game.UserSpot1][MainBet];
+        game.MoneyTable[game.UserSpot1][MainBet] = Currency{};
+        UpdateChipRack(-1, 0);
+        CarryChips(2, 4, BoxPoint(game.UserSpot1));
+        ASSERT_EQ(game.MoneyTable[game.UserSpot1][MainBet], Currency(20));
+        Panel3D* panel = c.option == OptLifelike && c.format != 1 && c.format != 2 ? W().PnlErrB : W().pnlerr;
+        Seen during;
+        QRect where;
+        watch_ = [&] {
+            if (game.InputBusy && !panel->Caption().isEmpty()) {
+                during = {true, panel->Caption(), {}, panel->BackColor(), 0, panel->isVisibleTo(&W()), false, 0};
+                where = QRect(panel->mapTo(&W(), QPoint(0, 0)), panel->size());
+            } else {
+                clock->After(0.05, watch_);
+            }
+        };
+        clock->After(0.05, watch_);
+        ScriptShoe({Code(10), Code(9), Code(8), Code(8, 1), Code(5), Code(6), Code(7)});
+        Deal();
+        ASSERT_TRUE(during.taken) << "no recommendation was shown";
+        EXPECT_EQ(during.caption, QStringLiteral("2x$10"));
+        EXPECT_EQ(during.back, Yellow);
+        EXPECT_TRUE(during.shown);
+        const QRect table(W().frmtableX->mapTo(&W(), QPoint(0, 0)), W().frmtableX->size());
+        EXPECT_TRUE(table.contains(where))
+            << where.x() << "," << where.y() << " " << where.width() << "x" << where.height();
+        // The round is left: the hand is given up by standing until it ends.
+        for (int i = 0; i < 8 && game.RoundInProgress; ++i) Wave();
+    }
+}
+
 }  // namespace
 }  // namespace dmbj::test
