@@ -192,6 +192,30 @@ TEST_F(VerdictPanels, AnEmptyOverCircleAtAHighCountShowsOver) {
 }
 
 
+// With the percentage on, the panel keeps the session's percentage of correct plays between verdicts.
+TEST_F(VerdictPanels, WithThePercentageOnThePanelShowsItAfterThePause) {
+    Set(OptShowPercentCorrect);
+    Bet(1);
+    DealTwelveAgainstFour(-4.0f);
+    ASSERT_TRUE(Waiting());
+    Scratch();  // hit 12 against a 4 at a low count: right (the 9 makes 21)
+    EXPECT_EQ(W().pnlerr->Caption(), QStringLiteral("100%"));
+    EXPECT_TRUE(W().pnlerr->isVisibleTo(&W()));
+    ASSERT_FALSE(game.RoundInProgress);
+    ASSERT_GT(game.MoneyTable[Spot][MainBet], Currency{});  // the bet stays on the spot for the next round
+    DealTwelveAgainstFour(-4.0f);
+    ASSERT_TRUE(Waiting());
+    Seen during;
+    WatchPause(during);
+    Wave();  // stand: wrong
+    ASSERT_TRUE(during.taken);
+    EXPECT_EQ(during.caption, QStringLiteral("Hit"));
+    const Seen after = Look();
+    EXPECT_EQ(after.caption, QStringLiteral("50%"));
+    EXPECT_EQ(after.back, static_cast<ColorRef>(game.ErrorBoxBackColor));
+    EXPECT_EQ(after.fore, static_cast<ColorRef>(game.ErrorBoxForeColor));
+}
+
 // Every table shows the recommended bet where the player can see it: on the error panel, or on the bet panel
 // above it on a Lifelike table with the dealer at the top, inside the table picture and in its yellow.
 TEST_F(VerdictPanels, EveryTableShowsTheRecommendedBetOnItsPanel) {
