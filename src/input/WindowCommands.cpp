@@ -19,7 +19,9 @@
 #include "presentation/Chips.h"
 #include "presentation/LimitSign.h"
 #include "presentation/StatusLine.h"
+#include "play/PlayActions.h"
 #include "round/BettingPhase.h"
+#include "round/DealTriggers.h"
 #include "round/Shoe.h"
 #include "round/Timers.h"
 #include "session/Options.h"
@@ -245,6 +247,18 @@ void WireTableCommands(TableForm& w) {
     w.cmdlimit->OnMouseMove = [](int, int, double, double) { LimitSignMouseMove(); };
     w.cmdmarker->OnClick = [] { MarkerSignClick(); };
     w.cmdhide->OnClick = [] { HideCustomizeClick(); };
+    // The play buttons, the Foul button, the error details, the camouflage bet and insurance by the status box.
+    w.cmdhit->OnClick = [] { CmdHitClick(); };
+    w.cmdstand->OnClick = [] { CmdStandClick(); };
+    w.cmddouble->OnClick = [] { CmdDoubleClick(); };
+    w.cmdSplit->OnClick = [] { CmdSplitClick(); };
+    w.cmdsurrender->OnClick = [] { CmdSurrenderClick(); };
+    w.cmderror->OnClick = [] {
+        if (game.FoulEnabled) CmdErrorClick();
+    };
+    w.cmdq->OnClick = [] { ErrorDetailsClick(); };
+    w.cmdCam->OnClick = [] { CamouflageClick(); };
+    w.statbox->OnClick = [] { StatboxClick(); };
 }
 
 }  // namespace dmbj

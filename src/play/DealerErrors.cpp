@@ -50,6 +50,9 @@ void CmdErrorClick() {
     DrawSpotBets(h, 0);
     MsgBox(QStringLiteral("You caught a dealer error: ") + name, vbOKOnly);
     ClearRoundFromTable();
+    // The rack is drawn afresh over whatever the cleared table left there.
+    game.RackChipsShown.fill(-1);
+    UpdateChipRack(-1, 0);
     if (GetOption(OptKeepLogs) && game.DealerErrorLogId > 0) {
         PlayLogSetFields(game.DealerErrorLogId, {{QStringLiteral("logerror"), QStringLiteral("C")},
                                                  {QStringLiteral("logstat"), QStringLiteral("W")}});
