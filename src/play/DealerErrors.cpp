@@ -11,6 +11,8 @@ namespace dmbj {
 using namespace play;
 
 void CmdErrorClick() {
+    // No deal comes while the answer shows: the auto-deal timer waits until it is armed again below.
+    StopAutoDealTimer();
     game.FoulEnabled = false;
     game.FoulToolCaption = QStringLiteral(" ");
     if (game.DealerErrorHand == 0) {
@@ -42,6 +44,10 @@ void CmdErrorClick() {
     }
     const QString name = game.DealerErrorName;
     const Currency amount(static_cast<long long>(game.DealerErrorAmount));
+    const int logId = game.DealerErrorLogId;
+    // The error is caught now: whatever runs while the message shows (a deal asked for meanwhile) finds no
+    // pending error to report as missed.
+    game.DealerErrorHand = 0;
     const Currency paidBefore = Money(h, Winnings) + Money(h, BlackjackBonus);
     if (name != QStringLiteral("Insurance Mispaid")) Money(h, Winnings) = Money(h, MainBet);
     if (name == QStringLiteral("Busted a good hand")) Money(h, Winnings) = amount;
@@ -53,14 +59,13 @@ void CmdErrorClick() {
     // The rack is drawn afresh over whatever the cleared table left there.
     game.RackChipsShown.fill(-1);
     UpdateChipRack(-1, 0);
-    if (GetOption(OptKeepLogs) && game.DealerErrorLogId > 0) {
-        PlayLogSetFields(game.DealerErrorLogId, {{QStringLiteral("logerror"), QStringLiteral("C")},
+    if (GetOption(OptKeepLogs) && logId > 0) {
+        PlayLogSetFields(logId, {{QStringLiteral("logerror"), QStringLiteral("C")},
                                                  {QStringLiteral("logstat"), QStringLiteral("W")}});
         // The logged money grows by what the correction put beside the bet (doubled, as the log keeps money).
         const std::int32_t increase = Doubled(Money(h, Winnings) + Money(h, BlackjackBonus) - paidBefore);
-        PlayLogAddToField(game.DealerErrorLogId, QStringLiteral("currentmoney"), increase);
+        PlayLogAddToField(logId, QStringLiteral("currentmoney"), increase);
     }
-    game.DealerErrorHand = 0;
     ArmAutoDealTimer();
 }
 

@@ -9,7 +9,10 @@
 #include "MouseTableFixture.h"
 #include "platform/Form.h"
 #include "input/KeyCommands.h"
+#include "platform/Dialogs.h"
+#include "platform/Timer.h"
 #include "presentation/PlayTools.h"
+#include "round/Timers.h"
 #include "session/StartUpValues.h"
 
 namespace dmbj::test {
@@ -135,10 +138,24 @@ TEST_F(TableButtons, TheFoulButtonCatchesADealerError) {
     const QPoint chip = game.RackStackPos[StackWithChips(0)] + QPoint(game.ChipWidth / 2, game.ChipHeight / 2);
     const QColor before = back.Image().pixelColor(chip);
     back.Image().fill(Qt::black);
-    dialogs.Answer(vbOK, QStringLiteral("You caught a dealer error: Winning hand not paid"));
+    // While the answer shows, the auto-deal waits and the error is no longer pending: a deal that came then
+    // would otherwise report it as missed.
+    Set(OptDealerDoesntWait);
+    ArmAutoDealTimer();
+    QStringList shown;
+    bool dealCouldCome = true, stillPending = true;
+    SetDialogHandler([&](const DialogCall& call) {
+        shown.append(call.prompt);
+        dealCouldCome = AutoDealTimer().Enabled();
+        stillPending = game.DealerErrorHand != 0;
+        return DialogAnswer{};
+    });
     Idle();
     ClickOn(*W().cmderror);
-    EXPECT_EQ(dialogs.Shown().size(), 1u);
+    SetDialogHandler(nullptr);
+    EXPECT_EQ(shown, QStringList{QStringLiteral("You caught a dealer error: Winning hand not paid")});
+    EXPECT_FALSE(dealCouldCome);
+    EXPECT_FALSE(stillPending);
     EXPECT_EQ(game.DealerErrorHand, 0);
     EXPECT_EQ(game.MoneyTable[Spot][Winnings], Currency(5));
     EXPECT_EQ(UserMoney(), Currency(1005));
