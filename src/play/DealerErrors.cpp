@@ -1,7 +1,9 @@
 // The Foul button: a caught dealer error is corrected, else " No dealer errors ".
 #include <QVariantMap>
 
+#include "geometry/TableWindow.h"
 #include "pending/Pending.h"
+#include "presentation/PlayTools.h"
 #include "play/PlayActions.h"
 #include "play/PlayInternal.h"
 #include "session/Options.h"
@@ -15,6 +17,8 @@ void CmdErrorClick() {
     StopAutoDealTimer();
     game.FoulEnabled = false;
     game.FoulToolCaption = QStringLiteral(" ");
+    // The button and its tools go grey at once: the waits below keep the window from following by itself.
+    if (TableForm* w = TableWindow().Peek()) ShowPlayTools(*w);
     if (game.DealerErrorHand == 0) {
         ShowStatusMessage(QStringLiteral(" No dealer errors "), 255.0f, 4);
         const float wait = game.PlayerDelay + game.DealDelay;

@@ -143,9 +143,10 @@ TEST_F(TableButtons, TheFoulButtonCatchesADealerError) {
     Set(OptDealerDoesntWait);
     ArmAutoDealTimer();
     QStringList shown;
-    bool dealCouldCome = true, stillPending = true;
+    bool dealCouldCome = true, stillPending = true, buttonLive = true;
     SetDialogHandler([&](const DialogCall& call) {
         shown.append(call.prompt);
+        buttonLive = W().cmderror->Widget()->isEnabled();
         dealCouldCome = AutoDealTimer().Enabled();
         stillPending = game.DealerErrorHand != 0;
         return DialogAnswer{};
@@ -156,12 +157,11 @@ TEST_F(TableButtons, TheFoulButtonCatchesADealerError) {
     EXPECT_EQ(shown, QStringList{QStringLiteral("You caught a dealer error: Winning hand not paid")});
     EXPECT_FALSE(dealCouldCome);
     EXPECT_FALSE(stillPending);
+    EXPECT_FALSE(buttonLive) << "the button went grey when it was pressed";
     EXPECT_EQ(game.DealerErrorHand, 0);
     EXPECT_EQ(game.MoneyTable[Spot][Winnings], Currency(5));
     EXPECT_EQ(UserMoney(), Currency(1005));
     EXPECT_EQ(back.Image().pixelColor(chip), before) << "the rack is drawn again";
-    Idle();
-    EXPECT_FALSE(W().cmderror->Widget()->isEnabled()) << "one catch per round";
 }
 
 // The details button explains: with play correction off it tells how to switch it on.

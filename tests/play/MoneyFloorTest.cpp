@@ -3,6 +3,7 @@
 #include "RoundHarness.h"
 #include "play/MoneyTable.h"
 #include "platform/Dialogs.h"
+#include "session/PlayerFile.h"
 
 namespace dmbj::test {
 namespace {
@@ -73,6 +74,26 @@ TEST_F(MoneyFloor, AShortRackPaysInFullInNormalPlayAndNeverGoesBelowZeroInATourn
         SetMode(GameMode::Normal);
         Play("S");
     }
+}
+
+// A double lost from a short rack leaves the player's money below zero; the round's record keeps it so, and the
+// loader's range check takes it as a value the record may hold.
+TEST_F(MoneyFloor, MoneyBelowZeroIsRecordedAsItIs) {
+    game.Bankroll = Currency(16);
+    SeatPlayers({{3, SpotState::Human, Currency(10)}});
+    // 6, 5 against the dealer's 10, 7; the double card 2 makes 13, which loses.
+    ScriptShoe({Card(6), Card(10), Card(5), Card(7), Card(2)});
+    Deal();
+    ASSERT_TRUE(Waiting());
+    ASSERT_EQ(game.Bankroll, Currency(6));
+    Play("D");
+    EXPECT_FALSE(game.RoundInProgress);
+    EXPECT_EQ(UserMoney(), Currency(-4));
+    EXPECT_EQ(game.LastHandLogEntry.CurrentMoney, -8) << "the log keeps money doubled";
+    EXPECT_EQ(game.CurrentPlayer.SessionMinBankroll, Currency(-4));
+    PlayerRecord stored = game.CurrentPlayer;
+    BringPlayerRecordIntoRange(stored, 5);
+    EXPECT_EQ(stored.SessionMinBankroll, Currency(-4));
 }
 
 // Every spot keeps its insurance in money: half the bet, less a quarter that an odd half would leave.
