@@ -114,6 +114,24 @@ TEST_F(TableButtons, ThePlayButtonsPlayTheHand) {
     }
 }
 
+// A button that still looks enabled after its play has closed (the buttons follow the round when the window is
+// idle) does nothing when clicked.
+TEST_F(TableButtons, AButtonWhosePlayHasClosedDoesNothing) {
+    BetFive();
+    ScriptShoe({Code(Ten), Code(9), Code(8), Code(8), Code(2), Code(3)});
+    Deal();
+    ASSERT_TRUE(Waiting());
+    Idle();
+    ClickOn(*W().cmdstand);
+    ASSERT_FALSE(game.RoundInProgress);
+    const Currency money = UserMoney();
+    const int dealt = game.CardsDealt;
+    W().cmdhit->SetEnabled(true);
+    ClickOn(*W().cmdhit);
+    EXPECT_EQ(game.CardsDealt, dealt);
+    EXPECT_EQ(UserMoney(), money);
+}
+
 // A dealer error that the player catches with the Foul button is counted as caught: the hand is paid what it
 // was owed, the record is cleared (so the next deal reports nothing missed) and the rack is drawn again.
 TEST_F(TableButtons, TheFoulButtonCatchesADealerError) {
