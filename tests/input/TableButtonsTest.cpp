@@ -109,6 +109,8 @@ TEST_F(TableButtons, ThePlayButtonsPlayTheHand) {
         }
         EXPECT_FALSE(game.RoundInProgress);
         EXPECT_EQ(UserMoney(), Currency::FromDouble(c.money));
+        for (Button b : {Hit, Stand, Double, Split, Surrender})
+            EXPECT_FALSE(ButtonOf(b).Widget()->isEnabled()) << "a button looks live after the round: " << b;
         // The next round starts from an empty table.
         for (int h = Spot; h < Spot + 6; ++h) game.MoneyTable[h].fill(Currency{});
     }
