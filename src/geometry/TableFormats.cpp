@@ -5,6 +5,7 @@
 #include "geometry/DesignUnits.h"
 #include "geometry/TableGraphics.h"
 #include "geometry/TablePictures.h"
+#include "geometry/TableWindow.h"
 #include "pending/Pending.h"
 #include "presentation/BackBuffer.h"
 #include "session/Options.h"
@@ -81,6 +82,7 @@ bool SetTableFormat(std::int16_t& format) {
         (GetOption(OptSurrenderAfterHits) || GetOption(OptFiveCardSurrender) ||
          GetOption(OptEarlySurrenderAgainstTen) || GetOption(OptLateSurrender)) &&
         !GetOption(OptDiscardTray);
+    if (TableForm* window = TableWindow().Peek()) window->cmdsurrender->SetVisible(game.SurrenderButtonVisible);
     return true;
 }
 

@@ -217,17 +217,19 @@ bool TakeAutomaticAmount(float x, float y) {
         if (game.DragAmount == Currency{}) return false;
         game.WaitState = DecisionWaitState::Hold;
     }
-    // The hand takes at most what the rack holds, in every game (a normal game's bankroll used to go below
-    // nothing); the double or split then stakes what was brought and the rest goes back.
-    if (game.Bankroll <= Currency{}) {
-        if (Tournament()) MsgBox(QStringLiteral("No money left."), vbCritical, QStringLiteral("Error"));
-        game.DragAmount = game.DragExtra1 = game.DragExtra2 = Currency{};
-        if (game.WaitState == DecisionWaitState::Hold) game.WaitState = DecisionWaitState::RestartWait;
-        return false;
-    }
-    if (game.DragAmount + game.DragExtra1 + game.DragExtra2 > game.Bankroll) {
-        game.DragExtra1 = game.DragExtra2 = Currency{};
-        game.DragAmount = std::min(game.DragAmount, game.Bankroll);
+    // In normal play the amount is taken in full, also from a rack at or below 0. A tournament's rack never
+    // goes below 0: an empty rack takes nothing, and the hand takes at most what the rack holds.
+    if (Tournament()) {
+        if (game.Bankroll <= Currency{}) {
+            MsgBox(QStringLiteral("No money left."), vbCritical, QStringLiteral("Error"));
+            game.DragAmount = game.DragExtra1 = game.DragExtra2 = Currency{};
+            if (game.WaitState == DecisionWaitState::Hold) game.WaitState = DecisionWaitState::RestartWait;
+            return false;
+        }
+        if (game.DragAmount + game.DragExtra1 + game.DragExtra2 > game.Bankroll) {
+            game.DragExtra1 = game.DragExtra2 = Currency{};
+            game.DragAmount = std::min(game.DragAmount, game.Bankroll);
+        }
     }
     game.Bankroll -= game.DragAmount + game.DragExtra1 + game.DragExtra2;
     UpdateChipRack(-1, 0);

@@ -19,7 +19,10 @@
 #include "presentation/Chips.h"
 #include "presentation/LimitSign.h"
 #include "presentation/StatusLine.h"
+#include "play/PlayActions.h"
+#include "play/PlayButtons.h"
 #include "round/BettingPhase.h"
+#include "round/DealTriggers.h"
 #include "round/Shoe.h"
 #include "round/Timers.h"
 #include "session/Options.h"
@@ -245,6 +248,28 @@ void WireTableCommands(TableForm& w) {
     w.cmdlimit->OnMouseMove = [](int, int, double, double) { LimitSignMouseMove(); };
     w.cmdmarker->OnClick = [] { MarkerSignClick(); };
     w.cmdhide->OnClick = [] { HideCustomizeClick(); };
+    // The play buttons, the Foul button, the error details, the camouflage bet and insurance by the status box.
+    // A play button's click counts only while its play is open: the buttons follow the round when the window
+    // is idle, so one may still look enabled for a moment after its play has closed.
+    struct PlayClick {
+        Command3D* button;
+        PlayButton play;
+        void (*command)();
+    };
+    for (const PlayClick& p : {PlayClick{w.cmdhit, PlayButton::Hit, CmdHitClick},
+                               PlayClick{w.cmdstand, PlayButton::Stand, CmdStandClick},
+                               PlayClick{w.cmddouble, PlayButton::Double, CmdDoubleClick},
+                               PlayClick{w.cmdSplit, PlayButton::Split, CmdSplitClick},
+                               PlayClick{w.cmdsurrender, PlayButton::Surrender, CmdSurrenderClick}})
+        p.button->OnClick = [play = p.play, command = p.command] {
+            if (IsPlayButtonEnabled(play)) command();
+        };
+    w.cmderror->OnClick = [] {
+        if (game.FoulEnabled) CmdErrorClick();
+    };
+    w.cmdq->OnClick = [] { ErrorDetailsClick(); };
+    w.cmdCam->OnClick = [] { CamouflageClick(); };
+    w.statbox->OnClick = [] { StatboxClick(); };
 }
 
 }  // namespace dmbj

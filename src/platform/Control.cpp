@@ -174,6 +174,22 @@ void Control::SetFocus() {
 
 void Control::Refresh() { self_->repaint(); }
 
+bool Control::IsEvent(const QString& event, const char* name) {
+    return event.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+}
+
+bool Control::HasHandler(const QString& event) const {
+    const std::pair<const char*, bool> events[] = {
+        {"Click", static_cast<bool>(OnClick)},         {"DblClick", static_cast<bool>(OnDblClick)},
+        {"MouseDown", static_cast<bool>(OnMouseDown)}, {"MouseMove", static_cast<bool>(OnMouseMove)},
+        {"MouseUp", static_cast<bool>(OnMouseUp)},     {"KeyDown", static_cast<bool>(OnKeyDown)},
+        {"KeyUp", static_cast<bool>(OnKeyUp)},         {"KeyPress", static_cast<bool>(OnKeyPress)},
+        {"GotFocus", static_cast<bool>(OnGotFocus)},   {"LostFocus", static_cast<bool>(OnLostFocus)}};
+    for (const auto& [name, connected] : events)
+        if (IsEvent(event, name)) return connected;
+    return false;
+}
+
 void Control::CopyPropertiesFrom(const Control& o) {
     widthTw_ = o.widthTw_;
     heightTw_ = o.heightTw_;

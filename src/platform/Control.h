@@ -122,6 +122,11 @@ public:
     std::function<void()> OnGotFocus;
     std::function<void()> OnLostFocus;
 
+    // Whether a handler is connected to the event of that name ("Click", "DblClick", "MouseDown", "MouseMove",
+    // "MouseUp", "KeyDown", "KeyUp", "KeyPress", "GotFocus", "LostFocus", and the kinds' own events such as
+    // "Change", "Scroll", "SpinUp", "SpinDown", "Resize", "ToolClick"). An event the kind does not have has none.
+    virtual bool HasHandler(const QString& event) const;
+
     // Copies the design properties of another control of the same kind (a new control array element).
     virtual void CopyPropertiesFrom(const Control& other);
 
@@ -139,6 +144,8 @@ protected:
     virtual void ColorsChanged();
     virtual void GeometryChanged() {}
     virtual void FontChanged() {}
+    // Whether an event name names that event (case ignored).
+    static bool IsEvent(const QString& event, const char* name);
     // Calls a handler of the control with its window kept alive meanwhile.
     void Raise(const std::function<void()>& handler);
 

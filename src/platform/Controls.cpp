@@ -551,4 +551,23 @@ void ScrollBar::CopyPropertiesFrom(const Control& other) {
     }
 }
 
+
+bool PictureBox::HasHandler(const QString& event) const {
+    return IsEvent(event, "Resize") ? static_cast<bool>(OnResize) : Control::HasHandler(event);
+}
+
+bool TextBox::HasHandler(const QString& event) const {
+    return IsEvent(event, "Change") ? static_cast<bool>(OnChange) : Control::HasHandler(event);
+}
+
+bool ComboBox::HasHandler(const QString& event) const {
+    return IsEvent(event, "Change") ? static_cast<bool>(OnChange) : Control::HasHandler(event);
+}
+
+bool ScrollBar::HasHandler(const QString& event) const {
+    if (IsEvent(event, "Change")) return static_cast<bool>(OnChange);
+    if (IsEvent(event, "Scroll")) return static_cast<bool>(OnScroll);
+    return Control::HasHandler(event);
+}
+
 }  // namespace dmbj

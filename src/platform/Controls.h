@@ -136,6 +136,7 @@ public:
     QPoint ClientOrigin() const override { return QPoint(Border(), Border()); }
 
     std::function<void()> OnResize;
+    bool HasHandler(const QString& event) const override;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -174,6 +175,7 @@ public:
     QString SelText() const { return selectedText(); }
 
     std::function<void()> OnChange;
+    bool HasHandler(const QString& event) const override;
 
 protected:
     void ColorsChanged() override;
@@ -207,6 +209,7 @@ public:
     void SetText(const QString& t);
 
     std::function<void()> OnChange;
+    bool HasHandler(const QString& event) const override;
 
 protected:
     void ColorsChanged() override;
@@ -296,6 +299,7 @@ public:
 
     std::function<void()> OnChange;
     std::function<void()> OnScroll;
+    bool HasHandler(const QString& event) const override;
 
 private:
     void SyncRange();

@@ -152,4 +152,14 @@ void Frame3D::paintEvent(QPaintEvent*) {
     }
 }
 
+
+// Their Click carries the new value: the base class's Click is never raised.
+bool Check3D::HasHandler(const QString& event) const {
+    return IsEvent(event, "Click") ? static_cast<bool>(OnClick) : Control::HasHandler(event);
+}
+
+bool Option3D::HasHandler(const QString& event) const {
+    return IsEvent(event, "Click") ? static_cast<bool>(OnClick) : Control::HasHandler(event);
+}
+
 }  // namespace dmbj

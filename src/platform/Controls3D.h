@@ -89,6 +89,7 @@ public:
 
     // Click with the new value: -1 set, 0 clear.
     std::function<void(int value)> OnClick;
+    bool HasHandler(const QString& event) const override;
 
 protected:
     bool RaisesOwnClick() const override { return true; }
@@ -101,6 +102,7 @@ public:
 
     // Click with the new value (-1: set); clearing the button raises nothing.
     std::function<void(int value)> OnClick;
+    bool HasHandler(const QString& event) const override;
 };
 
 // A 3-D frame: a frame drawn with the 3-D controls' etched bevels.

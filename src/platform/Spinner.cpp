@@ -65,4 +65,12 @@ void Spinner::CopyPropertiesFrom(const Control& other) {
     }
 }
 
+
+bool Spinner::HasHandler(const QString& event) const {
+    if (IsEvent(event, "Change")) return static_cast<bool>(OnChange);
+    if (IsEvent(event, "SpinUp")) return static_cast<bool>(OnSpinUp);
+    if (IsEvent(event, "SpinDown")) return static_cast<bool>(OnSpinDown);
+    return Control::HasHandler(event);
+}
+
 }  // namespace dmbj

@@ -35,6 +35,7 @@ public:
     std::function<void()> OnChange;
     std::function<void()> OnSpinUp;
     std::function<void()> OnSpinDown;
+    bool HasHandler(const QString& event) const override;
 
 protected:
     void stepBy(int steps) override;

@@ -218,4 +218,13 @@ void Toolbar::Relayout() {
     if (form_) form_->SetTopDock(this);
 }
 
+
+bool Toolbar::HasHandler(const QString& event) const {
+    if (IsEvent(event, "ToolClick")) return static_cast<bool>(OnToolClick);
+    if (IsEvent(event, "BandOpen")) return static_cast<bool>(OnBandOpen);
+    if (IsEvent(event, "ToolEnter")) return static_cast<bool>(OnToolEnter);
+    if (IsEvent(event, "ToolLeave")) return static_cast<bool>(OnToolLeave);
+    return Control::HasHandler(event);
+}
+
 }  // namespace dmbj

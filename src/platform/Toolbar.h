@@ -128,6 +128,7 @@ public:
     // Raised when the pointer enters a tool, and when it leaves the tool it was over.
     std::function<void(const QString& toolName)> OnToolEnter;
     std::function<void(const QString& toolName)> OnToolLeave;
+    bool HasHandler(const QString& event) const override;
 
 private:
     friend class Band;

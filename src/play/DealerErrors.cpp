@@ -1,7 +1,9 @@
 // The Foul button: a caught dealer error is corrected, else " No dealer errors ".
 #include <QVariantMap>
 
+#include "geometry/TableWindow.h"
 #include "pending/Pending.h"
+#include "presentation/PlayTools.h"
 #include "play/PlayActions.h"
 #include "play/PlayInternal.h"
 #include "session/Options.h"
@@ -11,8 +13,12 @@ namespace dmbj {
 using namespace play;
 
 void CmdErrorClick() {
+    // No deal comes while the answer shows: the auto-deal timer waits until it is armed again below.
+    StopAutoDealTimer();
     game.FoulEnabled = false;
     game.FoulToolCaption = QStringLiteral(" ");
+    // The button and its tools go grey at once: the waits below keep the window from following by itself.
+    if (TableForm* w = TableWindow().Peek()) ShowPlayTools(*w);
     if (game.DealerErrorHand == 0) {
         ShowStatusMessage(QStringLiteral(" No dealer errors "), 255.0f, 4);
         const float wait = game.PlayerDelay + game.DealDelay;
@@ -42,6 +48,10 @@ void CmdErrorClick() {
     }
     const QString name = game.DealerErrorName;
     const Currency amount(static_cast<long long>(game.DealerErrorAmount));
+    const int logId = game.DealerErrorLogId;
+    // The error is caught now: whatever runs while the message shows (a deal asked for meanwhile) finds no
+    // pending error to report as missed.
+    game.DealerErrorHand = 0;
     const Currency paidBefore = Money(h, Winnings) + Money(h, BlackjackBonus);
     if (name != QStringLiteral("Insurance Mispaid")) Money(h, Winnings) = Money(h, MainBet);
     if (name == QStringLiteral("Busted a good hand")) Money(h, Winnings) = amount;
@@ -50,14 +60,16 @@ void CmdErrorClick() {
     DrawSpotBets(h, 0);
     MsgBox(QStringLiteral("You caught a dealer error: ") + name, vbOKOnly);
     ClearRoundFromTable();
-    if (GetOption(OptKeepLogs) && game.DealerErrorLogId > 0) {
-        PlayLogSetFields(game.DealerErrorLogId, {{QStringLiteral("logerror"), QStringLiteral("C")},
+    // The rack is drawn afresh over whatever the cleared table left there.
+    game.RackChipsShown.fill(-1);
+    UpdateChipRack(-1, 0);
+    if (GetOption(OptKeepLogs) && logId > 0) {
+        PlayLogSetFields(logId, {{QStringLiteral("logerror"), QStringLiteral("C")},
                                                  {QStringLiteral("logstat"), QStringLiteral("W")}});
         // The logged money grows by what the correction put beside the bet (doubled, as the log keeps money).
         const std::int32_t increase = Doubled(Money(h, Winnings) + Money(h, BlackjackBonus) - paidBefore);
-        PlayLogAddToField(game.DealerErrorLogId, QStringLiteral("currentmoney"), increase);
+        PlayLogAddToField(logId, QStringLiteral("currentmoney"), increase);
     }
-    game.DealerErrorHand = 0;
     ArmAutoDealTimer();
 }
 

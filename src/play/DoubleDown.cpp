@@ -35,32 +35,35 @@ void CmdDoubleClick() {
             game.PlayActionRunning = false;
             return;
         }
-        // The rack pays for the double; what it cannot pay makes the double one for less, so the bankroll
-        // never goes below 0.
-        const Currency others = Money(h, Box2MainBet) + Money(h, Box3MainBet) + (tipFollows ? Money(h, Tip) : Currency{});
-        const Currency shortfall = stake + others - game.Bankroll;
-        if (shortfall > Currency{}) {
-            if (shortfall >= stake) {
-                MsgBox(QStringLiteral("Not enough money left."), vbCritical, QStringLiteral("Error"));
-                game.PlayActionRunning = false;
-                return;
+        // The rack pays for the double. In normal play it pays in full and may go below 0; in a tournament
+        // what it cannot pay makes the double one for less, and the rack ends at 0.
+        const Currency others = Money(h, Box2MainBet) + Money(h, Box3MainBet);
+        const Currency tip = tipFollows ? Money(h, Tip) : Currency{};
+        if (tournament) {
+            const Currency shortfall = stake + others + tip - game.Bankroll;
+            if (shortfall > Currency{}) {
+                if (shortfall >= stake) {
+                    MsgBox(QStringLiteral("Not enough money left."), vbCritical, QStringLiteral("Error"));
+                    game.PlayActionRunning = false;
+                    return;
+                }
+                stake -= shortfall;
             }
-            stake -= shortfall;
         }
-        game.Bankroll -= stake + others;
+        game.Bankroll -= stake + others + tip;
         UpdateChipRack(-1, 0);
         const int dx = (h % 6 == 0) ? game.ChipWidth : 0;
         AnimateChipMove(-2, h, stake, dx, -static_cast<int>(RoundHalfEven(game.ChipHeight / 2.0)));
     } else if (game.DragAmount > Currency{}) {
         if (tournament) stake = game.DragAmount;
         // The chips in hand were taken off the rack when they were picked up: what the double does not
-        // stake goes back, and what it stakes beyond them comes from the rack.
+        // stake goes back, and what it stakes beyond them comes from the rack (below 0 in normal play).
         if (usersHand) {
             const Currency carried = game.DragAmount + game.DragExtra1 + game.DragExtra2;
             const Currency others = Money(h, Box2MainBet) + Money(h, Box3MainBet) + (tipFollows ? Money(h, Tip) : Currency{});
-            // What neither the chips in hand nor the rack can pay is left out of the stake.
+            // In a tournament what neither the chips in hand nor the rack can pay is left out of the stake.
             const Currency shortfall = stake + others - carried - game.Bankroll;
-            if (shortfall > Currency{}) {
+            if (tournament && shortfall > Currency{}) {
                 if (shortfall >= stake) {
                     MsgBox(QStringLiteral("Not enough money left."), vbCritical, QStringLiteral("Error"));
                     game.Bankroll += carried;

@@ -74,8 +74,8 @@ void StatboxClick() {
         }
         game.CurrentHand = s;
         const Currency stake = InsuranceStakeFor(s, s == game.UserSpot1);
-        // A spot the rack cannot insure stays uninsured: the bankroll never goes below 0.
-        if (stake > game.Bankroll) {
+        // In a tournament a spot the rack cannot insure stays uninsured; in normal play the rack may go below 0.
+        if (!IsNormalPlay() && stake > game.Bankroll) {
             shortOfMoney = true;
             continue;
         }

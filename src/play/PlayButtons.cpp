@@ -1,5 +1,7 @@
 #include "play/PlayButtons.h"
 
+#include "geometry/TableWindow.h"
+#include "presentation/PlayTools.h"
 #include "shared/GameState.h"
 
 namespace dmbj {
@@ -17,6 +19,12 @@ QString EnabledCaption(PlayButton b) {
     return QStringLiteral(" ");
 }
 
+// The button and its tool show the change at once, also while a wait of the round keeps the window from
+// following the state by itself.
+void ShowChange() {
+    if (TableForm* w = TableWindow().Peek()) ShowPlayTools(*w);
+}
+
 }  // namespace
 
 void SetPlayButtonState(PlayButton button, int enabled) {
@@ -26,6 +34,7 @@ void SetPlayButtonState(PlayButton button, int enabled) {
         game.PlayButtonEnabled[i] = false;
         game.PlayToolEnabled[i] = false;
         game.PlayToolCaption[i] = QStringLiteral(" ");
+        ShowChange();
         return;
     }
     const int seat = game.CurrentSeat;
@@ -37,6 +46,7 @@ void SetPlayButtonState(PlayButton button, int enabled) {
     game.PlayButtonEnabled[i] = true;
     game.PlayToolEnabled[i] = true;
     game.PlayToolCaption[i] = EnabledCaption(button);
+    ShowChange();
 }
 
 bool IsPlayButtonEnabled(PlayButton button) { return game.PlayButtonEnabled[static_cast<std::size_t>(button)]; }

@@ -145,9 +145,10 @@ void CmdSplitClick() {
         const Currency newBets = Money(h0, MainBet) + Money(h0, Box2MainBet) + Money(h0, Box3MainBet) +
                                  (tipFollows ? Money(h0, Tip) : Currency{});
         if (chipsInHand) {
-            // The chips in hand and the rack together must pay for the new hand's bets.
+            // In a tournament the chips in hand and the rack together must pay for the new hand's bets.
             const Currency carried = game.DragAmount + game.DragExtra1 + game.DragExtra2;
-            if ((tournament && Money(h0, MainBet) > game.DragAmount) || carried + game.Bankroll < newBets) {
+            // In normal play they are taken even when the rack goes below 0; a tournament's rack never does.
+            if (tournament && (Money(h0, MainBet) > game.DragAmount || carried + game.Bankroll < newBets)) {
                 MsgBox(QStringLiteral("Not enough money left."), vbCritical, QStringLiteral("Error"));
                 game.Bankroll += game.DragAmount + game.DragExtra1 + game.DragExtra2;
                 game.DragAmount = Currency{};
@@ -161,7 +162,7 @@ void CmdSplitClick() {
             // left over goes back to it.
             game.Bankroll += game.DragAmount + game.DragExtra1 + game.DragExtra2 - newBets;
         } else {
-            if ((tournament && Money(h0, MainBet) > game.Bankroll) || newBets > game.Bankroll) {
+            if (tournament && (Money(h0, MainBet) > game.Bankroll || newBets > game.Bankroll)) {
                 MsgBox(QStringLiteral("Not enough money left."), vbCritical, QStringLiteral("Error"));
                 game.PlayActionRunning = false;
                 return;

@@ -79,7 +79,8 @@ TEST_F(MouseRound, AHitByAScratchAndAStandByAWave) {
     EXPECT_EQ(UserMoney(), Currency(1005));
 }
 
-TEST_F(MouseRound, ADoubleByMouseTakesNoMoreThanTheRackHolds) {
+// In normal play the press takes the whole stake, also when the rack holds less: the rack goes below zero.
+TEST_F(MouseRound, ADoubleByMouseTakesTheWholeStakeFromAShortRack) {
     Set(OptDoubleOn10And11);
     BetFive();
     ScriptShoe({Code(6), Code(9), Code(5), Code(8), Code(9, 1), Code(2), Code(2)});
@@ -90,13 +91,13 @@ TEST_F(MouseRound, ADoubleByMouseTakesNoMoreThanTheRackHolds) {
     const QPointF from = RackPoint(StackWithChips(3), 1);
     Press(from.x(), from.y());
     EXPECT_EQ(game.DragSource, -2);
-    EXPECT_EQ(game.DragAmount, Currency(3));
-    EXPECT_EQ(game.Bankroll, Currency{});
+    EXPECT_EQ(game.DragAmount, Currency(5));
+    EXPECT_EQ(game.Bankroll, Currency(-2));
     const QPointF box = BoxPoint(Spot);
     Move(box.x(), box.y());
     Release(box.x(), box.y());
-    EXPECT_GE(game.Bankroll, Currency{});
-    EXPECT_LE(game.MoneyTable[Spot][DoubleDown], Currency(3));
+    EXPECT_EQ(game.Bankroll, Currency(-2));
+    EXPECT_EQ(game.MoneyTable[Spot][DoubleDown], Currency(5));
 }
 
 TEST_F(MouseRound, ADoubleByDroppingTheStakeOnTheHand) {

@@ -1,75 +1,99 @@
-// The user's rack never goes below nothing: a double, a split or insurance the rack cannot pay is made for
-// less or refused. Insurance is kept in money at every spot.
+// What a double, a split or insurance takes from a rack that holds less than the stake, in normal play and in a
+// tournament. Insurance is kept in money at every spot.
 #include "RoundHarness.h"
 #include "play/MoneyTable.h"
 #include "platform/Dialogs.h"
+#include "session/PlayerFile.h"
 
 namespace dmbj::test {
 namespace {
 
-class MoneyFloor : public RoundTest {};
+class MoneyFloor : public RoundTest {
+protected:
+    static void SetMode(GameMode mode) { game.CurrentPlayer.PlayMode = static_cast<std::int16_t>(mode); }
+};
 
-// Bet 10 on 6, 5 against a dealer's 17; the double card makes 20.
-TEST_F(MoneyFloor, ADoubleTheRackCannotPayInFullIsADoubleForWhatItHolds) {
+// A double or split of a 10 bet with 6 left in the rack, and insurance of the same bet with 4 left. In normal play
+// the rack pays in full and goes below zero; in a tournament it never does: the double shrinks to what the rack
+// holds, and the split and the insurance are refused.
+struct FloorCase {
+    const char* name;
+    GameMode mode;
+    char play;  // 'D' double, 'P' split, 'I' insurance by the status box
+    int rack;
+    double staked;  // the double stake, the split hand's bet or the insurance
+    double rackAfter;
+    const char* refusal;  // the message shown, or nothing
+};
+
+TEST_F(MoneyFloor, AShortRackPaysInFullInNormalPlayAndNeverGoesBelowZeroInATournament) {
+    const FloorCase cases[] = {
+        {"normal double", GameMode::Normal, 'D', 6, 10, -4, nullptr},
+        {"tournament double", GameMode::HandsTournament, 'D', 6, 6, 0, nullptr},
+        {"tournament double, empty rack", GameMode::HandsTournament, 'D', 0, 0, 0, "No money left."},
+        {"normal double, rack already below zero", GameMode::Normal, 'D', -3, 10, -13, nullptr},
+        {"normal split", GameMode::Normal, 'P', 6, 10, -4, nullptr},
+        {"tournament split", GameMode::HandsTournament, 'P', 6, 0, 6, "Not enough money left."},
+        {"normal insurance", GameMode::Normal, 'I', 4, 5, -1, nullptr},
+        {"tournament insurance", GameMode::HandsTournament, 'I', 4, 0, 4, "Not enough money left."},
+    };
+    for (const FloorCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedDialogs dialogs;
+        if (c.refusal) dialogs.Answer(vbOK, QString::fromLatin1(c.refusal));
+        SetMode(GameMode::Normal);
+        game.Bankroll = Currency(100);
+        for (int h = 18; h < 24; ++h) game.MoneyTable[h].fill(Currency{});
+        SeatPlayers({{3, SpotState::Human, Currency(10)}});
+        // 6, 5 against the dealer's 10, 7 for the double; 8, 8 for the split; 10, 9 for the insurance.
+        if (c.play == 'D') ScriptShoe({Card(6), Card(10), Card(5), Card(7), Card(9)});
+        if (c.play == 'P') ScriptShoe({Card(8), Card(10), Card(8, 1), Card(7), Card(10, 1), Card(10, 2)});
+        if (c.play == 'I') ScriptShoe({Card(10), Card(10), Card(9), Card(7)});
+        Deal();
+        ASSERT_TRUE(Waiting());
+        SetMode(c.mode);
+        game.Bankroll = Currency(c.rack);
+        Currency staked;
+        if (c.play == 'D') {
+            CmdDoubleClick();
+            staked = game.MoneyTable[18][DoubleDown];
+        }
+        if (c.play == 'P') {
+            CmdSplitClick();
+            staked = game.MoneyTable[19][MainBet];
+        }
+        if (c.play == 'I') {
+            game.InsuranceOffered = -1;
+            StatboxClick();
+            game.InsuranceOffered = 0;
+            staked = game.MoneyTable[18][Insurance];
+        }
+        EXPECT_EQ(staked, Currency::FromDouble(c.staked));
+        EXPECT_EQ(game.Bankroll, Currency::FromDouble(c.rackAfter));
+        EXPECT_EQ(dialogs.Shown().size(), c.refusal ? 1u : 0u);
+        SetMode(GameMode::Normal);
+        Play("S");
+    }
+}
+
+// A double lost from a short rack leaves the player's money below zero; the round's record keeps it so, and the
+// loader's range check takes it as a value the record may hold.
+TEST_F(MoneyFloor, MoneyBelowZeroIsRecordedAsItIs) {
     game.Bankroll = Currency(16);
     SeatPlayers({{3, SpotState::Human, Currency(10)}});
-    ScriptShoe({Card(6), Card(7), Card(5), Card(10), Card(9)});
+    // 6, 5 against the dealer's 10, 7; the double card 2 makes 13, which loses.
+    ScriptShoe({Card(6), Card(10), Card(5), Card(7), Card(2)});
     Deal();
     ASSERT_TRUE(Waiting());
     ASSERT_EQ(game.Bankroll, Currency(6));
     Play("D");
-    // The double staked the 6 left and won it with the bet: 16 + 10 + 6.
-    EXPECT_EQ(UserMoney(), Currency(32));
-    EXPECT_GE(game.Bankroll, Currency{});
-}
-
-TEST_F(MoneyFloor, ADoubleWithAnEmptyRackIsRefused) {
-    ScriptedDialogs dialogs;
-    dialogs.Answer(vbOK, QStringLiteral("Not enough money left."));
-    game.Bankroll = Currency(10);
-    SeatPlayers({{3, SpotState::Human, Currency(10)}});
-    ScriptShoe({Card(10), Card(7), Card(9), Card(10)});
-    Deal();
-    ASSERT_TRUE(Waiting());
-    Play("DS");
-    EXPECT_EQ(dialogs.Shown().size(), 1u);
-    EXPECT_EQ(UserMoney(), Currency(20)) << "the hand stood on 19 against 17 with its bet alone";
-    EXPECT_GE(game.Bankroll, Currency{});
-}
-
-TEST_F(MoneyFloor, ASplitTheRackCannotPayIsRefused) {
-    ScriptedDialogs dialogs;
-    dialogs.Answer(vbOK, QStringLiteral("Not enough money left."));
-    game.Bankroll = Currency(15);
-    SeatPlayers({{3, SpotState::Human, Currency(10)}});
-    ScriptShoe({Card(8), Card(7), Card(8, 1), Card(10)});
-    Deal();
-    ASSERT_TRUE(Waiting());
-    Play("PS");
-    EXPECT_EQ(dialogs.Shown().size(), 1u);
-    EXPECT_EQ(game.SeatSplitCount[3], 0);
-    EXPECT_EQ(UserMoney(), Currency(5)) << "16 lost to 17 with the one bet";
-    EXPECT_GE(game.Bankroll, Currency{});
-}
-
-TEST_F(MoneyFloor, InsuranceTheRackCannotPayLeavesThatSpotUninsured) {
-    ScriptedDialogs dialogs;
-    dialogs.Answer(vbOK, QStringLiteral("Not enough money left."));
-    game.InsuranceOffered = -1;
-    game.UserSpot1 = 18;
-    game.UserSpot4 = 36;
-    for (int spot : {18, 36}) {
-        game.HandOwner[spot] = SpotState::Human;
-        LayCards(spot * 10, {Card(10), Card(9)});
-    }
-    game.MoneyTable[18][MainBet] = Currency(10);
-    game.MoneyTable[36][MainBet] = Currency(5);
-    game.Bankroll = Currency(6);
-    StatboxClick();
-    EXPECT_EQ(game.MoneyTable[18][Insurance], Currency(5));
-    EXPECT_EQ(game.MoneyTable[36][Insurance], Currency{});
-    EXPECT_EQ(game.Bankroll, Currency(1));
-    EXPECT_EQ(dialogs.Shown().size(), 1u);
+    EXPECT_FALSE(game.RoundInProgress);
+    EXPECT_EQ(UserMoney(), Currency(-4));
+    EXPECT_EQ(game.LastHandLogEntry.CurrentMoney, -8) << "the log keeps money doubled";
+    EXPECT_EQ(game.CurrentPlayer.SessionMinBankroll, Currency(-4));
+    PlayerRecord stored = game.CurrentPlayer;
+    BringPlayerRecordIntoRange(stored, 5);
+    EXPECT_EQ(stored.SessionMinBankroll, Currency(-4));
 }
 
 // Every spot keeps its insurance in money: half the bet, less a quarter that an odd half would leave.

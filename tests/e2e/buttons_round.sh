@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# A round of the real program played by the buttons on the table: a new player, the option that shows the play
+# buttons switched on in the stored record, a restart, the $5 stack carried to the betting box, a click on the
+# deal strip, then clicks on the on-table Hit and Stand buttons. The logged hand must hold the hit's card.
+#
+#   buttons_round.sh <program> <inspector> [<folder for screenshots>]
+source "$(dirname "$0")/common.sh"
+e2e_init "$@"
+name=Bea
+
+# Places on the 800 x 550 table (the first table mode), in the table picture's pixels, and the play buttons on the
+# screen (the window stands at the top left).
+rackFive=(602 542)
+box=(556 380)
+boxChips=(580 452 34 24)
+cardPlace=(550 310 20 20)
+dealStrip=(700 31)
+hitButton=(18 575)
+standButton=(78 545)
+
+covered() { awk -v r="$(e2e_table_covered "$@")" 'BEGIN { exit !(r + 0 > 0.5) }'; }
+
+e2e_start_display 800 600
+e2e_start_program
+e2e_new_player "$name"
+e2e_quit 60 || e2e_fail "the program ended with an error"
+
+# The play buttons (option 104) in the player's record: the second record of the names file, whose name comes
+# first; the option flags from 100 up start at byte 237 of the record.
+names=$(find "$E2E_DATA" -maxdepth 1 -iname namesruxa.dat | head -n 1)
+[ -n "$names" ] || e2e_fail "no names file"
+[ "$(dd if="$names" bs=1 skip=8780 count=${#name} 2>/dev/null)" = "$name" ] || e2e_fail "the player is not the second record"
+printf Y | dd of="$names" bs=1 seek=$((8780 + 237 + 4)) conv=notrunc 2>/dev/null
+
+e2e_start_program
+e2e_known_player
+e2e_shot buttons
+
+# button_round: one round, the Hit button clicked at the user's first turn and Stand at the next, until the play
+# log holds one more hand row. Sets hits to 1 when the Hit button was clicked.
+button_round() {
+    local rows0 end=$((SECONDS + 150))
+    rows0=$(e2e_rows "$name")
+    hits=0
+    while [ "$(e2e_rows "$name")" -le "$rows0" ]; do
+        [ $SECONDS -le $end ] || e2e_fail "the round by the buttons did not end"
+        e2e_running || e2e_fail "the program ended during the round"
+        e2e_answer_messages && continue
+        if ! covered "${cardPlace[@]}"; then
+            if ! covered "${boxChips[@]}"; then
+                e2e_table_drag "${rackFive[@]}" "${box[@]}"
+                sleep 0.3
+            else
+                e2e_table_click "${dealStrip[@]}"
+                sleep 0.8
+            fi
+        elif e2e_user_turn; then
+            if [ $hits -eq 0 ]; then
+                e2e_shot dealt
+                e2e_click "${hitButton[@]}"
+                hits=1
+            else
+                e2e_click "${standButton[@]}"
+            fi
+            sleep 0.8
+        else
+            sleep 0.3
+        fi
+    done
+}
+
+# A blackjack on either side ends the hand before the user's turn: then another round (at most three).
+for round in 1 2 3; do
+    button_round
+    [ $hits -eq 1 ] && break
+done
+[ $hits -eq 1 ] || e2e_fail "no turn of the user in three rounds"
+e2e_shot settled
+e2e_quit 60 || e2e_fail "the program ended with an error"
+
+row=$(e2e_inspect "$name" | grep '^row ' | tail -n 1)
+[ -n "$row" ] || e2e_fail "no hand was logged"
+cards=$(echo "$row" | sed 's/.* hands \([^v]*\)v.*/\1/')
+[ ${#cards} -ge 3 ] || e2e_fail "the hit by the button dealt no card: $row"
+e2e_log "passed: $row"
