@@ -67,7 +67,6 @@ void NewLog2() {
     ClearSpotMoney(game.UserSpot1);
     ClearSpotMoney(game.UserSpot2);
     game.MarkersOwed = Currency(0);
-    r.MarkersOwed = Currency(0);
     game.MarkerButtonVisible = false;
     DrawSpotBets(game.UserSpot1, 0);
     if (game.UserSpot2 > 0) DrawSpotBets(game.UserSpot2, 0);

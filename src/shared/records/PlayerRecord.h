@@ -199,8 +199,6 @@ struct PlayerRecord {
     std::int16_t ChipCountSeconds = 0;
     std::int32_t RoundMinBet = 0;
     std::int32_t RoundMaxBet = 0;
-    // Markers borrowed and not yet paid back (0 in an older record).
-    Currency MarkersOwed;
 
     // Multi-index elements.
     std::int16_t& DecisionCount(int kind, int column) { return DecisionCounts[kind + column * 21]; }
@@ -405,8 +403,8 @@ struct PlayerRecord {
         io.I16(6858, r.ChipCountSeconds);
         io.I32(6860, r.RoundMinBet);
         io.I32(6864, r.RoundMaxBet);
-        io.Cur(6868, r.MarkersOwed);
-        // 6876..8779 reserved
+        // 6868..8779 reserved (an earlier version kept the session's markers at 6868; a session's debt is not
+        // stored: it ends with the session, as the bankroll does)
     }
 };
 
