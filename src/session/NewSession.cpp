@@ -1,7 +1,10 @@
 #include "session/NewSession.h"
 
 #include <QDateTime>
+#include <algorithm>
+#include <climits>
 
+#include "play/MoneyTable.h"
 #include "presentation/Chips.h"
 #include "presentation/StatusLine.h"
 #include "round/BettingPhase.h"
@@ -47,6 +50,15 @@ void BeginPlayLogSession() {
     r.SessionBankrollSum = Currency(0);
     r.SessionMinBet = Currency(99999999);
     r.SessionMinBankroll = Currency(99999999);
+    StartNetMoneyFromTable();
+}
+
+void StartNetMoneyFromTable() {
+    // The money the player holds now, so that a round ended before the first settled hand of the session (a
+    // round sat out) counts that money in the bankroll statistics, not zero.
+    const Currency money = PlayerMoney(game.UserSpot1 / 6) - game.MarkersOwed;
+    game.NetMoney = static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(RoundHalfEven(money.ToDouble() * 2.0), INT32_MIN, INT32_MAX));
 }
 
 namespace {
@@ -89,6 +101,7 @@ void NewLog2() {
     SaveDecisionCounters();
 
     game.SessionStartBankroll = static_cast<std::int32_t>(game.Bankroll.ToInteger());
+    StartNetMoneyFromTable();
     ShuffleShoe();
     ShowStatusMessage(QStringLiteral(" Place your bets "), 16777215.0f);
     RunBettingPhase();

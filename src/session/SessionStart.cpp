@@ -1,4 +1,5 @@
 #include "session/SessionStart.h"
+#include "session/NewSession.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -296,6 +297,7 @@ void LoadUserAndStartSession(int mode) {
     // The money starts again from the start money, and with it the markers: none owed.
     game.Bankroll = r.StartMoney;
     game.MarkersOwed = Currency(0);
+    StartNetMoneyFromTable();
     r.SessionStartMoney = static_cast<std::int32_t>(r.StartMoney.ToInteger());
     if (r.SeatNames[1] == QString(10, QLatin1Char(' '))) r.SeatNames[1] = QStringLiteral("Player 1");
 

@@ -39,6 +39,7 @@ struct NamesHeaderRecord {
     QString LastPlayer = ZeroText(30);  // name of the player of the last session
     QString Text30 = ZeroText(118);     // nothing reads it
     std::int16_t Block150 = 0;          // 300, written at creation and at every start
+    std::int16_t Block164 = 0;          // the settings window's stored choice (StoreNamesHeaderChoice); nothing reads it
 
     template <class Self, class IO>
     static void Fields(Self& r, IO& io) {
@@ -46,7 +47,9 @@ struct NamesHeaderRecord {
         io.Text(30, 118, r.Text30);
         // 148..149 reserved
         io.I16(150, r.Block150);
-        // 152..251 reserved
+        // 152..163 reserved
+        io.I16(164, r.Block164);
+        // 166..251 reserved
     }
 };
 
