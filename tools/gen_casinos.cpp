@@ -75,7 +75,7 @@ QList<CasinoRecord> ReadCasinos(const QString& path) {
             continue;
         }
         const int eq = line.indexOf(QLatin1Char('='));
-        if (eq < 0 || casinos.isEmpty()) Fail(where, QStringLiteral("expected [name], rules = ... or block300 = ..."));
+        if (eq < 0 || casinos.isEmpty()) Fail(where, QStringLiteral("expected [name], decks = ..., rules = ... or block300 = ..."));
         const QString key = line.left(eq).trimmed();
         const QString value = line.mid(eq + 1).trimmed();
         CasinoRecord& c = casinos.last();
@@ -85,6 +85,11 @@ QList<CasinoRecord> ReadCasinos(const QString& path) {
                 if (!RuleNames().contains(rule)) Fail(where, QStringLiteral("unknown rule %1").arg(rule));
                 c.RuleFlags[static_cast<std::size_t>(RuleNames().value(rule))] = 'Y';
             }
+        } else if (key == QLatin1String("decks")) {
+            bool ok = false;
+            const int v = value.toInt(&ok);
+            if (!ok || v < 1 || v > 8) Fail(where, QStringLiteral("decks takes a number from 1 to 8"));
+            c.Decks = static_cast<std::int16_t>(v);
         } else if (key == QLatin1String("block300")) {
             bool ok = false;
             const int v = value.toInt(&ok);

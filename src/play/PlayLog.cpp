@@ -2,6 +2,8 @@
 #include <QDateTime>
 #include <QVariantMap>
 
+#include <algorithm>
+
 #include "pending/Pending.h"
 #include "play/MoneyTable.h"
 #include "play/PlayInternal.h"
@@ -98,15 +100,36 @@ void CompleteHandLogEntry(const QString& outcome, int hand) {
     e.RunningCount = CountCode(game.RunningCountAtDeal);
     e.TrueCount = CountCode(game.TrueCountAtDeal);
     game.LastHandLogEntry = e;
+    // The player's money before this hand: after the hand logged last, with the markers owed now.
+    const std::int64_t moneyBefore = std::int64_t{game.NetMoney} + e.Markers;
     // The player's money after this hand, kept whether or not the log is written, for the round's statistics.
     game.NetMoney = e.CurrentMoney - e.Markers;
     const bool keepLogs = GetOption(OptKeepLogs);
     if (multiAction && game.SettlingDealerHand == 0) {
+        // The hand settles every box at once (a bust, a surrender, a natural): one row per box, each with its own
+        // bet and the money after that box, so that the rows add up box by box to the money after the hand. The
+        // hand's result is the same for every box, so each box takes its bet's share of the change.
+        std::int64_t allBets = 0;
+        for (std::int32_t bet : game.BoxMainBets) allBets += std::max<std::int32_t>(bet, 0);
+        const std::int64_t change = std::int64_t{e.CurrentMoney} - moneyBefore;
+        const std::int32_t after = e.CurrentMoney;
+        std::int64_t betsSoFar = 0;
+        int lastBox = -1;
+        for (int b = 0; b < 3; ++b)
+            if (game.BoxMainBets[static_cast<std::size_t>(b)] > 0) lastBox = b;
         for (int b = 0; b < 3; ++b) {
-            if (game.BoxMainBets[static_cast<std::size_t>(b)] <= 0) continue;
-            e.Bet = game.BoxMainBets[static_cast<std::size_t>(b)] * 2;
+            const std::int32_t bet = game.BoxMainBets[static_cast<std::size_t>(b)];
+            if (bet <= 0) continue;
+            betsSoFar += bet;
+            e.Bet = bet * 2;
+            e.CurrentMoney = b == lastBox ? after
+                                          : static_cast<std::int32_t>(moneyBefore +
+                                                                      RoundHalfEven(static_cast<double>(change) *
+                                                                                    static_cast<double>(betsSoFar) /
+                                                                                    static_cast<double>(allBets)));
             if (keepLogs) AddHandRow(e, hand);
         }
+        e.CurrentMoney = after;
     } else {
         if (game.HumanCount > 1) e.Tips = seat;
         if (keepLogs) AddHandRow(e, hand);

@@ -56,8 +56,9 @@ int RackStackAt(float x, float y) {
             index = y > static_cast<float>(pos[0].y() + ch + 2) ? 2 : -2;
             const int pitch = pos[1].x() - pos[0].x();
             if (pitch <= 0) return -1;
-            for (int t = pos[3].x(); static_cast<float>(t) < x && index <= 7; t += pitch) ++index;
-            if (index == 7) index = 6;
+            // The upper row runs 0, 1 and then 6: stack 6 lies beside stack 1, above the lower row's 2..5.
+            for (int t = pos[3].x(); static_cast<float>(t) < x && index <= 7; t += pitch)
+                if (++index == 2) index = 6;
             return index >= 0 && index <= 6 ? index : -1;
         }
         case DealerSide::Left:

@@ -159,6 +159,12 @@ void ApplyCasinoRules() {
         if (flag == 'Y') SetOption(option, true);
         else if (flag == 'N') SetOption(option, false);
     }
+    // The house's shoe, when the casino states one.
+    const int decks = game.CurrentCasino.Decks;
+    if (decks >= 1 && decks <= 8) {
+        game.CurrentPlayer.Decks = static_cast<std::int16_t>(decks);
+        game.DecksInPlay = decks;
+    }
 }
 
 void ApplySettings(int code) {

@@ -34,7 +34,7 @@ QString TableCaption();
 void SetTableCaption();
 
 // Takes the rule options of the casino record in use over into the player's options (the rule part of a
-// chosen casino); nothing when no casino record is in use.
+// chosen casino), and its deck count when it states one; nothing when no casino record is in use.
 void ApplyCasinoRules();
 
 }  // namespace dmbj

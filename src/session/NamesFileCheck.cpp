@@ -4,8 +4,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 #include "platform/Files.h"
+#include "platform/Win1252.h"
 #include "session/SessionFiles.h"
 #include "shared/records/PlayerRecord.h"
 
@@ -71,6 +73,18 @@ NamesFileState CheckNamesFile(QString* message) {
         }
         if (found.isEmpty() && size != NamesHeaderRecord::Size && size % NamesRecordLength != 0)
             found = QStringLiteral("is cut short: its end is missing");
+        // The header names the player of the last session; a file cut at a record's end has lost that player's
+        // record (no player is ever taken out of the file).
+        if (found.isEmpty() && !file.ReadFailed()) {
+            const auto nameOf = [](const QByteArray& record) {
+                return RecordText(DecodeWin1252(record.constData(), std::min<int>(kNameLength, record.size())));
+            };
+            const QString last = nameOf(header);
+            bool present = last.isEmpty();
+            for (qint64 n = 2; !present && n <= records; ++n) present = nameOf(file.Read(n)) == last;
+            if (!present)
+                found = QStringLiteral("is cut short: the record of its last player, %1, is missing").arg(last);
+        }
     }
     if (found.isEmpty()) return NamesFileState::Sound;
 
@@ -104,6 +118,14 @@ NamesFileState CheckNamesFile(QString* message) {
     } else {
         next = QStringLiteral("No complete player could be read from it, so the program starts as it does the first "
                               "time: type your name to create a new player.");
+        // The error tables belong to the players lost with the file; a new player would take their first record.
+        const QString errors = ResolvePath(DataFile(QStringLiteral("errs.dat")));
+        if (QFileInfo(errors).size() > 0) {
+            const QString errorsKept = DamagedFileName(errors);
+            if (QFile::rename(errors, errorsKept))
+                next += QStringLiteral(" Their error tables were kept too, under the name %1.")
+                            .arg(QFileInfo(errorsKept).fileName());
+        }
     }
     if (message)
         *message = QStringLiteral("Your player file %1 %2.\n\nThe file was kept as it was, under the name %3 in the "

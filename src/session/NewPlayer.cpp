@@ -81,6 +81,7 @@ void ApplyNewUserDefaults() {
 
     SetTableSizeValues();
     game.Bankroll = r.StartMoney;
+    game.MarkersOwed = Currency(0);
     r.SessionStartMoney = static_cast<std::int32_t>(r.StartMoney.ToInteger());
     // No bet and no bankroll seen yet: the two session minimums start at their "none yet" value, so that the
     // first rounds lower them (from 0 nothing could).

@@ -1,7 +1,10 @@
 #include "session/NewSession.h"
 
 #include <QDateTime>
+#include <algorithm>
+#include <climits>
 
+#include "play/MoneyTable.h"
 #include "presentation/Chips.h"
 #include "presentation/ErrorPanels.h"
 #include "presentation/StatusLine.h"
@@ -48,6 +51,15 @@ void BeginPlayLogSession() {
     r.SessionBankrollSum = Currency(0);
     r.SessionMinBet = Currency(99999999);
     r.SessionMinBankroll = Currency(99999999);
+    StartNetMoneyFromTable();
+}
+
+void StartNetMoneyFromTable() {
+    // The money the player holds now, so that a round ended before the first settled hand of the session (a
+    // round sat out) counts that money in the bankroll statistics, not zero.
+    const Currency money = PlayerMoney(game.UserSpot1 / 6) - game.MarkersOwed;
+    game.NetMoney = static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(RoundHalfEven(money.ToDouble() * 2.0), INT32_MIN, INT32_MAX));
 }
 
 namespace {
@@ -68,7 +80,6 @@ void NewLog2() {
     ClearSpotMoney(game.UserSpot1);
     ClearSpotMoney(game.UserSpot2);
     game.MarkersOwed = Currency(0);
-    r.MarkersOwed = Currency(0);
     game.MarkerButtonVisible = false;
     DrawSpotBets(game.UserSpot1, 0);
     if (game.UserSpot2 > 0) DrawSpotBets(game.UserSpot2, 0);
@@ -92,6 +103,7 @@ void NewLog2() {
     SaveDecisionCounters();
 
     game.SessionStartBankroll = static_cast<std::int32_t>(game.Bankroll.ToInteger());
+    StartNetMoneyFromTable();
     ShuffleShoe();
     ShowStatusMessage(QStringLiteral(" Place your bets "), 16777215.0f);
     RunBettingPhase();

@@ -8,6 +8,10 @@ namespace dmbj {
 // writes the record).
 void BeginPlayLogSession();
 
+// Takes the player's money as it stands (rack and table, less markers owed) as the money after the last settled
+// hand, from which each round end updates the session's bankroll statistics.
+void StartNetMoneyFromTable();
+
 // Puts the table back to the start of a session: bankroll from the starting money, the user's bets and markers
 // cleared, error tables and decision counters zeroed and saved, a new shoe, and the betting phase.
 void NewLog2();

@@ -124,6 +124,17 @@ int BringPlayerRecordIntoRange(PlayerRecord& r, int maxTableSize) {
     sessionMoney(r.SessionMaxBankroll, Currency(0));
     sessionMoney(r.SessionMinBankroll, Currency(99999999));
     sessionMoney(r.SessionBankrollSum, Currency(0));
+    // A round's bet becomes the lowest only when it is above zero, so a stored lowest bet of zero or less was never
+    // recorded: it is the start value an earlier version gave new players, which gave the lowest bankroll the same
+    // zero. Both go back to "none yet", and the next rounds record them. So do minimums before any round.
+    if (r.SessionMinBet <= Currency(0) || r.SessionRounds == 0) {
+        if (r.SessionMinBankroll == Currency(0) || r.SessionRounds == 0) {
+            if (r.SessionMinBankroll != Currency(99999999)) ++f.changed;
+            r.SessionMinBankroll = Currency(99999999);
+        }
+        if (r.SessionMinBet != Currency(99999999)) ++f.changed;
+        r.SessionMinBet = Currency(99999999);
+    }
     f.Reset(r.SessionStartMoney, 0, 10000, static_cast<int>(r.StartMoney.ToInteger()));
     // Counters that only grow: kept below the point where adding to them would overflow.
     f.Reset(r.SessionRounds, 0, MostCount, 0);

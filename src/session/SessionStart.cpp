@@ -1,4 +1,5 @@
 #include "session/SessionStart.h"
+#include "session/NewSession.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -18,7 +19,6 @@
 #include "shared/GameState.h"
 #include "strategy/ErrorTables.h"
 #include "strategy/StrategyFile.h"
-#include "windows/MarkersWindow.h"
 
 namespace dmbj {
 
@@ -294,8 +294,10 @@ void LoadUserAndStartSession(int mode) {
         SavePlayerRecord();
     }
     SetLogFileName();
+    // The money starts again from the start money, and with it the markers: none owed.
     game.Bankroll = r.StartMoney;
-    LoadMarkersOwed();
+    game.MarkersOwed = Currency(0);
+    StartNetMoneyFromTable();
     r.SessionStartMoney = static_cast<std::int32_t>(r.StartMoney.ToInteger());
     if (r.SeatNames[1] == QString(10, QLatin1Char(' '))) r.SeatNames[1] = QStringLiteral("Player 1");
 

@@ -1,6 +1,12 @@
 #include "strategy/ErrorTables.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
 #include "platform/Files.h"
+#include "session/NamesFileCheck.h"
 #include "platform/WholeRecord.h"
 #include "presentation/StatusLine.h"
 #include "shared/GameState.h"
@@ -11,6 +17,62 @@ namespace {
 RecordFile& ErrorsFile() {
     static RecordFile file;
     return file;
+}
+
+// A count below zero cannot come from play: the record holds something else (random bytes, another file).
+bool HoldsImpossibleCounts(const ErrorTablesRecord& r) {
+    for (const auto* table : {&r.PlayErrors, &r.DrillErrors})
+        for (std::int16_t v : *table)
+            if (v < 0) return true;
+    return false;
+}
+
+// Looks at the open file before the player's tables are read or written: a file that ends inside a record, or
+// whose record of the player holds impossible counts, is set aside under a new name (never written over) and
+// replaced by its whole records, the player's own cleared when it was the damaged one. Tells the player.
+void KeepDamagedErrorTables(RecordFile& f, int player) {
+    const qint64 size = f.SizeInBytes();
+    const qint64 whole = size / ErrorTablesRecord::Size;
+    QStringList found;
+    if (size % ErrorTablesRecord::Size != 0)
+        found << QStringLiteral("is cut short: it ends %1 bytes into record %2")
+                     .arg(size % ErrorTablesRecord::Size)
+                     .arg(whole + 1);
+    bool playerBad = false;
+    if (player >= 1 && player <= whole) {
+        const QByteArray stored = f.Read(player);
+        if (f.ReadFailed()) return;  // the read of the tables reports it
+        playerBad = HoldsImpossibleCounts(DecodeRecord<ErrorTablesRecord>(stored));
+        if (playerBad) found << QStringLiteral("holds counts below zero in your record, which play cannot give");
+    }
+    if (found.isEmpty()) return;
+
+    QByteArray kept;
+    const QByteArray cleared = EncodeRecord(DecodeRecord<ErrorTablesRecord>(QByteArray()));
+    for (qint64 n = 1; n <= whole; ++n) kept += (playerBad && n == player) ? cleared : f.Read(n);
+    const QString path = f.Path();
+    const QFileInfo info(path);
+    const QString aside = DamagedFileName(path);
+    f.Close();
+    QString error;
+    const bool setAside = QFile::rename(path, aside);
+    QString next;
+    if (!setAside) {
+        // Left as it is and not written this run.
+        next = QStringLiteral("It could not be set aside under another name, so it is left as it is and your errors "
+                              "are not stored this session.");
+    } else if (!WriteWholeFile(path, kept, &error) || !f.Open(path, ErrorTablesRecord::Size)) {
+        next = QStringLiteral("A new error tables file could not be written (%1), so your errors are not stored this "
+                              "session.")
+                   .arg(error.isEmpty() ? f.LastError() : error);
+    } else {
+        next = QStringLiteral("The file was kept as it was, under the name %1 in the folder %2. ")
+                   .arg(QFileInfo(aside).fileName(), QDir::toNativeSeparators(info.absolutePath())) +
+               (playerBad || player > whole ? QStringLiteral("Your error tables start afresh.")
+                                            : QStringLiteral("Your error tables were read from its whole records."));
+    }
+    ShowMessageWindow(QStringLiteral("Your error tables file %1 %2.\n\n%3")
+                          .arg(info.fileName(), found.join(QStringLiteral(" and ")), next));
 }
 
 }  // namespace
@@ -35,6 +97,10 @@ bool StartErrorTablesForSession(QString* error) {
     RecordFile& f = ErrorsFile();
     if (!f.IsOpen()) return true;
     const int player = game.CurrentPlayerNumber;
+    if (player >= 2) {
+        KeepDamagedErrorTables(f, player);
+        if (!f.IsOpen()) return true;
+    }
     if (f.RecordCount() == 0) {
         // Records this program creates hold zeros, the text included.
         const QByteArray cleared = EncodeRecord(DecodeRecord<ErrorTablesRecord>(QByteArray()));

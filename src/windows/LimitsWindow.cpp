@@ -3,6 +3,9 @@
 #include <QRegularExpression>
 #include <cmath>
 
+#include "platform/Help.h"
+#include "platform/KeyCodes.h"
+#include "platform/Pointer.h"
 #include "presentation/StatusLine.h"
 #include "session/ColorScheme.h"
 #include "session/Options.h"
@@ -10,6 +13,7 @@
 #include "session/SharedUtilities.h"
 #include "shared/GameState.h"
 #include "shared/Options.h"
+#include "windows/HelpBalloons.h"
 
 namespace dmbj {
 
@@ -49,11 +53,8 @@ bool CheckLimitText(const QString& text, int cap, int& amount, QString& message)
         message = QStringLiteral("Non-numeric character found in limit box");
         return false;
     }
-    if (v < 0) {
-        message = QStringLiteral("Negative amount found in limit box");
-        return false;
-    }
-    const double whole = std::floor(v);
+    // A sign typed before the amount is dropped: the box takes the whole part of the absolute value.
+    const double whole = std::floor(std::fabs(v));
     amount = whole > cap ? cap : static_cast<int>(whole);
     return true;
 }
@@ -168,12 +169,6 @@ void LimitsForm::UseCustomClick() {
         }
         box.SetText(QString::number(amounts[i]));
     }
-    // A table minimum of 0 would let a round be dealt without a bet.
-    if (amounts[0] < 1) {
-        ShowMessageWindow(QStringLiteral("Lower limit must be at least 1"));
-        OptLimits2(0).SetFocus();
-        return;
-    }
     if (amounts[1] < amounts[0]) {
         ShowMessageWindow(QStringLiteral("Upper limit lower than lower limit"));
         OptLimits2(0).SetFocus();
@@ -183,6 +178,20 @@ void LimitsForm::UseCustomClick() {
     game.CurrentPlayer.TableLimits[11] = static_cast<std::int16_t>(amounts[1]);
     optlimitselect(5).SetValue(true);
     StoreLimitChoiceAndClose();
+}
+
+void LimitsForm::Form_KeyDown(int& keyCode, int shift) {
+    (void)shift;
+    if (keyCode != vbKeyF1) return;
+    keyCode = 0;
+    ShowLimitsWindowHelp(0, 0, 0, 0);
+}
+
+void ShowLimitsWindowHelp(int, int, int, int) {
+    HideHelpBalloon();
+    SetScreenMousePointer(MousePointer::Hourglass);
+    ShowHelpTopic(game.AppFolder, LimitsHelpContext);
+    SetScreenMousePointer(MousePointer::Default);
 }
 
 void LimitsForm::StoreLimitChoiceAndClose() {

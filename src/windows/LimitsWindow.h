@@ -32,7 +32,14 @@ public:
 protected:
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
+    // F1 opens the window's help topic (the window has no help button).
+    void Form_KeyDown(int& keyCode, int shift) override;
 };
+
+// The limits window's help topic.
+inline constexpr int LimitsHelpContext = 174;
+// Takes the help balloon away and opens the help at the limits window's topic (the arguments are not used).
+void ShowLimitsWindowHelp(int, int, int, int);
 
 FormRef<LimitsForm>& LimitsWindow();
 
@@ -48,8 +55,8 @@ struct LimitBand {
 };
 LimitBand LimitBandFor(int minimum);
 
-// Checks one custom limit box's text: true with the amount (whole part, capped at `cap`), or false with the
-// message to show.
+// Checks one custom limit box's text: true with the amount (the whole part of its absolute value, capped at
+// `cap`; 0 is an amount), or false with the message to show.
 bool CheckLimitText(const QString& text, int cap, int& amount, QString& message);
 
 }  // namespace dmbj

@@ -20,8 +20,6 @@ namespace {
 
 // Borrowing stops once the bankroll is above this.
 const Currency MostBankrollToBorrow = Currency(15000);
-// A stored debt above this is not believed (the record is damaged): far above any real borrowing.
-const Currency MostStoredDebt = Currency(1'000'000'000);
 
 Panel3D* MakePanel(Form* w, const char* name, int index, double l, double t, double wd, double h, const QString& caption) {
     auto* p = new Panel3D(w, QString::fromLatin1(name), index);
@@ -37,24 +35,12 @@ Command3D* MakeButton(Form* w, const char* name, double l, double t, const QStri
     return b;
 }
 
-// Writes the debt into the player record and the record to the names file.
-void StoreMarkersOwed() {
-    game.CurrentPlayer.MarkersOwed = game.MarkersOwed;
-    SavePlayerRecord();
-}
-
 void LogMarkersOwed() {
     game.LastHandLogEntry.Markers =
         static_cast<std::int32_t>(std::clamp<std::int64_t>(RoundHalfEven(game.MarkersOwed.ToDouble() * 2.0), 0,
                                                            std::numeric_limits<std::int32_t>::max()));
 }
 
-// The session's start money in whole dollars, moved by an amount (held within 32 bits).
-void MoveSessionStartMoney(const Currency& amount) {
-    const std::int64_t v = std::int64_t{game.CurrentPlayer.SessionStartMoney} + RoundHalfEven(amount.ToDouble());
-    game.CurrentPlayer.SessionStartMoney = static_cast<std::int32_t>(
-        std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-}
 
 }  // namespace
 
@@ -67,12 +53,6 @@ QString MarkerMoneyText(const Currency& amount) {
 }
 
 Currency NextMarkerPayment() { return std::min(game.CurrentPlayer.StartMoney, game.MarkersOwed); }
-
-void LoadMarkersOwed() {
-    Currency owed = game.CurrentPlayer.MarkersOwed;
-    if (owed < Currency(0) || owed > MostStoredDebt) owed = Currency(0);
-    game.MarkersOwed = game.CurrentPlayer.MarkersOwed = owed;
-}
 
 MarkersForm::MarkersForm() : Form(QStringLiteral("frmmarkers")) {
     SetBorderStyle(3);
@@ -137,14 +117,14 @@ void MarkersForm::cmdborrow_Click() {
     if (game.Bankroll > MostBankrollToBorrow) return;
     const Currency marker = game.CurrentPlayer.StartMoney;
     game.Bankroll += marker;
-    // The borrowed money counts as money brought to the table, so the session's result is not inflated by it.
-    MoveSessionStartMoney(marker);
+    // The session's start money is one marker again (whole dollars); the record reaches the names file with its
+    // next write.
+    game.CurrentPlayer.SessionStartMoney = static_cast<std::int32_t>(RoundHalfEven(marker.ToDouble()));
     game.MarkersOwed += marker;
     LogMarkersOwed();
     ShowAmounts();
     if (game.Bankroll > MostBankrollToBorrow) cmdborrow->SetEnabled(false);
     if (game.MarkersOwed > Currency(0)) cmdPayOff->SetEnabled(true);
-    StoreMarkersOwed();
 }
 
 void MarkersForm::cmdPayOff_Click() {
@@ -155,12 +135,10 @@ void MarkersForm::cmdPayOff_Click() {
     }
     game.Bankroll -= payment;
     game.MarkersOwed -= payment;
-    MoveSessionStartMoney(-payment);
     ShowAmounts();
     LogMarkersOwed();
     cmdPayOff->SetEnabled(!(game.MarkersOwed == Currency(0) || game.Bankroll < NextMarkerPayment()));
     cmdborrow->SetEnabled(game.Bankroll <= MostBankrollToBorrow);
-    StoreMarkersOwed();
 }
 
 FormRef<MarkersForm>& MarkersWindow() {

@@ -1,6 +1,7 @@
 #pragma once
 // The markers window `frmmarkers`: borrows casino credit in markers of the player's starting money and pays it
-// back. The debt, `MarkersOwed`, is kept in the player record, so it outlives the program run.
+// back. The debt, `MarkersOwed`, lasts for the session: it is not stored, and every session start (a program
+// start or a new session that resets the bankroll) begins with none.
 #include "platform/Controls3D.h"
 #include "platform/Currency.h"
 #include "platform/Form.h"
@@ -42,7 +43,5 @@ void ShowMarkersWindow();
 QString MarkerMoneyText(const Currency& amount);
 // The next payment: one marker, or the smaller remainder owed.
 Currency NextMarkerPayment();
-// Takes the stored debt from the player record just loaded (a stored value out of range counts as none).
-void LoadMarkersOwed();
 
 }  // namespace dmbj

@@ -579,6 +579,11 @@ void SettingsForm::UntickFirstRoundAdvanceOption(int value) {
     if (value != 0 && opte.Exists(OptTwoAdvanceFirstRound)) opte(OptTwoAdvanceFirstRound).SetValue(false);
 }
 
+void SettingsForm::StoreNamesHeaderChoice(int value) {
+    game.NamesHeader.Block164 = static_cast<std::int16_t>(value);
+    SaveNamesHeader();
+}
+
 FormRef<SettingsForm>& SettingsWindow() {
     static FormRef<SettingsForm> ref;
     return ref;

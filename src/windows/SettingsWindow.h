@@ -73,11 +73,13 @@ public:
     void BalloonClick();
     void HelpClick();
 
-    // Small procedures of the window that nothing calls: the caption highlight kept in HighlightedControl, and
-    // the box of the two-advance first round.
+    // Small procedures of the window that nothing calls: the caption highlight kept in HighlightedControl, the
+    // box of the two-advance first round, and a choice kept in the names file's header (its field Block164,
+    // written with the header record at once).
     void ClearControlHighlight();
     void ClearOrShiftControlHighlight();
     void UntickFirstRoundAdvanceOption(int value);
+    void StoreNamesHeaderChoice(int value);
 
 protected:
     void Form_Load() override;

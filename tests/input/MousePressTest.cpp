@@ -101,5 +101,37 @@ TEST_F(MouseTableTest, APressOnTheLowestChipTakesTheStackAndOnTheTopChipOne) {
     EXPECT_EQ(game.Bankroll, Currency(1000));
 }
 
+TEST_F(MouseTableTest, TheChipCountOverEachRackStackIsWhatAPressThereTakes) {
+    Set(OptShowChipCount);
+    // Chips in every stack; the largest chips (stack 6, at the right end of the lower row) stand so high that
+    // their top reaches into the upper row, beside stack 1.
+    game.Bankroll = Currency::FromDouble(12672.5);
+    UpdateChipRack(-1, 0);
+    const int tall = game.RackChips[6];
+    ASSERT_LT(RackPoint(6, 1).y(), game.RackStackPos[0].y() + game.ChipHeight + 2);
+    Panel3D& count = *W().pnlnum;
+    // (Stack 0, at the far end of the upper row, lies outside the zone where the count shows.)
+    for (int s = 1; s <= 6; ++s) {
+        const int chips = game.RackChips[s];
+        for (int take : {chips, 1}) {  // the lowest chip: the whole stack; the top chip: one
+            if (take == 0) continue;
+            SCOPED_TRACE(testing::Message() << "stack " << s << " taking " << take);
+            const QPointF p = RackPoint(s, take);
+            Move(p.x(), p.y(), Qt::NoButton);
+            ASSERT_TRUE(count.Visible());
+            EXPECT_EQ(count.Caption(), QString::number(take));
+            EXPECT_EQ(game.ChipCountStack, s);
+            // The count stands above its own stack.
+            EXPECT_NEAR(count.Left(), game.RackStackPos[s].x() + game.ChipWidth / 6.0, 1.5);
+            Press(p.x(), p.y());
+            EXPECT_EQ(game.DragSource, s);
+            EXPECT_EQ(game.DragChipCount, take);
+            Release(p.x(), p.y());
+            EXPECT_EQ(game.RackChips[s], chips);
+        }
+    }
+    EXPECT_EQ(game.RackChips[6], tall);
+}
+
 }  // namespace
 }  // namespace dmbj::test

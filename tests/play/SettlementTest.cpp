@@ -3,6 +3,7 @@
 
 #include "RoundHarness.h"
 #include "play/PlayActions.h"
+#include "session/NewSession.h"
 #include "session/PlayLog.h"
 
 namespace dmbj::test {
@@ -173,6 +174,40 @@ TEST_F(SettlementTest, MultiActionPaysAHandsBonusOnce) {
     EXPECT_FALSE(game.RoundInProgress);
     EXPECT_EQ(game.MoneyTable[24][BlackjackBonus], Currency(5));  // settled three times, paid once
     EXPECT_EQ(UserMoney(), Currency(95));
+}
+
+TEST_F(SettlementTest, AMultiActionBustLogsEachBoxWithItsOwnLossAndMoney) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    game.DataPath = dir.path() + QLatin1Char('/');
+    ASSERT_TRUE(OpenPlayLog());
+    Options({OptMultiAction, OptKeepLogs});
+    // Boxes of 300, 200 and 300 and 1,000 left in the rack (the deal takes the first box's bet from it): 1,800
+    // in all before the hand.
+    game.Bankroll = Currency(1800);
+    SeatPlayers({{4, SpotState::Human, Currency(300)}});
+    game.MoneyTable[24][Box2MainBet] = Currency(200);
+    game.MoneyTable[24][Box3MainBet] = Currency(300);
+    game.Bankroll -= Currency(500);
+    StartNetMoneyFromTable();
+    // Ten and six against a ten up; the hit brings a ten.
+    ScriptShoe({Card(T), Card(T, 1), Card(6), Card(T, 2), Card(7), Card(9), Card(1)});
+    Deal();
+    ASSERT_TRUE(Waiting());
+    Play("H");
+    EXPECT_FALSE(game.RoundInProgress);
+    EXPECT_EQ(UserMoney(), Currency(1000));
+    const auto rows = PlayLogDatabase().Select(QStringLiteral("SELECT * FROM log ORDER BY idnl"));
+    ASSERT_EQ(rows.size(), 3u);
+    // Each row: its box's bet and the money after that box (both doubled), the boxes lost one after another.
+    const int bets[] = {600, 400, 600}, money[] = {3000, 2600, 2000};
+    for (int b = 0; b < 3; ++b) {
+        SCOPED_TRACE(b);
+        EXPECT_EQ(rows[b].value("logbet").toInt(), bets[b]);
+        EXPECT_EQ(rows[b].value("currentmoney").toInt(), money[b]);
+        EXPECT_TRUE(QStringList({"L", "B"}).contains(rows[b].value("logstat").toString()));
+    }
+    ClosePlayLog();
 }
 
 TEST_F(SettlementTest, DoubleWithChipsInHandStakesNoMoreThanItTakes) {

@@ -30,8 +30,14 @@ TEST_F(CutOffSavesTest, AKilledSaveLeavesTheOldOrTheNewRecordWhole) {
     // flushes would make the many rounds slow.
     QTemporaryDir memory(QStringLiteral("/dev/shm/dmbj-cut-off-XXXXXX"));
     if (memory.isValid()) game.DataPath = memory.path() + "/";
-    const PlayerRecord players[2] = {Filled<PlayerRecord>('a'), Filled<PlayerRecord>('b')};
-    const NamesHeaderRecord headers[2] = {Filled<NamesHeaderRecord>('h'), Filled<NamesHeaderRecord>('H')};
+    // One player, Kim, saved over and over: the header names her as the last player in both of its versions.
+    const auto named = [](auto record) {
+        if constexpr (requires { record.LastPlayer; }) record.LastPlayer = QStringLiteral("Kim");
+        else record.Name = QStringLiteral("Kim");
+        return record;
+    };
+    const PlayerRecord players[2] = {named(Filled<PlayerRecord>('a')), named(Filled<PlayerRecord>('b'))};
+    const NamesHeaderRecord headers[2] = {named(Filled<NamesHeaderRecord>('h')), named(Filled<NamesHeaderRecord>('H'))};
     const ErrorTablesRecord tables[2] = {Filled<ErrorTablesRecord>('e'), Filled<ErrorTablesRecord>('E')};
     const QByteArray recordOne(8780 - 252, '\0');
     WriteAll(Data("namesruxa.dat"), EncodeRecord(headers[0]).left(252) + recordOne + EncodeRecord(players[0]));

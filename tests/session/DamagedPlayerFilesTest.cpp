@@ -5,6 +5,7 @@
 #include "SessionFixture.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
+#include "presentation/StatusLine.h"
 #include "session/NamesFileCheck.h"
 #include "session/PlayerFile.h"
 #include "session/SessionStart.h"
@@ -62,6 +63,7 @@ TEST_F(DamagedPlayerFilesTest, ADamagedNamesFileIsKeptAsItWasAndTheUserIsTold) {
         {"empty", QByteArray(), "is empty", 0},
         {"shorter than its header", two.left(100), "cut short", 0},
         {"cut to 1,000 bytes", two.left(1000), "cut short", 0},
+        {"cut to half: the header whole, its player gone", two.left(8780), "cut short", 0},
         {"player record cut short", two.left(8780 + 7604), "cut short", 0},
         {"player record of other bytes", Header("Ann") + garbage, "damaged player record", 0},
         {"only its tail lost", two + Player("Bea") + Player("Cid").left(3000), "cut short", 2},
@@ -112,7 +114,8 @@ TEST_F(DamagedPlayerFilesTest, ADamagedNamesFileIsKeptAsItWasAndTheUserIsTold) {
 }
 
 TEST_F(DamagedPlayerFilesTest, SoundNamesFilesAreLeftAlone) {
-    for (const QByteArray& file : {Header("").left(252), Header("Ann") + Player("Ann")}) {
+    for (const QByteArray& file :
+         {Header("").left(252), Header("Ann") + Player("Ann"), Header("Bea") + Player("Ann") + Player("Bea")}) {
         CloseSessionFiles();
         WriteAll(Data("namesruxa.dat"), file);
         QString message;
@@ -122,6 +125,100 @@ TEST_F(DamagedPlayerFilesTest, SoundNamesFilesAreLeftAlone) {
     }
     QFile::remove(Data("namesruxa.dat"));
     EXPECT_EQ(CheckNamesFile(nullptr), NamesFileState::Missing);
+}
+
+TEST_F(DamagedPlayerFilesTest, ANamesFileCutAtARecordsEndKeepsItsWholePlayers) {
+    // Bea played last; the file lost her record, cut where Ann's ends.
+    const QByteArray file = Header("Bea") + Player("Ann");
+    WriteAll(Data("namesruxa.dat"), file);
+    test::ScriptedDialogs dialogs;
+    dialogs.Answer(vbOK, "the record of its last player, Bea, is missing");
+    ASSERT_TRUE(RunSetupLoadSequence());
+    const QStringList kept = KeptFiles();
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(ReadAll(Data(kept[0])), file);
+    StartWithCurrentUser();
+    ASSERT_EQ(game.CurrentPlayerNumber, 2);
+    EXPECT_EQ(RecordText(game.CurrentPlayer.Name), "Ann");
+}
+
+TEST_F(DamagedPlayerFilesTest, ANewPlayerAfterACutNamesFileLeavesTheLostPlayersErrorTablesKept) {
+    ErrorTablesRecord stored;
+    stored.PlayErrors.fill(7);
+    const QByteArray errs = QByteArray(2800, '\0') + EncodeRecord(stored);
+    WriteAll(Data("errs.dat"), errs);
+    WriteAll(Data("namesruxa.dat"), (Header("Ann") + Player("Ann")).left(8780));
+    test::ScriptedDialogs dialogs;
+    dialogs.Answer(vbOK, "error tables were kept too");
+    ASSERT_TRUE(RunSetupLoadSequence());
+    // The same name again: a new player in a new file, with new error tables beside the kept ones.
+    ASSERT_TRUE(StartNewUserDirectly("Ann"));
+    ASSERT_EQ(game.CurrentPlayerNumber, 2);
+    game.PlayerErrorTables.PlayErrors[0] = 1;
+    ASSERT_TRUE(SavePlayerErrorTables());
+    CloseSessionFiles();
+    const QStringList errsKept = QDir(game.DataPath).entryList({"errs.dat.damaged-*"}, QDir::Files);
+    ASSERT_EQ(errsKept.size(), 1);
+    EXPECT_EQ(ReadAll(Data(errsKept[0])), errs);
+    EXPECT_TRUE(dialogs.Texts().value(0).contains(errsKept[0])) << dialogs.Texts().value(0).toStdString();
+    EXPECT_EQ(ReadAll(Data("errs.dat")).mid(2800, 2), QByteArray("\x01\x00", 2));
+}
+
+TEST_F(DamagedPlayerFilesTest, DamagedErrorTablesAreReportedKeptAndNeverWrittenOver) {
+    ErrorTablesRecord seven;
+    seven.PlayErrors.fill(7);
+    const QByteArray whole = QByteArray(2800, '\0') + EncodeRecord(seven);
+    QByteArray noise(5600, '\0');
+    quint32 x = 12345;
+    for (char& c : noise) c = static_cast<char>((x = x * 1103515245u + 12345u) >> 24);
+    struct Case {
+        const char* what;
+        QByteArray file;
+        const char* told;
+        int countLoaded;  // the player's first play-error count this session
+    };
+    const Case cases[] = {
+        {"cut to 1,000 bytes", whole.left(1000), "cut short", 0},
+        {"random bytes", noise, "below zero", 0},
+        {"whole records and a cut tail", whole + whole.left(500), "cut short", 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CloseSessionFiles();
+        const QString data = game.DataPath, app = game.AppFolder;
+        game = GameState{};
+        game.DataPath = data;
+        game.AppFolder = app;
+        MeasureScreen(1024, 768);
+        for (const QString& f : QDir(game.DataPath).entryList({"errs.dat.damaged-*"}, QDir::Files)) QFile::remove(Data(f));
+        PlayerRecord r = DecodeRecord<PlayerRecord>(Player("Ann"));
+        r.ErrorResetRule = 1;  // the tables are kept across starts
+        WriteAll(Data("namesruxa.dat"), Header("Ann") + EncodeRecord(r));
+        WriteAll(Data("errs.dat"), c.file);
+
+        QStringList messages;
+        SetMessageWindowHook([&messages](const QString& text) { messages << text; });
+        ASSERT_TRUE(RunSetupLoadSequence());
+        StartWithCurrentUser();
+        SetMessageWindowHook(nullptr);
+        ASSERT_EQ(game.CurrentPlayerNumber, 2);
+        const QStringList told = messages.filter("errs.dat");
+        ASSERT_EQ(told.size(), 1) << messages.join("|").toStdString();
+        EXPECT_TRUE(told[0].contains(QString::fromLatin1(c.told))) << told[0].toStdString();
+        for (std::int16_t v : game.PlayerErrorTables.PlayErrors) ASSERT_GE(v, 0);
+        EXPECT_EQ(game.PlayerErrorTables.PlayErrors[0], c.countLoaded);
+        // The next error is stored; the old file stays as it was, and the message names it.
+        game.PlayerErrorTables.PlayErrors[0] += 1;
+        ASSERT_TRUE(SavePlayerErrorTables());
+        CloseSessionFiles();
+        const QStringList kept = QDir(game.DataPath).entryList({"errs.dat.damaged-*"}, QDir::Files);
+        ASSERT_EQ(kept.size(), 1);
+        EXPECT_EQ(ReadAll(Data(kept[0])), c.file);
+        EXPECT_TRUE(told[0].contains(kept[0])) << told[0].toStdString();
+        const QByteArray now = ReadAll(Data("errs.dat"));
+        EXPECT_EQ(now.size() % 2800, 0);
+        EXPECT_EQ(DecodeRecord<ErrorTablesRecord>(now.mid(2800, 2800)).PlayErrors[0], c.countLoaded + 1);
+    }
 }
 
 TEST_F(DamagedPlayerFilesTest, ANamesFileThatCannotBeReadIsNeverWrittenOver) {

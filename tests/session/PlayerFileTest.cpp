@@ -106,6 +106,7 @@ TEST_F(PlayerFileTest, DamagedFieldsAreBroughtIntoRange) {
     ok.RoundLength = 60;
     ok.CasinoNumber = 3;
     ok.StartMoney = Currency(500);
+    ok.SessionMinBet = ok.SessionMinBankroll = Currency(99999999);  // no round yet
     for (auto* s : {&ok.DealerSpeed, &ok.PlayersSpeed, &ok.BetInsureSpeed, &ok.PayoffSpeed}) *s = 50;
     EXPECT_EQ(BringPlayerRecordIntoRange(ok, 5), 0);
     EXPECT_EQ(ok.UserSpots, 0);
@@ -168,6 +169,7 @@ TEST_F(PlayerFileTest, MoneyAndCountersOfADamagedRecordCannotOverflowArithmetic)
     ok.SessionStartMoney = 1000;
     ok.SessionBankrollSum = Currency(-250000);
     ok.SessionMinBankroll = Currency(99999999);
+    ok.SessionMinBet = Currency(5);
     ok.DecisionCount(4, 0) = 32767;
     ok.DecisionCount(4, 1) = 32767;
     ok.PresetCountStart = 120;

@@ -3,6 +3,7 @@
 #include "session/PlayerFile.h"
 #include "session/SessionStart.h"
 #include "support/Seams.h"
+#include "windows/MarkersWindow.h"
 
 namespace dmbj {
 namespace {
@@ -174,6 +175,42 @@ TEST_F(SessionStartTest, DamagedRecordLoadsInRange) {
     // The casino beyond the file is not read; the name is the record's own.
     EXPECT_EQ(RecordText(game.CurrentCasino.Name), "");
     EXPECT_EQ(game.CasinoName, "Old Place");
+}
+
+TEST_F(SessionStartTest, MarkersEndWithTheSessionTheirMoneyCameIn) {
+    test::InstantClockScope clock;
+    ASSERT_TRUE(RunSetupLoadSequence());
+    ASSERT_TRUE(StartNewUserDirectly("Ann"));
+    ASSERT_TRUE(ChooseTableMode(3));
+    ChooseCasinoFromSetup([] { return 2; });
+    ASSERT_EQ(game.CurrentPlayerNumber, 2);
+    game.CurrentPlayer.StartMoney = Currency(10000);
+    game.Bankroll = Currency(2500);
+
+    // Two markers of the start money, then the next deal writes the player record.
+    MarkersForm& w = *MarkersWindow();
+    w.cmdborrow->click();
+    w.cmdborrow->click();
+    EXPECT_EQ(game.Bankroll, Currency(22500));
+    EXPECT_EQ(w.outstanding->Caption(), QStringLiteral("$20,000"));
+    MarkersWindow().Unload();
+    ASSERT_TRUE(SavePlayerRecord());
+    CloseSessionFiles();
+    // The session's start money stored is one marker: a sum of markers would pass 10,000, which a load takes
+    // for damage.
+    EXPECT_EQ(DecodeRecord<PlayerRecord>(ReadAll(Data("namesruxa.dat")).mid(8780)).SessionStartMoney, 10000);
+
+    // The next run starts from the start money: the borrowed money is gone, and so is the debt.
+    Restart();
+    ASSERT_TRUE(RunSetupLoadSequence());
+    StartWithCurrentUser();
+    ASSERT_EQ(game.CurrentPlayerNumber, 2);
+    EXPECT_EQ(game.Bankroll, Currency(10000));
+    EXPECT_EQ(game.MarkersOwed, Currency(0));
+    MarkersForm& again = *MarkersWindow();
+    EXPECT_EQ(again.outstanding->Caption(), QStringLiteral("$0"));
+    EXPECT_FALSE(again.cmdPayOff->isEnabled());  // nothing to pay off from the fresh bankroll
+    MarkersWindow().Unload();
 }
 
 TEST_F(SessionStartTest, TableModeChoicesAndRefusals) {

@@ -1,4 +1,6 @@
 // Byte layouts of the strategy, betting-strategy, error-table, over/under and play-mask records.
+#include <QFileInfo>
+#include <QDir>
 #include <QFile>
 
 #include "StrategyFixture.h"
@@ -176,7 +178,13 @@ TEST_F(StrategyTest, ACutOffErrorRecordOrMaskFileIsRefusedWithAMessage) {
     EXPECT_TRUE(game.MessageWindowLastText.contains(QStringLiteral("errs.dat")));
     EXPECT_TRUE(game.MessageWindowLastText.contains(QStringLiteral("damaged")));
     CloseErrorTablesFile();
-    EXPECT_EQ(QFile(Path("errs.dat")).size(), errs.size());
+    // The cut file is kept as it was under another name; errs.dat goes on with its whole records.
+    const QStringList kept = QDir(QFileInfo(Path("errs.dat")).absolutePath()).entryList({"errs.dat.damaged-*"});
+    ASSERT_EQ(kept.size(), 1);
+    QFile keptFile(QFileInfo(Path("errs.dat")).absolutePath() + "/" + kept[0]);
+    ASSERT_TRUE(keptFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(keptFile.readAll(), errs);
+    EXPECT_EQ(QFile(Path("errs.dat")).size(), ErrorTablesRecord::Size);
 
     // A mask file holding one and a half records: no cell marked, the file left as it is.
     const QByteArray masks = EncodeRecord(marked) + QByteArray(PlayMaskRecord::Size / 2, '\0');

@@ -1,6 +1,12 @@
 // The table limits window: the range panels and their colour bands, the custom pair's checks, and what every
 // way out stores.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTextBrowser>
+
 #include "SettingsTestFixture.h"
+#include "platform/Help.h"
+#include "platform/Paths.h"
 #include "session/Options.h"
 #include "shared/Options.h"
 #include "windows/LimitsWindow.h"
@@ -77,11 +83,7 @@ TEST_F(LimitsWindowTest, BadCustomEntriesAreRefusedWithAMessageAndNothingIsStore
         {"10", "  ", "Empty limit box: type an amount in dollars", 1},
         {"ten", "500", "Non-numeric character found in limit box", 0},
         {"10", "5OO", "Non-numeric character found in limit box", 1},
-        {"-25.9", "500", "Negative amount found in limit box", 0},
-        {"10", "-500", "Negative amount found in limit box", 1},
         {"100", "50", "Upper limit lower than lower limit", 0},
-        {"0", "500", "Lower limit must be at least 1", 0},
-        {"0.5", "500", "Lower limit must be at least 1", 0},
     };
     const auto limitsBefore = game.CurrentPlayer.TableLimits;
     for (const Case& c : cases) {
@@ -119,7 +121,9 @@ TEST_F(LimitsWindowTest, GoodCustomEntriesAreCappedCutAndStored) {
         int storedMax;
     };
     const Case cases[] = {
-        {"15000", "30000", 10000, 25000}, {" 40 ", "40", 40, 40}, {"12.9", "1,000", 12, 1000}, {"1", "1", 1, 1}};
+        {"15000", "30000", 10000, 25000}, {" 40 ", "40", 40, 40}, {"12.9", "1,000", 12, 1000}, {"1", "1", 1, 1},
+        // A sign is dropped, and a minimum of 0 is a minimum.
+        {"-25.9", "500", 25, 500}, {"10", "-500", 10, 500}, {"0", "500", 0, 500}, {"0.5", "0", 0, 0}};
     for (const Case& c : cases) {
         Visit([&](LimitsForm& w) {
             w.OptLimits2(0).SetText(QString::fromLatin1(c.minimum));
@@ -130,8 +134,24 @@ TEST_F(LimitsWindowTest, GoodCustomEntriesAreCappedCutAndStored) {
         EXPECT_EQ(game.CurrentPlayer.TableLimits[11], c.storedMax) << c.minimum;
         EXPECT_EQ(game.CurrentPlayer.LimitsChoice, 5);
     }
-    EXPECT_EQ(Stored().TableLimits[10], 1);
+    EXPECT_EQ(Stored().TableLimits[10], 0);
     EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(LimitsWindowTest, F1OpensTheLimitsHelpAndLeavesTheWindowOpen) {
+    game.AppFolder = BuildShareFolder() + QLatin1Char('/');
+    CloseHelpWindow();
+    Visit([&](LimitsForm& w) {
+        w.OptLimits2(0).SetFocus();
+        QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+        QApplication::sendEvent(&w.OptLimits2(0), &f1);
+        ASSERT_NE(HelpBrowser(), nullptr);
+        EXPECT_EQ(HelpBrowser()->source().fragment(), QStringLiteral("ctx174"));
+        EXPECT_TRUE(w.IsLoaded());
+        EXPECT_EQ(w.OptLimits2(0).Text(), QStringLiteral("15"));  // the key typed nothing into the box
+        w.Unload(UnloadMode::FormControlMenu);
+    });
+    CloseHelpWindow();
 }
 
 TEST_F(LimitsWindowTest, TheCloseBoxStoresTheTwoHandsBoxButNotTheChoice) {

@@ -1,5 +1,5 @@
-// The markers window: borrowing and paying off, the enable rules, the amounts shown, and the debt kept in the
-// player record across a restart.
+// The markers window: borrowing and paying off, the enable rules and the amounts shown. (The debt across a
+// restart: tests/session/SessionStartTest.cpp.)
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -36,13 +36,6 @@ protected:
         MarkersWindow().Unload();
         return *MarkersWindow();
     }
-    // The player's record as the names file holds it.
-    PlayerRecord StoredPlayer() {
-        CloseSessionFiles();
-        RecordFile f;
-        EXPECT_TRUE(f.Open(game.DataPath + NamesFileName, PlayerRecord::Size));
-        return DecodeRecord<PlayerRecord>(f.Read(2));
-    }
     QTemporaryDir dir;
     test::InstantClockScope clock;
 };
@@ -68,7 +61,7 @@ TEST_F(MarkersFixture, ButtonsAtLoadFollowTheBankrollAndTheNextPayment) {
     }
 }
 
-TEST_F(MarkersFixture, BorrowingStopsAboveFifteenThousandAndAddsToTheStartMoney) {
+TEST_F(MarkersFixture, BorrowingStopsAboveFifteenThousandAndSetsTheSessionStartMoneyToOneMarker) {
     MarkersForm& w = Open(0, 0, 10000);
     game.CurrentPlayer.SessionStartMoney = 10000;
     w.cmdborrow_Click();
@@ -82,8 +75,8 @@ TEST_F(MarkersFixture, BorrowingStopsAboveFifteenThousandAndAddsToTheStartMoney)
     EXPECT_EQ(w.outstanding->Caption(), QStringLiteral("$20,000"));
     EXPECT_EQ(w.chips->Caption(), QStringLiteral("$20,000"));
     EXPECT_EQ(game.LastHandLogEntry.Markers, 40000);
-    // Each marker counts as money brought to the table.
-    EXPECT_EQ(game.CurrentPlayer.SessionStartMoney, 30000);
+    // The session's start money is one marker, never the sum (the names file holds at most 10,000 there).
+    EXPECT_EQ(game.CurrentPlayer.SessionStartMoney, 10000);
     // A second press on a disabled button (from code) borrows nothing more.
     w.cmdborrow_Click();
     EXPECT_EQ(game.MarkersOwed, Currency(20000));
@@ -103,7 +96,7 @@ TEST_F(MarkersFixture, PayoffTakesOneMarkerOrTheRemainderAndNeverOverdraws) {
     EXPECT_FALSE(w.cmdPayOff->Enabled());
     EXPECT_EQ(w.outstanding->Caption(), QStringLiteral("$0"));
     EXPECT_EQ(game.LastHandLogEntry.Markers, 0);
-    EXPECT_EQ(game.CurrentPlayer.SessionStartMoney, 1000);
+    EXPECT_EQ(game.CurrentPlayer.SessionStartMoney, 3500);  // a payoff leaves it alone
     w.cmdPayOff_Click();
     EXPECT_EQ(game.Bankroll, Currency(2500));
 
@@ -111,38 +104,6 @@ TEST_F(MarkersFixture, PayoffTakesOneMarkerOrTheRemainderAndNeverOverdraws) {
     short_.cmdPayOff_Click();
     EXPECT_EQ(game.Bankroll, Currency(900));
     EXPECT_EQ(game.MarkersOwed, Currency(1000));
-}
-
-TEST_F(MarkersFixture, TheDebtOutlivesARestartUntilItIsPaid) {
-    MarkersForm& w = Open(200, 0, 1000);
-    w.cmdborrow_Click();
-    w.cmdborrow_Click();
-    MarkersWindow().Unload();
-
-    // The program ends; the next run reads the player back from the names file.
-    game = GameState{};
-    game.DataPath = dir.path() + QLatin1Char('/');
-    game.CurrentPlayerNumber = 2;
-    game.CurrentPlayer = StoredPlayer();
-    LoadMarkersOwed();
-    EXPECT_EQ(game.MarkersOwed, Currency(2000));
-
-    MarkersForm& again = Open(1500, static_cast<int>(game.MarkersOwed.ToInteger()), 1000);
-    again.cmdPayOff_Click();
-    EXPECT_EQ(game.MarkersOwed, Currency(1000));
-    EXPECT_FALSE(again.cmdPayOff->Enabled());  // 500 left does not cover the next 1,000
-    EXPECT_EQ(StoredPlayer().MarkersOwed, Currency(1000));
-}
-
-TEST_F(MarkersFixture, AStoredDebtOutOfRangeCountsAsNone) {
-    for (const Currency stored : {Currency(-5), Currency::FromRaw(INT64_MAX)}) {
-        game.CurrentPlayer.MarkersOwed = stored;
-        LoadMarkersOwed();
-        EXPECT_EQ(game.MarkersOwed, Currency(0));
-    }
-    game.CurrentPlayer.MarkersOwed = Currency::FromDouble(1234.5);
-    LoadMarkersOwed();
-    EXPECT_EQ(game.MarkersOwed, Currency::FromDouble(1234.5));
 }
 
 TEST(MarkersMoneyText, DollarsWithThousandsSeparatorsAndNoCents) {

@@ -313,6 +313,24 @@ TEST_F(SettingsWindowTest, AnEmptySeatTableGetsTheDefaults) {
     EXPECT_EQ(p.SeatKind[4], 1);  // a table already set up is kept
 }
 
+TEST_F(SettingsWindowTest, TheHeaderChoiceIsWrittenAtOnceBesideTheLastPlayersName) {
+    game.NamesHeader.LastPlayer = QStringLiteral("Ann").leftJustified(30);
+    game.NamesHeader.Block150 = 300;
+    Visit([&](SettingsForm& w) {
+        w.StoreNamesHeaderChoice(-7);
+        w.cmdOptOK->Press();
+    });
+    CloseSessionFiles();
+    QFile f(game.DataPath + NamesFileName);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray header = f.read(252);
+    ASSERT_EQ(header.size(), 252);
+    EXPECT_EQ(header.mid(164, 2), QByteArray("\xF9\xFF", 2));  // -7, low byte first
+    EXPECT_EQ(header.left(30), QByteArray("Ann").leftJustified(30, ' '));
+    EXPECT_EQ(header.mid(150, 2), QByteArray("\x2C\x01", 2));
+    EXPECT_EQ(DecodeRecord<NamesHeaderRecord>(header).Block164, -7);
+}
+
 TEST_F(SettingsWindowTest, AChangeDuringARoundWaitsForTheRoundsEnd) {
     PlayerRecord& p = game.CurrentPlayer;
     ApplyShoeAndSpeedSettings(QStringLiteral("G"));

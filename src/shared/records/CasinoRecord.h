@@ -17,6 +17,9 @@ struct CasinoRecord {
     QString Name = ZeroText(30);
     std::array<char, 200> RuleFlags{};  // "Y"/"N" of the rule options 0..99; 100..199 unused
     std::int16_t Block300 = 0;
+    // The number of decks the house deals from, 1..8; 0 (a record of an older file) states none, and the player's
+    // own deck count stays.
+    std::int16_t Decks = 0;
 
     template <class Self, class IO>
     static void Fields(Self& r, IO& io) {
@@ -24,7 +27,8 @@ struct CasinoRecord {
         // 30..99 reserved
         io.CharArray(100, r.RuleFlags);
         io.I16(300, r.Block300);
-        // 302..355 reserved
+        io.I16(302, r.Decks);
+        // 304..355 reserved
     }
 };
 

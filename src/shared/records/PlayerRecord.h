@@ -39,6 +39,7 @@ struct NamesHeaderRecord {
     QString LastPlayer = ZeroText(30);  // name of the player of the last session
     QString Text30 = ZeroText(118);     // nothing reads it
     std::int16_t Block150 = 0;          // 300, written at creation and at every start
+    std::int16_t Block164 = 0;          // the settings window's stored choice (StoreNamesHeaderChoice); nothing reads it
 
     template <class Self, class IO>
     static void Fields(Self& r, IO& io) {
@@ -46,7 +47,9 @@ struct NamesHeaderRecord {
         io.Text(30, 118, r.Text30);
         // 148..149 reserved
         io.I16(150, r.Block150);
-        // 152..251 reserved
+        // 152..163 reserved
+        io.I16(164, r.Block164);
+        // 166..251 reserved
     }
 };
 
@@ -199,8 +202,6 @@ struct PlayerRecord {
     std::int16_t ChipCountSeconds = 0;
     std::int32_t RoundMinBet = 0;
     std::int32_t RoundMaxBet = 0;
-    // Markers borrowed and not yet paid back (0 in an older record).
-    Currency MarkersOwed;
 
     // Multi-index elements.
     std::int16_t& DecisionCount(int kind, int column) { return DecisionCounts[kind + column * 21]; }
@@ -405,8 +406,8 @@ struct PlayerRecord {
         io.I16(6858, r.ChipCountSeconds);
         io.I32(6860, r.RoundMinBet);
         io.I32(6864, r.RoundMaxBet);
-        io.Cur(6868, r.MarkersOwed);
-        // 6876..8779 reserved
+        // 6868..8779 reserved (an earlier version kept the session's markers at 6868; a session's debt is not
+        // stored: it ends with the session, as the bankroll does)
     }
 };
 
