@@ -11,6 +11,7 @@
 #include "round/Shoe.h"
 #include "round/Timers.h"
 #include "round/Tournament.h"
+#include "round/TournamentPanel.h"
 #include "round/TournamentSweep.h"
 
 namespace dmbj {
@@ -180,8 +181,10 @@ void ShowTournamentChipCounts() {
         p.ChipCountSeconds = 5;
         game.TournamentPanelVisible = true;
         ShowStatusMessage(QStringLiteral(" Chip counts displayed. "), state::ColorWhite);
+        ShowTournamentPanel();
         WaitSeconds(p.ChipCountSeconds);
         game.TournamentPanelVisible = false;
+        ShowTournamentPanel();
     }
 }
 

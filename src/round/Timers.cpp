@@ -9,6 +9,8 @@ namespace dmbj {
 
 namespace {
 
+bool autoDealPaused = false;
+
 Timer& MakeTimer(void (*tick)()) {
     // Made once and kept for the run: the table's timers live as long as the program.
     auto* t = new Timer;
@@ -45,10 +47,11 @@ void StopTableTimers() {
     game.AutoDealTimerEnabled = false;
     game.MinuteTimerEnabled = false;
     game.MarkerTimerArmed = false;
+    autoDealPaused = false;
 }
 
 void ArmAutoDealTimer() {
-    if (!GetOption(OptDealerDoesntWait) || !game.TableInPlay) return;
+    if (!GetOption(OptDealerDoesntWait) || !game.TableInPlay || autoDealPaused) return;
     if (InTournament() && game.GoButtonCaption != QStringLiteral("Pause")) return;
     Timer& t = AutoDealTimer();
     t.SetEnabled(false);
@@ -58,6 +61,10 @@ void ArmAutoDealTimer() {
     game.AutoDealTimerEnabled = true;
     game.DealRequested = false;
 }
+
+void PauseAutoDeal(bool paused) { autoDealPaused = paused; }
+
+bool AutoDealPaused() { return autoDealPaused; }
 
 void StopAutoDealTimer() {
     AutoDealTimer().SetEnabled(false);
