@@ -20,7 +20,11 @@ e2e_exit_ms() {
     sleep 0.1
     t0=$(date +%s%N)
     xdotool click 1     # Exit
-    for _ in $(seq 1000); do e2e_running || break; sleep 0.01; done
+    # Ended: gone, or a zombie that the shell has not reaped yet.
+    for _ in $(seq 1000); do
+        [ -r "/proc/$E2E_PID/stat" ] && [ "$(cut -d' ' -f3 "/proc/$E2E_PID/stat" 2>/dev/null)" != Z ] || break
+        sleep 0.01
+    done
     t1=$(date +%s%N)
     e2e_running && e2e_fail "the program did not end after File, Exit"
     wait "$E2E_PID"
