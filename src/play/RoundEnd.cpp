@@ -3,6 +3,7 @@
 #include "play/MoneyTable.h"
 #include "play/PlayInternal.h"
 #include "presentation/StatusLine.h"
+#include "round/BettingPhase.h"
 #include "round/Timers.h"
 #include "round/TournamentPanel.h"
 #include "session/Options.h"
@@ -47,6 +48,8 @@ void EndRound() {
     if (net > p.SessionMaxBankroll) p.SessionMaxBankroll = net;
     if (net < p.SessionMinBankroll) p.SessionMinBankroll = net;
 
+    // The table is clear and calls for bets: what the player bets from now on is for the next round.
+    OpenNextBets(true);
     if (IsNormalPlay()) {
         game.MenuToolEnabled = true;
         game.MenuToolCaption = QStringLiteral("&Menu");
@@ -81,6 +84,7 @@ void EndRound() {
         }
     }
     game.RoundInProgress = false;
+    OpenNextBets(false);
     // The tournament's Go button takes a click again between hands: the player may pause before the next deal.
     if (!IsNormalPlay()) {
         EnableTool(QStringLiteral("Tournament"), QStringLiteral("cmdGo"), true);

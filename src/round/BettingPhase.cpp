@@ -18,7 +18,9 @@ namespace dmbj {
 
 namespace {
 
-constexpr int MaxHopPasses = 2000;  // bound of the hidden deal-out when the wanted count never comes
+constexpr int MaxHopPasses = 2000;
+
+bool nextBetsOpen = false;  // bound of the hidden deal-out when the wanted count never comes
 
 Currency& Money(int hand, int kind) { return game.MoneyTable[hand][kind]; }
 
@@ -189,6 +191,10 @@ void ShowTournamentChipCounts() {
 }
 
 }  // namespace
+
+bool BetsOpen() { return !game.RoundInProgress || (game.RoundEnding && nextBetsOpen); }
+
+void OpenNextBets(bool open) { nextBetsOpen = open; }
 
 void RunBettingPhase() {
     if (InTournament() && (game.GoButtonCaption == QStringLiteral("Start") ||

@@ -1,6 +1,8 @@
 #include "round/Timers.h"
 
+#include "geometry/TableWindow.h"
 #include "platform/Timer.h"
+#include "session/SharedUtilities.h"
 #include "round/DealPhase.h"
 #include "round/RoundCommon.h"
 #include "windows/PauseBanner.h"
@@ -108,6 +110,10 @@ void MinuteTimerTick() {
 }
 
 void MarkerTimerTick() {
+    // A table window that reaches below the screen is brought back to its middle (not while minimised).
+    if (TableForm* w = TableWindow().Peek()) {
+        if (w->Top() + w->Height() > ScreenHeightTwips() && w->WindowState() != 1) CenterForm(w);
+    }
     MarkerTimer().SetInterval(1000);
     if (game.MultiHuman)
         game.TurnBannerColor = game.TurnBannerColor == state::ColorYellow ? state::ColorGreen : state::ColorYellow;

@@ -113,6 +113,51 @@ TEST_F(KeyWindow, TheDealKeyDealsAndTheHitAndStandKeysPlayTheHand) {
     EXPECT_EQ(UserMoney(), Currency(1010));
 }
 
+// The round end calls for bets before it is over (the computer players bet, the shoe may be shuffled): keys
+// pressed from that moment are the player's bets and deal for the next round, not lost.
+TEST_F(KeyWindow, KeysPressedAsTheTableCallsForBetsCountForTheNextRound) {
+    struct Case {
+        const char* keys;
+        bool nextDealt;
+    };
+    for (const Case& c : {Case{"b", false}, Case{"bg", true}}) {
+        SCOPED_TRACE(c.keys);
+        game.MoneyTable[18].fill(Currency{});
+        game.MoneyTable[18][BetKind::MainBet] = Currency(10);
+        game.Bankroll = Currency(990);
+        Shoe({CardCode(10), CardCode(10, 1), CardCode(7), CardCode(9, 1)});  // 17 against 19: the bet is lost
+        Letter('g');
+        ASSERT_TRUE(game.RoundInProgress);
+        const int deals = DealPhaseRunCount();
+        bool typed = false;
+        std::function<void()> watch = [&] {
+            if (typed) return;
+            if (game.RoundInProgress && game.StatusText == QStringLiteral(" Place your bets ")) {
+                typed = true;
+                for (const char* k = c.keys; *k; ++k) Letter(*k);
+                return;
+            }
+            clock->At(clock->NowNs() + 1, watch);
+        };
+        clock->At(clock->NowNs() + 1, watch);
+        Letter('s');
+        ASSERT_TRUE(typed);
+        if (c.nextDealt) {
+            EXPECT_EQ(DealPhaseRunCount(), deals + 1);
+            EXPECT_TRUE(game.RoundInProgress);
+            EXPECT_EQ(game.MoneyTable[18][BetKind::MainBet], Currency(5));
+            Shoe({CardCode(10), CardCode(10, 1), CardCode(7), CardCode(9, 1)});
+            Letter('s');
+        } else {
+            EXPECT_EQ(DealPhaseRunCount(), deals);
+            EXPECT_FALSE(game.RoundInProgress);
+            EXPECT_EQ(game.MoneyTable[18][BetKind::MainBet], Currency(5));  // the minimum the key put down
+            EXPECT_EQ(game.Bankroll, Currency(985));
+        }
+        ASSERT_FALSE(game.RoundInProgress);
+    }
+}
+
 TEST_F(KeyWindow, EnterDealsLikeTheDealKey) {
     game.MoneyTable[18][BetKind::MainBet] = Currency(10);
     game.Bankroll = Currency(990);
