@@ -10,6 +10,7 @@ int main(int argc, char** argv) {
     app.setApplicationName("dmbj");
     app.setQuitOnLastWindowClosed(false);
     dmbj::Randomize();
+    dmbj::SetProcessEndsWithWindow(true);
     const int code = dmbj::StartProgram() ? app.exec() : 0;
     dmbj::ReleaseProgramResources();  // done already on every way here; repeating it is harmless
     // Every file is closed by now (the table window's unload, or the start that ended): the process ends at

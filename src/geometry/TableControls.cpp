@@ -15,9 +15,6 @@ namespace {
 
 using geo::U;
 
-// The colour scheme's back colour of the tournament buttons.
-constexpr ColorRef SchemeBackColor = RGB(192, 192, 192);
-
 bool IsNormalPlay() { return game.CurrentPlayer.PlayMode == static_cast<std::int16_t>(GameMode::Normal); }
 
 // The values of the layout that other code reads, with or without a window.
@@ -263,8 +260,10 @@ void SetMenuByGameMode(TableForm& w) {
     w.cmdGoP->SetVisible(true);
     w.cmdStopP->SetVisible(true);
     w.cmdStopP->ZOrder(0);
-    w.cmdStopP->SetBackColor(SchemeBackColor);
-    w.cmdGoP->SetBackColor(SchemeBackColor);
+    // The frames of the two buttons take the colour scheme's back colour, as the other panels do.
+    const auto schemeBack = static_cast<ColorRef>(game.SchemeBackColor);
+    w.cmdStopP->SetBackColor(schemeBack);
+    w.cmdGoP->SetBackColor(schemeBack);
     for (const char* name : {"File", "Strategies", "History", "Web", "Options", "Tools", "Casino DB"})
         menu.Tools(QString::fromLatin1(name)).SetVisible(false);
     if (GetOption(OptHideOtherBankrolls)) {

@@ -7,7 +7,10 @@
 #include "geometry/TablePictures.h"
 #include "geometry/TableWindow.h"
 #include "pending/Pending.h"
+#include "geometry/TableWindow.h"
 #include "presentation/BackBuffer.h"
+#include "platform/Timer.h"
+#include "round/Timers.h"
 #include "session/Options.h"
 #include "shared/Options.h"
 
@@ -41,6 +44,13 @@ int DealerSideOfFormat(int format) {
 }
 
 bool SetTableFormat(std::int16_t& format) {
+    // The table is rebuilt in a window of normal size, without the count peek over it.
+    if (TableForm* w = TableWindow().Peek()) {
+        if (w->WindowState() != 0) w->SetWindowState(0);
+        game.CountPeekShown = false;
+        w->pnlpeek->SetVisible(false);
+        w->pnlpeek->Refresh();
+    }
     if (format == 6) {
         format = 3;
         SetOption(OptMultiAction, true);
@@ -55,6 +65,8 @@ bool SetTableFormat(std::int16_t& format) {
     game.SeatCount = SeatCountOfFormat(format);
     game.CurrentDealerSide = static_cast<DealerSide>(DealerSideOfFormat(format));
 
+    // The spot marker's timer stops with the old table (it would place the window by the old size).
+    MarkerTimer().SetEnabled(false);
     game.MarkerTimerArmed = false;
     ShrinkPictureBuffers();
     if (!BuildTable()) return false;

@@ -13,6 +13,7 @@
 #include "input/TypedBets.h"
 #include "input/WindowCommands.h"
 #include "pending/Pending.h"
+#include "platform/RunTime.h"
 #include "presentation/ErrorPanels.h"
 #include "presentation/PlayTools.h"
 #include "presentation/TableControls.h"
@@ -361,6 +362,10 @@ void TableForm::Form_Unload(int& cancel) {
     TableTargets().Strip = 0;
     TableTargets().RefreshStrip = nullptr;
     ReleaseProgramResources();
+    // Every file is closed now. The program's own run ends here and then: a round being dealt or played below on
+    // the stack would otherwise go on through its waits and card flights, for seconds, before the event loop
+    // could return.
+    if (ProcessEndsWithWindow()) EndProcess(0);
     // Ends the program. quit() would ask every window to close first, and one that refuses left the program
     // running with nothing on screen. Outside an event loop (a start that ends early) there is nothing to end.
     if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);

@@ -12,6 +12,7 @@
 #include "play/Walk.h"
 #include "presentation/ChipDrag.h"
 #include "presentation/Chips.h"
+#include "round/BettingPhase.h"
 #include "round/Timers.h"
 #include "session/Options.h"
 #include "session/SharedUtilities.h"
@@ -242,7 +243,7 @@ Drop DropOnBettingBox(int w, int carried, float x, float y) {
         const double spotY = game.SeatSpotY[At(seat)];
         if (!(Scaled(spotY + ch) < y && y < Scaled(by + 1.8 * ch))) return Drop::NotHere;
     }
-    if (Owner(w) == SpotState::Human && carried >= 0 && !game.RoundInProgress) {
+    if (Owner(w) == SpotState::Human && carried >= 0 && BetsOpen()) {
         Money(w, base + BetKind::MainBet) += game.LiftedAmount;
         ClearCarry();
         DrawSpotBets(w, 0);

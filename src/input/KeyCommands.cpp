@@ -11,6 +11,7 @@
 #include "play/PlayButtons.h"
 #include "presentation/Chips.h"
 #include "presentation/StatusLine.h"
+#include "round/BettingPhase.h"
 #include "round/DealTriggers.h"
 #include "round/SideBets.h"
 #include "round/Timers.h"
@@ -124,7 +125,7 @@ void SelectSpotByKey(int keyByte) {
                             {KeySlot::SelectSpot5, 5, game.UserSpot5}, {KeySlot::SelectSpot6, 6, game.UserSpot6},
                             {KeySlot::SelectSpot7, 7, game.UserSpot7}};
     for (const SpotKey& k : keys) {
-        if (!SlotMatches(keyByte, k.slot) || game.RoundInProgress) continue;
+        if (!SlotMatches(keyByte, k.slot) || !BetsOpen()) continue;
         if (k.number > 1 && k.spot <= 0) continue;
         game.UserHandTurn = k.number;
         game.CurrentHand = k.spot;
@@ -133,7 +134,7 @@ void SelectSpotByKey(int keyByte) {
 }
 
 void BetMinimumByKey(int b) {
-    if (game.RoundInProgress || game.Bankroll < game.TableMinBet || !ValidBetSeat(b)) return;
+    if (!BetsOpen() || game.Bankroll < game.TableMinBet || !ValidBetSeat(b)) return;
     const Currency min = game.TableMinBet;
     Money(b, BetKind::MainBet) += min;
     game.Bankroll -= min;
@@ -149,7 +150,7 @@ void BetMinimumByKey(int b) {
 }
 
 void ClearBetsByKey(int b) {
-    if (game.RoundInProgress || !ValidBetSeat(b)) return;
+    if (!BetsOpen() || !ValidBetSeat(b)) return;
     TakeBackSeatBets(b);
     for (int p = b; p <= b + 5; ++p) DrawSpotBets(p, 0);
     UpdateChipRack(-1, 0);

@@ -14,6 +14,7 @@
 #include "play/PlayActions.h"
 #include "presentation/Chips.h"
 #include "presentation/TableControls.h"
+#include "round/BettingPhase.h"
 #include "round/SideBets.h"
 #include "round/Timers.h"
 #include "session/Options.h"
@@ -308,7 +309,7 @@ void TableMouseDown(int button, int shift, float x, float y) {
     if (dbl || split || insurance) {
         if (!TakeAutomaticAmount(x, y)) return;
     } else {
-        if (game.RoundInProgress || !PickUpRackChips(x, y)) return;
+        if (!BetsOpen() || !PickUpRackChips(x, y)) return;
     }
     StartCarry(button, shift, x, y);
 }

@@ -129,6 +129,8 @@ void OpenMarkersWindow() {
 }
 
 void PauseGame() {
+    // The pause lasts until the player deals: the round ends without the next one being dealt by itself.
+    PauseAutoDeal(true);
     StopAutoDealTimer();
     ShowStatusMessage(QStringLiteral(" Game Paused "), 65535.0f, 4);
 }

@@ -1,5 +1,6 @@
 #include "platform/KeyCodes.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 
 #include "platform/Win1252.h"
@@ -121,6 +122,12 @@ int ButtonsOf(Qt::MouseButtons buttons) {
     if (buttons.testFlag(Qt::RightButton)) b |= vbRightButton;
     if (buttons.testFlag(Qt::MiddleButton)) b |= vbMiddleButton;
     return b;
+}
+
+int ShiftStateNow() {
+    const Qt::KeyboardModifiers held = QGuiApplication::queryKeyboardModifiers();
+    return (held & Qt::ShiftModifier ? vbShiftMask : 0) | (held & Qt::ControlModifier ? vbCtrlMask : 0) |
+           (held & Qt::AltModifier ? vbAltMask : 0);
 }
 
 }  // namespace dmbj

@@ -11,6 +11,9 @@ inline constexpr int vbShiftMask = 1;
 inline constexpr int vbCtrlMask = 2;
 inline constexpr int vbAltMask = 4;
 
+// The shift state of the keyboard at this moment (vbShiftMask, vbCtrlMask, vbAltMask), keys held down included.
+int ShiftStateNow();
+
 // Mouse buttons of mouse handlers.
 inline constexpr int vbLeftButton = 1;
 inline constexpr int vbRightButton = 2;

@@ -63,6 +63,14 @@ bool AnotherCopyRunning(const QString& folder) {
 
 void ReleaseRunningCopyLock() { RunningLock().reset(); }
 
+namespace {
+bool processEndsWithWindow = false;
+}
+
+void SetProcessEndsWithWindow(bool ends) { processEndsWithWindow = ends; }
+
+bool ProcessEndsWithWindow() { return processEndsWithWindow; }
+
 void EndProcess(int code) {
     ReleaseRunningCopyLock();
     std::fflush(nullptr);

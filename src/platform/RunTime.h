@@ -24,4 +24,9 @@ void ReleaseRunningCopyLock();
 // audio output, the libraries' own clean-up), since the system frees all of it with the process.
 [[noreturn]] void EndProcess(int code);
 
+// The program's own run: once its window closes the process ends there and then (`EndProcess`), also from
+// inside a round that is being dealt. Off unless the program's main sets it.
+void SetProcessEndsWithWindow(bool ends);
+bool ProcessEndsWithWindow();
+
 }  // namespace dmbj

@@ -2,6 +2,10 @@
 #include "pending/Pending.h"
 #include "play/MoneyTable.h"
 #include "play/PlayInternal.h"
+#include "presentation/StatusLine.h"
+#include "round/BettingPhase.h"
+#include "round/Timers.h"
+#include "round/TournamentPanel.h"
 #include "session/Options.h"
 #include "windows/SettingsWindow.h"
 
@@ -32,6 +36,8 @@ void EndRound() {
     DrawDiscardTray(0);
     game.DealRequested = false;
     if (IsNormalPlay() && !GetOption(OptShowCountsAfterDeal)) ShowStatusMessage(QStringLiteral(" Place your bets "), White, 0);
+    // A pause asked for during the round holds the next deal, and says so.
+    if (AutoDealPaused()) ShowStatusMessage(QStringLiteral(" Game Paused "), 65535.0f, 4);
     CountCard(0);
 
     // Session statistics from the player's money after the last settled hand. NetMoney keeps its doubled
@@ -42,6 +48,8 @@ void EndRound() {
     if (net > p.SessionMaxBankroll) p.SessionMaxBankroll = net;
     if (net < p.SessionMinBankroll) p.SessionMinBankroll = net;
 
+    // The table is clear and calls for bets: what the player bets from now on is for the next round.
+    OpenNextBets(true);
     if (IsNormalPlay()) {
         game.MenuToolEnabled = true;
         game.MenuToolCaption = QStringLiteral("&Menu");
@@ -76,6 +84,12 @@ void EndRound() {
         }
     }
     game.RoundInProgress = false;
+    OpenNextBets(false);
+    // The tournament's Go button takes a click again between hands: the player may pause before the next deal.
+    if (!IsNormalPlay()) {
+        EnableTool(QStringLiteral("Tournament"), QStringLiteral("cmdGo"), true);
+        ShowTournamentPanel();
+    }
     ApplyDeferredSettings();  // settings changed during the round take effect now
     game.SurrenderSettled.fill(false);
     // A deal asked for while the next round's bets were placed starts now that this round is over.

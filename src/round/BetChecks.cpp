@@ -35,11 +35,14 @@ const char* FirstBrokenRule() {
         bets[7] = Money(game.UserSpot1, BetKind::Box2MainBet);
         bets[8] = Money(game.UserSpot1, BetKind::Box3MainBet);
         bool allInTournament = InTournament() && game.Bankroll <= zero;
+        // A tournament round's limits are fixed: the limit sign changes nothing there, so it is not offered.
+        const bool tournament = InTournament();
         for (Currency b : bets)
             if (b > zero && b < game.TableMinBet && !allInTournament)
-                return " Bet below table minimum. Click on the limit sign to change ";
+                return tournament ? " Bet below table minimum " : " Bet below table minimum. Click on the limit sign to change ";
         for (Currency b : bets)
-            if (b > game.TableMaxBet) return " Bet above table maximum. Click on the limit sign to change ";
+            if (b > game.TableMaxBet)
+                return tournament ? " Bet above table maximum " : " Bet above table maximum. Click on the limit sign to change ";
     }
     Currency first = Money(game.UserSpot1, BetKind::MainBet), second = Money(game.UserSpot2, BetKind::MainBet);
     Currency twiceMin = game.TableMinBet + game.TableMinBet;

@@ -11,13 +11,16 @@
 #include "round/Shoe.h"
 #include "round/Timers.h"
 #include "round/Tournament.h"
+#include "round/TournamentPanel.h"
 #include "round/TournamentSweep.h"
 
 namespace dmbj {
 
 namespace {
 
-constexpr int MaxHopPasses = 2000;  // bound of the hidden deal-out when the wanted count never comes
+constexpr int MaxHopPasses = 2000;
+
+bool nextBetsOpen = false;  // bound of the hidden deal-out when the wanted count never comes
 
 Currency& Money(int hand, int kind) { return game.MoneyTable[hand][kind]; }
 
@@ -180,12 +183,18 @@ void ShowTournamentChipCounts() {
         p.ChipCountSeconds = 5;
         game.TournamentPanelVisible = true;
         ShowStatusMessage(QStringLiteral(" Chip counts displayed. "), state::ColorWhite);
+        ShowTournamentPanel();
         WaitSeconds(p.ChipCountSeconds);
         game.TournamentPanelVisible = false;
+        ShowTournamentPanel();
     }
 }
 
 }  // namespace
+
+bool BetsOpen() { return !game.RoundInProgress || (game.RoundEnding && nextBetsOpen); }
+
+void OpenNextBets(bool open) { nextBetsOpen = open; }
 
 void RunBettingPhase() {
     if (InTournament() && (game.GoButtonCaption == QStringLiteral("Start") ||

@@ -6,4 +6,10 @@ namespace dmbj {
 // bets and deal command. A deal asked for meanwhile is made when the last seat has bet.
 void RunBettingPhase();
 
+// The user may place, take back and deal bets: no round is being dealt or played. The round end opens the next
+// round's betting while it still runs (the computer players bet, then the shoe is shuffled); keys, chips and the
+// deal command of that moment count for the next round.
+bool BetsOpen();
+void OpenNextBets(bool open);
+
 }  // namespace dmbj

@@ -44,6 +44,8 @@ int DealPhaseRunCount() { return dealPhaseRuns; }
 
 void RunDealPhase() {
     ++dealPhaseRuns;
+    // A deal with the game paused was asked for by the player: the dealer deals by himself again.
+    PauseAutoDeal(false);
     if (!DealOpeningSteps()) return;
     ShowMissedDealerError();
     PrepareDealerCardPlaces();

@@ -121,7 +121,7 @@ void DealStripMouseUp(int button, int /*shift*/, float /*x*/, float /*y*/) {
         game.DealRequested = true;
         return;
     }
-    if (game.RoundInProgress) return;
+    if (!BetsOpen()) return;
     if (game.TableReady == 0) {
         ShowStatusMessage(QString(), state::ColorWhite);
         game.TableReady = 1;

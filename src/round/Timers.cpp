@@ -1,6 +1,8 @@
 #include "round/Timers.h"
 
+#include "geometry/TableWindow.h"
 #include "platform/Timer.h"
+#include "session/SharedUtilities.h"
 #include "round/DealPhase.h"
 #include "round/RoundCommon.h"
 #include "windows/PauseBanner.h"
@@ -8,6 +10,8 @@
 namespace dmbj {
 
 namespace {
+
+bool autoDealPaused = false;
 
 Timer& MakeTimer(void (*tick)()) {
     // Made once and kept for the run: the table's timers live as long as the program.
@@ -45,10 +49,11 @@ void StopTableTimers() {
     game.AutoDealTimerEnabled = false;
     game.MinuteTimerEnabled = false;
     game.MarkerTimerArmed = false;
+    autoDealPaused = false;
 }
 
 void ArmAutoDealTimer() {
-    if (!GetOption(OptDealerDoesntWait) || !game.TableInPlay) return;
+    if (!GetOption(OptDealerDoesntWait) || !game.TableInPlay || autoDealPaused) return;
     if (InTournament() && game.GoButtonCaption != QStringLiteral("Pause")) return;
     Timer& t = AutoDealTimer();
     t.SetEnabled(false);
@@ -58,6 +63,10 @@ void ArmAutoDealTimer() {
     game.AutoDealTimerEnabled = true;
     game.DealRequested = false;
 }
+
+void PauseAutoDeal(bool paused) { autoDealPaused = paused; }
+
+bool AutoDealPaused() { return autoDealPaused; }
 
 void StopAutoDealTimer() {
     AutoDealTimer().SetEnabled(false);
@@ -101,6 +110,10 @@ void MinuteTimerTick() {
 }
 
 void MarkerTimerTick() {
+    // A table window that reaches below the screen is brought back to its middle (not while minimised).
+    if (TableForm* w = TableWindow().Peek()) {
+        if (w->Top() + w->Height() > ScreenHeightTwips() && w->WindowState() != 1) CenterForm(w);
+    }
     MarkerTimer().SetInterval(1000);
     if (game.MultiHuman)
         game.TurnBannerColor = game.TurnBannerColor == state::ColorYellow ? state::ColorGreen : state::ColorYellow;

@@ -8,6 +8,9 @@ class Timer;
 void ArmAutoDealTimer();
 // Stops the auto-deal timer.
 void StopAutoDealTimer();
+// The pause command holds the automatic deal until the player deals (the next deal phase ends the pause).
+void PauseAutoDeal(bool paused);
+bool AutoDealPaused();
 
 // Starts the minute timer of a timed tournament round (from a full minute); stops it. Whoever starts it (the
 // tournament's Go button) has it stopped at the end of the round's hands and at a pause.

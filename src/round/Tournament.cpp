@@ -229,6 +229,19 @@ void ResumeUnfinishedRound() {
     game.ContinueDepth = 0;
 }
 
+// Before "Start" the panel, the seats and the limit sign show the first round as "Start" will set it up, not
+// what the player record kept from an earlier tournament.
+void TakeFirstRoundSettings() {
+    const TournamentDefRecord& def = game.CurrentTournamentDef;
+    if (def.Rounds <= 0) return;
+    auto& p = game.CurrentPlayer;
+    p.TournamentRounds = def.Rounds;
+    p.TournamentChips = static_cast<std::int16_t>(std::clamp<std::int32_t>(def.RoundChips[0], 0, 32767));
+    p.RoundMinBet = def.RoundMinBets[0];
+    p.RoundMaxBet = def.RoundMaxBets[0];
+    p.RoundLength = def.RoundLengths[0];
+}
+
 }  // namespace
 
 int SeatLabelOfHand(int hand) { return static_cast<int>(RoundHalfEven(hand / 6.0)); }
@@ -282,6 +295,8 @@ void SeatTournamentPlayers() {
 
 void PrepareTournamentAtStart() {
     ReadTournamentSettings();
+    if (game.CurrentPlayer.PlayMode != static_cast<int>(GameMode::Normal) && game.CurrentPlayer.TournamentRound == 0)
+        TakeFirstRoundSettings();
     if (game.CurrentPlayer.PlayMode != static_cast<int>(GameMode::Normal))
         SetTableFormat(game.CurrentPlayer.TableFormat);
     SeatTournamentPlayers();
@@ -298,6 +313,7 @@ void StartTournament() {
     // The tournament table chosen in normal play starts a tournament: one by hands, as the shipped rounds count.
     if (p.PlayMode == static_cast<int>(GameMode::Normal)) p.PlayMode = static_cast<std::int16_t>(GameMode::HandsTournament);
     ClearSeatMoney();
+    TakeFirstRoundSettings();
     SetTableFormat(p.TableFormat);
     SeatTournamentPlayers();
     ShowStatusMessage(QString(), state::ColorWhite);
@@ -379,10 +395,20 @@ void TournamentGoClick() {
 void TournamentRestartClick() {
     game.PausePanelVisible = false;
     game.TournamentPanelShown = true;
-    TournamentGoClick();
+    if (GoReads("Continue")) TournamentGoClick();
 }
 
-void TournamentStopClick() {}
+// Interrupts the tournament and offers what may be done: a running round pauses as by the Go button, and the
+// overlay shows its buttons (go on, or leave the program); between rounds the overlay only offers them.
+void TournamentStopClick() {
+    if (game.TableReady != 1 || game.RoundSetUpRunning) return;
+    if (GoReads("Pause")) {
+        TournamentGoClick();
+        return;
+    }
+    game.TournamentPanelShown = false;
+    game.PausePanelVisible = true;
+}
 
 void SitOutButtonClick() {
     if (!game.RoundInProgress) game.SitOutButtonVisible = false;

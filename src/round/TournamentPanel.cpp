@@ -6,6 +6,7 @@
 
 #include "geometry/TablePictures.h"
 #include "geometry/TableWindow.h"
+#include "input/WindowCommands.h"
 #include "platform/PictureSurface.h"
 #include "presentation/BackBuffer.h"
 #include "presentation/Chips.h"
@@ -23,6 +24,7 @@ int Round(double v) { return static_cast<int>(RoundHalfEven(v)); }
 struct PauseOverlay {
     QPointer<Panel3D> pnlPause;
     QPointer<Command3D> cmdRestart;
+    QPointer<Command3D> cmdLeave;  // ends the program: the menus that hold Exit are hidden in a tournament
 };
 PauseOverlay& Overlay() {
     static PauseOverlay overlay;
@@ -57,13 +59,19 @@ void FocusTable() {
 void PlacePauseOverlay(TableForm& w) {
     Panel3D* pause = Overlay().pnlPause;
     Command3D* restart = Overlay().cmdRestart;
-    if (!pause || !restart) return;
+    Command3D* leave = Overlay().cmdLeave;
+    if (!pause || !restart || !leave) return;
     const int twips = std::max(1, game.TwipsPerPixel);
     pause->Move(0, 0, std::max(1, game.TableWidth), std::max(1, game.TableHeight));
     pause->SetFontSize(12);
     restart->SetFontSize(8);
     const double innerWidth = w.ScaleWidth() * twips, innerHeight = w.ScaleHeight() * twips;
     restart->Move((innerWidth - restart->Width()) / 2, (innerHeight - restart->Height()) / 2 + 400);
+    leave->SetFontSize(8);
+    leave->Move(restart->Left(), restart->Top() + restart->Height() + 150, restart->Width(), restart->Height());
+    // A round paused goes on with "Restart"; the overlay opened between rounds by Stop only closes.
+    restart->SetCaption(game.GoButtonCaption == QLatin1String("Continue") ? QStringLiteral("Restart")
+                                                                           : QStringLiteral("Back"));
 }
 
 }  // namespace
@@ -93,7 +101,11 @@ void WireTournamentPanel(TableForm& w) {
         FocusTable();
         TournamentRestartClick();
     });
-    Overlay() = {pause, restart};
+    auto* leave = new Command3D(pause, QStringLiteral("cmdLeave"));
+    leave->Move(0, 0, 1200, 375);
+    leave->SetCaption(QStringLiteral("E&xit"));
+    leave->OnClick = [] { ExitTableWindow(); };
+    Overlay() = {pause, restart, leave};
     LabelExtents().fill({0, 0});
 }
 
@@ -118,7 +130,12 @@ void ShowTournamentPanel() {
         SetCaptionIfChanged(chips, QString::number(RoundHalfEven(game.SeatChips[static_cast<std::size_t>(seat)].ToDouble())));
     }
     w->cmdSBet->SetVisible(game.SitOutButtonVisible);
-    w->pnlt1(2).SetVisible(game.TournamentPanelVisible && GetOption(OptHideOtherBankrolls));
+    const bool chipCounts = game.TournamentPanelVisible && GetOption(OptHideOtherBankrolls);
+    if (w->pnlt1(2).Visible() != chipCounts) {
+        w->pnlt1(2).SetVisible(chipCounts);
+        // The chip counts stay for a wait that runs no event: they are painted now.
+        if (chipCounts) w->pnlt1(2).Refresh();
+    }
 
     Panel3D* pause = Overlay().pnlPause;
     if (pause && pause->Visible() != game.PausePanelVisible) {

@@ -141,7 +141,11 @@ void BetAtTheSeats() {
         BeginSweepPass();
     }
     game.NewRoundPending = true;
-    if (game.DealRequested || game.TournamentMode) ProceedToDeal();
+    // A lone player bets at their own pace, as in normal play: the hand is dealt on the player's deal command or
+    // when the dealer's wait runs out (the pause stops that wait). Players taking turns are dealt to as soon as
+    // the last of them has bet.
+    const bool ownPace = !game.MultiHuman && p.HotSeat == 0;
+    if (game.DealRequested || (game.TournamentMode && !ownPace)) ProceedToDeal();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "platform/Files.h"
 #include "platform/Gdi.h"
 #include "platform/Help.h"
+#include "platform/KeyCodes.h"
 #include "session/Environment.h"
 #include "session/SessionFiles.h"
 #include "session/SessionStart.h"
@@ -35,6 +36,16 @@ QString SetupWindow::TableModeText(int picture) {
         "Lifelike mode, six seats",        "Lifelike mode, seven seats",      "Lifelike seven-seat table",
     };
     return picture >= 0 && picture < 12 ? QString::fromLatin1(texts[picture]) : QString();
+}
+
+bool SetupWindow::TableModeOffered(int picture) {
+    if (picture < 0 || picture > 11) return false;
+    const bool lifelike = picture == 9 || picture == 10;
+    if (lifelike && (game.TableWidth < 800 || game.LowColorDisplay)) return false;
+    if (picture == 11 && game.TableWidth < 1024) return false;
+    if (!lifelike && picture != 11 && picture != 7 && game.TableWidth > 1024) return false;
+    if (picture == 8 && game.TableWidth < 800) return false;
+    return true;
 }
 
 int SetupWindow::DefaultTableModePicture() {
@@ -81,9 +92,12 @@ SetupWindow::SetupWindow() : Form(QStringLiteral("frmwho")) {
     cmdHelp->SetCaption(QStringLiteral("&Help"));
     cmdHelp->Move(300, 5650, 1200, 400);
 
+    cmdChangeTable = new CommandButton(this, QStringLiteral("cmdChangeTable"));
+    cmdChangeTable->SetCaption(QStringLiteral("&Change Table"));
+    cmdChangeTable->Move(2400, 4400, 1800, 450);
+
     cboTableMode = new ComboBox(this, QStringLiteral("cboTableMode"), -1, 2);
     cboTableMode->Move(300, 3650, 6000, 375);
-    for (int p = 0; p < 12; ++p) cboTableMode->AddItem(TableModeText(p));
     cmdTableMode = new CommandButton(this, QStringLiteral("cmdTableMode"));
     cmdTableMode->SetCaption(QStringLiteral("&Continue"));
     cmdTableMode->Move(2400, 4400, 1800, 450);
@@ -114,9 +128,10 @@ SetupWindow::SetupWindow() : Form(QStringLiteral("frmwho")) {
             MsgBox(QStringLiteral("Please choose a table from the list."), vbExclamation);
             return;
         }
-        ChooseTableMode(cboTableMode->ListIndex());
+        ChooseTableMode(cboTableMode->ItemData(cboTableMode->ListIndex()));
         Follow();
     };
+    cmdChangeTable->OnClick = [this] { ChangeTableClick(); };
     cmdCasino->OnClick = [this] {
         const int index = cboCasino->ListIndex();
         if (index < 0) {
@@ -132,6 +147,11 @@ SetupWindow::SetupWindow() : Form(QStringLiteral("frmwho")) {
         Timer1.SetEnabled(false);
         // Without a player the session start asks for a new one: its page is in view while the user reads that.
         if (StoredPlayerCount() == 0) ShowPage(SetupPagePlayer);
+        // Shift held down as the player is loaded: the table and the casino are chosen again.
+        if (StoredPlayerCount() > 0 && (ShiftStateNow() & vbShiftMask) != 0) {
+            ChangeTableClick();
+            return;
+        }
         StartWithCurrentUser();
         Follow();
     };
@@ -169,6 +189,7 @@ void SetupWindow::Form_Load() {
         return;
     }
     if (game.UserSetupMode == 99) Timer1.SetEnabled(false);
+    ShowPage(game.SetupPage);
 }
 
 void SetupWindow::Form_Activate() {
@@ -188,6 +209,31 @@ void SetupWindow::Form_QueryUnload(int& cancel, UnloadMode mode) {
     game.SetupStarting = false;
     if (game.UserSetupMode != 99) game.UserSetupMode = 0;
     Timer1.SetEnabled(false);
+}
+
+void SetupWindow::ChangeTableClick() {
+    Timer1.SetEnabled(false);
+    StartWithCurrentUser();
+    if (game.SetupUnloadRequested && !game.QuitRequested && game.CurrentPlayerNumber >= 2) {
+        // The player is loaded as at every start; the window stays for the table-mode page and then the casino
+        // page, whose choice starts the session as for a new player.
+        game.SetupUnloadRequested = false;
+        game.CurrentPlayer.SetupPending = 'Y';
+        DoTran1(SetupPageTableMode);
+    }
+    Follow();
+}
+
+void SetupWindow::FillTableModes() {
+    cboTableMode->Clear();
+    int preferred = -1;
+    for (int picture = 0; picture < 12; ++picture) {
+        if (!TableModeOffered(picture)) continue;
+        cboTableMode->AddItem(TableModeText(picture));
+        cboTableMode->SetItemData(cboTableMode->ListCount() - 1, picture);
+        if (picture == DefaultTableModePicture()) preferred = cboTableMode->ListCount() - 1;
+    }
+    if (cboTableMode->ListCount() > 0) cboTableMode->SetListIndex(preferred >= 0 ? preferred : 0);
 }
 
 void SetupWindow::Follow() {
@@ -225,7 +271,7 @@ void SetupWindow::ShowPage(int page) {
         }
     } else if (mode) {
         lblPrompt->SetCaption(QStringLiteral("Choose the table you want to play at."));
-        if (cboTableMode->ListIndex() < 0) cboTableMode->SetListIndex(DefaultTableModePicture());
+        FillTableModes();
         cmdTableMode->SetDefault(true);
         FocusOn(cboTableMode);
     } else if (casino) {
@@ -234,8 +280,13 @@ void SetupWindow::ShowPage(int page) {
         cmdCasino->SetDefault(true);
         FocusOn(cboCasino);
     } else {
-        lblPrompt->SetCaption(QStringLiteral("Opening your player files..."));
+        // A stored player is loaded a moment after the window shows; the player may stay to change the table.
+        const bool stored = game.SetupStarting && StoredPlayerCount() > 0;
+        lblPrompt->SetCaption(stored ? QStringLiteral("Opening your player files... Click Change Table (or hold "
+                                                      "Shift) to choose another table or casino.")
+                                     : QStringLiteral("Opening your player files..."));
     }
+    cmdChangeTable->SetVisible(page == 0 && game.SetupStarting && StoredPlayerCount() > 0);
 }
 
 void SetupWindow::FillCasinos() {

@@ -25,7 +25,9 @@ public:
     CommandButton* cmdNewUser;
     CommandButton* cmdQuit;
     CommandButton* cmdHelp;
-    // Table-mode page.
+    // While the stored player is being loaded: stay in the window and choose the table and the casino again.
+    CommandButton* cmdChangeTable;
+    // Table-mode page (only the modes the table size takes; each item's data is its picture number).
     ComboBox* cboTableMode;
     CommandButton* cmdTableMode;
     // Casino page.
@@ -38,6 +40,8 @@ public:
     static QString TableModeText(int picture);
     // The table mode offered first: one that the table size allows.
     static int DefaultTableModePicture();
+    // The table size and display take this mode (the table-mode choice refuses the others).
+    static bool TableModeOffered(int picture);
 
 protected:
     void Form_Load() override;
@@ -50,6 +54,9 @@ private:
     void ShowPage(int page);
     void FillCasinos();
     void NewUserClick();
+    void FillTableModes();
+    // Loads the stored player and leads to the table-mode and casino pages instead of closing.
+    void ChangeTableClick();
 
     bool activated_ = false;
 };

@@ -7,6 +7,8 @@
 #include "input/KeyCommands.h"
 #include "input/TypedBets.h"
 #include "play/PlayButtons.h"
+#include "platform/Timer.h"
+#include "presentation/StatusLine.h"
 #include "round/BettingPhase.h"
 #include "round/DealPhase.h"
 #include "round/KeysAtMoment.h"
@@ -111,6 +113,93 @@ TEST_F(KeyWindow, TheDealKeyDealsAndTheHitAndStandKeysPlayTheHand) {
     EXPECT_FALSE(game.RoundInProgress);
     // 19 beats the dealer's 18: the bet is paid even money.
     EXPECT_EQ(UserMoney(), Currency(1010));
+}
+
+// The round end calls for bets before it is over (the computer players bet, the shoe may be shuffled): keys
+// pressed from that moment are the player's bets and deal for the next round, not lost.
+TEST_F(KeyWindow, KeysPressedAsTheTableCallsForBetsCountForTheNextRound) {
+    struct Case {
+        const char* keys;
+        bool nextDealt;
+    };
+    for (const Case& c : {Case{"b", false}, Case{"bg", true}}) {
+        SCOPED_TRACE(c.keys);
+        game.MoneyTable[18].fill(Currency{});
+        game.MoneyTable[18][BetKind::MainBet] = Currency(10);
+        game.Bankroll = Currency(990);
+        Shoe({CardCode(10), CardCode(10, 1), CardCode(7), CardCode(9, 1)});  // 17 against 19: the bet is lost
+        Letter('g');
+        ASSERT_TRUE(game.RoundInProgress);
+        const int deals = DealPhaseRunCount();
+        bool typed = false;
+        std::function<void()> watch = [&] {
+            if (typed) return;
+            if (game.RoundInProgress && game.StatusText == QStringLiteral(" Place your bets ")) {
+                typed = true;
+                for (const char* k = c.keys; *k; ++k) Letter(*k);
+                return;
+            }
+            clock->At(clock->NowNs() + 1, watch);
+        };
+        clock->At(clock->NowNs() + 1, watch);
+        Letter('s');
+        ASSERT_TRUE(typed);
+        if (c.nextDealt) {
+            EXPECT_EQ(DealPhaseRunCount(), deals + 1);
+            EXPECT_TRUE(game.RoundInProgress);
+            EXPECT_EQ(game.MoneyTable[18][BetKind::MainBet], Currency(5));
+            Shoe({CardCode(10), CardCode(10, 1), CardCode(7), CardCode(9, 1)});
+            Letter('s');
+        } else {
+            EXPECT_EQ(DealPhaseRunCount(), deals);
+            EXPECT_FALSE(game.RoundInProgress);
+            EXPECT_EQ(game.MoneyTable[18][BetKind::MainBet], Currency(5));  // the minimum the key put down
+            EXPECT_EQ(game.Bankroll, Currency(985));
+        }
+        ASSERT_FALSE(game.RoundInProgress);
+    }
+}
+
+// The pause key during a round: the round is played out, and then the dealer deals nothing by himself, however
+// long the table waits, until the player deals; the next round's end arms the automatic deal again.
+TEST_F(KeyWindow, ThePauseKeyHoldsTheAutomaticDealUntilThePlayerDeals) {
+    SetOption(OptDealerDoesntWait, true);
+    game.BetInsureWait = 2.0f;
+    game.MoneyTable[18][BetKind::MainBet] = Currency(10);
+    game.Bankroll = Currency(990);
+    Shoe({CardCode(10), CardCode(10, 1), CardCode(9), CardCode(7, 1)});
+    Letter('g');
+    ASSERT_TRUE(game.RoundInProgress);
+    Letter('z');
+    EXPECT_EQ(game.StatusText, QStringLiteral(" Game Paused "));
+    Letter('s');
+    ASSERT_FALSE(game.RoundInProgress);
+    EXPECT_EQ(game.StatusText, QStringLiteral(" Game Paused "));
+    const int deals = DealPhaseRunCount();
+    clock->Advance(60);
+    EXPECT_EQ(DealPhaseRunCount(), deals);
+    EXPECT_FALSE(AutoDealTimer().Enabled());
+    // The player deals: the pause is over, and after this round the dealer deals by himself again.
+    Shoe({CardCode(10), CardCode(10, 1), CardCode(9), CardCode(7, 1)});
+    Letter('g');
+    ASSERT_EQ(DealPhaseRunCount(), deals + 1);
+    Letter('s');
+    ASSERT_FALSE(game.RoundInProgress);
+    EXPECT_EQ(game.StatusText, QStringLiteral(" Place your bets "));
+    clock->Advance(game.BetInsureWait + 0.5);
+    EXPECT_EQ(DealPhaseRunCount(), deals + 2);
+}
+
+// The spot marker's timer keeps the table window on the screen: a window reaching below it comes back to the
+// middle.
+TEST_F(KeyWindow, TheMarkerTimerBringsTheWindowBackOnTheScreen) {
+    W().Move(0, ScreenHeightTwips() - 600);
+    ASSERT_GT(W().Top() + W().Height(), ScreenHeightTwips());
+    MarkActiveSpot(18 * 10);
+    ASSERT_TRUE(MarkerTimer().Enabled());
+    clock->FireTimer(&MarkerTimer());
+    EXPECT_LE(W().Top() + W().Height(), ScreenHeightTwips());
+    EXPECT_EQ(MarkerTimer().Interval(), 1000);
 }
 
 TEST_F(KeyWindow, EnterDealsLikeTheDealKey) {

@@ -69,7 +69,14 @@ const BetCheckCase kBetCheckCases[] = {
          game.CurrentPlayer.PlayMode = 1;
          R::Money(18, BetKind::MainBet) = Currency(5);
      },
-     " Bet below table minimum. Click on the limit sign to change "},
+     // A tournament round's limits are fixed: the message sends nobody to the limit sign.
+     " Bet below table minimum "},
+    {"TournamentBetAboveTheMaximum",
+     [] {
+         game.CurrentPlayer.PlayMode = 1;
+         R::Money(18, BetKind::MainBet) = game.TableMaxBet + Currency(5);
+     },
+     " Bet above table maximum "},
     {"TwoHandsBelowDoubleTheMinimum",
      [] {
          R::Set(OptDoubleMinimumTwoHands);

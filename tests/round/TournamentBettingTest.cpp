@@ -1,6 +1,7 @@
 #include "TournamentFixture.h"
 #include "presentation/Chips.h"
 #include "round/BettingPhase.h"
+#include "round/DealTriggers.h"
 #include "round/Shoe.h"
 #include "round/TournamentSweep.h"
 
@@ -116,14 +117,33 @@ TEST_F(TournamentBetting, TheSweepBetsEveryComputerSeatAndAsksForTheDeal) {
     Money(24, BetKind::MainBet) = Currency(20);
     ShuffleShoe();
     RunTournamentSweep();
-    // The sweep ends by asking for the deal: with the user's bet on the table the cards are dealt.
-    const bool dealt = game.CardValues[240] > 0;
     for (int seat : {1, 2, 3, 5, 6}) {
         EXPECT_GE(Money(seat * 6, BetKind::MainBet), game.TableMinBet) << seat;
         EXPECT_EQ(Money(seat * 6, BetKind::Winnings), Currency{}) << seat;
     }
     EXPECT_EQ(Money(24, BetKind::MainBet), Currency(20));  // the user's bet stays
-    EXPECT_TRUE(dealt);
+    // A lone player bets at their own pace: the bets are in, and the deal waits for the player's deal command
+    // (or the dealer's wait running out).
+    EXPECT_TRUE(game.NewRoundPending);
+    EXPECT_EQ(game.CardValues[240], 0);
+    ClickControlStrip();
+    EXPECT_GT(game.CardValues[240], 0);
+}
+
+TEST_F(TournamentBetting, PlayersTakingTurnsAreDealtToAsSoonAsTheLastHasBet) {
+    game.CurrentPlayer.HotSeat = -1;
+    SeatTournamentPlayers();
+    game.TableInPlay = true;
+    game.GoButtonCaption = QStringLiteral("Pause");
+    game.NewRoundPending = false;
+    game.BetSweepCount = 1;  // the second sweep of the hand is over: every human has bet
+    game.NextBetSpot = 6;
+    game.LastBetSpot = 5;
+    game.BetPausedAtHuman = 0;
+    Money(24, BetKind::MainBet) = Currency(20);
+    ShuffleShoe();
+    ResumeTournamentSweep();
+    EXPECT_GT(game.CardValues[240], 0);
 }
 
 TEST_F(TournamentBetting, TheFirstSpotOfHotSeatBettingMovesOnAndFindsAnEndWithNoSeatLeft) {

@@ -84,11 +84,16 @@ TEST_F(TournamentScreen, TheTournamentTableChosenInNormalPlayOpensATournamentOnT
     EXPECT_TRUE(w.pnlTourn->Visible());
     EXPECT_EQ(w.cmdGo->Caption(), QStringLiteral("Start"));
     EXPECT_EQ(w.Panel3D1(7).Caption(), QStringLiteral("Hand"));
-    EXPECT_EQ(w.pnltour(3).Caption(), QStringLiteral("600"));  // the user's seat
+    // Before Start the panel, the seats and the limits show the first round as Start sets it up (the player
+    // record still held 600 chips from another tournament).
+    EXPECT_EQ(w.pnltour(3).Caption(), QStringLiteral("500"));  // the user's seat
+    EXPECT_EQ(w.pnltour(7).Caption(), QStringLiteral("0 of 6"));
+    EXPECT_EQ(game.TableMinBet, Currency(5));
+    EXPECT_EQ(game.TableMaxBet, Currency(250));
     // Its row is as high as the counters' and takes their font, or the amount is cut off.
     EXPECT_GT(game.SmallFontSize, w.pnltour(6).FontSize());
     EXPECT_EQ(w.pnltour(3).FontSize(), w.pnltour(6).FontSize());
-    EXPECT_EQ(game.SeatChipLabel[4], QStringLiteral("$600      "));
+    EXPECT_EQ(game.SeatChipLabel[4], QStringLiteral("$500      "));
     ASSERT_NE(PausePanel(), nullptr);
     EXPECT_FALSE(PausePanel()->Visible());
 }
@@ -146,6 +151,7 @@ TEST_F(TournamentScreen, AfterTheRoundsLastHandTheGoButtonCanBeClickedForTheNext
 TEST_F(TournamentScreen, EachSeatsChipsArePrintedUnderItsSpotAndRedrawnWhenTheyChange) {
     TableForm& w = W();
     const QImage before = w.theback->Surface().Image().copy();
+    const Currency chipsBefore = game.SeatChips[4];
     game.SeatChips[4] = Currency(12345);
     ShowSeatChipTotals(4);
     const QImage after = w.theback->Surface().Image();
@@ -163,7 +169,7 @@ TEST_F(TournamentScreen, EachSeatsChipsArePrintedUnderItsSpotAndRedrawnWhenTheyC
     EXPECT_EQ(w.frmtableX->Screen().Image().copy(changed), after.copy(changed));
 
     // The shorter amount again leaves nothing of the longer one behind.
-    game.SeatChips[4] = Currency(600);
+    game.SeatChips[4] = chipsBefore;
     ShowSeatChipTotals(4);
     EXPECT_EQ(w.theback->Surface().Image().copy(changed), before.copy(changed));
 }
@@ -221,8 +227,9 @@ TEST_F(TournamentScreen, ABetTypedWhileTheNextHandIsDealtKeepsTheUsersChips) {
         const int dealsBefore = DealPhaseRunCount();
         CmdStandClick();
         keys.Drop();
-        // Dealt once more, the user's chips all there, and the seat's count agrees.
-        EXPECT_EQ(DealPhaseRunCount(), dealsBefore + 1);
+        // Dealt at most once more (the typed Enter deals; otherwise the next hand waits for the player), the
+        // user's chips all there, and the seat's count agrees.
+        EXPECT_LE(DealPhaseRunCount(), dealsBefore + 1);
         EXPECT_EQ(userChips(), Currency(500));
         EXPECT_EQ(game.SeatChips[4], Currency(500));
         EXPECT_FALSE(w.pnlbet->Visible());
@@ -233,6 +240,95 @@ TEST_F(TournamentScreen, ABetTypedWhileTheNextHandIsDealtKeepsTheUsersChips) {
         }
     }
     EXPECT_GT(round, 0);  // the keys came while hands were played and dealt, not only between them
+}
+
+// Hands of the round by the player at the table: the minimum bet when the spot is empty, the deal strip, and a
+// stand on every hand, until that many hands have been dealt and the last is over.
+static void PlayHands(int hands) {
+    int dealt = 0;
+    for (int guard = 0; guard < 500 && (dealt < hands || game.RoundInProgress); ++guard) {
+        if (game.RoundInProgress && IsPlayButtonEnabled(PlayButton::Stand)) {
+            CmdStandClick();
+        } else if (!game.RoundInProgress) {
+            Currency& bet = game.MoneyTable[24][BetKind::MainBet];
+            if (bet == Currency{}) {
+                bet = game.TableMinBet;
+                game.Bankroll -= game.TableMinBet;
+            }
+            const int before = DealPhaseRunCount();
+            ClickControlStrip();
+            ASSERT_EQ(DealPhaseRunCount(), before + 1);
+            ++dealt;
+        } else {
+            FAIL() << "a round in play that waits for nobody";
+        }
+    }
+}
+
+TEST_F(TournamentScreen, BetweenTwoHandsTheGoButtonPausesTheTableUntilRestart) {
+    TableForm& w = W();
+    w.cmdGo->Press();
+    ASSERT_EQ(w.cmdGo->Caption(), QStringLiteral("Pause"));
+    PlayHands(1);
+    if (HasFatalFailure()) return;
+    const int hands = DealPhaseRunCount();
+    // The hand is over: the button takes the click again (every deal greys it).
+    ASSERT_FALSE(game.RoundInProgress);
+    ASSERT_TRUE(w.cmdGo->Enabled());
+    w.cmdGo->Press();
+    EXPECT_EQ(w.cmdGo->Caption(), QStringLiteral("Continue"));
+    ASSERT_TRUE(PausePanel()->Visible());
+    // Paused means paused: a minute on, the dealer has dealt nothing.
+    clock->Advance(60);
+    EXPECT_EQ(DealPhaseRunCount(), hands);
+    RestartButton()->Press();
+    EXPECT_EQ(w.cmdGo->Caption(), QStringLiteral("Pause"));
+    EXPECT_FALSE(PausePanel()->Visible());
+    // Going on, the dealer waits the betting time again, then deals with the bet the player left.
+    EXPECT_EQ(DealPhaseRunCount(), hands);
+    clock->Advance(game.BetInsureWait + 0.5);
+    EXPECT_EQ(DealPhaseRunCount(), hands + 1);
+}
+
+TEST_F(TournamentScreen, StopInterruptsTheRoundAndOffersAWayOut) {
+    TableForm& w = W();
+    w.cmdGo->Press();
+    ASSERT_TRUE(w.cmdStop->Enabled());
+    w.cmdStop->Press();
+    // The round is paused as by the Go button, and the overlay shows what may be done.
+    EXPECT_EQ(w.cmdGo->Caption(), QStringLiteral("Continue"));
+    ASSERT_TRUE(PausePanel()->Visible());
+    auto* leave = W().findChild<Command3D*>(QStringLiteral("cmdLeave"));
+    ASSERT_NE(leave, nullptr);
+    EXPECT_TRUE(leave->Visible());
+    EXPECT_EQ(RestartButton()->Caption(), QStringLiteral("Restart"));
+    const int hands = DealPhaseRunCount();
+    clock->Advance(60);
+    EXPECT_EQ(DealPhaseRunCount(), hands);
+    // The menus that hold Exit are hidden in a tournament: the overlay's Exit ends the program.
+    leave->Press();
+    EXPECT_FALSE(TableWindow().IsLoaded());
+}
+
+TEST_F(TournamentScreen, TheHiddenChipCountsShowOnTheTableForTheirSeconds) {
+    SetOption(OptHideOtherBankrolls, true);
+    game.CurrentTournamentDef.ChipCountTimes[0] = QStringLiteral("1,3");
+    StartTournament();
+    TableForm& w = W();
+    struct ShowWatch : QObject {
+        QStringList shownWith;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Show) shownWith << game.StatusText;
+            return false;
+        }
+    } watch;
+    w.pnlt1(2).installEventFilter(&watch);
+    w.cmdGo->Press();
+    PlayHands(3);
+    w.pnlt1(2).removeEventFilter(&watch);
+    // At the third hand the counts were hidden and came up for the wait, with the status saying so.
+    EXPECT_TRUE(watch.shownWith.contains(QStringLiteral(" Chip counts displayed. "))) << watch.shownWith.join('|').toStdString();
+    EXPECT_FALSE(w.pnlt1(2).Visible());
 }
 
 }  // namespace

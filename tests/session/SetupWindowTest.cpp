@@ -156,6 +156,85 @@ TEST_F(SetupWindowTest, AFirstTimeUserGetsThroughWithTheKeyboard) {
     SetMessageWindowHook(nullptr);
 }
 
+TEST_F(SetupWindowTest, ALaterStartCanStayForAnotherTableOfTheModesTheSizeTakes) {
+    ASSERT_TRUE(QFile::copy((dmbj::BuildShareFolder() + QStringLiteral("/USp5.dat")), Data("USp5.dat")));
+    QStringList messages;
+    SetMessageWindowHook([&](const QString& text) { messages << text; });
+    SetModalScript("frmwho", [&](Form& f) {
+        auto& w = static_cast<SetupWindow&>(f);
+        EXPECT_FALSE(w.cmdChangeTable->Visible());  // nobody to load yet
+        clock->FireTimer(&w.Timer1);
+        w.txtName->SetText("Ann");
+        w.cmdNewUser->click();
+        w.cmdTableMode->click();
+        w.cmdCasino->click();
+    });
+    ASSERT_TRUE(RunSessionStart());
+    CloseSessionFiles();
+    ClosePlayLog();
+    messages.clear();  // the first start's call for a new player
+
+    struct Case {
+        int width, size;      // the player's table size
+        QList<int> pictures;  // the modes listed, by picture number
+    };
+    const Case cases[] = {{640, 0, {0, 1, 2, 3, 4, 5, 6, 7}},
+                          {800, 1, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+                          {1024, 2, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+                          {1600, 5, {7, 9, 10, 11}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        game.TableWidth = c.width;
+        QList<int> offered;
+        for (int picture = 0; picture < 12; ++picture)
+            if (SetupWindow::TableModeOffered(picture)) offered << picture;
+        EXPECT_EQ(offered, c.pictures);
+        // Through the window for the sizes the test screen holds (800 x 600).
+        if (c.width > 800) continue;
+        QByteArray names = ReadAll(Data("namesruxa.dat"));
+        PlayerRecord player = DecodeRecord<PlayerRecord>(names.mid(8780, 8780));
+        player.TableSize = static_cast<std::int16_t>(c.size);
+        names.replace(8780, 8780, EncodeRecord(player));
+        WriteAll(Data("namesruxa.dat"), names);
+        Restart();
+        ClearModalScripts();
+        QList<int> listed;
+        SetModalScript("frmwho", [&](Form& f) {
+            auto& w = static_cast<SetupWindow&>(f);
+            // While the stored player is about to be loaded the window offers to stay.
+            ASSERT_TRUE(w.cmdChangeTable->Visible());
+            EXPECT_TRUE(w.lblPrompt->Caption().contains("Change Table"));
+            w.cmdChangeTable->click();
+            EXPECT_EQ(game.TableWidth, c.width);
+            EXPECT_FALSE(w.Timer1.Enabled());
+            ASSERT_TRUE(w.cboTableMode->Visible());
+            for (int i = 0; i < w.cboTableMode->ListCount(); ++i) {
+                listed << w.cboTableMode->ItemData(i);
+                EXPECT_EQ(w.cboTableMode->List(i), SetupWindow::TableModeText(listed.last()));
+            }
+            // Every mode listed is taken; the last one is chosen, then the second casino.
+            w.cboTableMode->SetListIndex(w.cboTableMode->ListCount() - 1);
+            w.cmdTableMode->click();
+            ASSERT_TRUE(w.cboCasino->Visible());
+            w.cboCasino->SetListIndex(1);
+            w.cmdCasino->click();
+        });
+        ASSERT_TRUE(RunSessionStart());
+        EXPECT_EQ(listed, c.pictures);
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(" | ").toStdString();
+        messages.clear();
+        EXPECT_EQ(RecordText(game.CurrentPlayer.Name), "Ann");
+        EXPECT_EQ(game.CasinoName, "Desert Palm");
+        const PlayerRecord stored = DecodeRecord<PlayerRecord>(ReadAll(Data("namesruxa.dat")).mid(8780, 8780));
+        EXPECT_EQ(stored.CasinoNumber, 2);
+        EXPECT_EQ(stored.SetupPending, 'N');
+        EXPECT_EQ(stored.TableFormat, c.width >= 800 ? 3 : 7);
+        CloseSessionFiles();
+        ClosePlayLog();
+    }
+    SetMessageWindowHook(nullptr);
+}
+
 TEST_F(SetupWindowTest, TheTableModeOfferedFirstIsOneTheTableSizeAllows) {
     QStringList messages;
     SetMessageWindowHook([&](const QString& text) { messages << text; });
