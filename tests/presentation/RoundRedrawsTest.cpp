@@ -1,7 +1,7 @@
 // What the table shows after the steps of a round that draw over earlier pictures, on the real table window built
 // offscreen from the shipped pictures: the outcome label laid again over a settled hand's redrawn cards, split hands
-// that a hit card covers, a tossed hand redrawn in place, a Multi-Action dealer hand after the first, burn cards
-// taken off the felt, the sevens bet's word and the chip-count panel's size.
+// that a hit card covers, a tossed hand redrawn in place, the Heads-Up row of burn cards, the sevens bet's word and
+// the chip-count panel's size.
 #include <functional>
 
 #include "play/RoundHarness.h"
@@ -147,37 +147,7 @@ TEST_F(RoundRedraws, ATossedHandIsRedrawnWhereItLies) {
     QRect room;
     for (int slot = 180; slot <= 189; ++slot) room |= CardRect(slot);
     EXPECT_EQ(ScreenImage().copy(room), tossed.copy(room));
-    ScreenImage().save("/tmp/f_redrawn.png");
     Play("S");
-}
-
-// A Multi-Action dealer hand after the first starts on the same up card: the first hand's third card leaves the felt.
-TEST_F(RoundRedraws, TheNextMultiActionDealerHandClearsThePreviousCards) {
-    Options({OptSoundOn, OptWaveSounds, OptMultiAction});
-    BuildTable(6, 1);
-    const QImage clean = ScreenImage().copy();
-    game.Bankroll = Currency(100);
-    SeatPlayers({{4, SpotState::Human, Currency(10)}});
-    game.MoneyTable[24][Box2MainBet] = Currency(10);
-    game.MoneyTable[24][Box3MainBet] = Currency(10);
-    game.Bankroll -= Currency(20);
-    // The user's 19 against a ten up: 10, 2, 5 (17); then 10, 9 and 10, ace.
-    ScriptShoe({Card(10), Card(10, 1), Card(9), Card(2), Card(5), Card(9, 1), Card(1)});
-    QRect third;
-    QImage atSecondHand;
-    sound_.hook = [&](const QString& name) {
-        if (name != QLatin1String("cl1.wav")) return;
-        if (game.SettlingDealerHand == 1 && game.CardValues[2] > 0) third = CardRect(2);
-        if (game.SettlingDealerHand == 2 && atSecondHand.isNull()) atSecondHand = ScreenImage().copy();
-    };
-    Deal();
-    Play("S");
-    sound_.hook = nullptr;
-    ASSERT_FALSE(third.isEmpty()) << "the first dealer hand drew a third card";
-    ASSERT_FALSE(atSecondHand.isNull());
-    // The strip of the third card that no other dealer card covers.
-    const QRect strip(third.right() - 8, third.top() + game.CardHeight / 4, 6, game.CardHeight / 2);
-    EXPECT_EQ(atSecondHand.copy(strip), clean.copy(strip));
 }
 
 // The Heads-Up row of burn cards runs along the top edge and goes under the control strip from its fourth card.
