@@ -120,7 +120,9 @@ void DrawHandBets(int h, int mode) {
     const bool attached = TableTargets().Back != 0;
 
     // While a settlement redraws the seat's chips the label keeps what it shows until the money has moved.
-    if ((HumanHand(h) || game.TournamentMode) && !game.SettlingRedraw) DrawSeatLabel(s);
+    // Heads-Up: every seat's label would lie at the one place over the rack; it is the Heads-Up seat's.
+    const bool labelled = !GetOption(OptHeadsUp) || s == 3;
+    if ((HumanHand(h) || game.TournamentMode) && !game.SettlingRedraw && labelled) DrawSeatLabel(s);
 
     // The hand's redraw region.
     int w = game.SeatSplitCount[At(s)] <= 1 && h % 6 <= 1 ? 2 * cw : cw;

@@ -167,6 +167,22 @@ TEST_F(RoundRedraws, HeadsUpBurnCardsPastTheThirdGoUnderTheStrip) {
               before.copy(row.intersected(ScreenImage().rect())));
 }
 
+// On a Heads-Up table the label over the rack tells the Heads-Up seat's bet, whatever other spot the user holds.
+TEST_F(RoundRedraws, TheHeadsUpLabelTellsTheBetInPlay) {
+    Options({OptSoundOn, OptWaveSounds, OptHeadsUp});
+    BuildTable(0, 5);
+    game.HandOwner[18] = SpotState::Human;
+    game.MoneyTable[18][MainBet] = Currency(25);
+    game.HandOwner[24] = SpotState::Human;
+    DrawSpotBets(-1, 0);
+    EXPECT_EQ(game.SeatBetTotal, Currency(25));
+    const QRect label(game.RackX - 40, game.RackY - 28, 200, game.ChipHeight);
+    const QImage shown = ScreenImage().copy(label);
+    game.MoneyTable[18][MainBet] = Currency{};
+    DrawSpotBets(-1, 0);
+    EXPECT_NE(ScreenImage().copy(label), shown) << "the label follows the bet";
+}
+
 // The sevens bet shows "Win" or "Lose" beside its circle in the chip text colour.
 TEST_F(RoundRedraws, TheSevensBetShowsItsOutcome) {
     struct Case {
