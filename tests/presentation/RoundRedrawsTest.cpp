@@ -183,6 +183,29 @@ TEST_F(RoundRedraws, TheHeadsUpLabelTellsTheBetInPlay) {
     EXPECT_NE(ScreenImage().copy(label), shown) << "the label follows the bet";
 }
 
+// On a Lifelike table the user's spots are laid out afresh at the deal: the chips leave the place they lay at and
+// lie at the new one.
+TEST_F(RoundRedraws, TheLifelikeReLayoutMovesTheChipsAlong) {
+    Options({OptSoundOn, OptWaveSounds, OptLifelike});
+    BuildTable(3, 2);
+    const int spot = game.UserSpot1;
+    ASSERT_GE(spot, 6);
+    const QImage clean = ScreenImage().copy();
+    const QPoint place = game.BetPlace[static_cast<std::size_t>(spot)];
+    // The chips lie where the spot was before its new layout: a little to the left of its place.
+    game.BetPlace[static_cast<std::size_t>(spot)] = place - QPoint(3 * game.ChipWidth, 0);
+    game.MoneyTable[spot][MainBet] = Currency(25);
+    DrawSpotBets(spot, 0);
+    const QRect old(place.x() - 2 * game.ChipWidth, place.y(), game.ChipWidth, game.ChipHeight);
+    ASSERT_NE(ScreenImage().copy(old), clean.copy(old)) << "the chips lie at the old place";
+    RedrawUserSpots();
+    EXPECT_EQ(game.BetPlace[static_cast<std::size_t>(spot)], place);
+    EXPECT_EQ(ScreenImage().copy(old), clean.copy(old)) << "nothing left at the old place";
+    const QRect now(place.x() + game.ChipWidth, place.y(), game.ChipWidth, game.ChipHeight);
+    EXPECT_NE(ScreenImage().copy(now), clean.copy(now)) << "the chips at the new place";
+    EXPECT_EQ(game.MoneyTable[spot][MainBet], Currency(25));
+}
+
 // The sevens bet shows "Win" or "Lose" beside its circle in the chip text colour.
 TEST_F(RoundRedraws, TheSevensBetShowsItsOutcome) {
     struct Case {
