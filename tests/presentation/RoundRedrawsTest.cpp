@@ -206,6 +206,31 @@ TEST_F(RoundRedraws, TheLifelikeReLayoutMovesTheChipsAlong) {
     EXPECT_EQ(game.MoneyTable[spot][MainBet], Currency(25));
 }
 
+// An Over 13 bet settled at the deal on a six-seat table: its circle's chips come and go beside the spot's cards,
+// which are drawn again over them: drawing the cards once more changes nothing.
+TEST_F(RoundRedraws, SideBetsSettledAtTheDealLeaveTheCardsOnTop) {
+    Options({OptSoundOn, OptWaveSounds, OptOverUnder13});
+    BuildTable(0, 1);
+    const int spot = game.UserSpot1;
+    ASSERT_GE(spot, 6);
+    ASSERT_EQ(game.SeatCount, 6);
+    game.Bankroll = Currency(100);
+    const int s = spot * 10;
+    const int cards[][2] = {{s, Card(10)}, {s + 1, Card(8, 1)}, {0, Card(9, 2)}};
+    for (const auto& [slot, code] : cards) {
+        game.TableCards[static_cast<std::size_t>(slot)] = static_cast<std::int16_t>(code);
+        game.CardValues[static_cast<std::size_t>(slot)] = static_cast<std::int16_t>(std::min(10, (code - 1) % 13 + 1));
+        DrawCardAtSlot(slot, code, 1);
+    }
+    game.MoneyTable[spot][SideBetB] = Currency(5);
+    DrawSpotBets(spot, 0);
+    SettleDealSideBets();
+    EXPECT_EQ(game.Bankroll, Currency(110)) << "the Over 13 bet won even money";
+    const QImage settled = ScreenImage().copy();
+    DrawCardAtSlot(s + 1, game.TableCards[static_cast<std::size_t>(s + 1)], 1);
+    EXPECT_EQ(ScreenImage().copy(CardRect(s + 1)), settled.copy(CardRect(s + 1)));
+}
+
 // The sevens bet shows "Win" or "Lose" beside its circle in the chip text colour.
 TEST_F(RoundRedraws, TheSevensBetShowsItsOutcome) {
     struct Case {
