@@ -120,6 +120,15 @@ Samples CardSlide() {  // a card sliding off the shoe onto the felt
     return s;
 }
 
+Samples CardTurn() {  // a card turned over on the felt: a short flick of the edge, then the face slapped down
+    Samples s = BandPass(
+        ShapedNoise(0.05, 51, [](double t) { return std::min(1.0, t / 0.004) * std::exp(-t * 70.0); }), 2500.0,
+        8000.0);
+    MixAt(s, LowPass(ShapedNoise(0.04, 52, [](double t) { return std::exp(-t * 120.0); }), 700.0), 0.07, 1.8);
+    MixAt(s, Silence(0.12), 0.0);
+    return s;
+}
+
 Samples Shuffle() {  // a riffle: many cards falling together quickly, loudest in the middle
     const double len = 0.85;
     Samples s = Silence(len);
@@ -253,7 +262,8 @@ int main(int argc, char** argv) {
     const Effect effects[] = {{"cl1.wav", CardSlide, 0.7},  {"shuf.wav", Shuffle, 0.7},
                               {"chips2.wav", Chips, 0.7},   {"drip2.wav", Drip, 0.6},
                               {"buzz.wav", Buzz, 0.4},      {"push2.wav", Push, 0.7},
-                              {"chipin2.wav", ChipIn, 0.7}, {"stupid2.wav", OddPlay, 0.45}};
+                              {"chipin2.wav", ChipIn, 0.7}, {"stupid2.wav", OddPlay, 0.45},
+                              {"fl4.wav", CardTurn, 0.7}};
     for (const Effect& e : effects) {
         if (!WriteWave(out.filePath(QString::fromLatin1(e.file)), e.make(), e.peak)) {
             std::fprintf(stderr, "gen_sounds: cannot write %s\n", e.file);

@@ -8,7 +8,9 @@
 #include "builder/StepRunner.h"
 #include "geometry/DesignUnits.h"
 #include "pending/Pending.h"
+#include "platform/Controls3D.h"
 #include "platform/GraphicsSlots.h"
+#include "presentation/TableControls.h"
 #include "session/Options.h"
 #include "session/StartUpValues.h"
 #include "shared/Options.h"
@@ -144,6 +146,16 @@ void SetCardSize() {
     game.SeatLayoutKind.fill(0);
     game.SeatDoublesTenEleven.fill(false);
     game.SeatSplitsAcesEights.fill(false);
+}
+
+// The chip count over the rack grows with the chips, in the large font of the table's size.
+void SizeChipCountPanel() {
+    Panel3D* panel = TableControls().pnlnum;
+    if (panel == nullptr) return;
+    const double side = game.ChipWidth * 0.67;
+    panel->SetWidth(side);
+    panel->SetHeight(side);
+    panel->SetFontSize(game.LargeFontSize);
 }
 
 void SetStripAndGauge() {

@@ -16,6 +16,7 @@ void SwitchOffMultiActionOptions();
 void SizeBackBuffer();
 void SetCardSize();
 void SetStripAndGauge();
+void SizeChipCountPanel();
 
 // Seats, cards and bets.
 void AssignSeatRoles();

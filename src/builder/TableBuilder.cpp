@@ -45,6 +45,7 @@ std::vector<NamedStep> TableBuildSteps() {
         {QStringLiteral("Window controls"), {}, LayOutTableControls},
         {QStringLiteral("Card size"), {}, SetCardSize},
         {QStringLiteral("Card images"), {}, GenerateCardImages},
+        {QStringLiteral("Chip-count panel"), {}, SizeChipCountPanel},
         {QStringLiteral("Control strip and gauge"), {}, SetStripAndGauge},
         {QStringLiteral("Seat roles"), {}, AssignSeatRoles},
         {QStringLiteral("Side-circle centres cleared"), {}, ClearSideCircleCentres},

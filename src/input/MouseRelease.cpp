@@ -54,8 +54,11 @@ bool PlayGesture(int carried) {
 int EndChipCarry() {
     const int carried = game.DragSource;
     game.DragSource = -1;
-    for (int guard = 0; ShowCursor(true) < 0 && guard < 1000; ++guard) {
-    }
+    // Show the pointer, and keep its display count at 0: a release without carried chips must not leave the
+    // count raised, or after enough of them the next carry's hiding would no longer reach below 0.
+    int count = ShowCursor(true);
+    for (int guard = 0; count < 0 && guard < 1000; ++guard) count = ShowCursor(true);
+    for (int guard = 0; count > 0 && guard < 1000; ++guard) count = ShowCursor(false);
     ReleaseCapture();
     ClipCursor(std::nullopt);
     if (game.DragSaveX > 0) {

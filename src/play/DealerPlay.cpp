@@ -7,7 +7,9 @@
 #include "play/HandRules.h"
 #include "play/PlayInternal.h"
 #include "play/Settlement.h"
+#include "platform/Controls3D.h"
 #include "presentation/Sound.h"
+#include "presentation/TableControls.h"
 #include "session/Options.h"
 
 namespace dmbj::play {
@@ -212,6 +214,27 @@ void ReturnUnsettledBustOutBets() {
     game.BustOutOffered = false;
 }
 
+namespace {
+
+// The dealer's row of cards, between the limit sign and the control strip at the top of the table, is cleared
+// for the next dealer hand.
+void EraseDealerRow() {
+    if (!TableGraphicsAttached()) return;
+    int left = 0, right = game.TableWidth;
+    const TablePresentationControls& c = TableControls();
+    const double strip = TableTargets().StripLeft;
+    if (c.cmdlimitback) {
+        const int signRight = static_cast<int>(c.cmdlimitback->Left() + c.cmdlimitback->Width());
+        if (signRight < strip) left = signRight;
+    }
+    if (strip > left) right = static_cast<int>(strip);
+    const int y = std::max(0, std::min(game.CardPlace[0].y(), game.CardPlace[10].y()) - 3);
+    EraseRect(left, y, right - left, game.CardHeight + 6);
+    AddDirtyRect(left, y, right - left, game.CardHeight + 6);
+}
+
+}  // namespace
+
 void PlayDealerHands() {
     SettleRemainingSevensBets();
     MarkActiveSpot(0);
@@ -256,8 +279,15 @@ void PlayDealerHands() {
                 game.CardCounted[slot] = 'N';
             }
             WaitSeconds(game.DealDelay);
+            BeginDeferredRedraw();
+            EraseDealerRow();
             game.DealerTotal = 0;
             game.DealerHardTotal = 0;
+            // The seats' cards under the row and the up card come back over the cleared felt.
+            for (int slot = 120; slot <= 419; ++slot)
+                if (Value(slot) > 0) DrawCardAtSlot(slot, Code(slot), 1);
+            if (Value(0) > 0) DrawCardAtSlot(0, Code(0), 1);
+            FlushDeferredRedraw();
         }
         if (hands >= 2) {
             ShowStatusMessage(QString::fromLatin1(titles[n - 1]), colours[n - 1], 0);

@@ -57,6 +57,10 @@ void HitCurrentHand() {
 
     const int slot = game.NextCardSlot;
     const bool sideways = game.HandDoubledSideways[static_cast<std::size_t>(h)] != 0;
+    // After two or more splits the hands of the seat overlap: the new card and the hands it covers reach the
+    // screen together.
+    const bool overlapping = game.SplitCount > 1;
+    if (overlapping) BeginDeferredRedraw();
     if (!sideways) {
         DealCardToSlot(slot, 1, 0.0f);
     } else if (Owner(h) == SpotState::Human && !GetOption(OptDoubleCardFaceUp) && GetOption(OptPeekDoubleCard)) {
@@ -65,6 +69,14 @@ void HitCurrentHand() {
         DrawCardAtSlot(slot, Code(slot), 0);
     } else {
         DealCardToSlot(slot, GetOption(OptDoubleCardFaceUp) ? 1 : 0, 0.0f);
+    }
+    if (overlapping) {
+        // The seat's later split hands lie partly under the new card: draw them again over it.
+        const int seatEnd = std::min((h / 6) * 60 + 59, state::CardSlotCount - 1);
+        for (int s = slot + 1; s <= seatEnd; ++s)
+            if (Value(s) > 0) DrawCardAtSlot(s, Code(s), 1);
+        if (GetOption(OptMultiAction) && Value(0) > 0) DrawCardAtSlot(0, Code(0), 1);
+        FlushDeferredRedraw();
     }
     WaitSeconds(game.PlayerDelay);
     SpeakHandTotal(h * 10);

@@ -189,6 +189,8 @@ void SettleHand(QString& outcome, int hand) {
                     if (Value(slot) > 0) DrawCardAtSlot(slot, Code(slot), 1);
             for (int slot = s0; slot <= s0 + 9; ++slot)
                 if (Value(slot) > 0) DrawCardAtSlot(slot, Code(slot), 1);
+            // The cards just drawn again cover the label laid on them.
+            RelayOutcomeLabel();
         }
         for (int k = 0; k <= 4; ++k) DrawSpotBets(seat * 6 + k, 1);
         if (ScreenUpdates().DeferRedraw) FlushDeferredRedraw();

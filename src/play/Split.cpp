@@ -212,6 +212,9 @@ void CmdSplitClick() {
     game.DragExtra2 = Currency{};
     game.HandOwner[static_cast<std::size_t>(newHand)] = computerSeat ? SpotState::ComputerSplit : SpotState::HumanSplit;
     ShowSplitOnTable(seat, source, newHand, firstPlace, secondPlace);
+    // On a standard table the new hand's bet comes from the rack, unless the chips were carried to the spot.
+    const bool computersFirstHand = computerSeat && h == seatHand;
+    if (!computersFirstHand && !chipsInHand && !SplitSpreadsSeat()) AnimateChipMove(-2, newHand, Money(h, MainBet), 0, 0);
     DrawSpotBets(newHand, 1);
     WaitSeconds(game.PlayerDelay / 2.0f);
     game.CardCounted[static_cast<std::size_t>(newHand * 10)] = 'Y';

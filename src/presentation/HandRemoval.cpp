@@ -53,8 +53,10 @@ void RedrawDealerRowIfCovered(int hand) {
 }
 
 void SeatRedraw(int seat) {
+    game.SettlingRedraw = true;
     for (int k = 0; k <= 4; ++k) DrawSpotBets(seat * 6 + k, 1);
     if (seat >= 1 && seat <= 3) DrawSpotBets(seat * 6 - 2, 1);
+    game.SettlingRedraw = false;
 }
 
 bool AnimationsOn() { return GetOption(OptLifelike) && GetOption(OptAnimateDealerCards); }

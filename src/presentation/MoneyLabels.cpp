@@ -119,7 +119,10 @@ void DrawHandBets(int h, int mode) {
     const bool layout1 = game.SeatLayoutKind[At(s)] == 1;
     const bool attached = TableTargets().Back != 0;
 
-    if ((HumanHand(h) || game.TournamentMode)) DrawSeatLabel(s);
+    // While a settlement redraws the seat's chips the label keeps what it shows until the money has moved.
+    // Heads-Up: every seat's label would lie at the one place over the rack; it is the Heads-Up seat's.
+    const bool labelled = !GetOption(OptHeadsUp) || s == 3;
+    if ((HumanHand(h) || game.TournamentMode) && !game.SettlingRedraw && labelled) DrawSeatLabel(s);
 
     // The hand's redraw region.
     int w = game.SeatSplitCount[At(s)] <= 1 && h % 6 <= 1 ? 2 * cw : cw;
@@ -232,10 +235,13 @@ void DrawHandBets(int h, int mode) {
             else if (kind == 16 || kind == 17) boxTop = &region[3];
             next = DrawStack(amount, x, y, boxTop);
         }
-        // The marker button: on a surrendered bet's chips, or on the empty spot of a seat that sits out.
-        const bool surrendered = s >= 1 && s <= 7 && game.SeatSurrendered[At(s - 1)];
-        if (((amount > Currency{} && surrendered && h == 6 * s) || sitsOut) &&
-            (((kind == 2 || kind == 12 || kind == 16) && surrendered) || (h == 6 * s && sitsOut))) {
+        // The marker button: on the chips of a box whose surrender waits for its settlement, or on the empty spot
+        // of a seat that sits out.
+        const bool seatUser = s >= 1 && s <= 7;
+        const bool surrendered = seatUser && game.SeatSurrendered[At(s - 1)];
+        const int box = kind == 2 ? 1 : kind == 12 ? 2 : kind == 16 ? 3 : 0;
+        const bool boxWaits = seatUser && box > 0 && game.BoxSurrenderPending[At(s - 1)][At(box)];
+        if (((amount > Currency{} && surrendered && h == 6 * s) || sitsOut) && (boxWaits || (h == 6 * s && sitsOut))) {
             DrawMarkerButton(bx + cw, next);
             next -= step;
         }

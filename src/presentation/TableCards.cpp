@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <QRect>
 #include <algorithm>
+#include <array>
 
 #include "geometry/DiscardTray.h"
 #include "geometry/ShoePictures.h"
@@ -37,6 +38,31 @@ void ClampRegionTop(int region) {
         r[3] -= r[1];
         r[1] = 0;
     }
+}
+
+// Where a tossed hand's cards were laid down: a toss moves the pictures, not the cards' slots, so a later
+// redraw of the spot must lay each at the place its picture went to. An entry counts while its slot still holds
+// the card it was made for.
+struct LaidAside {
+    std::int16_t code = 0, shoeIndex = 0;
+    QPoint at;
+};
+std::array<LaidAside, state::CardSlotCount> laidAside{};
+
+void LayAside(int slot, QPoint at) {
+    if (slot < 0 || slot >= state::CardSlotCount || game.CardValues[U(slot)] <= 0) return;
+    laidAside[U(slot)] = {game.TableCards[U(slot)], game.SlotShoeIndex[U(slot)], at};
+}
+
+// Draws a slot's card the way it was last drawn, at the place its picture lies.
+void RedrawSlotInPlace(int slot) {
+    const LaidAside& l = laidAside[U(slot)];
+    const bool moved =
+        l.code != 0 && l.code == game.TableCards[U(slot)] && l.shoeIndex == game.SlotShoeIndex[U(slot)];
+    const QPoint own = game.CardPlace[U(slot)];
+    if (moved) game.CardPlace[U(slot)] = l.at;
+    DrawCardAtSlot(slot, game.TableCards[U(slot)], game.SlotFace[U(slot)]);
+    game.CardPlace[U(slot)] = own;
 }
 
 void RedrawSeatUnderCards(int region) {
@@ -81,6 +107,7 @@ void TossHand(int first) {
         for (int q = first + 2; q <= first + 9; ++q) {
             game.CardPlace[U(q)] = saved[q - 2 - first];
             DrawSlot(q, 1);
+            LayAside(q, saved[q - 2 - first]);
         }
         for (int k = 0; k < 10; ++k) game.CardPlace[U(first + k)] = saved[k];
         FlushDeferredRedraw();
@@ -94,6 +121,8 @@ void TossHand(int first) {
     }
     DrawSlot(first, 1);
     DrawSlot(first + 1, 1);
+    LayAside(first, game.CardPlace[U(first)]);
+    LayAside(first + 1, game.CardPlace[U(first + 1)]);
     game.CardPlace[U(first)] = place0;
     game.CardPlace[U(first + 1)] = place1;
     FlushDeferredRedraw();
@@ -151,6 +180,7 @@ void ClearHandCards(int hand) {
         if (game.RoundCards[U(s)] <= 0 && hand != 18) continue;
         game.CardValues[U(s)] = 0;
         game.TableCards[U(s)] = 0;
+        laidAside[U(s)] = {};
         const QPoint at = game.CardPlace[U(s)];
         if (s == 182 && game.HandDoubledSideways[U(hand)] == 1 && game.RoundCards[183] == 0)
             EraseRect(at.x() + game.CardWidth - game.CardHeight - 5, at.y(), game.CardHeight + 9, game.CardWidth + 14);
@@ -223,7 +253,7 @@ void RedrawHand(int spot) {
     if (top != 0) AddDirtyRect(game.CardPlace[U(spot * 10)].x(), top - 2 * game.ChipHeight, game.CardWidth, 1);
     DrawSpotBets(spot, 3);
     for (int s = spot * 10; s <= spot * 10 + 49 && s < state::CardSlotCount; ++s)
-        if (game.CardValues[U(s)] > 0) DrawCardAtSlot(s, game.TableCards[U(s)], game.SlotFace[U(s)]);
+        if (game.CardValues[U(s)] > 0) RedrawSlotInPlace(s);
     DrawSpotBets(spot, 3);
     FlushDeferredRedraw();
 }
@@ -233,6 +263,7 @@ void ClearRoundFromTable() {
         // Without table graphics the bets are accounted for and the cards leave the table.
         DrawSpotBets(-1, 0);
         game.CardValues.fill(0);
+        laidAside.fill({});
         ClearGoneSlots();
         return;
     }
@@ -260,6 +291,7 @@ void ClearRoundFromTable() {
     // The round's cards are off the table: a shuffle from here on builds a whole shoe and counts none of them.
     // RoundCards keeps them for the last-hand display.
     game.CardValues.fill(0);
+    laidAside.fill({});
     ClearGoneSlots();
 }
 

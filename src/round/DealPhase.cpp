@@ -1,5 +1,8 @@
 #include "round/DealPhase.h"
 
+#include <array>
+#include <utility>
+
 #include "presentation/CardDrawing.h"
 #include "presentation/Chips.h"
 #include "presentation/StatusLine.h"
@@ -145,10 +148,24 @@ void RedrawUserSpots() {
         DrawSpotBets(spot, 0);
     };
     if (RealisticLayout()) {
-        // The spots move: the chips leave the old places and are drawn again at the new ones.
-        for (int spot = 6; spot <= 42; spot += 6)
-            if (game.HandOwner[spot] == SpotState::Human) redraw(spot);
+        // The spots move: the bets are set aside so that the chips leave the old places, and are drawn again at
+        // the new ones.
+        std::array<std::pair<Currency, Currency>, 8> aside{};
+        for (int spot = 6; spot <= 42; spot += 6) {
+            if (game.HandOwner[spot] != SpotState::Human) continue;
+            auto& bets = game.MoneyTable[spot];
+            aside[spot / 6] = {bets[BetKind::MainBet], bets[BetKind::Tip]};
+            bets[BetKind::MainBet] = bets[BetKind::Tip] = Currency{};
+            redraw(spot);
+        }
         LayOutLifelikeBetSpots();
+        for (int spot = 6; spot <= 42; spot += 6) {
+            if (game.HandOwner[spot] != SpotState::Human) continue;
+            auto& bets = game.MoneyTable[spot];
+            bets[BetKind::MainBet] = aside[spot / 6].first;
+            bets[BetKind::Tip] = aside[spot / 6].second;
+            redraw(spot);
+        }
     }
     for (int spot = 6; spot <= 42; spot += 6)
         if (game.HandOwner[spot] == SpotState::Human) redraw(spot);

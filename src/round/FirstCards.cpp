@@ -126,9 +126,9 @@ bool DealFirstCards() {
         } else if (pass == 0 || (!multiAction && !noHole)) {
             bool shift = pass == 0 && game.CurrentDealerSide == DealerSide::Top && animate && !bothUp &&
                          !multiAction && !noHole && !simple;
-            if (shift) game.CardPlace[0].rx() += game.CardWidth;
+            if (shift) game.CardPlace[0].rx() += game.CardSpacing;
             DealCardToSlot(pass, dealerFace, game.DealDelay);
-            if (shift) game.CardPlace[0].rx() -= game.CardWidth;
+            if (shift) game.CardPlace[0].rx() -= game.CardSpacing;
         }
     }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "geometry/CardImages.h"
+#include "geometry/TablePictures.h"
 #include "presentation/BackBuffer.h"
 #include "presentation/CardDrawing.h"
 #include "presentation/DepthPictures.h"
@@ -320,14 +321,17 @@ void DealBurnCards(int count) {
     game.SkipBackBufferBlits = true;
     game.TrayUpdateSuspended = true;
     bool faceUp = GetOption(OptShowBurnCards);
+    const bool headsUp = GetOption(OptHeadsUp);
+    const int stripHeight = static_cast<int>(RoundHalfEven(TableTargets().StripScaleHeight));
     if (game.CurrentDealerSide == DealerSide::Top) {
         int x = static_cast<int>(RoundHalfEven((game.TableWidth - (game.CardWidth + 4.0) * count) / 2.0));
         for (int i = 1; i <= count; ++i) {
             int slot = 39 + i;
-            int y = GetOption(OptHeadsUp)
-                        ? 3
-                        : static_cast<int>(RoundHalfEven(static_cast<double>(game.TableHeight) *
-                                                         game.TableScaleNum / game.TableScaleDen * 0.2));
+            int y = headsUp ? 3
+                            : static_cast<int>(RoundHalfEven(static_cast<double>(game.TableHeight) *
+                                                             game.TableScaleNum / game.TableScaleDen * 0.2));
+            // The Heads-Up row along the top edge runs under the control strip from its fourth card on.
+            if (headsUp && i >= 4) y = stripHeight + 3;
             game.CardPlace[slot] = QPoint(x, y);
             if (faceUp) {
                 game.CardCounted[slot] = 'N';
@@ -339,6 +343,10 @@ void DealBurnCards(int count) {
             }
             x += game.CardWidth + 5;
         }
+        // The burn cards never entered the back buffer: copying it back takes them off the table.
+        if (count > 0)
+            CopyRectToScreen(game.CardPlace[40].x(), game.CardPlace[40].y(), (game.CardWidth + 4) * count,
+                             game.CardHeight + (headsUp ? stripHeight : 0));
     } else {
         int y = static_cast<int>(RoundHalfEven(
             (game.TableHeight - (game.CardWidth + 4.0) * count - 4 + game.CardWidth - game.CardHeight) / 2.0));
@@ -351,6 +359,12 @@ void DealBurnCards(int count) {
             y += game.CardWidth + 4;
             WaitSeconds(game.DealDelay);
         }
+        const int firstY = static_cast<int>(RoundHalfEven(
+            (game.TableHeight - (game.CardWidth + 4.0) * count - 4 + game.CardWidth - game.CardHeight) / 2.0));
+        const double slotX = game.CurrentDealerSide == DealerSide::Left ? game.CardHeight * 1.2
+                                                                        : game.TableWidth - game.CardHeight * 2.2;
+        CopyRectToScreen(static_cast<int>(RoundHalfEven(slotX)) - game.CardHeight + game.CardWidth, firstY,
+                         game.CardHeight + game.CardWidth, (game.CardWidth + 4) * 5 + game.CardHeight - game.CardWidth);
     }
     game.TrayUpdateSuspended = false;
     DrawDiscardTray(0);

@@ -45,14 +45,67 @@ bool IsUserSpot(int hand) {
     return false;
 }
 
-// The circle's chips go back to the rack.
-void LiftAndRelease(int hand, int kind) {
+// A card drawn again the way it lies (a face-down game's cards stay face down).
+void RedrawSlot(int slot) {
+    if (game.CardValues[slot] > 0) DrawCardAtSlot(slot, game.TableCards[slot], game.SlotFace[slot]);
+}
+
+// The side-bet circles lie against the spot's cards: the chips drawn there cover part of them.
+void RedrawCardsBesideCircles(int hand) {
+    const int s = hand * 10;
+    if (game.RealisticTable || game.LifelikeOnStandard) {
+        // Both cards: the chips reach over the first card's corner and the second card above it.
+        const QPoint first = game.CardPlace[s], second = game.CardPlace[s + 1];
+        const int height = first.y() - second.y() + game.CardHeight;
+        if (TableGraphicsAttached()) EraseRect(first.x(), second.y(), 2 * game.CardWidth, height);
+        BeginDeferredRedraw();
+        AddDirtyRect(first.x(), second.y(), 2 * game.CardWidth, height);
+        RedrawSlot(s);
+        RedrawSlot(s + 1);
+        FlushDeferredRedraw();
+    } else if (game.SeatCount == 6) {
+        RedrawSlot(s + 1);
+    }
+}
+
+// Circle B of the first seat lies next to the cut card's place: the cut card's leftover is cleared first.
+void RepairCutCardRegion(int hand) {
+    if (hand != 6 || !TableGraphicsAttached()) return;
+    const RegionRect r = RegionRectangle(8);
+    if (r.X == 9999) return;
+    BeginDeferredRedraw();
+    RestoreBackgroundClipped(TableTargets().Back, r.X, r.Y, r.Width, r.Height);
+    AddDirtyRect(r.X, r.Y, r.Width, r.Height);
+    if (game.CurrentHand > 0) DrawSpotBets(game.CurrentHand, 1);
+    DrawSpotBets(6, 1);
+    FlushDeferredRedraw();
+}
+
+// The circle's chips go back to the rack; `afterLift` repairs what the lifted chips uncovered.
+void LiftAndRelease(int hand, int kind, void (*afterLift)(int hand)) {
     game.LiftedAmount = game.DragAmount = Money(hand, kind);
     game.DragSource = 999;
     game.DragChipCount = CountChipsForAmount(game.DragAmount);
     Money(hand, kind) = Currency{};
     DrawSpotBets(hand, kind);
+    if (afterLift) afterLift(hand);
     ReturnCarriedChipsToRack();
+}
+
+// After circle B's chips change, a six-seat table's second card, which they overlap, is drawn again.
+void RedrawSecondCardOnSixSeats(int hand) {
+    if (game.SeatCount == 6) RedrawSlot(hand * 10 + 1);
+}
+
+// After circle A's lifted chips: the second card on a plain six-seat table, both cards on the realistic ones.
+void RedrawAfterCircleA(int hand) {
+    if (game.RealisticTable || game.LifelikeOnStandard) RedrawCardsBesideCircles(hand);
+    else if (game.SeatCount == 6) RedrawSlot(hand * 10 + 1);
+}
+
+// After circle A's chips are drawn or taken: both cards again on the realistic tables.
+void RedrawBothCardsOnRealistic(int hand) {
+    if (game.RealisticTable || game.LifelikeOnStandard) RedrawCardsBesideCircles(hand);
 }
 
 void SettleCircleB(int hand, int hard, int upCode, int upValue) {
@@ -61,22 +114,26 @@ void SettleCircleB(int hand, int hard, int upCode, int upValue) {
     Currency bet = Money(hand, BetKind::SideBetB);
     game.TableTextColor = state::ColorWhite;
     if (bet > Currency{} && ((overUnder && hard > 13) || (redBlack && firstColour && upValue != 2))) {
+        RepairCutCardRegion(hand);
         game.HandLog[hand].OverUnder = HalfUnits(bet);
         game.HandLog[hand].SideBet = '8';
         Money(hand, BetKind::SideBetB) = bet + bet;
         WaitSeconds(game.PayoffDelay);
         DrawSpotBets(hand, BetKind::SideBetB);
+        RedrawSecondCardOnSixSeats(hand);
         WaitSeconds(2 * game.PayoffDelay);
-        LiftAndRelease(hand, BetKind::SideBetB);
+        LiftAndRelease(hand, BetKind::SideBetB, RedrawSecondCardOnSixSeats);
         WaitSeconds(game.PayoffDelay);
     }
     bet = Money(hand, BetKind::SideBetB);
     if (bet > Currency{} && ((overUnder && hard < 14) || (redBlack && (upCode > 25 || upValue == 2)))) {
+        RepairCutCardRegion(hand);
         game.HandLog[hand].OverUnder = -HalfUnits(bet);
         game.HandLog[hand].SideBet = '8';
         Money(hand, BetKind::SideBetB) = Currency{};
         WaitSeconds(2 * game.PayoffDelay);
         DrawSpotBets(hand, BetKind::SideBetB);
+        RedrawSecondCardOnSixSeats(hand);
         WaitSeconds(game.PayoffDelay);
     }
 }
@@ -101,6 +158,7 @@ void SettleCircleA(int hand, int total, int hard, int upCode, int upValue) {
         Money(hand, BetKind::SideBetA) = Currency{};
         WaitSeconds(2 * game.PayoffDelay);
         DrawSpotBets(hand, BetKind::SideBetA);
+        RedrawBothCardsOnRealistic(hand);
         WaitSeconds(game.PayoffDelay);
         return;
     }
@@ -125,8 +183,9 @@ void SettleCircleA(int hand, int total, int hard, int upCode, int upValue) {
     Money(hand, BetKind::SideBetA) = TrimQuarter(bet * odds);
     WaitSeconds(2 * game.PayoffDelay);
     DrawSpotBets(hand, BetKind::SideBetA);
+    RedrawBothCardsOnRealistic(hand);
     WaitSeconds(2 * game.PayoffDelay);
-    LiftAndRelease(hand, BetKind::SideBetA);
+    LiftAndRelease(hand, BetKind::SideBetA, RedrawAfterCircleA);
     WaitSeconds(game.PayoffDelay);
 }
 

@@ -133,5 +133,26 @@ TEST_F(MouseTableTest, TheChipCountOverEachRackStackIsWhatAPressThereTakes) {
     EXPECT_EQ(game.RackChips[6], tall);
 }
 
+// Many clicks on the felt with nothing in the hand, then chips picked up from the rack: the pointer is hidden over
+// the carried chips and shown again when they are let go.
+TEST_F(MouseTableTest, ThePointerHidesOverCarriedChipsAfterManyEmptyClicks) {
+    const auto blank = [] {
+        const QCursor* c = QApplication::overrideCursor();
+        return c && c->shape() == Qt::BlankCursor;
+    };
+    const QPointF felt = Felt();
+    for (int i = 0; i < 1200; ++i) {
+        Press(felt.x(), felt.y());
+        Release(felt.x(), felt.y());
+    }
+    EXPECT_FALSE(blank());
+    const QPointF from = RackPoint(2, 1);
+    Press(from.x(), from.y());
+    ASSERT_NE(game.DragSource, -1);
+    EXPECT_TRUE(blank()) << "the pointer shows over the carried chips";
+    Release(from.x(), from.y());
+    EXPECT_FALSE(blank());
+}
+
 }  // namespace
 }  // namespace dmbj::test

@@ -60,7 +60,7 @@ Wave ReadWave(const QString& path) {
 
 QStringList ShippedSounds() {
     QStringList names = {"cl1",     "shuf", "chips2", "drip2",   "buzz", "push2", "chipin2",
-                         "stupid2", "bust", "over",   "toomuch", "or",   "thats"};
+                         "stupid2", "fl4",  "bust",   "over",    "toomuch", "or", "thats"};
     for (int n = 2; n <= 21; ++n) names << QString::number(n);
     for (int n = 13; n <= 20; ++n) names << QString::number(n) + "b";
     for (QString& n : names) n += ".wav";
@@ -70,7 +70,7 @@ QStringList ShippedSounds() {
 TEST(SoundFilesTest, EveryShippedSoundIsAShortCleanMonoWave) {
     const QDir share(dmbj::BuildShareFolder());
     const QStringList names = ShippedSounds();
-    ASSERT_EQ(names.size(), 8 + 33);
+    ASSERT_EQ(names.size(), 9 + 33);
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
         const Wave w = ReadWave(share.filePath(name));

@@ -130,17 +130,59 @@ TEST_F(SpotBets, TheSeatLabelShowsTheWholeAmount) {
     EXPECT_LT(after, right - 10);
 }
 
-TEST_F(SpotBets, ASurrenderedBetCarriesTheMarkerButton) {
+TEST_F(SpotBets, ABoxWhoseSurrenderWaitsCarriesTheMarkerButton) {
+    const int cw = game.ChipWidth, step = game.ChipStep, ch = game.ChipHeight;
+    const int box2Y = Bet().y() - 4 * ch;
+    game.SeatBetStackY[3][1] = box2Y;
+    game.SeatBetStackY[3][2] = box2Y - 4 * ch;
+    struct Case {
+        const char* name;
+        bool multiAction;
+        bool pending[4];  // boxes 1..3
+        bool buttonOnBox1, buttonOnBox2;
+    };
+    const Case cases[] = {
+        {"surrender waits for the dealer", false, {false, true, true, true}, true, false},
+        {"surrender settled: the halved bet alone", false, {false, false, false, false}, false, false},
+        {"Multi-Action, box 1 settled, box 2 waits", true, {false, false, true, true}, false, true},
+    };
+    const int x = Bet().x() + cw;
+    const auto buttonAbove = [&](int baseY) { return At(x + 2, baseY - step + ch - 1) == Face(9); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetOption(OptMultiAction, c.multiAction);
+        game.MoneyTable[Hand][BetKind::MainBet] = Currency(5);
+        game.MoneyTable[Hand][BetKind::Box2MainBet] = c.multiAction ? Currency(5) : Currency{};
+        game.SeatSurrendered[2] = true;
+        for (int b = 1; b <= 3; ++b) game.BoxSurrenderPending[2][static_cast<std::size_t>(b)] = c.pending[b];
+        DrawSpotBets(Hand, 0);
+        EXPECT_EQ(At(x + 2, Bet().y() + ch - 1), Face(2));
+        EXPECT_EQ(buttonAbove(Bet().y()), c.buttonOnBox1);
+        if (c.multiAction) {
+            EXPECT_EQ(At(x + 2, box2Y + ch - 1), Face(2));
+            EXPECT_EQ(buttonAbove(box2Y), c.buttonOnBox2);
+        }
+        // The bets gone: no button.
+        game.MoneyTable[Hand][BetKind::MainBet] = game.MoneyTable[Hand][BetKind::Box2MainBet] = Currency{};
+        DrawSpotBets(Hand, 0);
+        EXPECT_EQ(At(x + 2, Bet().y() + ch - 1), Clean(x + 2, Bet().y() + ch - 1));
+        EXPECT_FALSE(buttonAbove(Bet().y()));
+    }
+}
+
+// The removal of a settled hand redraws its seat's chips; the money label keeps its text meanwhile.
+TEST_F(SpotBets, TheSeatLabelStaysWhileASettlementRedrawsTheChips) {
+    game.MoneyTable[Hand][BetKind::MainBet] = Currency(100);
+    DrawSpotBets(Hand, 1);
+    const int y = Bet().y() + game.ChipHeight, h = static_cast<int>(0.68 * game.ChipHeight);
+    const QImage before = DcImage(screen->hDC())->copy(0, y, 640, h);
     game.MoneyTable[Hand][BetKind::MainBet] = Currency(5);
-    game.SeatSurrendered[2] = true;
-    DrawSpotBets(Hand, 0);
-    const int x = Bet().x() + game.ChipWidth;
-    EXPECT_EQ(At(x + 2, Bet().y() + game.ChipHeight - 1), Face(2));
-    EXPECT_EQ(At(x + 2, Bet().y() - game.ChipStep + game.ChipHeight - 1), Face(9));
-    // The bet gone: no button.
-    game.MoneyTable[Hand][BetKind::MainBet] = Currency{};
-    DrawSpotBets(Hand, 0);
-    EXPECT_EQ(At(x + 2, Bet().y() + game.ChipHeight - 1), Clean(x + 2, Bet().y() + game.ChipHeight - 1));
+    game.SettlingRedraw = true;
+    DrawSpotBets(Hand, 1);
+    game.SettlingRedraw = false;
+    EXPECT_EQ(DcImage(screen->hDC())->copy(0, y, 640, h), before);
+    DrawSpotBets(Hand, 1);
+    EXPECT_NE(DcImage(screen->hDC())->copy(0, y, 640, h), before) << "the label follows the money again";
 }
 
 TEST_F(SpotBets, EachSideBetLiesInItsOwnCircle) {

@@ -138,6 +138,39 @@ TEST_F(FirstCards, NoHoleCardGamesGiveTheDealerOneCard) {
     EXPECT_EQ(DealingOrder(), (std::vector<int>{60, 0, 61}));
 }
 
+// With the dealer's cards turned over as they are played, the up card is dealt one card spacing to the right of its
+// place (where it will lie beside the hole card); on Lifelike tables the spacing is narrower than a card.
+TEST_F(FirstCards, TheAnimatedUpCardIsDealtOneSpacingRightOfItsPlace) {
+    class WhereTheUpCardLands : public RecordingSoundSink {
+    public:
+        void Play(const QString& name, bool synchronous) override {
+            if (game.CardValues[0] > 0 && game.CardValues[1] == 0 && landedX < 0) landedX = game.CardPlace[0].x();
+            RecordingSoundSink::Play(name, synchronous);
+        }
+        int landedX = -1;
+    };
+    struct Case {
+        int width, spacing;
+    };
+    for (const Case c : {Case{67, 67}, Case{93, 73}, Case{125, 118}}) {
+        SCOPED_TRACE(c.width);
+        game.CardValues.fill(0);
+        OrderedShoe();
+        Set(OptSoundOn);
+        Set(OptWaveSounds);
+        Set(OptAnimateDealerCards);
+        game.CurrentDealerSide = DealerSide::Top;
+        game.CardWidth = c.width;
+        game.CardSpacing = c.spacing;
+        game.CardPlace[0] = QPoint(300, 20);
+        game.CardPlace[10] = QPoint(300, 20);
+        Player(6, SpotState::Computer, 10);
+        WhereTheUpCardLands sink;
+        ASSERT_TRUE(DealFirstCards());
+        EXPECT_EQ(sink.landedX, 300 + c.spacing);
+    }
+}
+
 TEST_F(FirstCards, HandChargeComesOffTheBankrollForEveryUserSpotBet) {
     SeatUser(true);
     Money(18, BetKind::MainBet) = Currency(10);

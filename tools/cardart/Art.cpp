@@ -611,6 +611,10 @@ QImage ChipFace(int face, int w, int h, bool turnedMarks, const std::vector<char
         }
         p.setClipping(false);
     }
+    // The lower rim of the side band is darker, so that the chips of a stack stand apart.
+    p.setPen(QPen(look.body.darker(230), 1.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(0.5, thick - 0.5, w - 1.0, 2 * ry), 180 * 16, 180 * 16);
     // The top face with its rim spots, ring and inlay.
     const QRectF top(0, 0, w, 2 * ry);
     p.setPen(Qt::NoPen);
@@ -650,7 +654,8 @@ QImage ChipFace(int face, int w, int h, bool turnedMarks, const std::vector<char
 
 QImage ChipStrip(const Measures& m) {
     const int w = m.chipWidth, h = m.chipHeight;
-    const double thick = std::round(h * 0.22), coinThick = std::round(h * 0.1);
+    // A chip is as thick as the rise from one chip of a stack to the next: each chip of a stack shows its own edge.
+    const double thick = std::max(2, m.chipStep), coinThick = std::max(1, (m.chipStep + 1) / 2);
     const auto chip = Silhouette(ChipShape(w, h, thick), w, h);
     const auto coin = Silhouette(ChipShape(w, h, coinThick), w, h);
     const int rows = m.chipSecondRow >= 0 ? 2 : 1;

@@ -30,6 +30,7 @@ struct HandState {
     std::array<int, 8> SeatSplitCount{};      // splits made at each seat this round
     std::array<bool, 7> SeatSurrendered{};    // element seat - 1
     std::array<std::array<bool, 4>, 7> BoxSurrenderPending{};  // (seat - 1, box 1..3)
+    bool SettlingRedraw = false;              // the removal of a settled hand redraws its seat's chips
     bool DealerBlackjackShown = false;
     bool DealerShowsAceOrTen = false;         // a dealer blackjack is still possible (no peek)
     int SettlingDealerHand = 0;               // dealer hand 1..3 being played and settled; 0 outside
