@@ -1,7 +1,11 @@
 // The Foul button: a caught dealer error is corrected, else " No dealer errors ".
 #include <QVariantMap>
 
-#include "pending/Pending.h"
+#include "platform/Currency.h"
+#include "presentation/CardDrawing.h"
+#include "presentation/Chips.h"
+#include "presentation/StatusLine.h"
+#include "round/Timers.h"
 #include "play/PlayActions.h"
 #include "play/PlayInternal.h"
 #include "session/Options.h"

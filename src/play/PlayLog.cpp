@@ -2,7 +2,7 @@
 #include <QDateTime>
 #include <QVariantMap>
 
-#include "pending/Pending.h"
+#include "platform/Currency.h"
 #include "play/MoneyTable.h"
 #include "play/PlayInternal.h"
 #include "session/Options.h"

@@ -1,5 +1,6 @@
 // The sevens side bet in the first side-bet circle.
-#include "pending/Pending.h"
+#include "platform/Currency.h"
+#include "presentation/Chips.h"
 #include "play/PlayInternal.h"
 #include "play/Settlement.h"
 

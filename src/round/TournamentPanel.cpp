@@ -11,6 +11,7 @@
 #include "presentation/Chips.h"
 #include "presentation/StatusLine.h"
 #include "round/RoundCommon.h"
+#include "geometry/TableControls.h"
 #include "round/Tournament.h"
 
 namespace dmbj {
