@@ -13,6 +13,7 @@
 #include "statistics/CustomizeStatsWindow.h"
 #include "statistics/PopupStats.h"
 #include "statistics/TablesWindow.h"
+#include "strategy/StrategyFile.h"
 #include "support/Pictures.h"
 
 namespace dmbj::test {
