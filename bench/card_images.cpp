@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 
 #include "geometry/CardImages.h"
-#include "pending/Pending.h"
+#include "geometry/TableFormats.h"
 #include "platform/Paths.h"
 #include "session/Options.h"
 #include "shared/GameState.h"

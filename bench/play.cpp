@@ -5,7 +5,8 @@
 #include <random>
 #include <vector>
 
-#include "pending/Pending.h"
+#include "platform/Currency.h"
+#include "shared/Codes.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
 #include "play/PlayActions.h"

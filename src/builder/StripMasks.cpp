@@ -9,7 +9,7 @@
 #include "geometry/TablePictures.h"
 #include "geometry/TableWindow.h"
 #include "presentation/CardDrawing.h"
-#include "pending/Pending.h"
+#include "geometry/TableControls.h"
 #include "session/Options.h"
 #include "shared/GameState.h"
 #include "shared/Options.h"

@@ -2,7 +2,8 @@
 
 #include "geometry/DiscardTray.h"
 #include "geometry/TablePictures.h"
-#include "pending/Pending.h"
+#include "shared/Codes.h"
+#include "geometry/ControlStrip.h"
 #include "platform/Currency.h"
 #include "session/Options.h"
 #include "shared/GameState.h"

@@ -2,7 +2,8 @@
 #include "input/KeyCommands.h"
 
 #include "input/TypedBets.h"
-#include "pending/Pending.h"
+#include "platform/Currency.h"
+#include "shared/Codes.h"
 #include "input/WindowCommands.h"
 #include "platform/Dialogs.h"
 #include "platform/Win1252.h"

@@ -4,7 +4,7 @@
 #include "geometry/TablePictures.h"
 #include "input/ChipDrops.h"
 #include "input/MouseCommon.h"
-#include "pending/Pending.h"
+#include "shared/Codes.h"
 #include "input/KeyCommands.h"
 #include "input/RightClickMenus.h"
 #include "platform/Gdi.h"

@@ -1,7 +1,8 @@
 #include "input/SessionCommands.h"
 
 #include "input/CommandGuards.h"
-#include "pending/Pending.h"
+#include "platform/Currency.h"
+#include "shared/Codes.h"
 #include "windows/PauseBanner.h"
 #include "platform/Dialogs.h"
 #include "presentation/CardDrawing.h"

@@ -7,7 +7,7 @@
 #include "input/RightClickMenus.h"
 #include "input/SessionCommands.h"
 #include "input/ToolDispatch.h"
-#include "pending/Pending.h"
+#include "platform/Currency.h"
 #include "windows/LimitsWindow.h"
 #include "windows/QuickStartWizard.h"
 #include "windows/MarkersWindow.h"

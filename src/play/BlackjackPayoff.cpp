@@ -1,5 +1,6 @@
 // The payoff of a natural by the casino's blackjack rules.
-#include "pending/Pending.h"
+#include "platform/Currency.h"
+#include "shared/Codes.h"
 #include "play/MoneyTable.h"
 #include "play/PlayInternal.h"
 #include "session/Options.h"

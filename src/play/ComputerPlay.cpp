@@ -1,5 +1,9 @@
 // The computer players' play: fixed house habits in normal play, the correct-play engine in tournaments.
-#include "pending/Pending.h"
+#include "shared/Codes.h"
+#include "presentation/CardDrawing.h"
+#include "presentation/Chips.h"
+#include "presentation/StatusLine.h"
+#include "round/Tournament.h"
 #include "play/HandRules.h"
 #include "play/PlayActions.h"
 #include "play/PlayInternal.h"

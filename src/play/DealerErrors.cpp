@@ -2,8 +2,12 @@
 #include <QVariantMap>
 
 #include "geometry/TableWindow.h"
-#include "pending/Pending.h"
 #include "presentation/PlayTools.h"
+#include "platform/Currency.h"
+#include "presentation/CardDrawing.h"
+#include "presentation/Chips.h"
+#include "presentation/StatusLine.h"
+#include "round/Timers.h"
 #include "play/PlayActions.h"
 #include "play/PlayInternal.h"
 #include "session/Options.h"

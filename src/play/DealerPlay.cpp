@@ -3,7 +3,14 @@
 #include <array>
 
 #include "geometry/TablePictures.h"
-#include "pending/Pending.h"
+#include "platform/Currency.h"
+#include "shared/Codes.h"
+#include "presentation/BackBuffer.h"
+#include "presentation/CardDrawing.h"
+#include "presentation/Chips.h"
+#include "presentation/StatusLine.h"
+#include "round/Pace.h"
+#include "round/Shoe.h"
 #include "play/HandRules.h"
 #include "play/PlayInternal.h"
 #include "play/Settlement.h"

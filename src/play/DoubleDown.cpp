@@ -1,5 +1,9 @@
 // Double down: the stake beside the bet, one card, and the end of the hand.
-#include "pending/Pending.h"
+#include "platform/Currency.h"
+#include "shared/Codes.h"
+#include "presentation/Chips.h"
+#include "presentation/StatusLine.h"
+#include "round/Tournament.h"
 #include "play/PlayActions.h"
 #include "play/PlayButtons.h"
 #include "play/PlayInternal.h"

@@ -1,6 +1,5 @@
 #include "play/HandRules.h"
 
-#include "pending/Pending.h"
 #include "session/Options.h"
 #include "shared/GameState.h"
 #include "shared/Options.h"

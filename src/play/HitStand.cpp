@@ -1,5 +1,9 @@
 // Hit, stand, the odd-play question and the two routines every decision of hand play ends in.
-#include "pending/Pending.h"
+#include "platform/Currency.h"
+#include "shared/Codes.h"
+#include "presentation/CardDrawing.h"
+#include "presentation/StatusLine.h"
+#include "round/Shoe.h"
 #include "play/HandRules.h"
 #include "play/PlayActions.h"
 #include "play/PlayButtons.h"

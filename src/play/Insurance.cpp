@@ -1,5 +1,7 @@
 // Insurance: the status box's click during the offer, and its settlement at the round's end.
-#include "pending/Pending.h"
+#include "platform/Currency.h"
+#include "shared/Codes.h"
+#include "presentation/Chips.h"
 #include "play/MoneyTable.h"
 #include "play/PlayActions.h"
 #include "play/PlayInternal.h"

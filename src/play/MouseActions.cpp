@@ -1,5 +1,7 @@
 // The right and middle mouse buttons' configurable actions.
-#include "pending/Pending.h"
+#include "presentation/CountDisplay.h"
+#include "round/DealTriggers.h"
+#include "round/Rebet.h"
 #include "play/PlayActions.h"
 #include "play/PlayButtons.h"
 #include "play/PlayInternal.h"

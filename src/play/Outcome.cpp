@@ -1,7 +1,10 @@
 // The outcome stage: every hand on the table against one dealer hand, last seat first.
 #include <algorithm>
 
-#include "pending/Pending.h"
+#include "platform/Currency.h"
+#include "shared/Codes.h"
+#include "presentation/CardDrawing.h"
+#include "presentation/Chips.h"
 #include "play/HandRules.h"
 #include "play/MoneyTable.h"
 #include "play/PlayActions.h"

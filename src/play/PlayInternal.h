@@ -1,6 +1,6 @@
 #pragma once
 // Helpers and stages shared by the hand-play files; not for use outside src/play/.
-#include "pending/Pending.h"
+#include "shared/Codes.h"
 #include "platform/Clock.h"
 #include "platform/Currency.h"
 #include "platform/Dialogs.h"

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "pending/Pending.h"
+#include "platform/Currency.h"
 #include "play/MoneyTable.h"
 #include "play/PlayInternal.h"
 #include "session/Options.h"

@@ -1,5 +1,12 @@
 // The round end: tips, table, session statistics, the next betting phase and the shuffle rules.
-#include "pending/Pending.h"
+#include "platform/Currency.h"
+#include "presentation/CardDrawing.h"
+#include "presentation/StatusLine.h"
+#include "round/BettingPhase.h"
+#include "round/Shoe.h"
+#include "round/DealTriggers.h"
+#include "geometry/ShoePictures.h"
+#include "statistics/PopupStats.h"
 #include "play/MoneyTable.h"
 #include "play/PlayInternal.h"
 #include "presentation/StatusLine.h"

@@ -2,9 +2,10 @@
 #include <algorithm>
 
 #include "geometry/TablePictures.h"
-#include "pending/Pending.h"
 #include "platform/Gdi.h"
 #include "presentation/BackBuffer.h"
+#include "platform/Currency.h"
+#include "presentation/Chips.h"
 #include "play/PlayInternal.h"
 #include "play/Settlement.h"
 

@@ -2,7 +2,13 @@
 #include <algorithm>
 
 #include "geometry/TablePictures.h"
-#include "pending/Pending.h"
+#include "platform/Currency.h"
+#include "shared/Codes.h"
+#include "presentation/BackBuffer.h"
+#include "presentation/CardDrawing.h"
+#include "presentation/Chips.h"
+#include "presentation/StatusLine.h"
+#include "round/Tournament.h"
 #include "play/HandRules.h"
 #include "play/PlayActions.h"
 #include "play/PlayButtons.h"

@@ -1,5 +1,8 @@
 // Surrender: half the bet back, at once or when the dealer's hand is known.
-#include "pending/Pending.h"
+#include "platform/Currency.h"
+#include "shared/Codes.h"
+#include "presentation/Chips.h"
+#include "presentation/StatusLine.h"
 #include "play/MoneyTable.h"
 #include "play/PlayActions.h"
 #include "play/PlayButtons.h"

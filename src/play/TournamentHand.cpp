@@ -1,6 +1,12 @@
 // The end of a tournament hand: the money on the table goes back to the seats, the round's progress advances,
 // and at the round's end the standings decide who goes on.
-#include "pending/Pending.h"
+#include "platform/Currency.h"
+#include "shared/Codes.h"
+#include "presentation/Chips.h"
+#include "presentation/StatusLine.h"
+#include "round/BettingPhase.h"
+#include "round/Tournament.h"
+#include "round/TournamentFiles.h"
 #include "play/PlayInternal.h"
 #include "round/Timers.h"
 #include "round/TournamentPanel.h"

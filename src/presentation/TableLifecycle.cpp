@@ -4,7 +4,7 @@
 #include "geometry/CardImages.h"
 #include "geometry/TablePictures.h"
 #include "geometry/TableWindow.h"
-#include "pending/Pending.h"
+#include "geometry/TableControls.h"
 #include "windows/AboutWindow.h"
 #include "platform/GraphicsSlots.h"
 #include "round/Timers.h"

@@ -5,6 +5,7 @@
 #include "round/BettingPhase.h"
 #include "round/DealPhase.h"
 #include "round/RoundCommon.h"
+#include "round/Tournament.h"
 #include "round/Shoe.h"
 #include "round/Timers.h"
 #include "round/TournamentPanel.h"

@@ -1,6 +1,6 @@
 #pragma once
 // What the round engine's files share: the services they call and a few small helpers.
-#include "pending/Pending.h"
+#include "shared/Codes.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Random.h"

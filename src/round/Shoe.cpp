@@ -11,6 +11,10 @@
 #include "presentation/Sound.h"
 #include "presentation/StatusLine.h"
 #include "round/RoundCommon.h"
+#include "presentation/CutCard.h"
+#include "geometry/ControlStrip.h"
+#include "geometry/DiscardTray.h"
+#include "geometry/ShoePictures.h"
 
 namespace dmbj {
 

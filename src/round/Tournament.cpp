@@ -8,6 +8,8 @@
 #include "presentation/StatusLine.h"
 #include "round/BettingPhase.h"
 #include "round/RoundCommon.h"
+#include "presentation/LimitSign.h"
+#include "geometry/TableFormats.h"
 #include "round/Shoe.h"
 #include "round/Timers.h"
 #include "round/TournamentFiles.h"

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "round/RoundCommon.h"
+#include "presentation/StatusLine.h"
 #include "session/SessionFiles.h"
 
 namespace dmbj {

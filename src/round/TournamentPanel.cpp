@@ -12,6 +12,7 @@
 #include "presentation/Chips.h"
 #include "presentation/StatusLine.h"
 #include "round/RoundCommon.h"
+#include "geometry/TableControls.h"
 #include "round/Tournament.h"
 
 namespace dmbj {

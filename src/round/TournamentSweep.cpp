@@ -8,6 +8,7 @@
 #include "round/HotSeat.h"
 #include "round/Pace.h"
 #include "round/RoundCommon.h"
+#include "geometry/LifelikeLayout.h"
 #include "round/Tournament.h"
 
 namespace dmbj {

@@ -7,7 +7,7 @@
 #include "platform/PictureButton.h"
 #include "platform/Spinner.h"
 #include "platform/Toolbar.h"
-#include "pending/Pending.h"
+#include "builder/WindowPlace.h"
 #include "windows/HelpBalloons.h"
 #include "session/Options.h"
 #include "session/PlayerFile.h"

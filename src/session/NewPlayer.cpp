@@ -1,6 +1,7 @@
 #include "session/NewPlayer.h"
 
-#include "pending/Pending.h"
+#include "platform/Currency.h"
+#include "geometry/TableFormats.h"
 #include "platform/Sound.h"
 #include "session/Environment.h"
 #include "session/Options.h"

@@ -1,6 +1,6 @@
 #include "session/ProgramEnd.h"
 
-#include "pending/Pending.h"
+#include "geometry/CardImages.h"
 #include "platform/GraphicsSlots.h"
 #include "round/Timers.h"
 #include "session/PlayLog.h"

@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "pending/Pending.h"
+#include "platform/Currency.h"
 #include "platform/Dialogs.h"
 #include "platform/Win1252.h"
 #include "platform/WholeRecord.h"

@@ -1,7 +1,7 @@
 #include "session/TableStartUp.h"
 
 #include "geometry/TableWindow.h"
-#include "pending/Pending.h"
+#include "geometry/TableControls.h"
 #include "windows/HelpBalloons.h"
 #include "input/SessionCommands.h"
 #include "platform/Toolbar.h"

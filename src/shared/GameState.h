@@ -18,7 +18,6 @@
 #include "shared/state/PlayerState.h"
 #include "shared/state/RoundFlags.h"
 #include "shared/state/ShoeState.h"
-#include "shared/state/PendingState.h"
 #include "shared/state/StrategyState.h"
 #include "shared/state/CardArtState.h"
 #include "shared/state/TableLayoutState.h"
@@ -48,7 +47,6 @@ struct GameState : state::PlayerState,
                    state::InputState,
                    state::StatisticsState,
                    state::WindowsState,
-                   state::PendingState,
                    state::CardArtState,
                    state::TableLayoutState,
                    state::ChipDisplayState,

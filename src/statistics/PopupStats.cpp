@@ -4,7 +4,8 @@
 
 #include "builder/PopupPanelControls.h"
 #include "builder/WindowPlace.h"
-#include "pending/Pending.h"
+#include "platform/Currency.h"
+#include "presentation/CountDisplay.h"
 #include "platform/Form.h"
 #include "platform/Grid.h"
 #include "session/Options.h"

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "pending/Pending.h"
+#include "platform/Currency.h"
+#include "builder/WindowPlace.h"
 #include "session/ColorScheme.h"
 #include "platform/Help.h"
 #include "platform/Pointer.h"

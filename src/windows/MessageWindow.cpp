@@ -2,7 +2,7 @@
 
 #include <QPointer>
 
-#include "pending/Pending.h"
+#include "builder/WindowPlace.h"
 #include "session/ColorScheme.h"
 #include "platform/Clock.h"
 #include "platform/Sound.h"

@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-#include "pending/Pending.h"
+#include "builder/WindowPlace.h"
 #include "session/ColorScheme.h"
 #include "platform/Files.h"
 #include "platform/RecordCodec.h"

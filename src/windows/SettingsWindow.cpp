@@ -16,7 +16,8 @@
 #include "shared/Options.h"
 #include "session/ApplySettings.h"
 #include "session/ColorScheme.h"
-#include "pending/Pending.h"
+#include "platform/Currency.h"
+#include "builder/WindowPlace.h"
 #include "windows/HelpBalloons.h"
 
 namespace dmbj {

@@ -14,7 +14,7 @@
 #include "geometry/CardImages.h"
 #include "geometry/ShoePictures.h"
 #include "geometry/TablePictures.h"
-#include "pending/Pending.h"
+#include "geometry/TableFormats.h"
 #include "platform/Currency.h"
 #include "platform/Picture.h"
 #include "session/Options.h"

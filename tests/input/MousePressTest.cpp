@@ -1,6 +1,8 @@
 // The press: the insurance amount it takes into the hand, and pointer moves that leave the player's popup switches
 // alone.
 #include "MouseTableFixture.h"
+#include "builder/PopupPanelControls.h"
+#include "statistics/PopupStats.h"
 
 namespace dmbj::test {
 namespace {
@@ -67,13 +69,33 @@ TEST_F(MouseTableTest, EveryUserSpotInsuredAPressTakesNothing) {
 }
 
 TEST_F(MouseTableTest, PointerMovesLeaveThePlayersPopupSwitchesAlone) {
-    game.CurrentPlayer.PopupOff = {0, 0, 0, 0, 0, 0, 0};
-    for (int i = 0; i <= 4; ++i) {
-        const auto& r = game.HoverRect[i];
-        Move((r[0] + r[1]) / 2.0, (r[2] + r[3]) / 2.0, Qt::NoButton);
+    // On a lifelike table the pointer over the shoe (area 0) or the tray (area 3) opens that popup, unless the
+    // player switched it off; areas 1, 2 and 4 open nothing on a move. Leaving an area closes its popup, and no
+    // move changes the player's switches.
+    Set(OptLifelike);
+    PopupPanelControls* panels = PopupPanelsOf(&W());
+    ASSERT_NE(panels, nullptr);
+    struct Case {
+        int area;
+        std::int16_t off;  // the player's switch of that popup
+        bool opens;
+    };
+    for (const Case c : {Case{0, 0, true}, Case{3, 0, true}, Case{0, -1, false}, Case{3, -1, false},
+                         Case{1, 0, false}, Case{2, 0, false}, Case{4, 0, false}}) {
+        SCOPED_TRACE(c.area);
+        game.CurrentPlayer.PopupOff = {0, 0, 0, 0, 0, 0, 0};
+        game.CurrentPlayer.PopupOff[static_cast<std::size_t>(c.area)] = c.off;
+        const auto before = game.CurrentPlayer.PopupOff;
+        const auto& r = game.HoverRect[static_cast<std::size_t>(c.area)];
+        ASSERT_GT(r[3] - r[2], 8) << "an area the pointer can be inside";
+        Move((r[0] + r[1]) / 2.0, r[2] + 2.0, Qt::NoButton);
+        EXPECT_EQ(panels->pnlPeekN(c.area).Visible(), c.opens);
+        EXPECT_EQ(game.HoverPopupShown, c.opens);
+        Move(100, 300, Qt::NoButton);
+        EXPECT_FALSE(panels->pnlPeekN(c.area).Visible());
+        EXPECT_FALSE(game.HoverPopupShown);
+        EXPECT_EQ(game.CurrentPlayer.PopupOff, before);
     }
-    Move(100, 300, Qt::NoButton);
-    for (int i = 0; i < 7; ++i) EXPECT_EQ(game.CurrentPlayer.PopupOff[i], 0) << i;
 }
 
 TEST_F(MouseTableTest, ABetIsNeverLiftedDuringARound) {

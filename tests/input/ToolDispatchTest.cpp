@@ -5,6 +5,7 @@
 #include <QUrl>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 
 #include "input/ToolDispatch.h"
@@ -127,6 +128,25 @@ TEST_F(ToolDispatch, EveryToolOfEveryBandReachesItsCommand) {
                       }};
     };
     const auto dealAsked = Expect{nullptr, [](ToolDispatch&) { EXPECT_TRUE(game.DealRequested); }};
+    // The settings pass runs (with the settings window or without): the rules' interlocks act (a seven-and-a-half
+    // table takes no insurance and offers late surrender). The player's record is put back afterwards, so that
+    // the tools after it see the rules they had.
+    const auto saved = std::make_shared<PlayerRecord>();
+    const auto settingsPass = [saved, modal](const char* window) {
+        return Expect{[saved](ToolDispatch&) {
+                          *saved = game.CurrentPlayer;
+                          SetOption(OptSevenAndAHalf, true);
+                          SetOption(OptInsurance, true);
+                          SetOption(OptLateSurrender, false);
+                      },
+                      [saved, modal, window](ToolDispatch& t) {
+                          if (window) modal(window)(t);
+                          else EXPECT_TRUE(t.modals.empty());
+                          EXPECT_FALSE(GetOption(OptInsurance));
+                          EXPECT_TRUE(GetOption(OptLateSurrender));
+                          game.CurrentPlayer = *saved;
+                      }};
+    };
 
     std::map<QString, Expect> expected{
         {"shuffle", {[](ToolDispatch&) { game.RoundCards[100] = 7; }, [](ToolDispatch&) {
@@ -143,7 +163,7 @@ TEST_F(ToolDispatch, EveryToolOfEveryBandReachesItsCommand) {
         {"quick start wizard", {nullptr, modal("frmquick")}},
         {"printsetup", {nullptr, [](ToolDispatch& t) { EXPECT_EQ(t.printerDialogs, 1); }}},
         {"exit", {nullptr, [](ToolDispatch&) { EXPECT_FALSE(TableWindow().IsLoaded()); }}},
-        {"settings", nothing},  // the settings window's command, not built yet
+        {"settings", settingsPass("frmenvopt")},
         {"normal bonuses", {[](ToolDispatch&) { SetOption(OptSpanish21, true); },
                             [](ToolDispatch&) { EXPECT_TRUE(GetOption(OptSpanish21)); }}},
         {"spanish 21 bonuses", {[](ToolDispatch&) { SetOption(OptSpanish21, false); },
@@ -164,7 +184,7 @@ TEST_F(ToolDispatch, EveryToolOfEveryBandReachesItsCommand) {
         {"expertise", {nullptr, modal("frmwho")}},
         {"deck edit", nothing},
         {"limits", {nullptr, modal("frmlimits")}},
-        {"select casino", nothing},  // the settings' own command, not built yet
+        {"select casino", settingsPass(nullptr)},
         {"city maps", nothing},
         {"state maps", nothing},
         {"view casino data base", nothing},
@@ -219,7 +239,7 @@ TEST_F(ToolDispatch, EveryToolOfEveryBandReachesItsCommand) {
         {"dm updates", url("/dmupdates.htm")},
         {"tablescout stats", url("/links/statistics.htm")},
         {"player site signup", url("/links/signup.htm")},
-        {"tablescout load rules", nothing},  // the settings' own command, not built yet
+        {"tablescout load rules", settingsPass(nullptr)},
         {"tablescout signup", nothing},
         {"cmdinsure", nothing},  // no insurance offered: the insure key does nothing
         {"pass", nothing},

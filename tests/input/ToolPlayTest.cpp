@@ -3,13 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include "input/ToolDispatch.h"
 #include "play/PlayActions.h"
 #include "play/PlayButtons.h"
 #include "play/Walk.h"
+#include "platform/Paths.h"
 #include "round/Shoe.h"
 #include "shared/Cards.h"
+#include "strategy/StrategyFile.h"
 #include "support/Seams.h"
 #include "tablewindow/TableWindowFixture.h"
 
@@ -100,19 +105,50 @@ TEST_F(PlayTools, ToolsOfDisabledButtonsDoNothing) {
     EXPECT_EQ(game.MoneyTable[6][BetKind::MainBet], Currency(10));
 }
 
-TEST_F(PlayTools, PlayForMeMakesTheAdvisedPlayOnce) {
-    DealTenSixAgainstSeventeen();
+struct PlayForMeCase {
+    int first, second;   // the user's two cards against the dealer's ten
+    PlayDecision advice;
+    bool decidesAgain;   // the walk waits at the hand for the next decision (else the round was settled)
+};
+
+// The shipped basic strategy advises; the rest of the table is as in PlayTools.
+class PlayForMe : public PlayTools, public ::testing::WithParamInterface<PlayForMeCase> {
+protected:
+    void SetUp() override {
+        PlayTools::SetUp();
+        ASSERT_TRUE(QFile::link(QDir(BuildShareFolder()).filePath(QStringLiteral("USp5.dat")),
+                                QDir(strategies.path()).filePath(QStringLiteral("USp5.dat"))));
+        const QString pictures = game.DataPath;
+        game.DataPath = strategies.path() + QLatin1Char('/');
+        game.CurrentPlayer.PlayStrategyNumber = 5;
+        ASSERT_TRUE(LoadPlayingStrategies());
+        game.DataPath = pictures;
+    }
+    QTemporaryDir strategies;
+};
+
+TEST_P(PlayForMe, MakesTheAdvisedPlayOnce) {
+    const PlayForMeCase c = GetParam();
+    DealTenSixAgainstSeventeen(c.first, c.second);
     Click("Pop", "Play for me");
-    const int advice = game.CorrectPlay;
-    ASSERT_GE(advice, 0);
-    ASSERT_LE(advice, 4);
-    if (advice == 0) {
-        EXPECT_EQ(UserCards(), 3);  // one card, and the user decides again
+    EXPECT_EQ(game.CorrectPlay, static_cast<int>(c.advice));
+    if (c.decidesAgain) {
+        // One card (the two: 14), and the user decides again.
+        EXPECT_EQ(UserCards(), 3);
+        EXPECT_EQ(game.CardValues[62], 2);
         EXPECT_TRUE(IsPlayButtonEnabled(PlayButton::Stand));
+        EXPECT_EQ(game.CurrentHand, 6);
     } else {
-        EXPECT_FALSE(IsPlayButtonEnabled(PlayButton::Hit));  // the hand was played: the walk has left it
+        // Stood: the dealer's 17 met the user's 17, and the push leaves the bet on the spot.
+        EXPECT_FALSE(game.RoundInProgress);
+        EXPECT_EQ(game.MoneyTable[6][BetKind::MainBet] + game.Bankroll, Currency(100));
     }
 }
+
+// Hard 12 against a ten is hit once, hard 17 is stood on.
+INSTANTIATE_TEST_SUITE_P(Hands, PlayForMe,
+                         ::testing::Values(PlayForMeCase{10, 2, PlayDecision::Hit, true},
+                                           PlayForMeCase{10, 7, PlayDecision::Stand, false}));
 
 }  // namespace
 }  // namespace dmbj::test

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "PlayFixture.h"
-#include "pending/Pending.h"
+#include "platform/Currency.h"
+#include "shared/Codes.h"
+#include "round/Shoe.h"
 #include "play/PlayActions.h"
 #include "play/PlayButtons.h"
 #include "play/Walk.h"

@@ -5,6 +5,9 @@
 #include <functional>
 
 #include "play/RoundHarness.h"
+#include "presentation/BackBuffer.h"
+#include "round/Timers.h"
+#include "geometry/TableControls.h"
 #include "platform/Controls3D.h"
 #include "platform/TableScreen.h"
 #include "presentation/Chips.h"

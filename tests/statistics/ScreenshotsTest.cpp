@@ -1,7 +1,10 @@
-// Pictures of the statistics windows for a person to look at: every window is shown and grabbed; the pictures
-// stay in the folder DMBJ_SCREENSHOTS names, else in a temporary one.
+// The statistics windows as a person sees them: every popup panel and window is shown, lies wholly on its window or
+// the screen, and shows every caption and cell text whole; each is grabbed, and the pictures stay in the folder
+// DMBJ_SCREENSHOTS names (for a look by eye), else in a temporary one.
 #include <QDir>
+#include <QGuiApplication>
 #include <QPixmap>
+#include <QScreen>
 #include <QTemporaryDir>
 
 #include "StatisticsFixture.h"
@@ -10,6 +13,8 @@
 #include "statistics/CustomizeStatsWindow.h"
 #include "statistics/PopupStats.h"
 #include "statistics/TablesWindow.h"
+#include "strategy/StrategyFile.h"
+#include "support/Pictures.h"
 
 namespace dmbj::test {
 namespace {
@@ -21,9 +26,13 @@ protected:
         StatisticsTest::SetUp();
         QDir().mkpath(folder_);
     }
+    // A window on its own: on the screen, its texts whole.
     void Save(QWidget* w, const QString& name) {
+        SCOPED_TRACE(name.toStdString());
         w->show();
         QApplication::processEvents();
+        ExpectInside(w, QGuiApplication::primaryScreen()->geometry(), name);
+        EXPECT_GT(ExpectTextsFit(w), 0);
         EXPECT_TRUE(w->grab().save(folder_ + QLatin1Char('/') + name));
     }
     QTemporaryDir temp_;
@@ -58,9 +67,18 @@ TEST_F(Screenshots, PopupPanelsAndWindows) {
     window.Show();
     const char* names[4] = {"popup-shoe.png", "popup-bankroll.png", "popup-errors.png", "popup-discard.png"};
     for (int p = 0; p < 4; ++p) {
+        SCOPED_TRACE(names[p]);
         ShowStatsPopupOn(&window, 10 + p);
         QApplication::processEvents();
-        EXPECT_TRUE(c->pnlPeekN(p).Widget()->grab().save(folder_ + QLatin1Char('/') + QString::fromLatin1(names[p])));
+        QWidget* panel = c->pnlPeekN(p).Widget();
+        ExpectInsideItsWindow(panel, QString::fromLatin1(names[p]));
+        // The title and at least three rows of label and value.
+        EXPECT_GE(ExpectTextsFit(panel), 7);
+        const QImage picture = panel->grab().toImage();
+        // The grid's texts are drawn in its text colour.
+        const QRect grid = c->GN(p).Widget()->geometry();
+        EXPECT_GT(PixelsOf(picture, grid, ToQColor(c->GN(p).ForeColor()).rgb()), 10);
+        EXPECT_TRUE(picture.save(folder_ + QLatin1Char('/') + QString::fromLatin1(names[p])));
     }
 
     game.CurrentPlayer.PopupRow(1, 3) = -1;

@@ -4,6 +4,7 @@
 #include "builder/PopupPanelControls.h"
 #include "statistics/CustomizeStatsWindow.h"
 #include "statistics/PopupStats.h"
+#include "support/Pictures.h"
 #include "tablewindow/TableWindowFixture.h"
 
 namespace dmbj::test {
@@ -66,19 +67,31 @@ TEST_F(TableSide, CountPeekHidesOnAClickAndTheTrayToolShowsItsPanel) {
 }
 
 TEST_F(TableSide, PictureOfAPopupOnTheTable) {
-    // The pictures stay in the folder DMBJ_SCREENSHOTS names (for a look by eye), else in a temporary one.
+    // Each popup lies wholly on the table window, above the table: its texts are whole and drawn in the picture of
+    // the window. The pictures stay in the folder DMBJ_SCREENSHOTS names (for a look by eye), else in a temporary one.
     QTemporaryDir temp;
     const QString folder = qEnvironmentVariable("DMBJ_SCREENSHOTS", temp.path());
     QDir().mkpath(folder);
     game.CardsPerDeck = 52;
     for (int j = 0; j < 52 * 6; ++j) game.ShoeCards[static_cast<std::size_t>(j)] = j % 5 == 0 ? 0 : static_cast<std::int16_t>(j % 52 + 1);
     W().show();
-    ShowStatsPopup(13);
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(W().grab().save(folder + QStringLiteral("/table-tray-popup.png")));
-    ShowStatsPopup(10);
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(W().grab().save(folder + QStringLiteral("/table-shoe-popup.png")));
+    const struct {
+        int kind, panel;
+        const char* file;
+    } popups[] = {{13, 3, "table-tray-popup.png"}, {10, 0, "table-shoe-popup.png"}};
+    for (const auto& p : popups) {
+        SCOPED_TRACE(p.file);
+        ShowStatsPopup(p.kind);
+        QCoreApplication::processEvents();
+        QWidget* panel = panels_->pnlPeekN(p.panel).Widget();
+        ExpectInsideItsWindow(panel, QString::fromLatin1(p.file));
+        EXPECT_GE(ExpectTextsFit(panel), 7);
+        const QImage picture = W().grab().toImage();
+        Grid& grid = panels_->GN(p.panel);
+        const QRect cells(grid.Widget()->mapTo(&W(), QPoint(0, 0)), grid.Widget()->size());
+        EXPECT_GT(PixelsOf(picture, cells, ToQColor(grid.ForeColor()).rgb()), 10) << "the popup's texts are hidden";
+        EXPECT_TRUE(picture.save(folder + QLatin1Char('/') + QString::fromLatin1(p.file)));
+    }
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "geometry/CardImages.h"
 #include "platform/Currency.h"
+#include "platform/GraphicsSlots.h"
 #include "platform/Paths.h"
 #include "session/Options.h"
 #include "shared/GameState.h"
@@ -35,8 +37,18 @@ inline void UseTableWindowMeasures() {
     game.DataPath = game.AppFolder = ShippedPictureFolder();
 }
 
+// Frees the graphics slots a table build made (the card art, the clean table, the builder's work pictures), as
+// the program's end does. `game` holds only their handles: a reset without this leaves the pictures of every
+// table built before in the drawing layer for the rest of the test program.
+inline void FreeTableGraphics() {
+    FreeGraphicsSlots(game.DCBitmaps, game.SavedObjects,
+                      {{6, &game.TableBackgroundDC}, {5, &game.BuilderDC5}, {4, &game.BuilderDC4}});
+    ReleaseCardImages();
+}
+
 // A fresh game: every option off, normal play, six decks at 75 %, and the table window's measures.
 inline void ResetForTableWindow() {
+    FreeTableGraphics();
     game = GameState{};
     auto& p = game.CurrentPlayer;
     p.OptionFlagsLow.fill('N');

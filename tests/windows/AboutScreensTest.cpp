@@ -1,16 +1,20 @@
-// Pictures of the auxiliary windows as a person would see them: every window is shown and grabbed; the pictures
-// stay in the folder DMBJ_SCREENS names (for a look by eye), else in a temporary one.
+// The auxiliary windows as a person sees them: every window is shown on the screen (or over the table, where it
+// stands on it) with every caption whole, and grabbed; the pictures stay in the folder DMBJ_SCREENS names (for a
+// look by eye), else in a temporary one.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
 #include <QTemporaryDir>
 
 #include "platform/HelpBalloon.h"
 #include "presentation/StatusLine.h"
 #include "round/HotSeat.h"
 #include "session/StartUp.h"
+#include "support/Pictures.h"
 #include "tablewindow/TableWindowFixture.h"
 #include "windows/AboutWindow.h"
 #include "windows/HelpBalloons.h"
@@ -43,11 +47,17 @@ protected:
     }
     void Save(QWidget* w, const QString& name) {
         QCoreApplication::processEvents();
+        test::ExpectInside(w, QGuiApplication::primaryScreen()->geometry(), name);
+        EXPECT_GT(test::ExpectTextsFit(w), 0) << name.toStdString();
         EXPECT_TRUE(w->grab().save(QDir(folder).filePath(name + QStringLiteral(".png"))));
     }
-    // The table with a window drawn over it at its place.
+    // The table with a window drawn over it at its place, which stands on the table.
     void SaveOver(Form& over, const QString& name) {
         QCoreApplication::processEvents();
+        const QRect onTable(W().mapToGlobal(QPoint(0, 0)), W().size());
+        EXPECT_TRUE(over.isVisible()) << name.toStdString();
+        EXPECT_TRUE(onTable.contains(QRect(over.pos(), over.size()).center())) << name.toStdString() << " is off the table";
+        EXPECT_GT(test::ExpectTextsFit(&over), 0) << name.toStdString();
         QImage table = W().grab().toImage();
         QPainter p(&table);
         p.drawPixmap(over.pos() - W().pos(), over.grab());
@@ -116,7 +126,9 @@ TEST_F(AuxScreens, EveryWindow) {
     QCoreApplication::sendEvent(W().cmdlimit->Widget(), &enter);
     clock->Advance(2.0);
     ASSERT_TRUE(HelpBalloonControl().Showing());
-    Save(HelpBalloonControl().BalloonWidget(), "balloon-limit-sign");
+    // The balloon's text is whole (where it stands is the balloon tests' concern).
+    EXPECT_GT(test::ExpectTextsFit(HelpBalloonControl().BalloonWidget()), 0);
+    EXPECT_TRUE(HelpBalloonControl().BalloonWidget()->grab().save(QDir(folder).filePath(QStringLiteral("balloon-limit-sign.png"))));
     BlnSetParent(nullptr);
 }
 

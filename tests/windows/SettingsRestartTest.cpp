@@ -18,6 +18,7 @@
 #include "platform/Paths.h"
 #include "platform/RecordCodec.h"
 #include "presentation/Sound.h"
+#include "presentation/StatusLine.h"
 #include "round/Shoe.h"
 #include "round/Timers.h"
 #include "session/ApplySettings.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Shared values of the input part of the program: the mouse's press point, the insurance amounts a press offers,
-// the rest of the gesture box (its left edge is GestureLeft) and the guards of the pointer handlers.
+// the gesture box and the guards of the pointer handlers.
 #include <array>
 
 #include "platform/Currency.h"
@@ -14,6 +14,7 @@ struct InputState {
     // The insurance amount of each of the user's spots 1..7 (element k for UserSpot<k>), set by the press.
     std::array<Currency, 8> InsuranceAmount{};
     // The gesture box in table pixels (GestureLeft 0: no gesture).
+    int GestureLeft = 0;
     int GestureRight = 0;
     int GestureTop = 0;
     int GestureBottom = 0;

@@ -3,6 +3,8 @@
 // window is there).
 #include <QString>
 
+#include "platform/Currency.h"
+
 namespace dmbj::state {
 
 struct KeyInputState {
@@ -10,6 +12,7 @@ struct KeyInputState {
     QString TypedBetText;        // the digits typed so far
     int TypedBetLeft = 0;        // its place in table pixels
     int TypedBetTop = 0;
+    Currency DoubleForLess{};  // a typed amount that doubles for less (zero: a full double)
 };
 
 }  // namespace dmbj::state

@@ -63,6 +63,9 @@ struct PresentationState {
     std::array<int, 9> RackChipsShown{-1, -1, -1, -1, -1, -1, -1, -1, -1};
     Currency LiftedAmount{};
     Currency DragAmount{};
+    // The other bets lifted with the main bet: the tip (or box 2's bet) and box 3's bet.
+    Currency DragExtra1{};
+    Currency DragExtra2{};
     int DragSource = -1;  // -1 nothing, 0..6 a rack stack, 999 a bet lifted off a spot
     int DragChipCount = 0;
 

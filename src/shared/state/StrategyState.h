@@ -81,6 +81,7 @@ struct StrategyState {
     QString ErrorText;
     bool ErrorPauseBusy = false;
     int PercentCorrectShown = 0;
+    int PercentCorrect = 0;  // written into each hand's log entry
     ErrorPanelState ErrorPanel{};
 
     // Betting engine. Ramps [row][column]; rows 0..21, or 0..131 with parts by shoe depth.
