@@ -1,6 +1,7 @@
 // Hit, stand, the odd-play question and the two routines every decision of hand play ends in.
 #include "platform/Currency.h"
 #include "shared/Codes.h"
+#include "presentation/BackBuffer.h"
 #include "presentation/CardDrawing.h"
 #include "presentation/StatusLine.h"
 #include "round/Shoe.h"
