@@ -184,16 +184,17 @@ TEST_F(TableButtons, TheFoulButtonCatchesADealerError) {
     EXPECT_EQ(back.Image().pixelColor(chip), before) << "the rack is drawn again";
 }
 
-// The details button explains: with play correction off it tells how to switch it on.
+// The details button: with no error on show it says so; with one on show it gives the keyboard back to the table,
+// whose error panel holds the correct play, and opens no window.
 TEST_F(TableButtons, TheDetailsButtonExplains) {
     W().cmdq->SetVisible(true);
     const int before = game.MessageWindowCount;
     ClickOn(*W().cmdq);
     EXPECT_EQ(game.MessageWindowCount, before + 1);
-    EXPECT_TRUE(game.MessageWindowLastText.startsWith(QStringLiteral("If you set the ALLOW PLAY CORRECTION option")));
-    Set(OptAllowPlayCorrection);
-    ClickOn(*W().cmdq);
     EXPECT_EQ(game.MessageWindowLastText, QStringLiteral("There was no Error"));
+    game.ErrorText = QStringLiteral("Hit");
+    ClickOn(*W().cmdq);
+    EXPECT_EQ(game.MessageWindowCount, before + 1) << "an error on show opens no window";
 }
 
 // The camouflage button marks the bet as camouflage and deals it.

@@ -91,7 +91,10 @@ TEST_F(MoneyFloor, MoneyBelowZeroIsRecordedAsItIs) {
     EXPECT_EQ(UserMoney(), Currency(-4));
     EXPECT_EQ(game.LastHandLogEntry.CurrentMoney, -8) << "the log keeps money doubled";
     EXPECT_EQ(game.CurrentPlayer.SessionMinBankroll, Currency(-4));
+    // As stored once the next deal has counted the round and its bet.
     PlayerRecord stored = game.CurrentPlayer;
+    stored.SessionRounds = 1;
+    stored.SessionMinBet = Currency(10);
     BringPlayerRecordIntoRange(stored, 5);
     EXPECT_EQ(stored.SessionMinBankroll, Currency(-4));
 }
