@@ -264,14 +264,21 @@ void TableForm::MakeToolbar() {
     AddTools(bar.AddBand(QStringLiteral("PopM"), BandType::Popup),
              {{"mark", "Mark", false}, {"marked", "marked", false}, {"keycard", "keycard", false}});
 
-    Band& menu = bar.AddBand(QStringLiteral("Menu"), BandType::MenuBar);
-    AddTools(menu, {{"File", "&File", false}, {"Options", "&Options", false}, {"Casino DB", "&Casino DB", true},
-                    {"Strategies", "&Strategies", true}, {"History", "His&tory", false}, {"Tools", "&Tools", true},
-                    {"Web", "&Web", false}, {"Help", "&Help", false}});
-    for (const char* entry : {"File", "Options", "Strategies", "History", "Tools", "Help"})
-        menu.Tools(QString::fromLatin1(entry)).SetSubBand(QString::fromLatin1(entry));
-    menu.Tools(QStringLiteral("Casino DB")).SetSubBand(QStringLiteral("Casino"));
-    menu.Tools(QStringLiteral("Web")).SetSubBand(QStringLiteral("WebM"));
+    // Two menu bars with the same entries: "Menu2", above the other, drops from the top edge while the pointer is
+    // there between rounds; it is as high as the table picture moves up meanwhile, so the table keeps its place.
+    for (const char* name : {"Menu2", "Menu"}) {
+        Band& menu = bar.AddBand(QString::fromLatin1(name), BandType::MenuBar);
+        AddTools(menu, {{"File", "&File", false}, {"Options", "&Options", false}, {"Casino DB", "&Casino DB", true},
+                        {"Strategies", "&Strategies", true}, {"History", "His&tory", false},
+                        {"Tools", "&Tools", true}, {"Web", "&Web", false}, {"Help", "&Help", false}});
+        for (const char* entry : {"File", "Options", "Strategies", "History", "Tools", "Help"})
+            menu.Tools(QString::fromLatin1(entry)).SetSubBand(QString::fromLatin1(entry));
+        menu.Tools(QStringLiteral("Casino DB")).SetSubBand(QStringLiteral("Casino"));
+        menu.Tools(QStringLiteral("Web")).SetSubBand(QStringLiteral("WebM"));
+    }
+    Band& dropDown = bar.Bands(QStringLiteral("Menu2"));
+    dropDown.Widget()->setFixedHeight(MenuBandHeight);
+    dropDown.SetVisible(false);
 
     Band& controls = bar.AddBand(QStringLiteral("Controls"), BandType::Normal);
     AddTools(controls, {{"Menu", "&Menu", false}, {"Dummy", " ", false}, {"Tray", "&Tray", false},

@@ -16,6 +16,9 @@
 
 namespace dmbj {
 
+// The height of the drop-down menu band, in pixels; the table picture moves up by as much while the band shows.
+constexpr int MenuBandHeight = 23;
+
 class TableForm : public Form {
 public:
     TableForm();

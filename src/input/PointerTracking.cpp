@@ -8,6 +8,7 @@
 #include "geometry/TableWindow.h"
 #include "input/MouseCommon.h"
 #include "input/MousePress.h"
+#include "input/MenuBand.h"
 #include "input/MouseRelease.h"
 #include "pending/Pending.h"
 #include "platform/Pointer.h"
@@ -24,38 +25,6 @@ namespace dmbj {
 using namespace mouse;
 
 namespace {
-
-// The menu band near the top edge between rounds.
-void FollowMenuBand(float y) {
-    TableForm* w = TableWindow().Peek();
-    Band* band = w ? w->BBar->FindBand(QStringLiteral("Menu2")) : nullptr;
-    if (y < 28) {
-        game.ResizeSuppressed = true;
-        // The table moves down under the band only where there is a band to show.
-        if (band) {
-            w->frmtableX->setVisible(false);
-            w->frmtableX->move(0, -23);
-            game.TablePictureTop = -23;
-            if (!game.MenuBandShown) {
-                band->SetVisible(true);
-                w->BBar->Refresh();
-            }
-            w->frmtableX->setVisible(true);
-        }
-        game.MenuBandShown = true;
-        game.ResizeSuppressed = false;
-    } else {
-        if (w && w->frmtableX->y() != 0) w->frmtableX->move(0, 0);
-        game.TablePictureTop = 0;
-        game.ResizeSuppressed = true;
-        if (game.MenuBandShown && band) {
-            band->SetVisible(false);
-            w->BBar->Refresh();
-        }
-        game.ResizeSuppressed = false;
-        game.MenuBandShown = false;
-    }
-}
 
 bool InHoverArea(int area, float x, float y, int margin) {
     const auto& r = game.HoverRect[At(area)];

@@ -9,6 +9,7 @@
 #include "geometry/DiscardTray.h"
 #include "geometry/ShoePictures.h"
 #include "geometry/TableWindow.h"
+#include "input/MenuBand.h"
 #include "pending/Pending.h"
 #include "session/ColorScheme.h"
 #include "platform/Dialogs.h"
@@ -90,14 +91,7 @@ void HideArrow(int which) {
         if (Control* c = table->FindControl(QStringLiteral("arrow%1").arg(which))) c->SetVisible(false);
 }
 
-void ShowMenuBand(bool on) {
-    TableForm* table = Table();
-    if (!table || !table->BBar) return;
-    try {
-        table->BBar->Bands(QStringLiteral("Menu")).SetVisible(on);
-    } catch (const ControlError&) {
-    }
-}
+void ShowMenuBand(bool on) { SetMenuBandVisible(on); }
 
 
 }  // namespace
@@ -302,18 +296,18 @@ void QuickStartForm::EnterStep() {
             WaitSeconds(1.0f);
             if (!StillOn(entry)) return;
             break;
-        case 1:
+        case 1: {
             pp->SetCaption(StepText(1));
-            if (!wait(2)) return;
-            ShowMenuBand(true);
-            if (!wait(1)) return;
-            ShowMenuBand(false);
-            if (!wait(1)) return;
-            ShowMenuBand(true);
-            if (!wait(1)) return;
+            // The band drops, goes, drops and goes; a click in one of the waits ends the blink with the band put away.
+            if (wait(2))
+                for (int blink = 0; blink < 3; ++blink) {
+                    ShowMenuBand(blink % 2 == 0);
+                    if (!wait(1)) break;
+                }
             ShowMenuBand(false);
             game.MenuBandShown = false;
             return;
+        }
         case 3: Timer1.SetInterval(700); break;
         case 5: game.Bankroll = Currency(0); break;
         case 6:

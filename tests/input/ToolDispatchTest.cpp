@@ -258,7 +258,7 @@ TEST_F(ToolDispatch, EveryToolOfEveryBandReachesItsCommand) {
     game.DataPath = test::TableWindowTest::PictureFolder();
     std::set<QString> seen;
     std::vector<std::pair<QString, QString>> tools;  // band, tool; "exit" last
-    for (const char* band : {"Controls", "Menu", "File", "Options", "Bonuses", "size", "Casino", "Maps", "Strategies",
+    for (const char* band : {"Controls", "Menu", "Menu2", "File", "Options", "Bonuses", "size", "Casino", "Maps", "Strategies",
                              "History", "Tools", "Help", "WebM", "Pop", "PopI", "PopB", "PopM"}) {
         Band& bd = W().BBar->Bands(QString::fromLatin1(band));
         for (QAction* a : bd.Widget()->actions()) {
@@ -267,7 +267,7 @@ TEST_F(ToolDispatch, EveryToolOfEveryBandReachesItsCommand) {
             tools.emplace_back(QString::fromLatin1(band), name);
         }
     }
-    EXPECT_EQ(W().BBar->BandCount(), 17) << "a band the test does not walk";
+    EXPECT_EQ(W().BBar->BandCount(), 18) << "a band the test does not walk";
     tools.emplace_back(QStringLiteral("File"), QStringLiteral("exit"));
 
     for (const auto& [band, name] : tools) {

@@ -32,6 +32,9 @@ TEST_F(StartUpWindow, TheLoadSetsTheMenusThePlayToolsAndTheSizeTools) {
     EXPECT_FALSE(ToolOf("Tools", "Drills").Visible());
     EXPECT_FALSE(ToolOf("Menu", "Strategies").Visible());
     EXPECT_FALSE(ToolOf("Menu", "Tools").Visible());
+    for (const char* entry : {"Strategies", "Tools", "Casino DB"}) EXPECT_FALSE(ToolOf("Menu2", entry).Visible());
+    EXPECT_TRUE(ToolOf("Menu2", "File").Visible());
+    EXPECT_FALSE(W().BBar->Bands(QStringLiteral("Menu2")).Visible());
     EXPECT_TRUE(ToolOf("File", "Reset Stats").Visible());
     EXPECT_FALSE(ToolOf("WebM", "Tablescout signup").Visible());
     EXPECT_EQ(ToolOf("Strategies", "Betting Strategy").Caption(), "&Betting Strategy");
