@@ -119,6 +119,18 @@ TableForm::TableForm() : Form(QStringLiteral("frmtable")) {
     cmdmarker->SetVisible(false);
     cmdTray = MakePanel(this, "cmdTray", 342, 362, 70, 24, Grey, Black, QStringLiteral("Tray"));
     cmdTray->SetVisible(false);
+    // The shuffle-tracking depth pictures at the left (the shoe) and right (the tray) edges; the table format
+    // places them.
+    for (int i = 0; i < 2; ++i) {
+        auto* depth = new PictureBox(this, QStringLiteral("PicST"), i);
+        depth->SetBorderStyle(0);
+        depth->SetScaleMode(ScaleMode::Pixels);
+        depth->SetAutoRedraw(true);
+        depth->SetBackColor(White);
+        depth->Move(i == 0 ? 0 : 623, 0, 17, 68);
+        depth->SetVisible(false);
+        PicST.Add(depth);
+    }
 
     pnlerr = MakePanel(this, "pnlerr", 200, 416, 70, 24, Black, White);
     pnlerr->SetVisible(false);

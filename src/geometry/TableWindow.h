@@ -42,6 +42,8 @@ public:
     Panel3D* pnlpeek;
     Panel3D* cmdmarker;
     Panel3D* cmdTray;
+    // The shuffle-tracking depth pictures: 0 the shoe at the left edge, 1 the tray at the right edge.
+    ControlArray<PictureBox> PicST;
     // The error boxes and the question-mark button beside them.
     Panel3D* pnlerr;
     Panel3D* PnlErrB;

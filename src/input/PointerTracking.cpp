@@ -5,6 +5,7 @@
 #include <array>
 
 #include "builder/PopupPanelControls.h"
+#include "statistics/PopupStats.h"
 #include "geometry/TableWindow.h"
 #include "input/MouseCommon.h"
 #include "input/MousePress.h"
@@ -49,15 +50,16 @@ void FollowHoverPopups(float x, float y) {
         return;
     }
     const auto& track = game.CurrentPlayer.ShuffleTrackOptions;
-    if (game.HoverPopupShown && !game.BetPlacingPause) {
-        if (TableForm* w = TableWindow().Peek())
-            if (PopupPanelControls* p = PopupPanelsOf(w))
-                for (int t = 0; t <= 4; ++t) p->pnlPeekN(t).SetVisible(false);
-        game.HoverPopupShown = false;
-    }
+    // The popup panels, and the depth pictures unless they stay visible.
+    if (game.HoverPopupShown && !game.BetPlacingPause) HidePopupPanels();
     for (int j = 6; j <= 7; ++j)
-        if (InHoverArea(j, x, y, margin) && track[5] != 0 && game.CurrentPlayer.ShuffleTrackingOn != 0)
+        if (InHoverArea(j, x, y, margin) && track[5] != 0 && game.CurrentPlayer.ShuffleTrackingOn != 0) {
+            if (TableForm* w = TableWindow().Peek()) {
+                w->PicST(j - 6).ZOrder(0);
+                w->PicST(j - 6).SetVisible(true);
+            }
             game.HoverPopupShown = true;
+        }
 }
 
 // The mouse-over peek at the user's face-down cards.
