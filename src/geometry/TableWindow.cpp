@@ -132,7 +132,7 @@ TableForm::TableForm() : Form(QStringLiteral("frmtable")) {
         PicST.Add(depth);
     }
 
-    pnlerr = MakePanel(this, "pnlerr", 200, 416, 70, 24, Black, White);
+    pnlerr = MakePanel(this, "PnlErr", 200, 416, 70, 24, Black, White);
     pnlerr->SetVisible(false);
     PnlErrB = MakePanel(this, "PnlErrB", 200, 392, 70, 24, Black, White);
     PnlErrB->SetVisible(false);

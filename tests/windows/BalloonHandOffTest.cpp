@@ -21,6 +21,7 @@
 #include "statistics/TablesWindow.h"
 #include "windows/SettingsWindow.h"
 #include "tablewindow/TableWindowFixture.h"
+#include "windows/BalloonTexts.h"
 #include "windows/HelpBalloons.h"
 
 namespace dmbj {
@@ -192,6 +193,50 @@ TEST_F(BalloonHandOff, TheTablesWindowOpensWithTheButtonOfTheStoredChoice) {
         EXPECT_EQ(w.cmdball->FaceColor2(), RGB(255, 255, 255));
         RestOn(*w.cmdexit);
         EXPECT_FALSE(HelpBalloonControl().Showing());
+        w.ExitClick();
+    });
+}
+
+}  // namespace
+}  // namespace dmbj
+
+namespace dmbj {
+namespace {
+
+// The control of a window that a balloon key names, letter for letter ("name" or "name(index)").
+Control* ControlOfKey(Form& w, const QString& key) {
+    for (Control* c : w.Controls()) {
+        const QString name = c->Index() < 0 ? c->Name() : QStringLiteral("%1(%2)").arg(c->Name()).arg(c->Index());
+        if (name == key) return c;
+    }
+    return nullptr;
+}
+
+TEST_F(BalloonHandOff, EveryKeyOfAWindowShowsItsTextOverItsControl) {
+    HelpBalloon& bln = HelpBalloonControl();
+    // Rests on every control that has a text; a hidden one is shown first, as its window shows it in play.
+    auto restOnEveryKey = [&](Form& w, BalloonWindow window) {
+        for (const QString& key : BalloonKeys(window)) {
+            SCOPED_TRACE(key.toStdString());
+            Control* c = ControlOfKey(w, key);
+            ASSERT_NE(c, nullptr) << "no control answers to the key";
+            c->SetVisible(true);
+            for (QWidget* up = c->Widget()->parentWidget(); up && up != &w; up = up->parentWidget()) up->show();
+            RestOn(*c);
+            EXPECT_TRUE(bln.Showing());
+            EXPECT_EQ(bln.ShownText().toStdString(), BalloonTextFor(window, key).toStdString());
+            QEvent leave(QEvent::Leave);
+            QCoreApplication::sendEvent(c->Widget(), &leave);
+        }
+    };
+    restOnEveryKey(W(), BalloonWindow::Table);
+    SetModalScript(QStringLiteral("frmenvopt"), [&](Form& w) {
+        restOnEveryKey(w, BalloonWindow::Settings);
+        static_cast<SettingsForm&>(w).cmdOptOK->Press();
+    });
+    ShowSettingsWindow();
+    VisitTables([&](TablesWindow& w) {
+        restOnEveryKey(w, BalloonWindow::Tables);
         w.ExitClick();
     });
 }
