@@ -10,6 +10,7 @@
 #include "geometry/TablePictures.h"
 #include "input/PointerTracking.h"
 #include "input/KeyCommands.h"
+#include "input/ToolDispatch.h"
 #include "input/TypedBets.h"
 #include "input/WindowCommands.h"
 #include "pending/Pending.h"
@@ -163,6 +164,8 @@ TableForm::TableForm() : Form(QStringLiteral("frmtable")) {
     FollowPlayTools(*this);
     WireMouseInput(*this);
     WireTableCommands(*this);
+    // The Heads-Up table's tray panel opens the discard popup, as the strip's Tray tool does.
+    cmdTray->OnClick = [] { ToolHover(QStringLiteral("tray")); };
     WireTournamentPanel(*this);
 }
 
@@ -291,6 +294,9 @@ void TableForm::MakeToolbar() {
     Band& dropDown = bar.Bands(QStringLiteral("Menu2"));
     dropDown.Widget()->setFixedHeight(MenuBandHeight);
     dropDown.SetVisible(false);
+    // The control strip's "Menu" tool opens the menu bar's entries as a popup menu (the same entries, so what
+    // the menu bar hides it hides too).
+    bar.AddBand(QStringLiteral("MenuPop"), BandType::Popup).ShowToolsOf(bar.Bands(QStringLiteral("Menu")));
 
     Band& controls = bar.AddBand(QStringLiteral("Controls"), BandType::Normal);
     AddTools(controls, {{"Menu", "&Menu", false}, {"Dummy", " ", false}, {"Tray", "&Tray", false},
@@ -300,7 +306,7 @@ void TableForm::MakeToolbar() {
                         {"cmdsurrender", "Su&rrender", false}, {"cmdinsure", "&Insure", false},
                         {"Dummy2", " ", false}, {"Cards", "&Cards", false}, {"Help", "Help", false}});
     controls.Tools(QStringLiteral("Menu")).SetToolTipText(QStringLiteral("DM Menu"));
-    controls.Tools(QStringLiteral("Menu")).SetSubBand(QStringLiteral("Options"));
+    controls.Tools(QStringLiteral("Menu")).SetSubBand(QStringLiteral("MenuPop"));
     controls.Tools(QStringLiteral("Foul")).SetToolTipText(QStringLiteral("Dealer Error"));
     controls.Tools(QStringLiteral("Cards")).SetToolTipText(QStringLiteral("Show Shuffle PopUps"));
     controls.Tools(QStringLiteral("Help")).SetToolTipText(QStringLiteral("Help for the current screen"));

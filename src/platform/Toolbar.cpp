@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QSignalBlocker>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "platform/Form.h"
@@ -80,6 +81,9 @@ void Tool::SetSubBand(const QString& bandName) {
     Band& sub = band_.owner_.Bands(bandName);
     subBand_ = sub.Name();
     action_->setMenu(sub.Menu());
+    if (auto* strip = qobject_cast<QToolBar*>(band_.widget_))
+        if (auto* button = qobject_cast<QToolButton*>(strip->widgetForAction(action_)))
+            button->setPopupMode(QToolButton::InstantPopup);
 }
 
 // ---- Band ----
@@ -123,6 +127,10 @@ Tool& Band::AddTool(const QString& name, const QString& caption) {
     widget_->addAction(tool.Action());
     tool.ApplyWidth();
     return tool;
+}
+
+void Band::ShowToolsOf(const Band& source) {
+    for (const auto& t : source.tools_) widget_->addAction(t->Action());
 }
 
 Tool* Band::FindTool(const QString& name) const {

@@ -226,6 +226,10 @@ TEST_F(ToolDispatch, EveryToolOfEveryBandReachesItsCommand) {
         {"play for me", nothing},  // no decision is awaited
         {"mihabout", {nullptr, modal("frmabout")}},
         {"mihcontents", helpOpened("")},
+        {"mihsearch", {nullptr, [](ToolDispatch&) {
+                           ASSERT_NE(HelpBrowser(), nullptr);
+                           EXPECT_EQ(HelpBrowser()->source().fileName(), QLatin1String(kHelpIndexPage));
+                       }}},
         {"help", helpOpened("")},
         {"suggest", nothing},
         {"mark", {[](ToolDispatch&) { game.MarkedCardSlot = 61; }, [](ToolDispatch&) {
@@ -242,7 +246,7 @@ TEST_F(ToolDispatch, EveryToolOfEveryBandReachesItsCommand) {
         {"custom bonuses", nothing}, {"table size", nothing}, {"maps", nothing}, {"tutor", nothing},
         {"dmjournal", nothing}, {"simulator", nothing}, {"risk of ruin calculator", nothing},
         {"dealer probabilities", nothing}, {"true count calculator", nothing}, {"advantage calculator", nothing},
-        {"mihsearch", nothing}, {"marked", nothing}, {"keycard", nothing},
+        {"marked", nothing}, {"keycard", nothing},
     };
     for (int i = 1; i <= 15; ++i)
         expected.emplace(QStringLiteral("bet%1").arg(i),
@@ -267,7 +271,8 @@ TEST_F(ToolDispatch, EveryToolOfEveryBandReachesItsCommand) {
             tools.emplace_back(QString::fromLatin1(band), name);
         }
     }
-    EXPECT_EQ(W().BBar->BandCount(), 18) << "a band the test does not walk";
+    // "MenuPop" shows the tools of "Menu" itself.
+    EXPECT_EQ(W().BBar->BandCount(), 19) << "a band the test does not walk";
     tools.emplace_back(QStringLiteral("File"), QStringLiteral("exit"));
 
     for (const auto& [band, name] : tools) {
