@@ -3,6 +3,7 @@
 #include "builder/WindowPlace.h"
 #include "geometry/DesignUnits.h"
 #include "geometry/TableFormats.h"
+#include "geometry/TableWindow.h"
 #include "pending/Pending.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
@@ -10,6 +11,7 @@
 #include "session/ApplySettings.h"
 #include "session/Options.h"
 #include "session/PlayerFile.h"
+#include "session/StartUpMenus.h"
 #include "shared/Options.h"
 #include "windows/HelpBalloons.h"
 
@@ -61,6 +63,8 @@ void SetTableSize(int size) {
     if (size < 0 || size > 5) return;
     if (size == 0) SetOption(OptLifelike, false);
     game.CurrentPlayer.TableSize = static_cast<std::int16_t>(size);
+    // The size menu's check mark moves to the new size.
+    if (TableForm* w = TableWindow().Peek()) CheckTableSizeTool(*w->BBar, size, true);
     SetTableScale();
     ComputeTableSize();
     if (rebuild) ChangeTableFormat();

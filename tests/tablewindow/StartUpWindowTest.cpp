@@ -58,6 +58,18 @@ TEST_F(StartUpWindow, OnlyTheCurrentSizeKeepsItsCheckMark) {
     for (int size = 0; size <= 5; ++size) EXPECT_EQ(ToolOf("size", TableSizeToolName(size)).Checked(), size == 0);
 }
 
+TEST_F(StartUpWindow, ChoosingASizeFromTheMenuMovesItsCheckMark) {
+    game.MaxTableSize = 5;
+    ASSERT_TRUE(Build(0, 0));
+    game.TableReady = 1;
+    for (const int size : {2, 1}) {
+        ToolOf("size", TableSizeToolName(size)).Action()->trigger();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(game.CurrentPlayer.TableSize, size);
+        for (int s = 0; s <= 5; ++s) EXPECT_EQ(ToolOf("size", TableSizeToolName(s)).Checked(), s == size) << size << s;
+    }
+}
+
 TEST_F(StartUpWindow, TheWindowTakesThePlayersTableColours) {
     game.CurrentPlayer.FeltColor = RGB(0, 128, 0);
     game.CurrentPlayer.TableForeColor = RGB(0, 255, 0);
