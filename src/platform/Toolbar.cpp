@@ -1,5 +1,7 @@
 #include "platform/Toolbar.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QCursor>
 #include <QMenu>
@@ -32,7 +34,10 @@ Tool::Tool(Band& band, const QString& name, const QString& caption) : band_(band
 Tool::~Tool() { delete action_; }
 
 QString Tool::Caption() const { return action_->text(); }
-void Tool::SetCaption(const QString& caption) { action_->setText(caption); }
+void Tool::SetCaption(const QString& caption) {
+    action_->setText(caption);
+    ApplyWidth();
+}
 bool Tool::Visible() const { return action_->isVisible(); }
 
 void Tool::SetVisible(bool on) {
@@ -63,8 +68,9 @@ void Tool::ApplyWidth() {
     auto* strip = qobject_cast<QToolBar*>(band_.widget_);
     if (!strip) return;
     if (QWidget* w = strip->widgetForAction(action_)) {
+        // A set width never cuts the caption: a wider caption widens the tool.
         if (width_ > 0)
-            w->setFixedWidth(width_);
+            w->setFixedWidth(std::max(width_, w->sizeHint().width()));
         else {
             w->setMinimumWidth(0);
             w->setMaximumWidth(QWIDGETSIZE_MAX);

@@ -47,7 +47,7 @@ public:
     void SetChecked(bool on);
     QString ToolTipText() const;
     void SetToolTipText(const QString& text);
-    // Width in pixels on a tool strip (0: as wide as its caption).
+    // Width in pixels on a tool strip (0: as wide as its caption); a caption wider than that widens the tool.
     int Width() const { return width_; }
     void SetWidth(int pixels);
     // The popup band that opens from this tool (empty for none); the band must exist. On a tool strip a click
