@@ -146,5 +146,28 @@ TEST_F(DepthAndPopups, TheMarkersSignShowsWhenTheLastChipIsLost) {
     EXPECT_TRUE(Shows(W().cmdmarker));
 }
 
+TEST_F(DepthAndPopups, OnASmallTableEveryToolPopupShowsAllItsRowsAboveItsButtonAndInsideTheWindow) {
+    PopupPanelControls* popups = PopupPanelsOf(&W());
+    ASSERT_NE(popups, nullptr);
+    const char* tools[] = {"Shoe", "Bankroll", "Errors", "Tray"};
+    for (int p = 0; p < 4; ++p) {
+        SCOPED_TRACE(tools[p]);
+        W().BBar->Bands(QStringLiteral("Controls")).Tools(QString::fromLatin1(tools[p])).Action()->hover();
+        QCoreApplication::processEvents();
+        Panel3D& panel = popups->pnlPeekN(p);
+        ASSERT_TRUE(panel.isVisibleTo(&W()));
+        // Only the panel under the pointer's tool shows.
+        for (int other = 0; other < 4; ++other)
+            if (other != p) EXPECT_FALSE(popups->pnlPeekN(other).isVisibleTo(&W())) << other;
+        EXPECT_GE(panel.y(), 0);
+        EXPECT_LE(panel.geometry().bottom(), W().ClientWidget()->height() - 1);
+        const Grid& grid = popups->GN(p);
+        double rows = 0;
+        for (int r = 0; r < grid.Rows(); ++r) rows += grid.RowHeight(r);
+        EXPECT_GE(grid.Height(), rows) << "the last rows are cut";
+        EXPECT_GE(popups->cmdAlter(p).Top(), grid.Top() + rows) << "the button lies across the rows";
+    }
+}
+
 }  // namespace
 }  // namespace dmbj::test
