@@ -18,6 +18,8 @@
 #include "platform/RecordCodec.h"
 #include "session/PlayerFile.h"
 #include "session/SessionFiles.h"
+#include "session/ColorScheme.h"
+#include "statistics/CustomizeStatsWindow.h"
 #include "statistics/TablesWindow.h"
 #include "windows/SettingsWindow.h"
 #include "tablewindow/TableWindowFixture.h"
@@ -239,6 +241,43 @@ TEST_F(BalloonHandOff, EveryKeyOfAWindowShowsItsTextOverItsControl) {
         restOnEveryKey(w, BalloonWindow::Tables);
         w.ExitClick();
     });
+}
+
+// The tables and customize-statistics windows, opened from the History menu, take the colour scheme in force.
+TEST_F(BalloonHandOff, TheHistoryWindowsTakeTheColourScheme) {
+    struct Case {
+        bool windowsColours;
+        ColorRef back, bar;
+    };
+    for (const Case c : {Case{false, RGB(240, 232, 208), RGB(184, 48, 56)}, Case{true, RGB(192, 192, 192), 0}}) {
+        SCOPED_TRACE(c.windowsColours);
+        SetOption(OptWindowsColors, c.windowsColours);
+        PickColorScheme();
+        Band& history = W().BBar->Bands(QStringLiteral("History"));
+        bool seen = false;
+        SetModalScript(QStringLiteral("frmtabhn"), [&](Form& f) {
+            auto& w = static_cast<TablesWindow&>(f);
+            EXPECT_EQ(w.BackColor(), c.back);
+            EXPECT_EQ(w.pnlunder->BackColor(), c.back);
+            EXPECT_EQ(w.WebBar(24).BackColor(), c.bar);
+            EXPECT_EQ(w.WebBar(25).BackColor(), c.bar);
+            seen = true;
+            w.ExitClick();
+        });
+        history.Tools(QStringLiteral("Error Tables")).Action()->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(seen);
+        seen = false;
+        SetModalScript(QStringLiteral("frmCustStat"), [&](Form& f) {
+            EXPECT_EQ(f.BackColor(), c.back);
+            seen = true;
+            static_cast<CustomizeStatsWindow&>(f).cmdInit->Press();
+        });
+        history.Tools(QStringLiteral("Customize Popup Stats")).Action()->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(seen);
+        ClearModalScripts();
+    }
 }
 
 }  // namespace
