@@ -146,6 +146,13 @@ TEST_F(DepthAndPopups, TheMarkersSignShowsWhenTheLastChipIsLost) {
     EXPECT_TRUE(Shows(W().cmdmarker));
 }
 
+TEST_F(DepthAndPopups, ThePopupPanelsTakeTheTablesFontAtTheFirstBuild) {
+    PopupPanelControls* popups = PopupPanelsOf(&W());
+    ASSERT_NE(popups, nullptr);
+    ASSERT_NE(game.SmallFontSize, 0);
+    for (int p = 0; p <= 4; ++p) EXPECT_EQ(popups->pnlPeekN(p).FontSize(), game.SmallFontSize) << p;
+}
+
 TEST_F(DepthAndPopups, OnASmallTableEveryToolPopupShowsAllItsRowsAboveItsButtonAndInsideTheWindow) {
     PopupPanelControls* popups = PopupPanelsOf(&W());
     ASSERT_NE(popups, nullptr);
