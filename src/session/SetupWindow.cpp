@@ -6,9 +6,11 @@
 #include "platform/Help.h"
 #include "session/Environment.h"
 #include "session/SessionFiles.h"
+#include "geometry/TableWindow.h"
 #include "session/SessionStart.h"
 #include "session/StartUp.h"
 #include "shared/GameState.h"
+#include "windows/HelpBalloons.h"
 
 namespace dmbj {
 
@@ -157,6 +159,9 @@ void SetupWindow::Form_Load() {
     SSPanel7->SetVisible(FileExists(picture));
     lblTitle->SetCaption(AppTitle);
     lblTitle->SetVisible(!SSPanel7->Visible());
+    // The balloons answer for this window while it is open.
+    game.WhoHwnd = hWnd();
+    BlnSetParent(this);
     SetCaption(AppTitle);
 
     SetScreenScale(TwipsPerPixelUnit);
@@ -274,6 +279,8 @@ void SetupWindow::NewUserClick() {
 void ShowSetupWindow() {
     FormRef<SetupWindow> frmwho;
     frmwho->Show(vbModal);
+    // Opened over the table, the window hands the balloons back to it.
+    if (TableWindow().Peek()) AttachHelpBalloonToTable();
 }
 
 }  // namespace dmbj
