@@ -13,12 +13,14 @@
 #include "geometry/TableGraphics.h"
 #include "geometry/DiscardTray.h"
 #include "geometry/ShoePictures.h"
+#include "geometry/TableWindow.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/GraphicsSlots.h"
 #include "session/ApplySettings.h"
 #include "session/Options.h"
 #include "session/PlayerFile.h"
+#include "session/StartUpMenus.h"
 #include "shared/Options.h"
 #include "windows/HelpBalloons.h"
 
@@ -70,6 +72,8 @@ void SetTableSize(int size) {
     if (size < 0 || size > 5) return;
     if (size == 0) SetOption(OptLifelike, false);
     game.CurrentPlayer.TableSize = static_cast<std::int16_t>(size);
+    // The size menu's check mark moves to the new size.
+    if (TableForm* w = TableWindow().Peek()) CheckTableSizeTool(*w->BBar, size, true);
     SetTableScale();
     ComputeTableSize();
     if (rebuild) ChangeTableFormat();

@@ -2,6 +2,7 @@
 // by the dealer's side, and the toolbar's tools by game mode and table size.
 #include "geometry/TableControls.h"
 
+#include "builder/PopupPanelControls.h"
 #include "geometry/DesignUnits.h"
 #include "geometry/TableWindow.h"
 #include "presentation/StatusLine.h"
@@ -296,6 +297,8 @@ void LayOutTableWindow(TableForm& w) {
 
     w.pnlerr->SetBackColor(static_cast<ColorRef>(game.ErrorBoxBackColor));
     w.pnlerr->SetForeColor(static_cast<ColorRef>(game.ErrorBoxForeColor));
+    // The popup panels are made with the window's first table, before their font is set with the others'.
+    PopupPanelsOf(&w);
     for (Control* c : w.Controls())
         if (dynamic_cast<Panel3D*>(c) || dynamic_cast<Command3D*>(c)) c->SetFontSize(small);
 

@@ -4,6 +4,7 @@
 #include "builder/WindowPlace.h"
 #include "geometry/DesignUnits.h"
 #include "geometry/TableGraphics.h"
+#include "geometry/TableWindow.h"
 #include "geometry/TablePictures.h"
 #include "geometry/TableWindow.h"
 #include "shared/Codes.h"
@@ -81,9 +82,16 @@ bool SetTableFormat(std::int16_t& format) {
     game.DepthPanelHeight = panelHeight;
     game.DepthPanelPlace = {QPoint(0, top), QPoint(w - 17, top)};
     game.DepthPanelsVisible = game.CurrentPlayer.ShuffleTrackOptions[4] != 0;
+    TableForm* window = TableWindow().Peek();
     for (int i = 0; i < 2; ++i) {
         const QPoint p = game.DepthPanelPlace[i];
         game.HoverRect[6 + i] = {p.x(), p.x() + 17, p.y(), p.y() + panelHeight};
+        if (window && window->PicST.Exists(i)) {
+            PictureBox& depth = window->PicST(i);
+            depth.Move(p.x(), p.y(), 17, panelHeight);
+            depth.ZOrder(0);
+            depth.SetVisible(game.DepthPanelsVisible);
+        }
     }
 
     StretchHalfSizeBuffer(TableTargets().Back);

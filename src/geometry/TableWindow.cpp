@@ -10,6 +10,7 @@
 #include "geometry/TablePictures.h"
 #include "input/PointerTracking.h"
 #include "input/KeyCommands.h"
+#include "input/ToolDispatch.h"
 #include "input/TypedBets.h"
 #include "input/WindowCommands.h"
 #include "platform/RunTime.h"
@@ -125,8 +126,20 @@ TableForm::TableForm() : Form(QStringLiteral("frmtable")) {
     cmdmarker->SetVisible(false);
     cmdTray = MakePanel(this, "cmdTray", 342, 362, 70, 24, Grey, Black, QStringLiteral("Tray"));
     cmdTray->SetVisible(false);
+    // The shuffle-tracking depth pictures at the left (the shoe) and right (the tray) edges; the table format
+    // places them.
+    for (int i = 0; i < 2; ++i) {
+        auto* depth = new PictureBox(this, QStringLiteral("PicST"), i);
+        depth->SetBorderStyle(0);
+        depth->SetScaleMode(ScaleMode::Pixels);
+        depth->SetAutoRedraw(true);
+        depth->SetBackColor(White);
+        depth->Move(i == 0 ? 0 : 623, 0, 17, 68);
+        depth->SetVisible(false);
+        PicST.Add(depth);
+    }
 
-    pnlerr = MakePanel(this, "pnlerr", 200, 416, 70, 24, Black, White);
+    pnlerr = MakePanel(this, "PnlErr", 200, 416, 70, 24, Black, White);
     pnlerr->SetVisible(false);
     PnlErrB = MakePanel(this, "PnlErrB", 200, 392, 70, 24, Black, White);
     PnlErrB->SetVisible(false);
@@ -157,6 +170,8 @@ TableForm::TableForm() : Form(QStringLiteral("frmtable")) {
     FollowPlayTools(*this);
     WireMouseInput(*this);
     WireTableCommands(*this);
+    // The Heads-Up table's tray panel opens the discard popup, as the strip's Tray tool does.
+    cmdTray->OnClick = [] { ToolHover(QStringLiteral("tray")); };
     WireTournamentPanel(*this);
 }
 
@@ -270,14 +285,24 @@ void TableForm::MakeToolbar() {
     AddTools(bar.AddBand(QStringLiteral("PopM"), BandType::Popup),
              {{"mark", "Mark", false}, {"marked", "marked", false}, {"keycard", "keycard", false}});
 
-    Band& menu = bar.AddBand(QStringLiteral("Menu"), BandType::MenuBar);
-    AddTools(menu, {{"File", "&File", false}, {"Options", "&Options", false}, {"Casino DB", "&Casino DB", true},
-                    {"Strategies", "&Strategies", true}, {"History", "His&tory", false}, {"Tools", "&Tools", true},
-                    {"Web", "&Web", false}, {"Help", "&Help", false}});
-    for (const char* entry : {"File", "Options", "Strategies", "History", "Tools", "Help"})
-        menu.Tools(QString::fromLatin1(entry)).SetSubBand(QString::fromLatin1(entry));
-    menu.Tools(QStringLiteral("Casino DB")).SetSubBand(QStringLiteral("Casino"));
-    menu.Tools(QStringLiteral("Web")).SetSubBand(QStringLiteral("WebM"));
+    // Two menu bars with the same entries: "Menu2", above the other, drops from the top edge while the pointer is
+    // there between rounds; it is as high as the table picture moves up meanwhile, so the table keeps its place.
+    for (const char* name : {"Menu2", "Menu"}) {
+        Band& menu = bar.AddBand(QString::fromLatin1(name), BandType::MenuBar);
+        AddTools(menu, {{"File", "&File", false}, {"Options", "&Options", false}, {"Casino DB", "&Casino DB", true},
+                        {"Strategies", "&Strategies", true}, {"History", "His&tory", false},
+                        {"Tools", "&Tools", true}, {"Web", "&Web", false}, {"Help", "&Help", false}});
+        for (const char* entry : {"File", "Options", "Strategies", "History", "Tools", "Help"})
+            menu.Tools(QString::fromLatin1(entry)).SetSubBand(QString::fromLatin1(entry));
+        menu.Tools(QStringLiteral("Casino DB")).SetSubBand(QStringLiteral("Casino"));
+        menu.Tools(QStringLiteral("Web")).SetSubBand(QStringLiteral("WebM"));
+    }
+    Band& dropDown = bar.Bands(QStringLiteral("Menu2"));
+    dropDown.Widget()->setFixedHeight(MenuBandHeight);
+    dropDown.SetVisible(false);
+    // The control strip's "Menu" tool opens the menu bar's entries as a popup menu (the same entries, so what
+    // the menu bar hides it hides too).
+    bar.AddBand(QStringLiteral("MenuPop"), BandType::Popup).ShowToolsOf(bar.Bands(QStringLiteral("Menu")));
 
     Band& controls = bar.AddBand(QStringLiteral("Controls"), BandType::Normal);
     AddTools(controls, {{"Menu", "&Menu", false}, {"Dummy", " ", false}, {"Tray", "&Tray", false},
@@ -287,7 +312,7 @@ void TableForm::MakeToolbar() {
                         {"cmdsurrender", "Su&rrender", false}, {"cmdinsure", "&Insure", false},
                         {"Dummy2", " ", false}, {"Cards", "&Cards", false}, {"Help", "Help", false}});
     controls.Tools(QStringLiteral("Menu")).SetToolTipText(QStringLiteral("DM Menu"));
-    controls.Tools(QStringLiteral("Menu")).SetSubBand(QStringLiteral("Options"));
+    controls.Tools(QStringLiteral("Menu")).SetSubBand(QStringLiteral("MenuPop"));
     controls.Tools(QStringLiteral("Foul")).SetToolTipText(QStringLiteral("Dealer Error"));
     controls.Tools(QStringLiteral("Cards")).SetToolTipText(QStringLiteral("Show Shuffle PopUps"));
     controls.Tools(QStringLiteral("Help")).SetToolTipText(QStringLiteral("Help for the current screen"));

@@ -16,6 +16,9 @@
 
 namespace dmbj {
 
+// The height of the drop-down menu band, in pixels; the table picture moves up by as much while the band shows.
+constexpr int MenuBandHeight = 23;
+
 class TableForm : public Form {
 public:
     TableForm();
@@ -39,6 +42,8 @@ public:
     Panel3D* pnlpeek;
     Panel3D* cmdmarker;
     Panel3D* cmdTray;
+    // The shuffle-tracking depth pictures: 0 the shoe at the left edge, 1 the tray at the right edge.
+    ControlArray<PictureBox> PicST;
     // The error boxes and the question-mark button beside them.
     Panel3D* pnlerr;
     Panel3D* PnlErrB;

@@ -5,9 +5,11 @@
 #include <array>
 
 #include "builder/PopupPanelControls.h"
+#include "statistics/PopupStats.h"
 #include "geometry/TableWindow.h"
 #include "input/MouseCommon.h"
 #include "input/MousePress.h"
+#include "input/MenuBand.h"
 #include "input/MouseRelease.h"
 #include "geometry/TableControls.h"
 #include "statistics/PopupStats.h"
@@ -25,38 +27,6 @@ namespace dmbj {
 using namespace mouse;
 
 namespace {
-
-// The menu band near the top edge between rounds.
-void FollowMenuBand(float y) {
-    TableForm* w = TableWindow().Peek();
-    Band* band = w ? w->BBar->FindBand(QStringLiteral("Menu2")) : nullptr;
-    if (y < 28) {
-        game.ResizeSuppressed = true;
-        // The table moves down under the band only where there is a band to show.
-        if (band) {
-            w->frmtableX->setVisible(false);
-            w->frmtableX->move(0, -23);
-            game.TablePictureTop = -23;
-            if (!game.MenuBandShown) {
-                band->SetVisible(true);
-                w->BBar->Refresh();
-            }
-            w->frmtableX->setVisible(true);
-        }
-        game.MenuBandShown = true;
-        game.ResizeSuppressed = false;
-    } else {
-        if (w && w->frmtableX->y() != 0) w->frmtableX->move(0, 0);
-        game.TablePictureTop = 0;
-        game.ResizeSuppressed = true;
-        if (game.MenuBandShown && band) {
-            band->SetVisible(false);
-            w->BBar->Refresh();
-        }
-        game.ResizeSuppressed = false;
-        game.MenuBandShown = false;
-    }
-}
 
 bool InHoverArea(int area, float x, float y, int margin) {
     const auto& r = game.HoverRect[At(area)];
@@ -81,15 +51,16 @@ void FollowHoverPopups(float x, float y) {
         return;
     }
     const auto& track = game.CurrentPlayer.ShuffleTrackOptions;
-    if (game.HoverPopupShown && !game.BetPlacingPause) {
-        if (TableForm* w = TableWindow().Peek())
-            if (PopupPanelControls* p = PopupPanelsOf(w))
-                for (int t = 0; t <= 4; ++t) p->pnlPeekN(t).SetVisible(false);
-        game.HoverPopupShown = false;
-    }
+    // The popup panels, and the depth pictures unless they stay visible.
+    if (game.HoverPopupShown && !game.BetPlacingPause) HidePopupPanels();
     for (int j = 6; j <= 7; ++j)
-        if (InHoverArea(j, x, y, margin) && track[5] != 0 && game.CurrentPlayer.ShuffleTrackingOn != 0)
+        if (InHoverArea(j, x, y, margin) && track[5] != 0 && game.CurrentPlayer.ShuffleTrackingOn != 0) {
+            if (TableForm* w = TableWindow().Peek()) {
+                w->PicST(j - 6).ZOrder(0);
+                w->PicST(j - 6).SetVisible(true);
+            }
             game.HoverPopupShown = true;
+        }
 }
 
 // The mouse-over peek at the user's face-down cards.

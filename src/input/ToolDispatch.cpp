@@ -288,6 +288,7 @@ const std::map<QString, Command>& Commands() {
         add({"play for me"}, [](const QString&) { PlayForMe(); });
         add({"mihabout"}, [](const QString&) { ShowAboutWindow(); });
         add({"mihcontents", "help"}, [](const QString&) { OpenHelpFinder(); });
+        add({"mihsearch"}, [](const QString&) { ShowHelpIndex(game.AppFolder); });
         add({"suggest"}, [](const QString&) { CheckPlayDecision(-1, 0); });
         add({"mark"}, [](const QString&) { Mark(); });
         add({"deal"}, [](const QString&) {

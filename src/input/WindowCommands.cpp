@@ -1,5 +1,7 @@
 #include "input/WindowCommands.h"
 
+#include <QDir>
+
 #include "geometry/ShoePictures.h"
 #include "geometry/TableControls.h"
 #include "geometry/TableWindow.h"
@@ -26,6 +28,7 @@
 #include "round/Shoe.h"
 #include "round/Timers.h"
 #include "session/Options.h"
+#include "session/PlayLog.h"
 #include "session/PlayerFile.h"
 #include "session/ProgramEnd.h"
 #include "session/SetupWindow.h"
@@ -178,7 +181,14 @@ void OpenStatisticsTables() {
     SetScreenMousePointer(MousePointer::Default);
 }
 
-void OpenDoItYourselfStats() { RefuseWithoutLog(); }
+void OpenDoItYourselfStats() {
+    if (RefuseWithoutLog()) return;
+    // The rounds are in the play log, a database any SQLite tool reads.
+    MsgBox(QStringLiteral("Your rounds are kept in the play log:\n%1\n\nOpen it with any SQLite tool to make "
+                          "statistics of your own (table \"log\").")
+               .arg(QDir::toNativeSeparators(game.DataPath + PlayLogFileName)),
+           vbInformation, QStringLiteral("Do it Yourself Stats"));
+}
 void DisplayPlayingLogs() {}
 void OpenOverUnderStrategy() {}
 void MaintainLogs() {}

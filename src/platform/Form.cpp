@@ -408,7 +408,8 @@ int Form::DockHeight() const {
     // The rows of a stacked dock, measured also before the window shows (when its layout is not settled).
     int height = 0;
     for (int i = 0; i < layout->count(); ++i)
-        if (QWidget* row = layout->itemAt(i)->widget(); row && !row->isHidden()) height += row->sizeHint().height();
+        if (QWidget* row = layout->itemAt(i)->widget(); row && !row->isHidden())
+            height += std::clamp(row->sizeHint().height(), row->minimumHeight(), row->maximumHeight());
     return height;
 }
 

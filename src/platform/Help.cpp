@@ -1,5 +1,7 @@
 #include "platform/Help.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
@@ -12,7 +14,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSplitter>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -72,7 +76,11 @@ public:
         setWindowFlag(Qt::Window);
         setAttribute(Qt::WA_DeleteOnClose, false);
         setWindowTitle(QStringLiteral("DM-Rozar Blackjack Trainer Help"));
-        resize(980, 700);
+        // 980 x 700, or less on a smaller screen: the whole window, and so the page's text, stays on it.
+        QRect screen(0, 0, 980, 700);
+        if (QScreen* s = QGuiApplication::primaryScreen()) screen = s->availableGeometry();
+        const QSize size(std::min(980, screen.width() * 19 / 20), std::min(700, screen.height() * 9 / 10));
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, screen));
 
         auto* buttons = new QHBoxLayout;
         back_ = new QPushButton(QStringLiteral("< &Back"));

@@ -1,11 +1,14 @@
 #include "platform/Toolbar.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QCursor>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalBlocker>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "platform/Form.h"
@@ -31,7 +34,10 @@ Tool::Tool(Band& band, const QString& name, const QString& caption) : band_(band
 Tool::~Tool() { delete action_; }
 
 QString Tool::Caption() const { return action_->text(); }
-void Tool::SetCaption(const QString& caption) { action_->setText(caption); }
+void Tool::SetCaption(const QString& caption) {
+    action_->setText(caption);
+    ApplyWidth();
+}
 bool Tool::Visible() const { return action_->isVisible(); }
 
 void Tool::SetVisible(bool on) {
@@ -62,8 +68,9 @@ void Tool::ApplyWidth() {
     auto* strip = qobject_cast<QToolBar*>(band_.widget_);
     if (!strip) return;
     if (QWidget* w = strip->widgetForAction(action_)) {
+        // A set width never cuts the caption: a wider caption widens the tool.
         if (width_ > 0)
-            w->setFixedWidth(width_);
+            w->setFixedWidth(std::max(width_, w->sizeHint().width()));
         else {
             w->setMinimumWidth(0);
             w->setMaximumWidth(QWIDGETSIZE_MAX);
@@ -80,6 +87,9 @@ void Tool::SetSubBand(const QString& bandName) {
     Band& sub = band_.owner_.Bands(bandName);
     subBand_ = sub.Name();
     action_->setMenu(sub.Menu());
+    if (auto* strip = qobject_cast<QToolBar*>(band_.widget_))
+        if (auto* button = qobject_cast<QToolButton*>(strip->widgetForAction(action_)))
+            button->setPopupMode(QToolButton::InstantPopup);
 }
 
 // ---- Band ----
@@ -123,6 +133,10 @@ Tool& Band::AddTool(const QString& name, const QString& caption) {
     widget_->addAction(tool.Action());
     tool.ApplyWidth();
     return tool;
+}
+
+void Band::ShowToolsOf(const Band& source) {
+    for (const auto& t : source.tools_) widget_->addAction(t->Action());
 }
 
 Tool* Band::FindTool(const QString& name) const {

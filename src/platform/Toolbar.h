@@ -47,10 +47,11 @@ public:
     void SetChecked(bool on);
     QString ToolTipText() const;
     void SetToolTipText(const QString& text);
-    // Width in pixels on a tool strip (0: as wide as its caption).
+    // Width in pixels on a tool strip (0: as wide as its caption); a caption wider than that widens the tool.
     int Width() const { return width_; }
     void SetWidth(int pixels);
-    // The popup band that opens from this tool (empty for none); the band must exist.
+    // The popup band that opens from this tool (empty for none); the band must exist. On a tool strip a click
+    // on the tool opens it.
     const QString& SubBand() const { return subBand_; }
     void SetSubBand(const QString& bandName);
 
@@ -80,6 +81,9 @@ public:
 
     // Adds a tool at the end of the band.
     Tool& AddTool(const QString& name, const QString& caption = QString());
+    // Shows the tools of another band as well, the same tools (a change to one shows in both bands); they stay
+    // the other band's tools and are not found by name in this one.
+    void ShowToolsOf(const Band& source);
     // The tool of that name (case ignored); a missing name is a failure.
     Tool& Tools(const QString& name) const;
     Tool* FindTool(const QString& name) const;

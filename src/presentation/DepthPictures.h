@@ -1,8 +1,8 @@
 #pragma once
 // The two shuffle-tracking depth pictures `PicST(0)` (the shoe, left edge) and `PicST(1)` (the discard tray,
 // right edge): 17 pixels wide and 52 rows per deck plus 16 high. The shuffle clears them; while the shoe is dealt
-// in order each card leaves a tick on the tray picture at its depth in the shoe. Where the table window shows
-// them is the table format's business; here they are kept and drawn.
+// in order each card leaves a tick on the tray picture at its depth in the shoe. They are the table window's
+// picture boxes (pictures of their own while no table window is loaded); the table format places them.
 #include "platform/PictureSurface.h"
 
 namespace dmbj {

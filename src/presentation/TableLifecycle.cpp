@@ -16,7 +16,6 @@ namespace dmbj {
 
 namespace {
 
-constexpr int MenuBandHeight = 23;
 // Option 159: the table graphics stay in memory when the table is not shown.
 constexpr int KeepTableGraphicsOption = OptFlag159;
 

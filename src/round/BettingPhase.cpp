@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "geometry/LifelikeLayout.h"
+#include "input/CommandGuards.h"
 #include "presentation/Chips.h"
 #include "presentation/StatusLine.h"
 #include "round/DealTriggers.h"
@@ -69,7 +70,7 @@ void ShowMarkersButton() {
     Currency money = game.Bankroll;
     for (int spot : {game.UserSpot1, game.UserSpot2})
         for (int k = 0; k <= 3; ++k) money += Money(spot, k);
-    game.MarkerButtonVisible = !InTournament() && money < game.TableMinBet;
+    SetMarkerSignVisible(!InTournament() && money < game.TableMinBet);
 }
 
 bool SeatAllowed(int s) {

@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "geometry/TableWindow.h"
+#include "presentation/BackBuffer.h"
 #include "presentation/CardDrawing.h"
 #include "presentation/Chips.h"
 #include "presentation/StatusLine.h"
@@ -11,6 +13,7 @@
 #include "geometry/LifelikeLayout.h"
 #include "geometry/DealerStyle.h"
 #include "session/PlayLog.h"
+#include "statistics/PopupStats.h"
 #include "round/Timers.h"
 #include "windows/HelpBalloons.h"
 
@@ -90,9 +93,20 @@ bool DealOpeningSteps() {
     game.DealerErrorRate = static_cast<float>(game.CurrentPlayer.DealerErrorFrequency * 0.006);
     SetPlayTool(PlayButton::Hit, QStringLiteral(" "), false);
     SetPlayTool(PlayButton::Stand, QStringLiteral(" "), false);
-    game.HoverPopupShown = false;
+    // The popup statistics leave the table for the round, and so do the depth pictures unless they stay.
+    HidePopupPanels();
     HideCustomizeControls();
+    TableForm* window = TableWindow().Peek();
+    // A minimised table deals nothing.
+    if (window && window->WindowState() == 1) return false;
     if (game.ShuffleRequested) game.CardsDealt = 10000;
+    if (game.CountPeekShown && window) {
+        Panel3D* peek = window->pnlpeek;
+        peek->SetVisible(false);
+        auto whole = [](double v) { return static_cast<int>(RoundHalfEven(v)); };
+        CopyRectToScreen(whole(peek->Left()) - 1, whole(peek->Top()) - 1, whole(peek->Width()) + 1,
+                         whole(peek->Height()) + 1);
+    }
     game.CountPeekShown = false;
     game.DealRequested = false;
     if (game.MoneyTable[game.UserSpot1][BetKind::MainBet] == Currency{} && InTournament() && !game.BetGraceGiven &&

@@ -1,5 +1,6 @@
 #include "round/DealTriggers.h"
 
+#include "input/MenuBand.h"
 #include "presentation/Chips.h"
 #include "presentation/StatusLine.h"
 #include "round/BettingPhase.h"
@@ -99,13 +100,7 @@ void TableDoubleClick() {
 
 void DealStripMouseMove(int /*button*/, int /*shift*/, float /*x*/, float y) {
     if (GetOption(OptLifelike) || game.RoundInProgress) return;
-    if (y < 28) {
-        game.MenuBandShown = true;
-        game.TablePictureTop = -23;
-    } else if (game.MenuBandShown) {
-        game.MenuBandShown = false;
-        game.TablePictureTop = 0;
-    }
+    FollowMenuBand(y);
 }
 
 void DealStripMouseUp(int button, int /*shift*/, float /*x*/, float /*y*/) {

@@ -7,9 +7,11 @@
 #include "platform/KeyCodes.h"
 #include "session/Environment.h"
 #include "session/SessionFiles.h"
+#include "geometry/TableWindow.h"
 #include "session/SessionStart.h"
 #include "session/StartUp.h"
 #include "shared/GameState.h"
+#include "windows/HelpBalloons.h"
 
 namespace dmbj {
 
@@ -177,6 +179,9 @@ void SetupWindow::Form_Load() {
     SSPanel7->SetVisible(FileExists(picture));
     lblTitle->SetCaption(AppTitle);
     lblTitle->SetVisible(!SSPanel7->Visible());
+    // The balloons answer for this window while it is open.
+    game.WhoHwnd = hWnd();
+    BlnSetParent(this);
     SetCaption(AppTitle);
 
     SetScreenScale(TwipsPerPixelUnit);
@@ -325,6 +330,8 @@ void SetupWindow::NewUserClick() {
 void ShowSetupWindow() {
     FormRef<SetupWindow> frmwho;
     frmwho->Show(vbModal);
+    // Opened over the table, the window hands the balloons back to it.
+    if (TableWindow().Peek()) AttachHelpBalloonToTable();
 }
 
 }  // namespace dmbj

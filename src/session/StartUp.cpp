@@ -25,6 +25,7 @@
 #include "session/SharedUtilities.h"
 #include "session/StartUpValues.h"
 #include "shared/GameState.h"
+#include "windows/AboutWindow.h"
 #include "windows/MessageWindow.h"
 
 namespace dmbj {
@@ -122,6 +123,10 @@ bool StartProgram() {
     // A switch is a word of its own: a folder or file name that holds "/DR" starts no drill.
     game.DrillMode = HasSwitch(commandLine, QStringLiteral("/DR"));
     game.JournalMode = HasSwitch(commandLine, QStringLiteral("/JR"));
+    // The black backdrop stands behind the setup window and the table from the start. No player is loaded yet, so
+    // the player's choice to see the desktop is not known here; a drill or a journal run shows it too, the two
+    // together do not.
+    if (!GetOption(OptShowDesktop) && !(game.DrillMode && game.JournalMode)) ShowBackdrop();
     // Messages go to the program's own message window.
     SetMessageWindowHook(ShowMessageForm);
     if (!game.UserSetupShown) {

@@ -10,10 +10,9 @@ namespace {
 
 constexpr const char* SizeTools[6] = {"640x480", "800x600", "1024x768", "1152x864", "1280x1024", "1600x1200"};
 
-// A tool of a band; the second menu bar exists only on some tables, so a missing band or tool is passed over.
+// A tool of a band; a band or tool the bar does not have fails the start (the bar raises a control error).
 Tool* ToolOf(Toolbar& bar, const char* band, const char* tool) {
-    Band* b = bar.FindBand(QString::fromLatin1(band));
-    return b ? b->FindTool(QString::fromLatin1(tool)) : nullptr;
+    return &bar.Bands(QString::fromLatin1(band)).Tools(QString::fromLatin1(tool));
 }
 
 void Show(Toolbar& bar, const char* band, const char* tool, bool visible) {

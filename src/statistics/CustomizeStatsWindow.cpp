@@ -5,6 +5,7 @@
 #include "platform/Gdi.h"
 #include "platform/Help.h"
 #include "round/Timers.h"
+#include "session/ColorScheme.h"
 #include "session/PlayerFile.h"
 #include "shared/GameState.h"
 #include "statistics/PopupStats.h"
@@ -67,6 +68,7 @@ CustomizeStatsWindow::CustomizeStatsWindow() : Form(QStringLiteral("frmCustStat"
 }
 
 void CustomizeStatsWindow::Form_Load() {
+    ApplyColorScheme(*this);
     const double w = (Width() - 8 * Px) / 4;
     for (int p = 0; p < 4; ++p) {
         Grid& g = GN(p);

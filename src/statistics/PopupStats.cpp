@@ -290,8 +290,18 @@ void ShowStatsPopupOn(Form* window, int kind) {
     else return;
     Panel3D& panel = c->pnlPeekN(p);
     if (kind >= 10) {
-        const double half = window->ScaleHeight() / 2;
-        panel.Move(ControlBarPopupLeft(game.CurrentPlayer.TableSize), half, 203, half);
+        const double height = window->ScaleHeight(), half = height / 2;
+        double top = half;
+        if (p < 4) {
+            // Every row shown and the button below them: rows that need more than the lower half of a small
+            // table raise the panel's top (twips inside the panel, pixels on the table).
+            const Grid& g = c->GN(p);
+            double rows = 0;
+            for (int r = 0; r < g.Rows(); ++r) rows += g.RowHeight(r);
+            const double needed = (rows + c->cmdAlter(p).Height()) / TwipsPerPixel() + 4;
+            top = std::max(0.0, std::min(half, height - needed));
+        }
+        panel.Move(ControlBarPopupLeft(game.CurrentPlayer.TableSize), top, 203, height - top);
     } else if (kind <= 3) {
         panel.SetWidth(200);
         panel.SetHeight(146);

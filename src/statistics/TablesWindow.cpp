@@ -361,13 +361,9 @@ void TablesWindow::Form_Load() {
     // 4. The two bars along the top and the left edge.
     WebBar(24).Move(9 * Px, 9 * Px);
     WebBar(25).Move(9 * Px, 27 * Px);
-    // 5. Colours of the scheme.
-    const ColorRef scheme = RGB(240, 232, 208);
-    SetBackColor(scheme);
-    for (int i : {24, 25}) {
-        WebBar(i).SetBackColor(RGB(0, 0, 128));
-        WebBar(i).SetForeColor(White);
-    }
+    // 5. Colours of the scheme (the two bars take its bar colour).
+    ApplyColorScheme(*this);
+    for (int i : {24, 25}) WebBar(i).SetForeColor(White);
     // 6. Colour key.
     boxt(4).SetBackColor(Green);
     boxt(5).SetBackColor(Red);
@@ -421,7 +417,7 @@ void TablesWindow::Form_Load() {
     // 17. Counts page values and the starting counts by decks.
     BuildCountsPageValues();
     // 18.
-    pnlunder->SetBackColor(scheme);
+    pnlunder->SetBackColor(static_cast<ColorRef>(game.SchemeBackColor));
     // 19. The editor's look.
     if (game.TablesViewMode == -1 || game.CustomTablesMode) {
         G1->SetEnabled(true);

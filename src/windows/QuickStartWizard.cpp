@@ -13,6 +13,7 @@
 #include "builder/WindowPlace.h"
 #include "geometry/TableControls.h"
 #include "statistics/PopupStats.h"
+#include "input/MenuBand.h"
 #include "session/ColorScheme.h"
 #include "platform/Dialogs.h"
 #include "platform/Units.h"
@@ -93,14 +94,7 @@ void HideArrow(int which) {
         if (Control* c = table->FindControl(QStringLiteral("arrow%1").arg(which))) c->SetVisible(false);
 }
 
-void ShowMenuBand(bool on) {
-    TableForm* table = Table();
-    if (!table || !table->BBar) return;
-    try {
-        table->BBar->Bands(QStringLiteral("Menu")).SetVisible(on);
-    } catch (const ControlError&) {
-    }
-}
+void ShowMenuBand(bool on) { SetMenuBandVisible(on); }
 
 
 }  // namespace
@@ -305,18 +299,18 @@ void QuickStartForm::EnterStep() {
             WaitSeconds(1.0f);
             if (!StillOn(entry)) return;
             break;
-        case 1:
+        case 1: {
             pp->SetCaption(StepText(1));
-            if (!wait(2)) return;
-            ShowMenuBand(true);
-            if (!wait(1)) return;
-            ShowMenuBand(false);
-            if (!wait(1)) return;
-            ShowMenuBand(true);
-            if (!wait(1)) return;
+            // The band drops, goes, drops and goes; a click in one of the waits ends the blink with the band put away.
+            if (wait(2))
+                for (int blink = 0; blink < 3; ++blink) {
+                    ShowMenuBand(blink % 2 == 0);
+                    if (!wait(1)) break;
+                }
             ShowMenuBand(false);
             game.MenuBandShown = false;
             return;
+        }
         case 3: Timer1.SetInterval(700); break;
         case 5: game.Bankroll = Currency(0); break;
         case 6:

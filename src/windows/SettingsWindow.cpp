@@ -59,8 +59,8 @@ constexpr bool kHardBoxes[5][4] = {
 };
 
 Panel3D* MakeLabelPanel(Container* c, const QString& name, const QString& caption, double l, double t, double w,
-                        double h) {
-    auto* p = new Panel3D(c, name);
+                        double h, int index = -1) {
+    auto* p = new Panel3D(c, name, index);
     p->Move(l, t, w, h);
     p->SetCaption(caption);
     p->SetAlignment(AlignLeftMiddle);
@@ -180,9 +180,11 @@ SettingsForm::SettingsForm() : Form(QStringLiteral("frmenvopt")) {
     const char* const speedNames[5] = {" Dealer", " Players", " Bet/Insure", " Payoffs", " Animation"};
     for (int i = 0; i < 5; ++i) {
         const double top = 330 + 580 * i;
-        lblspeed.Add(new Label(fraSpeeds, QStringLiteral("lblspeed"), i))
-            .SetCaption(QString::fromLatin1(speedNames[i]));
-        lblspeed(i).Move(120, top + 30, 1200, 255);
+        // The speed labels keep the indices their balloons know them by.
+        static constexpr int labelIndex[5] = {2, 3, 4, 5, 13};
+        Label& label = Panel3D2.Add(new Label(fraSpeeds, QStringLiteral("Panel3D2"), labelIndex[i]));
+        label.SetCaption(QString::fromLatin1(speedNames[i]));
+        label.Move(120, top + 30, 1200, 255);
         auto* slow = new Label(fraSpeeds, QStringLiteral("lblslow"), i);
         slow->SetCaption(QStringLiteral("Slow"));
         slow->Move(1350, top + 30, 520, 255);
@@ -249,8 +251,8 @@ SettingsForm::SettingsForm() : Form(QStringLiteral("frmenvopt")) {
     optburn->Move(2850, 2650, 1000, 360);
     optburn->SetMin(0);
     optburn->SetMax(5);
-    Panel3D7 = MakeLabelPanel(fraParams, QStringLiteral("Panel3D7"), QStringLiteral(" Starting Money"), 120, 3150,
-                              2600, 360);
+    Panel3D1.Add(MakeLabelPanel(fraParams, QStringLiteral("Panel3D1"), QStringLiteral(" Starting Money"), 120, 3150,
+                                2600, 360, 0));
     startmoney = new TextBox(fraParams, QStringLiteral("startmoney"));
     startmoney->Move(2850, 3150, 1560, 360);
     startmoney->SetAlignment(vbRightJustify);

@@ -31,7 +31,7 @@ public:
     ControlArray<Check3D> optx;  // rule boxes by option number
     ControlArray<Check3D> opte;  // environment boxes by option number
     ControlArray<HScrollBar> optspeed;
-    ControlArray<Label> lblspeed;
+    ControlArray<Label> Panel3D2;  // the speed labels: 2 dealer, 3 players, 4 bet/insure, 5 payoffs, 13 animation
     HScrollBar* scrdealpercent;
     Label* optdealpercent;
     Panel3D* Panel3D3;  // "Penetration by Percent" / "Penetration by Rounds"
@@ -43,7 +43,7 @@ public:
     Spinner* optplayers;
     Panel3D* Panel3D6;  // " Burn Cards"
     Spinner* optburn;
-    Panel3D* Panel3D7;  // " Starting Money"
+    ControlArray<Panel3D> Panel3D1;  // 0: " Starting Money"
     TextBox* startmoney;
     Panel3D* pnlExp;    // " Expertise:" (hidden)
     ControlArray<Option3D> optExp;

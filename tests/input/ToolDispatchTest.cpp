@@ -246,6 +246,10 @@ TEST_F(ToolDispatch, EveryToolOfEveryBandReachesItsCommand) {
         {"play for me", nothing},  // no decision is awaited
         {"mihabout", {nullptr, modal("frmabout")}},
         {"mihcontents", helpOpened("")},
+        {"mihsearch", {nullptr, [](ToolDispatch&) {
+                           ASSERT_NE(HelpBrowser(), nullptr);
+                           EXPECT_EQ(HelpBrowser()->source().fileName(), QLatin1String(kHelpIndexPage));
+                       }}},
         {"help", helpOpened("")},
         {"suggest", nothing},
         {"mark", {[](ToolDispatch&) { game.MarkedCardSlot = 61; }, [](ToolDispatch&) {
@@ -262,7 +266,7 @@ TEST_F(ToolDispatch, EveryToolOfEveryBandReachesItsCommand) {
         {"custom bonuses", nothing}, {"table size", nothing}, {"maps", nothing}, {"tutor", nothing},
         {"dmjournal", nothing}, {"simulator", nothing}, {"risk of ruin calculator", nothing},
         {"dealer probabilities", nothing}, {"true count calculator", nothing}, {"advantage calculator", nothing},
-        {"mihsearch", nothing}, {"marked", nothing}, {"keycard", nothing},
+        {"marked", nothing}, {"keycard", nothing},
     };
     for (int i = 1; i <= 15; ++i)
         expected.emplace(QStringLiteral("bet%1").arg(i),
@@ -278,7 +282,7 @@ TEST_F(ToolDispatch, EveryToolOfEveryBandReachesItsCommand) {
     game.DataPath = test::TableWindowTest::PictureFolder();
     std::set<QString> seen;
     std::vector<std::pair<QString, QString>> tools;  // band, tool; "exit" last
-    for (const char* band : {"Controls", "Menu", "File", "Options", "Bonuses", "size", "Casino", "Maps", "Strategies",
+    for (const char* band : {"Controls", "Menu", "Menu2", "File", "Options", "Bonuses", "size", "Casino", "Maps", "Strategies",
                              "History", "Tools", "Help", "WebM", "Pop", "PopI", "PopB", "PopM"}) {
         Band& bd = W().BBar->Bands(QString::fromLatin1(band));
         for (QAction* a : bd.Widget()->actions()) {
@@ -287,7 +291,8 @@ TEST_F(ToolDispatch, EveryToolOfEveryBandReachesItsCommand) {
             tools.emplace_back(QString::fromLatin1(band), name);
         }
     }
-    EXPECT_EQ(W().BBar->BandCount(), 17) << "a band the test does not walk";
+    // "MenuPop" shows the tools of "Menu" itself.
+    EXPECT_EQ(W().BBar->BandCount(), 19) << "a band the test does not walk";
     tools.emplace_back(QStringLiteral("File"), QStringLiteral("exit"));
 
     for (const auto& [band, name] : tools) {

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -216,3 +217,15 @@ TEST(ShippedGuide, EveryContextTheProgramOpensShowsItsAnchor) {
 
 }  // namespace
 }  // namespace dmbj
+
+namespace {
+
+TEST_F(HelpWindowTest, TheWindowStaysOnTheScreen) {
+    ASSERT_TRUE(ShowHelpTopic(folder, 0));
+    QWidget* window = HelpBrowser()->window();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_LT(screen.width(), 980) << "the offscreen screen is smaller than the window's own size";
+    EXPECT_TRUE(screen.contains(window->frameGeometry())) << window->frameGeometry().width();
+}
+
+}  // namespace

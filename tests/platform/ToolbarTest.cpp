@@ -76,6 +76,7 @@ TEST_F(ToolbarTest, ToolWidthsVisibilityAndCheckShowOnTheStrip) {
     Band& strip = frm->BBar->Bands("Controls");
     auto* bar = qobject_cast<QToolBar*>(strip.Widget());
     ASSERT_NE(bar, nullptr);
+    strip.Tools("cmdhit").SetCaption("&Hit");  // the program's caption, narrower than the width
     strip.Tools("cmdhit").SetWidth(39);
     strip.Tools("Menu").SetWidth(55);
     strip.Tools("Dummy").SetVisible(false);
@@ -91,6 +92,23 @@ TEST_F(ToolbarTest, ToolWidthsVisibilityAndCheckShowOnTheStrip) {
     strip.Tools("cmdhit").SetVisible(false);
     strip.Tools("cmdhit").SetVisible(true);
     EXPECT_EQ(bar->widgetForAction(strip.Tools("cmdhit").Action())->width(), 39);
+}
+
+TEST_F(ToolbarTest, ACaptionWiderThanItsToolsWidthWidensTheToolInsteadOfBeingCut) {
+    frm->Show();
+    Band& strip = frm->BBar->Bands("Controls");
+    auto* bar = qobject_cast<QToolBar*>(strip.Widget());
+    ASSERT_NE(bar, nullptr);
+    Tool& tool = strip.Tools("Dummy");
+    tool.SetCaption(" ");
+    tool.SetWidth(60);
+    QWidget* button = bar->widgetForAction(tool.Action());
+    ASSERT_EQ(button->width(), 60);
+    // The play tools change their captions in play: the longest must show whole.
+    tool.SetCaption("Su&rrender and more");
+    EXPECT_GT(button->width(), button->fontMetrics().horizontalAdvance("Surrender and more"));
+    tool.SetCaption(" ");
+    EXPECT_EQ(button->width(), 60);
 }
 
 TEST_F(ToolbarTest, AMenuToolOpensItsPopupBandAndTheToolbarDocksAboveTheClientArea) {

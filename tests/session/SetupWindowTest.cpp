@@ -7,7 +7,9 @@
 #include "session/SessionStart.h"
 #include "session/SetupWindow.h"
 #include "session/StartUp.h"
+#include "platform/HelpBalloon.h"
 #include "support/Seams.h"
+#include "windows/HelpBalloons.h"
 
 namespace dmbj {
 namespace {
@@ -123,6 +125,19 @@ TEST_F(SetupWindowTest, ANewPlayerNeedsANameAndClosingTheWindowEndsTheProgram) {
     EXPECT_FALSE(RunSessionStart());
     EXPECT_TRUE(game.QuitRequested);
     EXPECT_EQ(ReadAll(Data("namesruxa.dat")).size(), 252);  // the header only
+}
+
+TEST_F(SetupWindowTest, TheWindowHoldsTheHelpBalloonWhileItIsOpen) {
+    int attached = -1, window = 0;
+    SetModalScript("frmwho", [&](Form& f) {
+        window = f.hWnd();
+        attached = HelpBalloonControl().AttachedWindowHandle();
+        EXPECT_EQ(game.WhoHwnd, window);
+        static_cast<SetupWindow&>(f).cmdQuit->click();
+    });
+    EXPECT_FALSE(RunSessionStart());
+    ASSERT_NE(window, 0);
+    EXPECT_EQ(attached, window);
 }
 
 TEST_F(SetupWindowTest, AFirstTimeUserGetsThroughWithTheKeyboard) {

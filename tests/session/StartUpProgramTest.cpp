@@ -1,14 +1,19 @@
 #include "SessionFixture.h"
 #include "platform/Dialogs.h"
+#include "platform/RunTime.h"
+#include "presentation/StatusLine.h"
 #include "session/ApplySettings.h"
 #include "session/ColorScheme.h"
 #include "session/Options.h"
 #include "session/PlayerFile.h"
 #include "session/SessionStart.h"
+#include "session/SetupWindow.h"
 #include "session/StartUp.h"
 #include "shared/Options.h"
 #include "support/Seams.h"
+#include "windows/AboutWindow.h"
 
+#include <QTemporaryDir>
 #include <stdexcept>
 
 namespace dmbj {
@@ -45,6 +50,35 @@ TEST(StartStepTest, AFailingStepIsToldWithItsNameAndTheCauseAndStopsTheStart) {
     EXPECT_FALSE(RunStartStep(QStringLiteral("loading the player"), [] { return false; }));
     EXPECT_TRUE(RunStartStep(QStringLiteral("anything"), [] { return true; }));
     EXPECT_EQ(dialogs.Shown().size(), 2u);
+}
+
+// A first start on an empty data folder: the black backdrop is up behind the program's first windows.
+TEST(StartBackdropTest, TheBackdropStandsBehindTheFirstWindowsOfTheStart) {
+    QTemporaryDir data;
+    ASSERT_TRUE(data.isValid());
+    qputenv("DMBJ_DATA", data.path().toLocal8Bit());
+    game = GameState{};
+    test::InstantClockScope clock;
+    test::ScriptedDialogs dialogs;
+    std::vector<bool> backdropUp;
+    auto up = [&] { backdropUp.push_back(Backdrop().IsLoaded() && Backdrop()->isVisible()); };
+    SetModalScript(QStringLiteral("Message"), [&](Form& f) {
+        up();
+        f.Unload();
+    });
+    SetModalScript(QStringLiteral("frmwho"), [&](Form& f) {
+        up();
+        static_cast<SetupWindow&>(f).cmdQuit->click();
+    });
+    EXPECT_FALSE(StartProgram());
+    ClearModalScripts();
+    UnloadBackdrop();
+    ReleaseRunningCopyLock();
+    SetMessageWindowHook(nullptr);  // the start put the program's message window in
+    qunsetenv("DMBJ_DATA");
+    game = GameState{};
+    ASSERT_FALSE(backdropUp.empty());
+    for (const bool b : backdropUp) EXPECT_TRUE(b);
 }
 
 class NoPlayerStartTest : public SessionFixture {};

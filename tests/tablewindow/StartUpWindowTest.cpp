@@ -32,6 +32,9 @@ TEST_F(StartUpWindow, TheLoadSetsTheMenusThePlayToolsAndTheSizeTools) {
     EXPECT_FALSE(ToolOf("Tools", "Drills").Visible());
     EXPECT_FALSE(ToolOf("Menu", "Strategies").Visible());
     EXPECT_FALSE(ToolOf("Menu", "Tools").Visible());
+    for (const char* entry : {"Strategies", "Tools", "Casino DB"}) EXPECT_FALSE(ToolOf("Menu2", entry).Visible());
+    EXPECT_TRUE(ToolOf("Menu2", "File").Visible());
+    EXPECT_FALSE(W().BBar->Bands(QStringLiteral("Menu2")).Visible());
     EXPECT_TRUE(ToolOf("File", "Reset Stats").Visible());
     EXPECT_FALSE(ToolOf("WebM", "Tablescout signup").Visible());
     EXPECT_EQ(ToolOf("Strategies", "Betting Strategy").Caption(), "&Betting Strategy");
@@ -53,6 +56,18 @@ TEST_F(StartUpWindow, OnlyTheCurrentSizeKeepsItsCheckMark) {
     EXPECT_TRUE(ToolOf("size", "1280x1024").Checked());
     CheckTableSizeTool(bar, 0, true);
     for (int size = 0; size <= 5; ++size) EXPECT_EQ(ToolOf("size", TableSizeToolName(size)).Checked(), size == 0);
+}
+
+TEST_F(StartUpWindow, ChoosingASizeFromTheMenuMovesItsCheckMark) {
+    game.MaxTableSize = 5;
+    ASSERT_TRUE(Build(0, 0));
+    game.TableReady = 1;
+    for (const int size : {2, 1}) {
+        ToolOf("size", TableSizeToolName(size)).Action()->trigger();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(game.CurrentPlayer.TableSize, size);
+        for (int s = 0; s <= 5; ++s) EXPECT_EQ(ToolOf("size", TableSizeToolName(s)).Checked(), s == size) << size << s;
+    }
 }
 
 TEST_F(StartUpWindow, TheWindowTakesThePlayersTableColours) {

@@ -18,9 +18,12 @@
 #include "platform/RecordCodec.h"
 #include "session/PlayerFile.h"
 #include "session/SessionFiles.h"
+#include "session/ColorScheme.h"
+#include "statistics/CustomizeStatsWindow.h"
 #include "statistics/TablesWindow.h"
 #include "windows/SettingsWindow.h"
 #include "tablewindow/TableWindowFixture.h"
+#include "windows/BalloonTexts.h"
 #include "windows/HelpBalloons.h"
 
 namespace dmbj {
@@ -194,6 +197,87 @@ TEST_F(BalloonHandOff, TheTablesWindowOpensWithTheButtonOfTheStoredChoice) {
         EXPECT_FALSE(HelpBalloonControl().Showing());
         w.ExitClick();
     });
+}
+
+}  // namespace
+}  // namespace dmbj
+
+namespace dmbj {
+namespace {
+
+// The control of a window that a balloon key names, letter for letter ("name" or "name(index)").
+Control* ControlOfKey(Form& w, const QString& key) {
+    for (Control* c : w.Controls()) {
+        const QString name = c->Index() < 0 ? c->Name() : QStringLiteral("%1(%2)").arg(c->Name()).arg(c->Index());
+        if (name == key) return c;
+    }
+    return nullptr;
+}
+
+TEST_F(BalloonHandOff, EveryKeyOfAWindowShowsItsTextOverItsControl) {
+    HelpBalloon& bln = HelpBalloonControl();
+    // Rests on every control that has a text; a hidden one is shown first, as its window shows it in play.
+    auto restOnEveryKey = [&](Form& w, BalloonWindow window) {
+        for (const QString& key : BalloonKeys(window)) {
+            SCOPED_TRACE(key.toStdString());
+            Control* c = ControlOfKey(w, key);
+            ASSERT_NE(c, nullptr) << "no control answers to the key";
+            c->SetVisible(true);
+            for (QWidget* up = c->Widget()->parentWidget(); up && up != &w; up = up->parentWidget()) up->show();
+            RestOn(*c);
+            EXPECT_TRUE(bln.Showing());
+            EXPECT_EQ(bln.ShownText().toStdString(), BalloonTextFor(window, key).toStdString());
+            QEvent leave(QEvent::Leave);
+            QCoreApplication::sendEvent(c->Widget(), &leave);
+        }
+    };
+    restOnEveryKey(W(), BalloonWindow::Table);
+    SetModalScript(QStringLiteral("frmenvopt"), [&](Form& w) {
+        restOnEveryKey(w, BalloonWindow::Settings);
+        static_cast<SettingsForm&>(w).cmdOptOK->Press();
+    });
+    ShowSettingsWindow();
+    VisitTables([&](TablesWindow& w) {
+        restOnEveryKey(w, BalloonWindow::Tables);
+        w.ExitClick();
+    });
+}
+
+// The tables and customize-statistics windows, opened from the History menu, take the colour scheme in force.
+TEST_F(BalloonHandOff, TheHistoryWindowsTakeTheColourScheme) {
+    struct Case {
+        bool windowsColours;
+        ColorRef back, bar;
+    };
+    for (const Case c : {Case{false, RGB(240, 232, 208), RGB(184, 48, 56)}, Case{true, RGB(192, 192, 192), 0}}) {
+        SCOPED_TRACE(c.windowsColours);
+        SetOption(OptWindowsColors, c.windowsColours);
+        PickColorScheme();
+        Band& history = W().BBar->Bands(QStringLiteral("History"));
+        bool seen = false;
+        SetModalScript(QStringLiteral("frmtabhn"), [&](Form& f) {
+            auto& w = static_cast<TablesWindow&>(f);
+            EXPECT_EQ(w.BackColor(), c.back);
+            EXPECT_EQ(w.pnlunder->BackColor(), c.back);
+            EXPECT_EQ(w.WebBar(24).BackColor(), c.bar);
+            EXPECT_EQ(w.WebBar(25).BackColor(), c.bar);
+            seen = true;
+            w.ExitClick();
+        });
+        history.Tools(QStringLiteral("Error Tables")).Action()->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(seen);
+        seen = false;
+        SetModalScript(QStringLiteral("frmCustStat"), [&](Form& f) {
+            EXPECT_EQ(f.BackColor(), c.back);
+            seen = true;
+            static_cast<CustomizeStatsWindow&>(f).cmdInit->Press();
+        });
+        history.Tools(QStringLiteral("Customize Popup Stats")).Action()->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(seen);
+        ClearModalScripts();
+    }
 }
 
 }  // namespace

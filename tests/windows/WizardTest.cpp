@@ -49,10 +49,11 @@ TEST_F(WizardFixture, FourteenStepsShowTheirTextsAndDemonstrationsAndPutTheTable
         EXPECT_EQ(game.DecksInPlay, 8);
         EXPECT_FALSE(AutoDealTimer().Enabled());
 
-        Next(q);  // 1: the menu band blinks, then stays hidden
+        Next(q);  // 1: the drop-down menu band blinks, then stays hidden; the main menu bar stays
         steps.push_back(q.WizardStep);
         EXPECT_TRUE(q.pp->Caption().startsWith(QLatin1String("The menu is normallly hidden.")));
-        EXPECT_FALSE(W().BBar->Bands(QStringLiteral("Menu")).Visible());
+        EXPECT_FALSE(W().BBar->Bands(QStringLiteral("Menu2")).Visible());
+        EXPECT_TRUE(W().BBar->Bands(QStringLiteral("Menu")).Widget()->isVisibleTo(&W()));
         EXPECT_FALSE(game.MenuBandShown);
 
         Next(q);  // 2: the shoe empties by six cards a tick down to the cut, then refills
@@ -170,7 +171,8 @@ TEST_F(WizardFixture, ExitDuringAStepsWaitEndsTheStepAndTheWindowAtOnce) {
         EXPECT_FALSE(q.IsLoaded());
     });
     EXPECT_FALSE(QuickStartWizard().IsLoaded());
-    // The interrupted step did not go on blinking the band after the window had closed.
+    // The interrupted step did not go on blinking the band after the window had closed, nor left it down.
+    EXPECT_FALSE(W().BBar->Bands(QStringLiteral("Menu2")).Visible());
     EXPECT_TRUE(W().BBar->Bands(QStringLiteral("Menu")).Visible());
     EXPECT_EQ(game.Bankroll, Currency::FromDouble(1234.56));
 }
