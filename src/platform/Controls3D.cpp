@@ -1,6 +1,7 @@
 #include "platform/Controls3D.h"
 
 #include <QFontMetrics>
+#include <QStyle>
 #include <QPainter>
 #include <QSignalBlocker>
 
@@ -160,6 +161,18 @@ bool Check3D::HasHandler(const QString& event) const {
 
 bool Option3D::HasHandler(const QString& event) const {
     return IsEvent(event, "Click") ? static_cast<bool>(OnClick) : Control::HasHandler(event);
+}
+
+bool BoldCaptionFits(const Control& c) {
+    auto* button = qobject_cast<QAbstractButton*>(c.Widget());
+    if (!button || !(qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button))) return true;
+    QString text = button->text();
+    text.remove(QLatin1Char('&'));
+    QFont bold = button->font();
+    bold.setBold(true);
+    const int room = button->width() - button->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, button) -
+                     button->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, button);
+    return QFontMetrics(bold).horizontalAdvance(text) <= room;
 }
 
 }  // namespace dmbj

@@ -114,4 +114,8 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 };
 
+// Whether the caption of a check box or option button would still fit its width in a bold font (the indicator
+// and its spacing taken off); other controls always fit.
+bool BoldCaptionFits(const Control& c);
+
 }  // namespace dmbj

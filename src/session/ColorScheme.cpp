@@ -34,7 +34,8 @@ void ColorByKind(Control& c) {
         p->SetBackColor(control);
     } else if (dynamic_cast<Check3D*>(&c) || dynamic_cast<OptionButton*>(&c) || dynamic_cast<Label*>(&c)) {
         c.SetBackColor(control);
-        c.SetFontBold(bold);
+        // Bold, unless that would cut the caption at the control's width.
+        c.SetFontBold(bold && BoldCaptionFits(c));
     } else if (dynamic_cast<ComboBox*>(&c)) {
         c.SetBackColor(RGB(255, 255, 255));
     } else if (dynamic_cast<IndexTab*>(&c)) {

@@ -68,7 +68,6 @@ CustomizeStatsWindow::CustomizeStatsWindow() : Form(QStringLiteral("frmCustStat"
 }
 
 void CustomizeStatsWindow::Form_Load() {
-    ApplyColorScheme(*this);
     const double w = (Width() - 8 * Px) / 4;
     for (int p = 0; p < 4; ++p) {
         Grid& g = GN(p);
@@ -101,6 +100,10 @@ void CustomizeStatsWindow::Form_Load() {
         }
         g.SetRow(0);
     }
+    // The scheme's colours and fonts once the captions are in (a bold caption that would be cut stays plain); the
+    // boxes keep the window's back colour.
+    ApplyColorScheme(*this);
+    for (int p = 0; p < 4; ++p) optShow(p).SetBackColor(BackColor());
 }
 
 void CustomizeStatsWindow::ToggleStatRowVisibility(int panel) {
