@@ -1,0 +1,73 @@
+// What a player sees on the real table window built from the shipped pictures, at the formats and sizes where it
+// went wrong: cards that fit their pictures, cards, chips and signs inside the felt, captions that fit their
+// controls. Each case builds one table at a time (the large tables take much memory).
+#include <QFontMetrics>
+#include <QRectF>
+
+#include "TableWindowFixture.h"
+#include "platform/Controls3D.h"
+#include "platform/TableScreen.h"
+#include "presentation/CardDrawing.h"
+#include "shared/Cards.h"
+
+namespace dmbj::test {
+namespace {
+
+class TableLooks : public TableWindowTest {
+protected:
+    static const QImage& ScreenImage() { return W().frmtableX->Screen().Image(); }
+
+    // Lays a card face up at a slot as the deal does and draws it.
+    static void DealFaceUp(int slot, int code) {
+        game.TableCards[static_cast<std::size_t>(slot)] = static_cast<std::int16_t>(code);
+        game.CardValues[static_cast<std::size_t>(slot)] = static_cast<std::int16_t>(GetCardValue(code));
+        game.CardCounted[static_cast<std::size_t>(slot)] = 'N';
+        DrawCardAtSlot(slot, code, 1);
+    }
+
+    struct Share {
+        double white = 0, coloured = 0;
+    };
+    // The shares of near-white pixels and of coloured ones (neither white, grey nor black: a card back's pattern,
+    // the art's see-through magenta, the felt) in a rectangle of the screen.
+    static Share Pixels(const QRect& r) {
+        const QImage& img = ScreenImage();
+        int white = 0, coloured = 0, all = 0;
+        for (int y = std::max(0, r.top()); y <= std::min(img.height() - 1, r.bottom()); ++y)
+            for (int x = std::max(0, r.left()); x <= std::min(img.width() - 1, r.right()); ++x, ++all) {
+                const QColor c = img.pixelColor(x, y);
+                white += c.red() > 215 && c.green() > 215 && c.blue() > 215;
+                const int hi = std::max({c.red(), c.green(), c.blue()}), lo = std::min({c.red(), c.green(), c.blue()});
+                coloured += hi - lo > 60;
+            }
+        return all ? Share{static_cast<double>(white) / all, static_cast<double>(coloured) / all} : Share{};
+    }
+};
+
+// The realistic tables, with and without the Lifelike option: a dealt five of spades shows a whole white face with
+// black marks, no stripe of a card back, of another picture or of the see-through colour.
+TEST_F(TableLooks, RealisticTablesDrawCardsThatFitTheirPictures) {
+    struct Case {
+        int format, size;
+        bool lifelike;
+    };
+    const Case cases[] = {{11, 2, false}, {12, 2, false}, {11, 5, false}, {11, 2, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "format " << c.format << ", size " << c.size << ", lifelike " << c.lifelike);
+        Set(OptLifelike, c.lifelike);
+        ASSERT_TRUE(Build(c.format, c.size));
+        const int slot = game.UserSpot1 * 10;
+        ASSERT_GT(slot, 0);
+        // A five of spades: a face with few marks, mostly white.
+        DealFaceUp(slot, 5);
+        const QPoint at = game.CardPlace[static_cast<std::size_t>(slot)];
+        const QRect card(at, QSize(game.CardWidth, game.CardHeight));
+        const Share s = Pixels(card.adjusted(4, 4, -4, -4));
+        EXPECT_GT(s.white, 0.6) << "a white face";
+        EXPECT_LT(s.coloured, 0.01) << "only white and black on the card";
+        EXPECT_TRUE(QRect(0, 0, game.TableWidth, game.TableHeight).contains(card));
+    }
+}
+
+}  // namespace
+}  // namespace dmbj::test
