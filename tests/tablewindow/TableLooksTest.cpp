@@ -8,6 +8,7 @@
 #include "platform/Controls3D.h"
 #include "platform/TableScreen.h"
 #include "presentation/CardDrawing.h"
+#include "presentation/StatusLine.h"
 #include "shared/Cards.h"
 
 namespace dmbj::test {
@@ -66,6 +67,31 @@ TEST_F(TableLooks, RealisticTablesDrawCardsThatFitTheirPictures) {
         EXPECT_GT(s.white, 0.6) << "a white face";
         EXPECT_LT(s.coloured, 0.01) << "only white and black on the card";
         EXPECT_TRUE(QRect(0, 0, game.TableWidth, game.TableHeight).contains(card));
+    }
+}
+
+// The status box holds one line: under the sign of a Multi-Action or Head-On table it is as wide as a long text
+// needs, inside the table.
+TEST_F(TableLooks, LongStatusTextsKeepToOneLineInsideTheTable) {
+    struct Case {
+        const char* name;
+        int format, size, option;
+    };
+    const Case cases[] = {{"Multi-Action", 6, 1, OptMultiAction}, {"Head-On", 3, 1, OptHeadsUp}, {"Head-On", 3, 2, OptHeadsUp}};
+    const QString text = QStringLiteral(" Must bet first two spots ");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.name << ", size " << c.size);
+        Set(OptMultiAction, false);
+        Set(OptHeadsUp, false);
+        Set(c.option);
+        ASSERT_TRUE(Build(c.format, c.size));
+        ShowStatusMessage(text, 255, 0);
+        Panel3D* box = W().statbox;
+        ASSERT_TRUE(box->Visible());
+        EXPECT_EQ(box->Caption(), text);
+        EXPECT_GE(box->Width(), QFontMetrics(box->font()).horizontalAdvance(text) + 2 * box->Inset());
+        EXPECT_LE(box->Left() + box->Width(), game.TableWidth);
+        ShowStatusMessage(QString(), 0, 0);
     }
 }
 
