@@ -109,14 +109,20 @@ one_run() (
     e2e_key Return
     sleep 0.8
     e2e_key Return
-    e2e_close_wizard
-    sleep 1
-    e2e_answer_messages
-    shoot "table"
     if [ "$mode" -eq 7 ]; then
-        # The tournament starts by the Go button of its panel: every button of the table is tried by its caption.
-        e2e_key Return
-        shoot "start"
+        # No quick start wizard before a tournament; it starts by the Start button at the top of its panel (under
+        # the sign at the top-left corner, in proportion to the screen).
+        e2e_wait_table 120
+        sleep 2
+        shoot "table"
+        e2e_click $((45 * width / 1024)) $((160 * width / 1024))
+        sleep 1
+        shoot "started"
+    else
+        e2e_close_wizard
+        sleep 1
+        e2e_answer_messages
+        shoot "table"
     fi
     round "split" p p p
     round "double" d
