@@ -178,13 +178,9 @@ void PlaceByDealerSide(TableForm& w, double R) {
     }
 
     if (headsUp) {
-        if (TW < 1024) {
-            SetBox(w.cmdTray, 5, 517);
-            w.cmdTray->SetWidth(100);
-        } else {
-            SetBox(w.cmdTray, 342, 362);
-            w.cmdTray->SetWidth(w.pnlerr->Width());
-        }
+        // In the bottom-left corner, clear of the Head-On sign painted on the larger tables.
+        SetBox(w.cmdTray, 5, TH - 33);
+        w.cmdTray->SetWidth(TW < 1024 ? 100 : w.pnlerr->Width());
     }
     w.cmdTray->SetVisible(headsUp);
 

@@ -95,5 +95,39 @@ TEST_F(TableLooks, LongStatusTextsKeepToOneLineInsideTheTable) {
     }
 }
 
+QRectF ControlRect(const Control* c) { return QRectF(c->Left(), c->Top(), c->Width(), c->Height()); }
+
+// The limit sign shows every line of its caption whole inside it, and the Head-On table's Tray button covers
+// neither the sign nor the Head-On picture.
+TEST_F(TableLooks, LimitSignsShowTheirCaptionWhole) {
+    struct Case {
+        const char* name;
+        int size, option;
+    };
+    const Case cases[] = {{"Head-On", 1, OptHeadsUp},  {"Head-On", 2, OptHeadsUp}, {"Lifelike", 2, OptLifelike},
+                          {"Lifelike", 5, OptLifelike}, {"plain", 2, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.name << ", size " << c.size);
+        Set(OptHeadsUp, false);
+        Set(OptLifelike, false);
+        if (c.option >= 0) Set(c.option);
+        ASSERT_TRUE(Build(3, c.size));
+        Panel3D* sign = W().cmdlimit;
+        const QStringList lines = sign->Caption().split(QLatin1Char('\n'));
+        EXPECT_TRUE(sign->Caption().contains(QLatin1String("Limit")));
+        EXPECT_LE(lines.size(), 2);
+        const QFontMetrics m(sign->font());
+        const int in = sign->Inset();
+        for (const QString& line : lines) EXPECT_LE(m.horizontalAdvance(line), sign->Width() - 2 * in) << line.toStdString();
+        EXPECT_LE(m.lineSpacing() * lines.size(), sign->Height() - 2 * in + m.leading() + 1);
+        if (c.option == OptHeadsUp) {
+            const QRectF tray = ControlRect(W().cmdTray);
+            EXPECT_FALSE(tray.intersects(ControlRect(W().cmdlimitback)));
+            if (game.TableWidth >= 1024) EXPECT_FALSE(tray.intersects(QRectF(318, 284, 164, 123)));
+            EXPECT_TRUE(QRectF(0, 0, game.TableWidth, game.TableHeight).contains(tray));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace dmbj::test
