@@ -128,10 +128,10 @@ one_run() (
     round "double" d
     round "insure" y
     round "stand" s
-    e2e_quit 60 >/dev/null 2>&1
     montage "${shots[@]}" -tile 4x -geometry "$((width / 3))x+4+4" -pointsize 14 \
         -title "$size $(mode_name "$mode")" "$out/$tag.png" 2>/dev/null
     echo "$out/$tag.png"
+    e2e_quit 60 >/dev/null 2>&1
 )
 
 for size in $sizes; do

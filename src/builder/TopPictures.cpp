@@ -103,6 +103,14 @@ void PaintTopBackgroundPictures() {
             ThroughSlot7(holder, [&](GdiHandle dc, int w, int h) {
                 BlitToBack(Round(U(53)), Round(U(t)), w - 1, h, dc, 0, 0, SRCCOPY);
             });
+        } else if (tw > 1024) {
+            // The larger tables stretch the 1024 picture by their width, at the same place in design units.
+            LoadPictureOrFail(holder, game.DataPath, QStringLiteral("back7ar.bmp"));
+            ThroughSlot7(holder, [&](GdiHandle dc, int w, int h) {
+                const double grow = tw / 1024.0;
+                StretchToBack(Round(U(53)), Round(U(t)), Round((w - 1) * grow), Round(h * grow), dc, 0, 0, w - 1, h,
+                              SRCCOPY);
+            });
         }
         Frm1024().back7am.ClearPicture();
         UnloadFrm1024();

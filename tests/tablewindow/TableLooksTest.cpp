@@ -95,6 +95,25 @@ TEST_F(TableLooks, LongStatusTextsKeepToOneLineInsideTheTable) {
     }
 }
 
+// The insurance line is printed on the felt of a realistic table without the Lifelike photograph at every size.
+TEST_F(TableLooks, RealisticTablesPrintTheInsuranceLineAtEverySize) {
+    Set(OptInsurance);
+    for (int size : {2, 4, 5}) {
+        SCOPED_TRACE(size);
+        ASSERT_TRUE(Build(11, size));
+        const QImage& back = W().theback->Surface().Image();
+        // The gold of the line's print in its band (below the logo, above the seats), between the side edges.
+        const double u = static_cast<double>(game.TableScaleNum) / game.TableScaleDen;
+        int gold = 0;
+        for (int y = static_cast<int>(130 * u); y < static_cast<int>(230 * u); ++y)
+            for (int x = game.TableWidth / 8; x < game.TableWidth * 7 / 8; ++x) {
+                const QColor c = back.pixelColor(x, y);
+                gold += c.red() > 150 && c.green() > 120 && c.blue() < 130 && c.red() > c.blue() + 60;
+            }
+        EXPECT_GT(gold, game.TableWidth / 2) << "the insurance line";
+    }
+}
+
 QRectF ControlRect(const Control* c) { return QRectF(c->Left(), c->Top(), c->Width(), c->Height()); }
 
 // The limit sign shows every line of its caption whole inside it, and the Head-On table's Tray button covers
