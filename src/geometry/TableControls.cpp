@@ -2,6 +2,9 @@
 // by the dealer's side, and the toolbar's tools by game mode and table size.
 #include "geometry/TableControls.h"
 
+#include <QFontMetrics>
+
+
 #include "geometry/DesignUnits.h"
 #include "geometry/TableWindow.h"
 #include "presentation/StatusLine.h"
@@ -335,6 +338,14 @@ void LayOutTableWindow(TableForm& w) {
     static constexpr int questionDrop[6] = {0, 3, 7, 12, 12, 18};
     if (game.TableSize >= 0 && game.TableSize <= 5) w.cmdq->SetTop(w.pnlerr->Top() + questionDrop[game.TableSize]);
     const double R = geo::S(24);
+    // The play buttons keep their design size; their font is no larger than their caption fits into.
+    for (Command3D* b : {w.cmdhit, w.cmdstand, w.cmdSplit, w.cmddouble, w.cmdsurrender, w.cmderror}) {
+        const auto fits = [b] {
+            const QFontMetrics m(b->font());
+            return m.horizontalAdvance(b->Caption().remove(QLatin1Char('&'))) + 4 <= b->Width() && m.height() <= b->Height();
+        };
+        while (!fits() && b->FontSize() > 6) b->SetFontSize(std::max(6.0, b->FontSize() - 0.5));
+    }
 
     PlaceByDealerSide(w, R);
     FitControlBand(w);

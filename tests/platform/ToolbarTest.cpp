@@ -76,6 +76,7 @@ TEST_F(ToolbarTest, ToolWidthsVisibilityAndCheckShowOnTheStrip) {
     Band& strip = frm->BBar->Bands("Controls");
     auto* bar = qobject_cast<QToolBar*>(strip.Widget());
     ASSERT_NE(bar, nullptr);
+    strip.Tools("cmdhit").SetCaption("&Hit");
     strip.Tools("cmdhit").SetWidth(39);
     strip.Tools("Menu").SetWidth(55);
     strip.Tools("Dummy").SetVisible(false);
@@ -91,6 +92,12 @@ TEST_F(ToolbarTest, ToolWidthsVisibilityAndCheckShowOnTheStrip) {
     strip.Tools("cmdhit").SetVisible(false);
     strip.Tools("cmdhit").SetVisible(true);
     EXPECT_EQ(bar->widgetForAction(strip.Tools("cmdhit").Action())->width(), 39);
+    // A given width never cuts the caption: a long one widens the tool, a short one again gives it its width.
+    QWidget* hit = bar->widgetForAction(strip.Tools("cmdhit").Action());
+    strip.Tools("cmdhit").SetCaption("&Surrender the hand");
+    EXPECT_GE(hit->width(), hit->fontMetrics().horizontalAdvance("Surrender the hand"));
+    strip.Tools("cmdhit").SetCaption("&Hit");
+    EXPECT_EQ(hit->width(), 39);
 }
 
 TEST_F(ToolbarTest, AMenuToolOpensItsPopupBandAndTheToolbarDocksAboveTheClientArea) {

@@ -3,6 +3,7 @@
 // controls. Each case builds one table at a time (the large tables take much memory).
 #include <QFontMetrics>
 #include <QRectF>
+#include <QToolButton>
 
 #include "TableWindowFixture.h"
 #include "platform/Controls3D.h"
@@ -111,6 +112,30 @@ TEST_F(TableLooks, RealisticTablesPrintTheInsuranceLineAtEverySize) {
                 gold += c.red() > 150 && c.green() > 120 && c.blue() < 130 && c.red() > c.blue() + 60;
             }
         EXPECT_GT(gold, game.TableWidth / 2) << "the insurance line";
+    }
+}
+
+// The play buttons, on the table and in the toolbar, show their whole captions at every size on a screen of scale
+// 1.25 (the fixture's).
+TEST_F(TableLooks, PlayButtonCaptionsFitTheirButtons) {
+    Set(OptPlayButtons);
+    for (int size : {1, 2, 4, 5}) {
+        SCOPED_TRACE(size);
+        ASSERT_TRUE(Build(3, size));
+        int tools = 0;
+        for (QToolButton* t : W().BBar->findChildren<QToolButton*>()) {
+            if (t->text().trimmed().isEmpty() || t->minimumWidth() == 0) continue;
+            ++tools;
+            EXPECT_GE(t->minimumWidth(), t->fontMetrics().horizontalAdvance(t->text().remove(QLatin1Char('&'))) + 8)
+                << t->text().toStdString();
+        }
+        EXPECT_GT(tools, 4) << "the control band's tools of fixed width";
+        for (Command3D* b : {W().cmdhit, W().cmdstand, W().cmdSplit, W().cmddouble, W().cmdsurrender}) {
+            const QString caption = b->Caption().remove(QLatin1Char('&'));
+            const QFontMetrics m(b->font());
+            EXPECT_LE(m.horizontalAdvance(caption) + 4, b->Width()) << caption.toStdString();
+            EXPECT_LE(m.height(), b->Height()) << caption.toStdString();
+        }
     }
 }
 
