@@ -46,6 +46,18 @@ void SetSharedValues() {
     }
 }
 
+// Lowers a control's font, half a point at a time down to 6 points, until its caption fits inside it on one line
+// with `margin` pixels to spare across ("&" marks no letter).
+template <typename C>
+void FitCaptionFont(C& c, QString caption, double margin) {
+    caption.remove(QLatin1Char('&'));
+    const auto fits = [&] {
+        const QFontMetrics m(c.font());
+        return m.horizontalAdvance(caption) + margin <= c.Width() && m.height() <= c.Height() - margin / 2;
+    };
+    while (!fits() && c.FontSize() > 6) c.SetFontSize(std::max(6.0, c.FontSize() - 0.5));
+}
+
 void SetBox(Control* c, double left, double top) {
     c->SetLeft(left);
     c->SetTop(top);
@@ -184,6 +196,7 @@ void PlaceByDealerSide(TableForm& w, double R) {
         // In the bottom-left corner, clear of the Head-On sign painted on the larger tables.
         SetBox(w.cmdTray, 5, TH - 33);
         w.cmdTray->SetWidth(TW < 1024 ? 100 : w.pnlerr->Width());
+        FitCaptionFont(*w.cmdTray, w.cmdTray->Caption(), 2 * w.cmdTray->Inset() + 2);
     }
     w.cmdTray->SetVisible(headsUp);
 
@@ -339,13 +352,8 @@ void LayOutTableWindow(TableForm& w) {
     if (game.TableSize >= 0 && game.TableSize <= 5) w.cmdq->SetTop(w.pnlerr->Top() + questionDrop[game.TableSize]);
     const double R = geo::S(24);
     // The play buttons keep their design size; their font is no larger than their caption fits into.
-    for (Command3D* b : {w.cmdhit, w.cmdstand, w.cmdSplit, w.cmddouble, w.cmdsurrender, w.cmderror}) {
-        const auto fits = [b] {
-            const QFontMetrics m(b->font());
-            return m.horizontalAdvance(b->Caption().remove(QLatin1Char('&'))) + 4 <= b->Width() && m.height() <= b->Height();
-        };
-        while (!fits() && b->FontSize() > 6) b->SetFontSize(std::max(6.0, b->FontSize() - 0.5));
-    }
+    for (Command3D* b : {w.cmdhit, w.cmdstand, w.cmdSplit, w.cmddouble, w.cmdsurrender, w.cmderror})
+        FitCaptionFont(*b, b->Caption(), 4);
 
     PlaceByDealerSide(w, R);
     FitControlBand(w);

@@ -169,6 +169,10 @@ TEST_F(TableLooks, LimitSignsShowTheirCaptionWhole) {
             EXPECT_FALSE(tray.intersects(ControlRect(W().cmdlimitback)));
             if (game.TableWidth >= 1024) EXPECT_FALSE(tray.intersects(QRectF(318, 284, 164, 123)));
             EXPECT_TRUE(QRectF(0, 0, game.TableWidth, game.TableHeight).contains(tray));
+            // Its caption whole, descenders included.
+            const QFontMetrics tm(W().cmdTray->font());
+            EXPECT_LE(tm.height(), W().cmdTray->Height() - W().cmdTray->Inset());
+            EXPECT_LE(tm.horizontalAdvance(W().cmdTray->Caption()), W().cmdTray->Width() - 2 * W().cmdTray->Inset());
         }
     }
 }
