@@ -139,6 +139,21 @@ TEST_F(TableLooks, PlayButtonCaptionsFitTheirButtons) {
     }
 }
 
+// On a Heads-Up table below 1152 wide the dealer's cards laid from right to left (the display without simple
+// dealer cards) all lie on the table: the fourth card came out past the left edge at 1024.
+TEST_F(TableLooks, HeadsUpDealerCardsStayOnTheTable) {
+    Set(OptHeadsUp);
+    for (int size : {1, 2}) {
+        SCOPED_TRACE(size);
+        ASSERT_TRUE(Build(3, size));
+        for (int slot : {10, 11, 12, 13, 20, 21, 22, 23, 30, 31, 32, 33}) {
+            const int x = game.CardPlace[static_cast<std::size_t>(slot)].x();
+            EXPECT_GE(x, 0) << slot;
+            EXPECT_LE(x + game.CardWidth, game.TableWidth) << slot;
+        }
+    }
+}
+
 QRectF ControlRect(const Control* c) { return QRectF(c->Left(), c->Top(), c->Width(), c->Height()); }
 
 // The limit sign shows every line of its caption whole inside it, and the Head-On table's Tray button covers
