@@ -62,7 +62,16 @@ void WriteAll(const QString& out) {
         {"backdcp9-1600.bmp", {1596, 1096, {84, 2, 136, 193}, {1144, 16, 457, 287}}},
     };
     std::uint32_t seed = 101;
-    for (const Felt& f : felts) Save(kTool, LifelikeTable(f.layout, seed++), out, QLatin1String(f.name));
+    // Each photograph twice: the dealer standing on all 17's, and ("<name>h") hitting a soft 17, the same felt
+    // otherwise.
+    for (const Felt& f : felts) {
+        Save(kTool, LifelikeTable(f.layout, seed), out, QLatin1String(f.name));
+        QString soft = QLatin1String(f.name);
+        soft.insert(soft.indexOf(QLatin1Char('-')) >= 0 ? soft.indexOf(QLatin1Char('-')) : soft.indexOf(QLatin1Char('.')),
+                    QLatin1Char('h'));
+        Save(kTool, LifelikeTable(f.layout, seed, true), out, soft);
+        ++seed;
+    }
     Save(kTool, Wedge(360, 200), out, QStringLiteral("wedge2.bmp"));
     Save(kTool, Wedge(450, 250), out, QStringLiteral("wedge3.bmp"));
 

@@ -6,6 +6,7 @@
 
 #include "builder/BuilderSteps.h"
 #include "builder/StepRunner.h"
+#include "geometry/CardArtMetrics.h"
 #include "geometry/DesignUnits.h"
 #include "platform/Controls3D.h"
 #include "platform/Currency.h"
@@ -36,7 +37,7 @@ void SetBuildFlags() {
     game.LifelikeOnStandard = !game.RealisticTable && GetOption(OptLifelike);
     // The realistic tables use the card set of the next smaller size; there is none below the first.
     game.CardSetNumber = std::max(0, game.CurrentPlayer.TableSize - (game.RealisticTable ? 1 : 0));
-    game.LifelikeActive = GetOption(OptLifelike);
+    game.LifelikeActive = LifelikeCardArtWanted();
     for (const char* name : {"cmdhide", "cmdcust", "destpic", "picBox"}) SetTableControlVisible(QString::fromLatin1(name), false);
 }
 

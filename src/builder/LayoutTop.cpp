@@ -2,6 +2,8 @@
 // it and the two end seats along the top edge on either side of the dealer.
 #include <QPoint>
 
+#include <algorithm>
+
 #include "builder/BuilderSteps.h"
 #include "geometry/DesignUnits.h"
 #include "session/Options.h"
@@ -55,6 +57,12 @@ void LayOutDealerTopCards() {
     for (int slot = 30; slot <= 33; ++slot) Place(slot, x, y), x = firstGroupStep(x);
     game.CardPlace[30].setX(game.CardPlace[10].x());
     game.CardPlace[31].setX(Round(game.CardPlace[30].x() - U(30)));
+    // The large Heads-Up cards of a narrow table step further left than the table reaches: the groups move right
+    // together until their last card lies on the table.
+    int least = 0;
+    for (int slot : {10, 11, 12, 13, 30, 31, 32, 33}) least = std::min(least, game.CardPlace[slot].x());
+    if (least < 0)
+        for (int slot : {10, 11, 12, 13, 30, 31, 32, 33}) game.CardPlace[slot].rx() += 2 - least;
 }
 
 namespace {

@@ -22,34 +22,42 @@ void PaintLifelikeBackground() {
         holder = &Frm1024().back7am;
         LoadPictureOrFail(*holder, game.AppFolder, QString::fromLatin1(name));
     };
+    // The felt prints the dealer's rule: its "h" picture says the dealer hits a soft 17.
+    const bool soft17 = GetOption(OptDealerHitsSoft17);
+    const auto felt = [&](const char* name) {
+        QString file = QString::fromLatin1(name);
+        if (soft17) file.insert(file.indexOf(QLatin1Char('.')), QLatin1Char('h'));
+        holder = &Frm1024().back7am;
+        LoadPictureOrFail(*holder, game.AppFolder, file);
+    };
     int d = 0, k = 2;
     switch (size) {
     case 1:
-        load("backdcp8.bmp");
+        felt("backdcp8.bmp");
         BlitToBack(0, 0, 800, 516, holder->hDC(), 0, 0, SRCCOPY);
         // The 800-wide photograph has no wedge of its own; it is drawn without one.
         return;
     case 2:
-        load("backdcp2.bmp");
+        felt("backdcp2.bmp");
         BlitToBack(0, 0, 1024, 660, holder->hDC(), 0, 0, SRCCOPY);
         load("wedge2.bmp");
         d = 1024;
         break;
     case 3:
-        load("backdcp7.bmp");
+        felt("backdcp7.bmp");
         BlitToBack(0, 0, BackBufferWidth(), BackBufferHeight(), holder->hDC(), 0, 0, SRCCOPY);
         load("wedge2.bmp");
         d = 1152;
         break;
     case 5:
-        load("backdcp9.bmp");
+        felt("backdcp9.bmp");
         StretchToBack(0, 0, BackBufferWidth(), BackBufferHeight(), holder->hDC(), 0, 0, Frm1024().Back7amOuterWidth(),
                       Frm1024().Back7amOuterHeight(), SRCCOPY);
         load("wedge3.bmp");
         d = 1600;
         break;
     default:
-        load("backdcp9.bmp");
+        felt("backdcp9.bmp");
         BlitToBack(0, 0, 1280, 825, holder->hDC(), 0, 0, SRCCOPY);
         load("wedge3.bmp");
         d = 1280;
@@ -94,6 +102,14 @@ void PaintTopBackgroundPictures() {
             LoadPictureOrFail(holder, game.DataPath, QStringLiteral("back7ar.bmp"));
             ThroughSlot7(holder, [&](GdiHandle dc, int w, int h) {
                 BlitToBack(Round(U(53)), Round(U(t)), w - 1, h, dc, 0, 0, SRCCOPY);
+            });
+        } else if (tw > 1024) {
+            // The larger tables stretch the 1024 picture by their width, at the same place in design units.
+            LoadPictureOrFail(holder, game.DataPath, QStringLiteral("back7ar.bmp"));
+            ThroughSlot7(holder, [&](GdiHandle dc, int w, int h) {
+                const double grow = tw / 1024.0;
+                StretchToBack(Round(U(53)), Round(U(t)), Round((w - 1) * grow), Round(h * grow), dc, 0, 0, w - 1, h,
+                              SRCCOPY);
             });
         }
         Frm1024().back7am.ClearPicture();

@@ -37,6 +37,8 @@ void CardImageScale(int& num, int& den) {
     }
 }
 
+bool LifelikeCardArtWanted() { return GetOption(OptLifelike) || game.RealisticTable; }
+
 void ComputeCardArtMeasures() {
     const int format = game.CurrentPlayer.TableFormat;
     const int size = TableSizeNumber();

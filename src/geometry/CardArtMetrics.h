@@ -19,4 +19,9 @@ void ComputeFaceLayout();
 // The image scale a / b of the card art for the current table size and format.
 void CardImageScale(int& num, int& den);
 
+// Whether the table draws the Lifelike card art: with the Lifelike option, and on the realistic tables in any
+// case, whose card places and card size are laid out for the Lifelike cards (the classic faces do not fit them).
+// `RealisticTable` must be set for the table first.
+bool LifelikeCardArtWanted();
+
 }  // namespace dmbj

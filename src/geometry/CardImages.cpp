@@ -161,7 +161,7 @@ void GenerateCardImages() {
 
 void RegenerateCardImages() {
     ReleaseCardImages();
-    game.LifelikeActive = GetOption(OptLifelike);
+    game.LifelikeActive = LifelikeCardArtWanted();
     GenerateCardImages();
 }
 

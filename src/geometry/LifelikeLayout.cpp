@@ -25,6 +25,13 @@ constexpr SizeAdjust StandardAdjust[6] = {{0, 0, 0}, {4, 2, -4}, {6, 2, -2}, {8,
 
 bool LifelikeTable() { return game.LifelikeOnStandard || game.RealisticTable; }
 
+// How far left of its cards a realistic table lays a seat's bets at the two largest sizes.
+int RealisticBetShift() {
+    if (!game.RealisticTable) return 0;
+    const int size = game.CurrentPlayer.TableSize;
+    return size == 5 ? 40 : (size == 4 ? 25 : 0);
+}
+
 }  // namespace
 
 void LayOutLifelikeCardSlots() {
@@ -96,7 +103,7 @@ void LayOutLifelikeBetSpots() {
         for (int k = 2; k <= 5; ++k) bet[h + k] = QPoint(bet[h].x() - (k - 1) * cw, y);
     };
     if (game.RealisticTable) {
-        const int a = size == 5 ? 40 : (size == 4 ? 25 : 0);
+        const int a = RealisticBetShift();
         int y = midSizes ? S(318) : S(322);
         for (int i = 1; i <= game.SeatCount; ++i) {
             const int h = 6 * i;
@@ -132,7 +139,9 @@ void DoNewFormat3(int hand) {
     const int seat = hand / 6;
     const int h0 = seat * 6;
     if (seat < 1 || seat > 7) return;
-    const double target = game.CardPlace[seat * 60].x() + U(16) - game.ChipOffsetX;
+    // The realistic tables' bets lie further left at the two largest sizes, as the layout of the bet spots puts
+    // them; without that shift every computer seat's stack would be moved off its circle at each round.
+    const double target = game.CardPlace[seat * 60].x() + U(16) - game.ChipOffsetX - RealisticBetShift();
     if (game.HandOwner[h0] == SpotState::Human || game.BetPlace[h0].x() == target) return;
     const auto move = [&] {
         auto& bet = game.BetPlace;

@@ -2,6 +2,8 @@
 // by the dealer's side, and the toolbar's tools by game mode and table size.
 #include "geometry/TableControls.h"
 
+#include <QFontMetrics>
+
 #include "builder/PopupPanelControls.h"
 #include "geometry/DesignUnits.h"
 #include "geometry/TableWindow.h"
@@ -39,6 +41,18 @@ void SetSharedValues() {
         SetTool(QStringLiteral("Controls"), QStringLiteral("Foul"), QStringLiteral(" "), false);
         EnableTool(QStringLiteral("PopB"), QStringLiteral("Foul"), false);
     }
+}
+
+// Lowers a control's font, half a point at a time down to 6 points, until its caption fits inside it on one line
+// with `margin` pixels to spare across ("&" marks no letter).
+template <typename C>
+void FitCaptionFont(C& c, QString caption, double margin) {
+    caption.remove(QLatin1Char('&'));
+    const auto fits = [&] {
+        const QFontMetrics m(c.font());
+        return m.horizontalAdvance(caption) + margin <= c.Width() && m.height() <= c.Height() - margin / 2;
+    };
+    while (!fits() && c.FontSize() > 6) c.SetFontSize(std::max(6.0, c.FontSize() - 0.5));
 }
 
 void SetBox(Control* c, double left, double top) {
@@ -176,13 +190,10 @@ void PlaceByDealerSide(TableForm& w, double R) {
     }
 
     if (headsUp) {
-        if (TW < 1024) {
-            SetBox(w.cmdTray, 5, 517);
-            w.cmdTray->SetWidth(100);
-        } else {
-            SetBox(w.cmdTray, 342, 362);
-            w.cmdTray->SetWidth(w.pnlerr->Width());
-        }
+        // In the bottom-left corner, clear of the Head-On sign painted on the larger tables.
+        SetBox(w.cmdTray, 5, TH - 33);
+        w.cmdTray->SetWidth(TW < 1024 ? 100 : w.pnlerr->Width());
+        FitCaptionFont(*w.cmdTray, w.cmdTray->Caption(), 2 * w.cmdTray->Inset() + 2);
     }
     w.cmdTray->SetVisible(headsUp);
 
@@ -341,6 +352,9 @@ void LayOutTableWindow(TableForm& w) {
     static constexpr int questionDrop[6] = {0, 3, 7, 12, 12, 18};
     if (game.TableSize >= 0 && game.TableSize <= 5) w.cmdq->SetTop(w.pnlerr->Top() + questionDrop[game.TableSize]);
     const double R = geo::S(24);
+    // The play buttons keep their design size; their font is no larger than their caption fits into.
+    for (Command3D* b : {w.cmdhit, w.cmdstand, w.cmdSplit, w.cmddouble, w.cmdsurrender, w.cmderror})
+        FitCaptionFont(*b, b->Caption(), 4);
 
     PlaceByDealerSide(w, R);
     FitControlBand(w);

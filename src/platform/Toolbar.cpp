@@ -35,8 +35,9 @@ Tool::~Tool() { delete action_; }
 
 QString Tool::Caption() const { return action_->text(); }
 void Tool::SetCaption(const QString& caption) {
+    if (caption == action_->text()) return;
     action_->setText(caption);
-    ApplyWidth();
+    ApplyWidth();  // a tool of given width still fits its new caption
 }
 bool Tool::Visible() const { return action_->isVisible(); }
 
@@ -64,13 +65,23 @@ void Tool::SetWidth(int pixels) {
     ApplyWidth();
 }
 
+namespace {
+
+// The width a tool's caption needs in its widget's font, with a few pixels either side ("&" marks no letter).
+int CaptionWidth(const QWidget& w, QString caption) {
+    caption.remove(QLatin1Char('&'));
+    return caption.trimmed().isEmpty() ? 0 : w.fontMetrics().horizontalAdvance(caption) + 8;
+}
+
+}  // namespace
+
 void Tool::ApplyWidth() {
     auto* strip = qobject_cast<QToolBar*>(band_.widget_);
     if (!strip) return;
     if (QWidget* w = strip->widgetForAction(action_)) {
-        // A set width never cuts the caption: a wider caption widens the tool.
+        // A given width never cuts the caption: the tool is at least as wide as its caption needs in its font.
         if (width_ > 0)
-            w->setFixedWidth(std::max(width_, w->sizeHint().width()));
+            w->setFixedWidth(std::max(width_, CaptionWidth(*w, action_->text())));
         else {
             w->setMinimumWidth(0);
             w->setMaximumWidth(QWIDGETSIZE_MAX);

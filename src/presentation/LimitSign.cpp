@@ -1,6 +1,10 @@
 // The limit sign and the active-spot marker.
 #include "presentation/LimitSign.h"
 
+#include <QFontMetrics>
+#include <QRegularExpression>
+#include <algorithm>
+
 #include "geometry/CardImages.h"
 #include "geometry/TablePictures.h"
 #include "platform/Controls3D.h"
@@ -31,6 +35,26 @@ SignColours ColoursFor(Currency minimum) {
     return {65535, 0};
 }
 
+// The sign shows the caption's parts on lines of their own (parts that stand apart by a wide blank, as the
+// square signs' caption has them; a plain caption is one line), centred, in the layout's font or a smaller one
+// that fits every line into the sign: a part is never broken and no line falls below the sign's edge.
+void LayOutLimitSign(Panel3D& sign, const QString& caption) {
+    QStringList lines;
+    for (const QString& part : caption.trimmed().split(QRegularExpression(QStringLiteral(" {4,}")), Qt::SkipEmptyParts))
+        lines << part.simplified();
+    sign.SetCaption(lines.join(QLatin1Char('\n')));
+    sign.SetAlignment(7);
+    const int in = sign.Inset();
+    const double width = sign.Width() - 2.0 * in - 2, height = sign.Height() - 2.0 * in;
+    const auto fits = [&] {
+        const QFontMetrics m(sign.font());
+        for (const QString& line : lines)
+            if (m.horizontalAdvance(line) > width) return false;
+        return m.lineSpacing() * lines.size() <= height + m.leading() + 1;
+    };
+    while (!fits() && sign.FontSize() > 6) sign.SetFontSize(std::max(6.0, sign.FontSize() - 0.5));
+}
+
 }  // namespace
 
 void ApplyTableLimits(int entry) {
@@ -57,7 +81,7 @@ void ApplyTableLimits(int entry) {
     game.LimitBackColor = c.back;
     game.LimitTextColor = c.text;
     const TablePresentationControls& controls = TableControls();
-    if (controls.cmdlimit) controls.cmdlimit->SetCaption(caption);
+    if (controls.cmdlimit) LayOutLimitSign(*controls.cmdlimit, caption);
     if (controls.cmdlimitback) controls.cmdlimitback->SetBackColor(c.back);
     if (controls.cmdlimit) {
         controls.cmdlimit->SetBackColor(c.back);

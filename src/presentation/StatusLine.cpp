@@ -87,6 +87,9 @@ void ShowStatusMessage(const QString& text, float colour, int /*kind*/) {
         width = Round(signWidth);
     }
     if (game.CurrentDealerSide != DealerSide::Top) top = game.TableHeight / 2.0 - 40 * s;
+    // A box set under the sign keeps the sign's width unless the text needs more: the box holds one line, and
+    // a second one would fall below its edge.
+    if (width < w) width = std::max(width, std::min(w, game.TableWidth - left));
     game.StatusLeft = left;
     game.StatusTop = top;
     game.StatusWidth = width;

@@ -314,6 +314,8 @@ void ApplySettings(int code) {
     bool rebuild = GetOption(OptLifelike) && GetOption(OptDiscardTray) && r.Decks < snap.decksTray;
     rebuild = rebuild || (GetOption(OptMultiAction) && snap.Changed(OptMultiActionTwoBets));
     for (int n : {128, 124, 197, 130, 123, 149, 38, 54, 20}) rebuild = rebuild || snap.Changed(n);
+    // The Lifelike felt prints the dealer's rule on soft 17: a changed rule paints it again.
+    rebuild = rebuild || ((GetOption(OptLifelike) || game.RealisticTable) && snap.Changed(OptDealerHitsSoft17));
     rebuild = rebuild || r.Decks != snap.decksRebuild || r.Block774 != snap.block774 || !NormalPlay();
     if (rebuild) {
         if (snap.Was(OptMultiAction) && !GetOption(OptMultiAction)) r.TableFormat = 0;

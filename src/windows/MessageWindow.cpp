@@ -23,14 +23,15 @@ MessageForm::MessageForm() : Form(QStringLiteral("Message")) {
     SetMinButton(false);
     SetMaxButton(false);
     SetStartUpPosition(1);
-    SetClientSize(4770 - 90, 3030 - 390);
+    // The close button stands below the text box, clear of its bottom edge, inside the window.
+    SetClientSize(4770 - 90, 3030 - 390 + 180);
     SSPanel1 = new Panel3D(this, QStringLiteral("SSPanel1"));
     SSPanel1->Move(810, 420, 3150, 1890);
     SSPanel1->SetAlignment(7);
     SSPanel1->SetBevelOuter(1);
     SSPanel1->SetFontBold(true);
     cmdexit = new PictureButton(this, QStringLiteral("cmdexit"));
-    cmdexit->Move(3285, 2535 - 300, 1170, 375);
+    cmdexit->Move(3285, 2535 - 300 + 150, 1170, 375);
     cmdexit->SetPicture(ExitButtonPicture());
     cmdexit->OnClick = [this] { Unload(); };
 }

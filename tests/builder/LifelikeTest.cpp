@@ -59,6 +59,23 @@ TEST_F(Lifelike, AComputerSeatsBetsLineUpWithItsCardsAndKeepTheirAmounts) {
     EXPECT_EQ(game.BetPlace[18], moved);
 }
 
+// The betting phase lines every computer seat's bets up at each round: on a table just built they already lie
+// where the layout put them, at every size (the two largest sizes lay them further left of the cards).
+TEST_F(Lifelike, ABuiltRealisticTableKeepsTheComputerSeatsBetsInPlace) {
+    for (int size : {2, 4, 5}) {
+        SCOPED_TRACE(size);
+        ASSERT_TRUE(Build(11, size));
+        const auto laid = game.BetPlace;
+        for (int seat = 1; seat <= game.SeatCount; ++seat) {
+            const int h = seat * 6;
+            if (game.HandOwner[h] == SpotState::Human) continue;
+            game.HandOwner[h] = SpotState::Computer;
+            DoNewFormat3(h);
+            for (int k = 0; k <= 4; ++k) EXPECT_EQ(game.BetPlace[h + k], laid[h + k]) << "seat " << seat << ", hand " << h + k;
+        }
+    }
+}
+
 // Each call draws the four handling options; the dealer's slots move only when the simple display changed.
 TEST_F(Lifelike, DealerStyleVaries) {
     ASSERT_TRUE(Build(3, 0));

@@ -181,6 +181,29 @@ TEST_F(TablePainting, LifelikePhotographsAndWedges) {
     EXPECT_EQ(At(wx + i, j), Of(p2, wx + i, j));
 }
 
+// The Lifelike felt prints the dealer's rule in force: the band of the printed rule comes from the photograph
+// that says so, and the two photographs differ there.
+TEST_F(TablePainting, LifelikeFeltPrintsTheDealersRuleOnSoftSeventeen) {
+    const QRect band(250, 236, 300, 28);  // the rule's arc at the top of the 800-wide photograph
+    const QImage stands = Share("backdcp8.bmp"), hits = Share("backdcp8h.bmp");
+    int differ = 0;
+    for (int y = band.top(); y <= band.bottom(); ++y)
+        for (int x = band.left(); x <= band.right(); ++x) differ += Of(stands, x, y) != Of(hits, x, y);
+    ASSERT_GT(differ, 100) << "the two photographs print different rules";
+    for (const bool soft17 : {false, true}) {
+        SCOPED_TRACE(soft17);
+        SetUp();
+        Set(OptLifelike);
+        Set(OptDealerHitsSoft17, soft17);
+        ASSERT_TRUE(Paint(3, 1));
+        const QImage& felt = soft17 ? hits : stands;
+        int wrong = 0;
+        for (int y = band.top(); y <= band.bottom(); ++y)
+            for (int x = band.left(); x <= band.right(); ++x) wrong += At(x, y) != Of(felt, x, y);
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
 // The rail along the bottom edge: where the mask is white the felt stays, where it is black the image shows.
 TEST_F(TablePainting, BottomRailIsMaskedOntoTheFelt) {
     struct Case {

@@ -92,6 +92,12 @@ TEST_F(ToolbarTest, ToolWidthsVisibilityAndCheckShowOnTheStrip) {
     strip.Tools("cmdhit").SetVisible(false);
     strip.Tools("cmdhit").SetVisible(true);
     EXPECT_EQ(bar->widgetForAction(strip.Tools("cmdhit").Action())->width(), 39);
+    // A given width never cuts the caption: a long one widens the tool, a short one again gives it its width.
+    QWidget* hit = bar->widgetForAction(strip.Tools("cmdhit").Action());
+    strip.Tools("cmdhit").SetCaption("&Surrender the hand");
+    EXPECT_GE(hit->width(), hit->fontMetrics().horizontalAdvance("Surrender the hand"));
+    strip.Tools("cmdhit").SetCaption("&Hit");
+    EXPECT_EQ(hit->width(), 39);
 }
 
 TEST_F(ToolbarTest, ACaptionWiderThanItsToolsWidthWidensTheToolInsteadOfBeingCut) {

@@ -148,9 +148,14 @@ TEST_F(Layout, EveryPanelAndButtonTakesTheSmallFontUnlessTheLayoutNamesIt) {
     EXPECT_EQ(game.SmallFontSize, 19);
     EXPECT_EQ(game.LargeFontSize, 19);
     for (Control* c : {static_cast<Control*>(w.pnlbet), static_cast<Control*>(w.picBox),
-                       static_cast<Control*>(w.cmdhit), static_cast<Control*>(&w.pnltour(0)),
-                       static_cast<Control*>(w.cmderror), static_cast<Control*>(w.statbox)})
+                       static_cast<Control*>(&w.pnltour(0)), static_cast<Control*>(w.statbox)})
         EXPECT_EQ(c->FontSize(), 19) << c->Name().toStdString();
+    // The play buttons and the Foul button keep their small design size: the small font, or a smaller one that
+    // their caption fits into (TableLooks.PlayButtonCaptionsFitTheirButtons).
+    for (Control* c : {static_cast<Control*>(w.cmdhit), static_cast<Control*>(w.cmderror)}) {
+        EXPECT_LE(c->FontSize(), 19) << c->Name().toStdString();
+        EXPECT_GE(c->FontSize(), 6) << c->Name().toStdString();
+    }
     EXPECT_EQ(w.pnltour(6).FontSize(), 8);
     EXPECT_EQ(w.cmdGo->FontSize(), 8);
     EXPECT_EQ(w.cmdhide->FontSize(), 8.25);

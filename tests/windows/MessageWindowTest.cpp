@@ -49,6 +49,20 @@ TEST_F(MessageFixture, TheSameTextWithinFourTenthsOfASecondOfTheCloseIsNotShownA
     EXPECT_FALSE(MessageWindow().IsLoaded());
 }
 
+// The close button lies below the text box, not over its bottom edge, and inside the window.
+TEST_F(MessageFixture, TheCloseButtonStandsClearOfTheTextBox) {
+    SetModalScript(QStringLiteral("Message"), [this](Form& w) {
+        auto& m = static_cast<MessageForm&>(w);
+        EXPECT_GE(m.cmdexit->Top(), m.SSPanel1->Top() + m.SSPanel1->Height());
+        EXPECT_LE(m.cmdexit->Top() + m.cmdexit->Height(), w.ScaleHeight());
+        EXPECT_LE(m.cmdexit->Left() + m.cmdexit->Width(), w.ScaleWidth());
+        shown << m.SSPanel1->Caption();
+        m.cmdexit->click();
+    });
+    ShowMessageWindow(QStringLiteral("Cards randomized."));
+    EXPECT_EQ(shown, QStringList{"Cards randomized."});
+}
+
 TEST_F(MessageFixture, TheCloseBoxRecordsTheCloseTimeLikeTheButton) {
     for (const bool box : {false, true}) {
         closeBox = box;

@@ -251,7 +251,13 @@ inline void Shadow(QPainter& p, const QRectF& r) {
     p.restore();
 }
 
-inline QImage LifelikeTable(const LifelikeLayout& L, std::uint32_t seed) {
+// The dealer's rule printed on the felt: standing on every 17, or hitting a soft 17.
+inline QString DealerRuleText(bool hitsSoft17) {
+    return hitsSoft17 ? QStringLiteral("Dealer must draw to 16 and hit soft 17's")
+                      : QStringLiteral("Dealer must draw to 16 and stand on all 17's");
+}
+
+inline QImage LifelikeTable(const LifelikeLayout& L, std::uint32_t seed, bool hitsSoft17 = false) {
     QImage img = LifelikeFelt(L.width, L.height, seed);
     QPainter p;
     Begin(p, img);
@@ -268,7 +274,7 @@ inline QImage LifelikeTable(const LifelikeLayout& L, std::uint32_t seed) {
     ChipFloat(p, QRectF(300, -8, 400, 78));
     const QPointF c(512, -320);
     TextOnArc(p, QStringLiteral("BLACKJACK PAYS 3 TO 2"), c, 612, 90, Font(30, true, true), kGold, false, 3.0);
-    TextOnArc(p, QStringLiteral("Dealer must draw to 16 and stand on all 17's"), c, 644, 90, Font(16, false, true),
+    TextOnArc(p, DealerRuleText(hitsSoft17), c, 644, 90, Font(16, false, true),
               kPrintWhite, false, 1.0);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(kGold, 2.2));

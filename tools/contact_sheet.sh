@@ -1,0 +1,141 @@
+#!/usr/bin/env bash
+# Contact sheets of the real table: for every table mode the setup window offers at a screen size, a new player
+# is made on a virtual display of that size, plays a few rounds by keys (a pair split and split again when the
+# cards allow it, a double, an insurance offer taken, a stand; on the Multi-Action table its boxes; on the
+# tournament table a hand after Start) and the table is photographed at the deal, at each decision and at the
+# settlement. One ImageMagick montage per mode and size, labelled, in the output folder.
+#
+#   tools/contact_sheet.sh <program> <inspector> <output folder> [sizes] [modes]
+#
+# sizes: "800x600 1024x768 1600x1200" unless given; modes: the setup window's table modes by their number in its
+# list (0 to 11), all it offers at the size unless given. Not part of the test run: it takes a few minutes per
+# size and only writes pictures to look at. Needs Xvfb, xdotool, xdpyinfo and ImageMagick.
+set -u
+here=$(cd "$(dirname "$0")" && pwd)
+program=${1:?program}
+inspector=${2:?inspector}
+out=${3:?output folder}
+sizes=${4:-"800x600 1024x768 1600x1200"}
+modes=${5:-}
+mkdir -p "$out"
+out=$(cd "$out" && pwd)
+
+# The modes the setup window takes at a width: the Lifelike seven-seat table from 1024 on, above 1024 only the
+# Lifelike modes.
+offered_modes() {
+    local w=$1
+    if [ "$w" -gt 1024 ]; then echo 9 10 11
+    elif [ "$w" -ge 1024 ]; then echo 0 1 2 3 4 5 6 7 8 9 10 11
+    else echo 0 1 2 3 4 5 6 7 8 9 10
+    fi
+}
+
+mode_name() {
+    local names=("six seats, dealer at the top" "seven seats, dealer at the left" "six seats, dealer at the left"
+        "seven seats, dealer at the top" "six seats, dealer at the right" "seven seats, dealer at the right"
+        "Multi-Action" "tournament" "Head-On" "Lifelike six seats" "Lifelike seven seats" "Lifelike seven-seat table")
+    echo "${names[$1]}"
+}
+
+# One mode at one size, in a shell of its own (the shared steps end everything they started on its way out).
+one_run() (
+    local size=$1 mode=$2 width=${1%x*} height=${1#*x} tag
+    tag=$(printf '%s-mode%02d' "$size" "$mode")
+    source "$here/../tests/e2e/common.sh"
+    E2E_RUN=$tag
+    e2e_init "$program" "$inspector" "$out/$tag"
+    E2E_TABLE_W=$width
+    E2E_TABLE_H=$((width * 440 / 640))
+    local name=Sheet shots=()
+    shoot() {  # the table window alone, labelled
+        local file
+        file=$out/$tag/$(printf '%02d' ${#shots[@]})-$1.png
+        e2e_settle
+        import -window root -crop "${E2E_TABLE_W}x$((E2E_TABLE_H))+$TX+$TY" +repage "$file" 2>/dev/null &&
+            shots+=("-label" "$1" "$file")
+    }
+    # Waits until two pictures of the screen taken half a second apart are the same (the table waits for input),
+    # at most 20 s.
+    e2e_settle() {
+        local a b end=$((SECONDS + 20))
+        a=$(import -window root -depth 8 rgb:- 2>/dev/null | md5sum)
+        while [ $SECONDS -le $end ]; do
+            sleep 0.5
+            b=$(import -window root -depth 8 rgb:- 2>/dev/null | md5sum)
+            [ "$a" = "$b" ] && return 0
+            a=$b
+        done
+    }
+    # A round: the minimum bet and the deal; at the deal the keys given are pressed one by one, each followed by
+    # a picture; then stands until the play log holds the hand, and a picture of the settlement.
+    round() {
+        local label=$1 rows0 end=$((SECONDS + 90)) k
+        shift
+        rows0=$(e2e_rows "$name")
+        e2e_key b
+        sleep 0.3
+        e2e_key g
+        shoot "$label deal"
+        for k in "$@"; do
+            e2e_answer_messages
+            e2e_key "$k"
+            shoot "$label after $k"
+        done
+        while [ "$(e2e_rows "$name")" -le "$rows0" ] && [ $SECONDS -le $end ]; do
+            e2e_running || return 1
+            e2e_answer_messages && continue
+            e2e_key n s
+            sleep 0.5
+        done
+        shoot "$label settled"
+        e2e_answer_messages
+    }
+
+    e2e_start_display "$width" "$height"
+    e2e_start_program
+    # A new player through the setup window: the name, New User, the mode chosen from the list, the first casino.
+    e2e_wait_window Message 120
+    e2e_answer_messages
+    e2e_wait_window "DM-Rozar Blackjack Trainer" 60
+    xdotool windowfocus "$(e2e_window_id "DM-Rozar Blackjack Trainer")" 2>/dev/null
+    sleep 0.5
+    e2e_type "$name"
+    e2e_key Return
+    sleep 0.8
+    e2e_key Home
+    local i
+    for ((i = 0; i < mode; i++)); do e2e_key Down; done
+    e2e_shot mode
+    e2e_key Return
+    sleep 0.8
+    e2e_key Return
+    if [ "$mode" -eq 7 ]; then
+        # No quick start wizard before a tournament; it starts by the Start button at the top of its panel (under
+        # the sign at the top-left corner, in proportion to the screen).
+        e2e_wait_table 120
+        sleep 2
+        shoot "table"
+        e2e_click $((45 * width / 1024)) $((160 * width / 1024))
+        sleep 1
+        shoot "started"
+    else
+        e2e_close_wizard
+        sleep 1
+        e2e_answer_messages
+        shoot "table"
+    fi
+    round "split" p p p
+    round "double" d
+    round "insure" y
+    round "stand" s
+    montage "${shots[@]}" -tile 4x -geometry "$((width / 3))x+4+4" -pointsize 14 \
+        -title "$size $(mode_name "$mode")" "$out/$tag.png" 2>/dev/null
+    echo "$out/$tag.png"
+    e2e_quit 60 >/dev/null 2>&1
+)
+
+for size in $sizes; do
+    for mode in ${modes:-$(offered_modes "${size%x*}")}; do
+        one_run "$size" "$mode"
+    done
+done
