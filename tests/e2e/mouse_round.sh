@@ -68,11 +68,11 @@ mouse_round() {
 }
 
 # A hit by a scratch, then a stand by a wave; when the hit ended the hand (a bust) or the round ended before the
-# user's turn, more rounds until the log shows a hit and a wave was made (at most three rounds).
+# user's turn, more rounds until the log shows a hit and a wave was made (at most six rounds: dealer and player blackjacks can end three in a row).
 carried=0
 hit=0
 wavedOnce=0
-for round in 1 2 3; do
+for round in 1 2 3 4 5 6; do
     if [ $hit -eq 0 ]; then mouse_round scratch wave; else mouse_round wave; fi
     [ $waved -eq 1 ] && wavedOnce=1
     # The user's cards of the last hand row: the text before "v" has one letter per card.
@@ -81,8 +81,8 @@ for round in 1 2 3; do
     [ $hit -eq 1 ] && [ $wavedOnce -eq 1 ] && break
 done
 [ $carried -eq 1 ] || e2e_fail "the chips carried to the box were never seen there"
-[ $hit -eq 1 ] || e2e_fail "no hit by a scratch was logged in three rounds"
-[ $wavedOnce -eq 1 ] || e2e_fail "no wave was made in the user's turn in three rounds"
+[ $hit -eq 1 ] || e2e_fail "no hit by a scratch was logged in six rounds"
+[ $wavedOnce -eq 1 ] || e2e_fail "no wave was made in the user's turn in six rounds"
 e2e_quit 60 || e2e_fail "the program ended with an error"
 
 e2e_inspect "$name" --check >"$E2E_TMP/after.txt" || { cat "$E2E_TMP/after.txt"; e2e_fail "the hand's money does not follow from its result"; }
