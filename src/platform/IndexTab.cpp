@@ -90,13 +90,24 @@ void IndexTab::paintEvent(QPaintEvent*) {
     const QColor back = ToQColor(back_), light = ToQColor(SysButtonHighlight), shadow = ToQColor(SysButtonShadow);
     p.fillRect(rect(), back);
     const QRect page = PageRect();
-    if (!page.isEmpty()) DrawBevel(p, page, BevelRaised, 1, light, shadow);
+    const auto outline = [&](const QRect& r) {
+        if (outline_ == Unset) {
+            DrawBevel(p, r, BevelRaised, 1, light, shadow);
+        } else {
+            p.setPen(ToQColor(outline_));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(r.adjusted(0, 0, -1, -1));
+        }
+    };
+    if (!page.isEmpty()) outline(page);
+    const QColor front = frontTab_ == Unset ? back : ToQColor(frontTab_);
+    const QColor behind = backTab_ == Unset ? back.darker(110) : ToQColor(backTab_);
     for (int t = 0; t < NumTabs(); ++t) {
         QRect r = TabRect(t);
         const bool chosen = t == current_;
         if (!chosen) r.adjust(0, 2, 0, 0);
-        p.fillRect(r, chosen ? back : back.darker(110));
-        DrawBevel(p, r, BevelRaised, 1, light, shadow);
+        p.fillRect(r, chosen ? front : behind);
+        outline(r);
         QFont f = font();
         f.setBold(f.bold() || chosen);
         p.setFont(f);
@@ -111,6 +122,9 @@ void IndexTab::CopyPropertiesFrom(const Control& other) {
         captions_ = o->captions_;
         tabsPerRow_ = o->tabsPerRow_;
         current_ = o->current_;
+        frontTab_ = o->frontTab_;
+        backTab_ = o->backTab_;
+        outline_ = o->outline_;
         update();
     }
 }

@@ -34,6 +34,15 @@ public:
     // The page area below the tabs, in the control's pixels.
     QRect PageRect() const;
 
+    // The chosen tab's fill, the other tabs' fill and the line round every tab and the page. Until set, the
+    // chosen tab takes the back colour, the others a shade darker, and the outline is the raised bevel.
+    ColorRef FrontTabColor() const { return frontTab_; }
+    void SetFrontTabColor(ColorRef c) { frontTab_ = c; update(); }
+    ColorRef BackTabColor() const { return backTab_; }
+    void SetBackTabColor(ColorRef c) { backTab_ = c; update(); }
+    ColorRef TabOutlineColor() const { return outline_; }
+    void SetTabOutlineColor(ColorRef c) { outline_ = c; update(); }
+
     void CopyPropertiesFrom(const Control& other) override;
 
 protected:
@@ -50,6 +59,10 @@ private:
     QStringList captions_;
     int tabsPerRow_ = 4;
     int current_ = -1;
+    static constexpr ColorRef Unset = 0xFFFFFFFFu;
+    ColorRef frontTab_ = Unset;
+    ColorRef backTab_ = Unset;
+    ColorRef outline_ = Unset;
 };
 
 }  // namespace dmbj

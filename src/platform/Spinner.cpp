@@ -52,6 +52,14 @@ void Spinner::ColorsChanged() {
     QPalette pal = palette();
     pal.setColor(QPalette::Base, ToQColor(back_));
     pal.setColor(QPalette::Text, ToQColor(fore_));
+    if (arrow_ != Unset) {
+        pal.setColor(QPalette::ButtonText, ToQColor(arrow_));
+        pal.setColor(QPalette::WindowText, ToQColor(arrow_));
+    }
+    if (shade_ != Unset) {
+        pal.setColor(QPalette::Button, ToQColor(shade_));
+        pal.setColor(QPalette::Mid, ToQColor(shade_));
+    }
     setPalette(pal);
 }
 
@@ -62,6 +70,9 @@ void Spinner::CopyPropertiesFrom(const Control& other) {
         setRange(o->minimum(), o->maximum());
         setSingleStep(o->singleStep());
         setValue(o->value());
+        arrow_ = o->arrow_;
+        shade_ = o->shade_;
+        ColorsChanged();
     }
 }
 

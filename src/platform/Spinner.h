@@ -30,6 +30,12 @@ public:
     QRect UpArrowRect() const;
     QRect DownArrowRect() const;
 
+    // The arrows' colour and the shade of the arrow buttons; until set, the style's own.
+    ColorRef ArrowColor() const { return arrow_; }
+    void SetArrowColor(ColorRef c) { arrow_ = c; ColorsChanged(); }
+    ColorRef ShadeColor() const { return shade_; }
+    void SetShadeColor(ColorRef c) { shade_ = c; ColorsChanged(); }
+
     void CopyPropertiesFrom(const Control& other) override;
 
     std::function<void()> OnChange;
@@ -40,6 +46,11 @@ public:
 protected:
     void stepBy(int steps) override;
     void ColorsChanged() override;
+
+private:
+    static constexpr ColorRef Unset = 0xFFFFFFFFu;
+    ColorRef arrow_ = Unset;
+    ColorRef shade_ = Unset;
 };
 
 }  // namespace dmbj

@@ -38,15 +38,22 @@ void ColorByKind(Control& c) {
         c.SetFontBold(bold && BoldCaptionFits(c));
     } else if (dynamic_cast<ComboBox*>(&c)) {
         c.SetBackColor(RGB(255, 255, 255));
-    } else if (dynamic_cast<IndexTab*>(&c)) {
-        c.SetBackColor(back);
+    } else if (auto* tabs = dynamic_cast<IndexTab*>(&c)) {
+        tabs->SetBackColor(back);
+        tabs->SetFrontTabColor(back);
+        tabs->SetTabOutlineColor(back);
+        // The tabs behind: the scheme's back colour less 16 in each byte, taken as one number.
+        tabs->SetBackTabColor(back - RGB(16, 16, 16));
     }
 }
+
+// The program's own warm colours, rather than the plain greys.
+bool OwnColors() { return !GetOption(OptWindowsColors) && !game.LowColorDisplay; }
 
 }  // namespace
 
 void PickColorScheme() {
-    if (!GetOption(OptWindowsColors) && !game.LowColorDisplay) {
+    if (OwnColors()) {
         game.SchemeBackColor = RGB(240, 232, 208);
         game.SchemeControlColor = RGB(255, 224, 192);
         game.SchemeBarColor = RGB(184, 48, 56);
@@ -71,7 +78,13 @@ void ApplyColorScheme(Form& window) {
             p->SetBevelWidth(0);
         }
         if (dynamic_cast<Frame*>(c)) c->SetBackColor(back);
-        if (auto* s = dynamic_cast<Spinner*>(c)) s->SetBackColor(back);
+        if (auto* s = dynamic_cast<Spinner*>(c)) {
+            s->SetBackColor(back);
+            if (OwnColors()) {
+                s->SetArrowColor(RGB(64, 0, 0));
+                s->SetShadeColor(RGB(191, 160, 128));
+            }
+        }
         if (c->Name() == QStringLiteral("WebBar")) c->SetBackColor(Color(game.SchemeBarColor));
     }
 }

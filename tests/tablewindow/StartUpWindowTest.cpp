@@ -7,7 +7,9 @@
 #include "presentation/CountDisplay.h"
 #include "session/ApplySettings.h"
 #include "session/ColorScheme.h"
+#include "platform/IndexTab.h"
 #include "platform/PictureButton.h"
+#include "platform/Spinner.h"
 #include "session/StartUpMenus.h"
 
 namespace dmbj::test {
@@ -267,6 +269,8 @@ TEST(ColorSchemeWindowTest, EachKindOfControlTakesItsSchemeColour) {
     auto* bar = new Panel3D(&window, QStringLiteral("WebBar"));
     auto* picture = new PictureButton(&window, QStringLiteral("cmdBalloon"));
     picture->SetBackColor(RGB(1, 2, 3));
+    auto* tabs = new IndexTab(&window, QStringLiteral("TabPages"));
+    auto* spinner = new Spinner(&window, QStringLiteral("optdecks"));
     ApplyColorScheme(window);
     EXPECT_EQ(window.BackColor(), RGB(240, 232, 208));
     EXPECT_EQ(button->BackColor(), RGB(240, 232, 208));
@@ -279,6 +283,31 @@ TEST(ColorSchemeWindowTest, EachKindOfControlTakesItsSchemeColour) {
     EXPECT_EQ(combo->BackColor(), RGB(255, 255, 255));
     EXPECT_EQ(bar->BackColor(), RGB(184, 48, 56));
     EXPECT_EQ(picture->BackColor(), RGB(1, 2, 3));  // picture buttons keep their own colours
+    EXPECT_EQ(tabs->BackColor(), RGB(240, 232, 208));
+    EXPECT_EQ(tabs->FrontTabColor(), RGB(240, 232, 208));
+    EXPECT_EQ(tabs->TabOutlineColor(), RGB(240, 232, 208));
+    EXPECT_EQ(tabs->BackTabColor(), RGB(224, 216, 192));
+    EXPECT_EQ(spinner->BackColor(), RGB(240, 232, 208));
+    EXPECT_EQ(spinner->ArrowColor(), RGB(64, 0, 0));
+    EXPECT_EQ(spinner->ShadeColor(), RGB(191, 160, 128));
+    // The tabs are painted in those colours: the tab behind in the darker one.
+    tabs->SetCaption(QStringLiteral("One|Two"));
+    tabs->Widget()->resize(200, 100);
+    const QImage shot = tabs->Widget()->grab().toImage();
+    const QRect behind = tabs->TabRect(1);
+    EXPECT_EQ(QColor(shot.pixel(behind.center().x(), behind.bottom() - 2)), QColor(224, 216, 192));
+}
+
+TEST(ColorSchemeWindowTest, ThePlainSchemeLeavesTheSpinnersArrowsAlone) {
+    game = GameState{};
+    game.LowColorDisplay = true;
+    PickColorScheme();
+    Form window(QStringLiteral("frmenvopt"));
+    auto* spinner = new Spinner(&window, QStringLiteral("optdecks"));
+    const ColorRef arrows = spinner->ArrowColor();
+    ApplyColorScheme(window);
+    EXPECT_EQ(spinner->BackColor(), RGB(192, 192, 192));
+    EXPECT_EQ(spinner->ArrowColor(), arrows);
 }
 
 TEST(ColorSchemeWindowTest, TwoClicksOnABalloonButtonLeaveTheSwitchAsItWas) {
