@@ -93,16 +93,19 @@ Drop DropOnTippingLine(int w, int carried, float x, float y) {
     return Drop::Taken;
 }
 
-// Last round's split hands and winnings at a spot join its main bet.
+// Last round's split hands and winnings at a spot join its main bet. A split hand gives up all it holds (a
+// pushed double's stake and a bonus too): it leaves the player's hands here, so nothing may stay on it.
 void GatherSpotMoney(int s) {
     if (s < 6 || s > 42) return;
-    Currency total = Money(s, BetKind::MainBet) + Money(s, BetKind::Winnings) + Money(s + 1, BetKind::Winnings);
-    for (int k = 1; k <= 4; ++k) total += Money(s + k, BetKind::MainBet);
+    Currency total = Money(s, BetKind::MainBet) + Money(s, BetKind::Winnings);
+    for (int k = 1; k <= 5; ++k)
+        for (int kind = BetKind::DoubleDown; kind <= BetKind::BlackjackBonus; ++kind) total += Money(s + k, kind);
     if (!(total > Money(s, BetKind::MainBet))) return;
     Money(s, BetKind::MainBet) = total;
-    for (int k = 1; k <= 4; ++k) Money(s + k, BetKind::MainBet) = Currency{};
-    Money(s, BetKind::Winnings) = Money(s + 1, BetKind::Winnings) = Currency{};
-    for (int k = 1; k <= 4; ++k) {
+    Money(s, BetKind::Winnings) = Currency{};
+    for (int k = 1; k <= 5; ++k)
+        for (int kind = BetKind::DoubleDown; kind <= BetKind::BlackjackBonus; ++kind) Money(s + k, kind) = Currency{};
+    for (int k = 1; k <= 5; ++k) {
         DrawSpotBets(s + k, 0);
         game.HandOwner[At(s + k)] = SpotState::Empty;
     }

@@ -15,6 +15,7 @@
 #include "session/PlayLog.h"
 #include "statistics/PopupStats.h"
 #include "round/Timers.h"
+#include "shared/Accuracy.h"
 #include "windows/HelpBalloons.h"
 
 namespace dmbj {
@@ -87,6 +88,8 @@ bool DealOpeningSteps() {
     game.StatPopupShown = false;
     game.TrueCountAtDeal = game.TrueCount;
     game.RunningCountAtDeal = static_cast<int>(RoundHalfEven(game.RunningCount));
+    // The session's share of right plays so far goes into the log row of each hand of this round.
+    game.PercentCorrect = PercentCorrect(game.PlayDecisionCount, game.PlayErrorCount);
     SetOption(OptDealerErrorsOn, GetOption(OptDealerErrorInsurance) || GetOption(OptDealerErrorBlackjack) ||
                                        GetOption(OptDealerErrorWinNotPaid) ||
                                        GetOption(OptDealerErrorBustsGoodHand));
