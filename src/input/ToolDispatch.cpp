@@ -323,6 +323,13 @@ void ToolClick(const QString& toolName) {
     }
     game.MenuDispatchDepth = 0;
     const QString name = toolName.toLower();
+    // A command from a menu or tool takes the popup statistics away first, so that none stays over the table
+    // with old numbers while the command's window is up or after it; the popups' own tools show theirs again.
+    if (game.StatPopupShown || game.HoverPopupShown) {
+        HideHoverPopups();
+        game.StatPopupShown = false;
+        game.HoverPopupShown = false;
+    }
     const auto& commands = Commands();
     auto it = commands.find(name);
     if (it != commands.end()) it->second(name);

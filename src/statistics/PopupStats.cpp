@@ -320,7 +320,8 @@ void ShowStatsPopupOn(Form* window, int kind) {
         g.SetColWidth(1, std::max<double>(0, static_cast<double>(RoundHalfEven(2 * g.Width() / 5 - 24 * tpp))));
     }
     panel.ZOrder(0);
-    if (game.HoverPopupShown) HidePanelsOf(window);
+    // One popup at a time, whichever way the last one was opened.
+    HidePanelsOf(window);
     game.HoverPopupShown = true;
     if (p < 4) {
         Grid& g = c->GN(p);

@@ -3,6 +3,8 @@
 // deals nothing, and the markers sign once the money is gone.
 #include "MouseTableFixture.h"
 #include "builder/PopupPanelControls.h"
+#include "input/ToolDispatch.h"
+#include "statistics/PopupStats.h"
 #include "platform/Toolbar.h"
 
 namespace dmbj::test {
@@ -99,6 +101,27 @@ TEST_F(DepthAndPopups, TheDealTakesAwayThePopupsAndThePassingDepthPicturesAndTic
     EXPECT_EQ(picture.pixel(5, first - 1) & 0xFFFFFF, 0xFFFFFFu);
     for (int card = 0; card < 4; ++card) EXPECT_EQ(picture.pixel(5, first + card) & 0xFFFFFF, 0u) << card;
     EXPECT_EQ(picture.pixel(5, first + 20) & 0xFFFFFF, 0xFFFFFFu);
+}
+
+// One popup at a time: the round end's own popup and a toolbar popup never stand together; and a command from a
+// menu or tool takes the popup away before its window comes up.
+TEST_F(DepthAndPopups, OnePopupAtATimeAndAMenuCommandTakesItAway) {
+    PopupPanelControls* popups = PopupPanelsOf(&W());
+    ASSERT_NE(popups, nullptr);
+    // The errors popup as the round end opens it (not by hovering a tool), then the shoe tool hovered.
+    ShowStatsPopup(12);
+    game.StatPopupShown = true;
+    game.HoverPopupShown = false;
+    ASSERT_TRUE(Shows(&popups->pnlPeekN(2)));
+    W().BBar->Bands(QStringLiteral("Controls")).Tools(QStringLiteral("Shoe")).Action()->hover();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Shows(&popups->pnlPeekN(0)));
+    EXPECT_FALSE(Shows(&popups->pnlPeekN(2))) << "two popups at once";
+    // A menu command.
+    ToolClick(QStringLiteral("mark"));
+    for (int t = 0; t <= 4; ++t) EXPECT_FALSE(Shows(&popups->pnlPeekN(t))) << t;
+    EXPECT_FALSE(game.HoverPopupShown);
+    EXPECT_FALSE(game.StatPopupShown);
 }
 
 TEST_F(DepthAndPopups, ThePicturesThatAlwaysShowStayThroughTheDeal) {
