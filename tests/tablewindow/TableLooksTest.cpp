@@ -192,5 +192,37 @@ TEST_F(TableLooks, LimitSignsShowTheirCaptionWhole) {
     }
 }
 
+// Every betting circle of a Lifelike table lies on the felt: the table picture just below each circle's lowest
+// edge shows green felt, not the padded rail or its wooden apron (the two middle circles lay on the rail).
+TEST_F(TableLooks, LifelikeBettingCirclesLieOnTheFelt) {
+    struct Case {
+        int format, size;
+    };
+    const Case cases[] = {{0, 1}, {0, 2}, {3, 3}, {3, 4}, {3, 5}};
+    Set(OptLifelike);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "format " << c.format << ", size " << c.size);
+        ASSERT_TRUE(Build(c.format, c.size));
+        ASSERT_TRUE(game.LifelikeOnStandard);
+        const QImage& back = W().theback->Surface().Image();
+        const int f = std::max(1, static_cast<int>(game.HalfScaleFactor));
+        const double r = 0.92 * game.BetCircleRadius, ry = 0.7 * r;
+        const double u = static_cast<double>(game.TableScaleNum) / game.TableScaleDen;
+        for (int s = 2; s <= 5; ++s) {
+            // A quarter of the radius from the circle's middle toward the table's middle (the rack bar may stand
+            // at the middle), just below its drawn edge.
+            const QPoint bet = game.BetPlace[static_cast<std::size_t>(6 * s)];
+            const double cx = static_cast<double>(bet.x() + game.ChipWidth + game.ChipOffsetX - f * (3 * s + 2)) / f;
+            const double cy = bet.y() + 25 * u;
+            const double toward = cx < game.TableWidth / 2.0 ? 1 : -1;
+            const int x = static_cast<int>(cx + toward * r / 4), y = static_cast<int>(cy + 0.97 * ry + 7);
+            ASSERT_LT(y, back.height()) << "seat " << s;
+            const QColor below = back.pixelColor(x, y);
+            EXPECT_TRUE(below.green() > below.red() + 20 && below.green() > below.blue())
+                << "seat " << s << " at " << x << ", " << y << ": " << below.name().toStdString();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace dmbj::test

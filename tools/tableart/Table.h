@@ -170,8 +170,10 @@ inline Ink RailBottom(double scale, bool marble) {
     Ink ink(w, h);
     QPainter p;
     Begin(p, ink.layer);
+    // The rail's top runs 6 rows above the bottom edge at the middle (the betting circles of the Lifelike tables
+    // reach that far down) and rises to the strip's top at the corner.
     const double ri = 1740.7 * scale, ro = ri + 29 * scale;
-    const QPointF c(512 * scale, (669 - 590) * scale - ri);
+    const QPointF c(512 * scale, (698 - 590) * scale - ri);
     QPainterPath below;
     below.addRect(QRectF(0, 0, w, h));
     QPainterPath disc;
@@ -281,8 +283,10 @@ inline QImage LifelikeTable(const LifelikeLayout& L, std::uint32_t seed, bool hi
     p.drawEllipse(c, 668.0, 668.0);
     p.drawEllipse(c, 706.0, 706.0);
     TextOnArc(p, kInsuranceText, c, 687, 90, Font(20, true), kGold, false, 3.0);
-    // The players' padded rail along the bottom, on its wooden apron.
-    const double ri = hd - 46 + 1500, ro = ri + 52;
+    // The players' padded rail along the bottom, on its wooden apron: at the middle it passes below the picture's
+    // bottom edge, so that it shows only toward the corners, below the outer betting circles; the middle circles
+    // reach the picture's bottom edge and lie on the felt.
+    const double ri = hd + 30 + 1500, ro = ri + 52;
     const QPointF rc(512, -1500);
     QPainterPath below;
     below.addRect(QRectF(0, 0, 1024, hd));
