@@ -13,6 +13,21 @@
 
 namespace dmbj::test {
 
+// A left click on the middle of the control, as the player makes it: the control must be on the table and
+// enabled for the click to reach it.
+inline void ClickOn(Control& c) {
+    QWidget* w = c.Widget();
+    ASSERT_TRUE(c.Visible()) << c.Name().toStdString() << " is hidden";
+    ASSERT_TRUE(w->isEnabled()) << c.Name().toStdString() << " is disabled";
+    const QPointF at = QRectF(w->rect()).center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+}
+
+
 class MouseTableTest : public TableWindowTest {
 public:
     static constexpr int Spot = 18;  // the user's spot (seat 3)

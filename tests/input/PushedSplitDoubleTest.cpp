@@ -13,19 +13,6 @@ namespace {
 
 constexpr int Ten = 10;
 
-// A left click on the middle of an enabled control on the table.
-void ClickOn(Control& c) {
-    QWidget* w = c.Widget();
-    ASSERT_TRUE(c.Visible()) << c.Name().toStdString() << " is hidden";
-    ASSERT_TRUE(w->isEnabled()) << c.Name().toStdString() << " is disabled";
-    const QPointF at = QRectF(w->rect()).center();
-    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(w, &release);
-}
-
 class PushedSplitDouble : public MouseTableTest {
 protected:
     void SetUp() override {

@@ -21,20 +21,6 @@ namespace {
 
 constexpr int Ten = 10;
 
-// A left click on the middle of the control, as the player makes it: the control must be on the table and
-// enabled for the click to reach it.
-void ClickOn(Control& c) {
-    QWidget* w = c.Widget();
-    ASSERT_TRUE(c.Visible()) << c.Name().toStdString() << " is hidden";
-    ASSERT_TRUE(w->isEnabled()) << c.Name().toStdString() << " is disabled";
-    const QPointF at = QRectF(w->rect()).center();
-    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(w, &release);
-}
-
 class TableButtons : public MouseTableTest {
 protected:
     void SetUp() override {
