@@ -19,16 +19,6 @@
 namespace dmbj::test {
 namespace {
 
-// Hands each sound to a hook before recording it: the screen can be read at the moment the sound is asked for.
-class HookedSoundSink : public RecordingSoundSink {
-public:
-    void Play(const QString& fileName, bool synchronous) override {
-        if (hook) hook(fileName);
-        RecordingSoundSink::Play(fileName, synchronous);
-    }
-    std::function<void(const QString&)> hook;
-};
-
 class PlayedRoundPixels : public RoundTest {
 protected:
     void SetUp() override {

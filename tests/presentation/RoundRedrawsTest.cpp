@@ -17,16 +17,6 @@
 namespace dmbj::test {
 namespace {
 
-// Hands each sound to a hook before recording it: the screen can be read at the moment the sound is asked for.
-class RedrawSoundSink : public RecordingSoundSink {
-public:
-    void Play(const QString& fileName, bool synchronous) override {
-        if (hook) hook(fileName);
-        RecordingSoundSink::Play(fileName, synchronous);
-    }
-    std::function<void(const QString&)> hook;
-};
-
 class RoundRedraws : public RoundTest {
 protected:
     void SetUp() override {
@@ -54,7 +44,7 @@ protected:
         return {at.x(), at.y(), game.CardWidth, game.CardHeight};
     }
 
-    RedrawSoundSink sound_;
+    HookedSoundSink sound_;
 };
 
 // A lost hand that stays on the table (the settled hands are swept at the end of the round) has its cards drawn

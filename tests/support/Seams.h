@@ -2,6 +2,7 @@
 // Test stand-ins for the platform's clock, dialogs, sounds, web pages and settings. Each is a scope object:
 // it installs itself when made and puts the real thing (or the failing default of the test main) back when it
 // goes. Declare them as members of a fixture, or as locals of a test.
+#include <functional>
 #include <gtest/gtest.h>
 
 #include <QString>
@@ -78,6 +79,17 @@ public:
     std::vector<quint32> volumes;
     int stops = 0;
     int inputDevices = 1;  // the audio input devices the machine seems to have
+};
+
+// A recording sink that hands each sound to a hook first, so that a test can read the screen at the moment a
+// sound is asked for.
+class HookedSoundSink : public RecordingSoundSink {
+public:
+    void Play(const QString& fileName, bool synchronous) override {
+        if (hook) hook(fileName);
+        RecordingSoundSink::Play(fileName, synchronous);
+    }
+    std::function<void(const QString&)> hook;
 };
 
 // Records the addresses the program opens instead of opening them; answers with `result`.
