@@ -46,9 +46,9 @@ bool Enabled(PlayButton b) { return IsPlayButtonEnabled(b); }
 
 QString ControlsCaption(PlayButton b) { return game.PlayToolCaption[static_cast<int>(b)]; }
 
-// The play buttons' clicks run only while the button is enabled.
+// The play buttons' clicks run only while the button is enabled and no pause holds the table.
 void ClickIfEnabled(PlayButton b) {
-    if (!Enabled(b)) return;
+    if (!PlayClickAccepted(b)) return;
     switch (b) {
         case PlayButton::Hit: CmdHitClick(); break;
         case PlayButton::Stand: CmdStandClick(); break;

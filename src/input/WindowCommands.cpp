@@ -261,8 +261,8 @@ void WireTableCommands(TableForm& w) {
     w.cmdmarker->OnClick = [] { MarkerSignClick(); };
     w.cmdhide->OnClick = [] { HideCustomizeClick(); };
     // The play buttons, the Foul button, the error details, the camouflage bet and insurance by the status box.
-    // A play button's click counts only while its play is open: the buttons follow the round when the window
-    // is idle, so one may still look enabled for a moment after its play has closed.
+    // A play button's click counts only while its play is open and no pause holds the table: the buttons follow
+    // the round when the window is idle, so one may still look enabled for a moment after its play has closed.
     struct PlayClick {
         Command3D* button;
         PlayButton play;
@@ -274,7 +274,7 @@ void WireTableCommands(TableForm& w) {
                                PlayClick{w.cmdSplit, PlayButton::Split, CmdSplitClick},
                                PlayClick{w.cmdsurrender, PlayButton::Surrender, CmdSurrenderClick}})
         p.button->OnClick = [play = p.play, command = p.command] {
-            if (IsPlayButtonEnabled(play)) command();
+            if (PlayClickAccepted(play)) command();
         };
     w.cmderror->OnClick = [] {
         if (game.FoulEnabled) CmdErrorClick();

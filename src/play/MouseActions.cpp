@@ -16,7 +16,7 @@ void StatboxMouseUp(int button, int /*shift*/, int /*x*/, int /*y*/) {
 
 void RunMouseButtonAction(int button) {
     const int action = game.CurrentPlayer.MouseButtonActions[button == 2 ? 0 : 1];
-    const bool handWaits = IsPlayButtonEnabled(PlayButton::Hit);
+    const bool handWaits = PlayClickAccepted(PlayButton::Hit);
     switch (action) {
     case 1: RefreshCountDisplay(); break;
     case 2:

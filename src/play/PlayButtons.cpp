@@ -51,6 +51,8 @@ void SetPlayButtonState(PlayButton button, int enabled) {
 
 bool IsPlayButtonEnabled(PlayButton button) { return game.PlayButtonEnabled[static_cast<std::size_t>(button)]; }
 
+bool PlayClickAccepted(PlayButton button) { return !game.InputBusy && IsPlayButtonEnabled(button); }
+
 void SwitchPlayButtonsOff() {
     for (PlayButton b : {PlayButton::Double, PlayButton::Surrender, PlayButton::Split, PlayButton::Hit, PlayButton::Stand})
         SetPlayButtonState(b, 0);

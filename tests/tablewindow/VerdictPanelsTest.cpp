@@ -8,6 +8,7 @@
 #include "input/MouseTableFixture.h"
 #include "platform/Toolbar.h"
 #include "presentation/ErrorPanels.h"
+#include "presentation/PlayTools.h"
 #include "strategy/Counting.h"
 
 namespace dmbj::test {
@@ -270,6 +271,44 @@ TEST_F(VerdictPanels, EveryTableShowsTheRecommendedBetOnItsPanel) {
         // The round is left: the hand is given up by standing until it ends.
         for (int i = 0; i < 8 && game.RoundInProgress; ++i) Wave();
     }
+}
+
+// The play buttons keep still while the error pause holds the table: a click on Stand during the pause of a
+// wrong hit neither ends the hand under the hit nor lets the hit deal into a finished round. The hit's card
+// comes after the pause, and the hand waits for the next play.
+TEST_F(VerdictPanels, APlayButtonClickedDuringTheErrorPauseIsRefused) {
+    Set(OptPlayButtons);
+    for (Command3D* b : {W().cmdhit, W().cmdstand}) b->SetVisible(true);
+    Bet(1);
+    // At a running count of 20 the 12 against the 4 stands at every look of the check: the hit is wrong.
+    game.ShoeCards.fill(0);
+    const std::vector<int> cards = {Code(10), Code(4), Code(2), Code(10, 1), Code(5), Code(9), Code(9, 1), Code(8)};
+    for (std::size_t i = 0; i < cards.size(); ++i) game.ShoeCards[200 + i] = static_cast<std::int16_t>(cards[i]);
+    game.CardsDealt = 200;
+    game.ShoeInOrder = true;
+    game.RunningCount = 20.0f;
+    Deal();
+    ASSERT_TRUE(Waiting());
+    ShowPlayTools(W());
+    bool clicked = false;
+    watch_ = [this, &clicked] {
+        if (game.InputBusy && W().cmdstand->Widget()->isEnabled()) {
+            ClickOn(*W().cmdstand);
+            clicked = true;
+        } else if (!game.InputBusy) {
+            clock->After(0.05, watch_);
+        }
+    };
+    clock->After(0.05, watch_);
+    ClickOn(*W().cmdhit);
+    ASSERT_TRUE(clicked) << "no click on Stand during the pause";
+    EXPECT_EQ(game.PlayErrorCount, 1) << "the hit is judged wrong";
+    ASSERT_TRUE(game.RoundInProgress) << "the stand clicked during the pause ended the hand";
+    EXPECT_TRUE(Waiting());
+    EXPECT_EQ(CardsOf(Spot), 3) << "the hit dealt its card after the pause";
+    ShowPlayTools(W());
+    ClickOn(*W().cmdstand);
+    EXPECT_FALSE(game.RoundInProgress) << "a stand after the pause ends the hand";
 }
 
 }  // namespace
