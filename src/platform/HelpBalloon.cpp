@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QScreen>
+#include <algorithm>
 
 #include "platform/Control.h"
 #include "platform/Form.h"
@@ -103,9 +105,17 @@ void HelpBalloon::Due() {
     balloon_->setText(text_);
     balloon_->adjustSize();
     const QRect r(hover_->mapToGlobal(QPoint(0, 0)), hover_->size());
-    const QPoint at = placement_ == BalloonAbove
-                          ? QPoint(r.left() + r.width() / 2, r.top() - balloon_->height() - 2)
-                          : QPoint(r.left() + r.width() / 2, r.bottom() + 4);
+    const int above = r.top() - balloon_->height() - 2, below = r.bottom() + 4;
+    QPoint at(r.left() + r.width() / 2, placement_ == BalloonAbove ? above : below);
+    // The balloon stays on the screen: on the other side of its control when its own side has no room, and
+    // moved in from the left and right edges.
+    if (const QScreen* screen = hover_->screen()) {
+        const QRect area = screen->geometry();
+        if (placement_ == BalloonAbove && above < area.top()) at.setY(below);
+        if (placement_ != BalloonAbove && below + balloon_->height() > area.bottom() + 1 && above >= area.top())
+            at.setY(above);
+        at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - balloon_->width())));
+    }
     balloon_->move(at);
     balloon_->show();
     shownFor_ = name;

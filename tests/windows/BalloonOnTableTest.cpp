@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QScreen>
+#include <QWidget>
 
 #include "platform/HelpBalloon.h"
 #include "tablewindow/TableWindowFixture.h"
@@ -50,6 +52,21 @@ TEST_F(BalloonOnTable, TheShoeShowsItsTextAboveAndThePlayButtonsNone) {
     SwitchHelpBalloons(false);
     RestOn(*W().cmdq);
     EXPECT_FALSE(bln.Showing());
+}
+
+// A balloon meant to stand above its control goes below it when there is no room above on the screen, and it
+// never reaches past the screen's edges: the limit sign lies at the table's top, with the window at the top.
+TEST_F(BalloonOnTable, ABalloonStaysOnTheScreen) {
+    HelpBalloon& bln = HelpBalloonControl();
+    W().move(0, 0);
+    RestOn(*W().cmdlimit);
+    ASSERT_TRUE(bln.Showing());
+    const QRect screen = W().screen()->geometry();
+    const QRect shown = bln.BalloonWidget()->geometry();
+    EXPECT_TRUE(screen.contains(shown)) << "balloon at " << shown.x() << "," << shown.y() << " " << shown.width()
+                                        << "x" << shown.height();
+    const QRect sign(W().cmdlimit->Widget()->mapToGlobal(QPoint(0, 0)), W().cmdlimit->Widget()->size());
+    EXPECT_FALSE(shown.intersects(sign)) << "the balloon covers the sign it explains";
 }
 
 }  // namespace
