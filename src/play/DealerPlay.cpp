@@ -175,8 +175,10 @@ void DrawDealerCards(int& q) {
             game.DealerTotal >= 18)
             break;
         if (q >= 10) break;  // the dealer's ten slots are full
-        const bool headsUp = GetOption(OptHeadsUp);
-        if ((q == 4 && !headsUp && !GetOption(OptSimpleDealerCards)) || (q == 3 && headsUp)) {
+        // The compact places exist only for the grouped row: a simple row (the Head-On table's own) keeps its
+        // places, which no deal lays out again.
+        const bool headsUp = GetOption(OptHeadsUp), simple = GetOption(OptSimpleDealerCards);
+        if ((q == 4 && !headsUp && !simple) || (q == 3 && headsUp && !simple)) {
             CompactDealerLayout();
             ShowCompactedDealerCards(q);
         } else if (q == 3 && TableGraphicsAttached()) {
