@@ -41,6 +41,8 @@ void SetCircleRadiusAndPens();
 void PlaceMultiActionBoxes();
 void ApplyAlternativeSeating();
 void ReturnUnofferedBets();
+// Moves the rack's upper row clear of the seats' circles and cards on the painted table (dealer at the top).
+void ClearRackOfSeats();
 
 // Closing phase.
 void MoveSingleSpotSideCircle();

@@ -1,9 +1,17 @@
 // After the geometry: the chip rack, the seat money marks, the half-scale build, the circle radius and pens and the
 // bets that the new table no longer offers. The Multi-Action bet boxes' places are in MultiActionBoxes.
+#include <algorithm>
+#include <cstdlib>
+
+#include <QColor>
+#include <QImage>
 #include <QPoint>
+#include <QRect>
 
 #include "builder/BuilderSteps.h"
 #include "geometry/DesignUnits.h"
+#include "geometry/TablePictures.h"
+#include "platform/PictureSurface.h"
 #include "session/Options.h"
 #include "session/StartUpValues.h"
 #include "shared/Options.h"
@@ -41,6 +49,66 @@ void PlaceRack() {
     rack[0].setY(Round(rack[0].y() - U(3)));
     game.RackY = Round(th - chh * 0.6);
     game.RackX = left ? Round(rack[0].x() - cw * 1.31) : Round(cw * 0.07 + rack[0].x());
+}
+
+namespace {
+
+// How much of a rack stack's room, a rectangle in table pixels, is taken by what the felt shows of the seats: the
+// pixels of the circle colour (circles, Lifelike rings, Multi-Action boxes) in the painted back buffer, and the
+// area shared with the seats' first card places.
+long SeatMarkingsIn(const QRect& room) {
+    long taken = 0;
+    if (PictureSurface* back = TableTargets().BackSurface) {
+        const QImage& image = back->Image();
+        const int f = std::max(1, static_cast<int>(game.HalfScaleFactor));
+        const auto c = static_cast<ColorRef>(game.CircleColor);
+        const int r = static_cast<int>(c & 0xFF), g = static_cast<int>((c >> 8) & 0xFF),
+                  b = static_cast<int>((c >> 16) & 0xFF);
+        const QRect area = QRect(room.left() / f, room.top() / f, room.width() / f, room.height() / f)
+                               .intersected(image.rect());
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QColor p = image.pixelColor(x, y);
+                taken += std::abs(p.red() - r) + std::abs(p.green() - g) + std::abs(p.blue() - b) < 90;
+            }
+    }
+    for (int seat = 1; seat <= 7; ++seat)
+        for (int card = 0; card < 2; ++card) {
+            const QPoint at = game.CardPlace[static_cast<std::size_t>(60 * seat + card)];
+            if (at.isNull()) continue;
+            const QRect shared = room.intersected(QRect(at, QSize(game.CardWidth, game.CardHeight)));
+            if (!shared.isEmpty()) taken += static_cast<long>(shared.width()) * shared.height();
+        }
+    return taken;
+}
+
+}  // namespace
+
+// With the dealer at the top the rack's upper row (stacks 0 and 1) stands above two columns of the lower row. Over
+// the columns of stacks 4 and 5 it reaches into the right-hand seat's circle on most tables: the row moves left, a
+// column at a time, to the columns where the "1" stack, five chips high, shows the least of the seats' circles and
+// cards, and then where the stack of halves, two chips high, does; the first columns are kept when they are clear.
+void ClearRackOfSeats() {
+    if (game.CurrentDealerSide != DealerSide::Top || game.TournamentMode) return;
+    auto& rack = game.RackStackPos;
+    const int pitch = rack[1].x() - rack[0].x();
+    if (pitch <= 0) return;
+    const int cw = game.ChipWidth, ch = game.ChipHeight, bottom = rack[0].y() + ch;
+    const auto stack = [&](int x, int chips) {
+        const int height = ch + (chips - 1) * game.ChipStep;
+        return QRect(x, bottom - height, cw, height);
+    };
+    const int first = (rack[0].x() - rack[2].x()) / pitch;
+    int best = first;
+    long leastOnes = -1, leastHalves = -1;
+    for (int column = first; column >= 0; --column) {
+        const int x = rack[2].x() + column * pitch;
+        const long halves = SeatMarkingsIn(stack(x, 2)), ones = SeatMarkingsIn(stack(x + pitch, 5));
+        if (leastOnes < 0 || ones < leastOnes || (ones == leastOnes && halves < leastHalves))
+            leastOnes = ones, leastHalves = halves, best = column;
+        if (ones == 0 && halves == 0) break;
+    }
+    for (int k = 0; k <= 1; ++k) rack[static_cast<std::size_t>(k)].setX(rack[2].x() + (best + k) * pitch);
 }
 
 void ClearSeatMoney() {

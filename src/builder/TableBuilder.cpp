@@ -84,6 +84,7 @@ std::vector<NamedStep> TableBuildSteps() {
          ApplyAlternativeSeating},
         {QStringLiteral("Felt markings"), {}, PaintFeltMarkings},
         {QStringLiteral("Bets the table no longer offers"), {}, ReturnUnofferedBets},
+        {QStringLiteral("Rack clear of the seats"), {}, ClearRackOfSeats},
         {QStringLiteral("Rack bar"), {}, DrawRackBar},
         {QStringLiteral("Single-spot side circle"), {}, MoveSingleSpotSideCircle},
         {QStringLiteral("End of half scale"), {}, EndHalfScale},

@@ -135,14 +135,14 @@ bool LiftBet(float x, float y) {
 int RackStackUnder(float x, float y) {
     const double cw = game.ChipWidth, ch = game.ChipHeight;
     if (game.CurrentDealerSide == DealerSide::Top) {
-        int index = y > StackY(0) + F(game.ChipHeight + 2) ? 2 : -2;
+        const bool lower = y > StackY(0) + F(game.ChipHeight + 2);
         const float sp = StackX(1) - StackX(0);
         if (sp <= 0) return -1;
-        for (float t = StackX(3); t < x && index <= 7; t += sp) {
-            ++index;
-            if (index == 2) index = 6;
-        }
-        if (x >= StackX(2) && index >= 0 && index <= 6 && y >= Scaled(StackY(0) - 0.5 * ch)) return index;
+        // The columns from stack 2's; the tall stack 6 reaches into the upper row.
+        int column = 0;
+        for (float t = StackX(3); t < x && column <= 5; t += sp) ++column;
+        const int index = lower ? (column <= 4 ? 2 + column : -1) : UpperRackStackInColumn(column);
+        if (x >= StackX(2) && index >= 0 && y >= Scaled(StackY(0) - 0.5 * ch)) return index;
         return -1;
     }
     if (game.CurrentDealerSide == DealerSide::Left ? x < StackX(1) : x > Scaled(StackX(1) + cw)) return -1;
@@ -185,7 +185,8 @@ Currency InsuranceAmountOf(int hand) {
 // Takes the stake of a double or split, or the insurance amount, into the hand.
 bool TakeAutomaticAmount(float x, float y) {
     const double ch = game.ChipHeight;
-    if (!(x >= StackX(1) || game.CurrentDealerSide != DealerSide::Top || y >= Scaled(StackY(2) - 0.6 * ch)))
+    if (!((x >= StackX(1) && !InUpperRackGapRight(x)) || game.CurrentDealerSide != DealerSide::Top ||
+          y >= Scaled(StackY(2) - 0.6 * ch)))
         return false;
     const int h = game.CurrentHand;
     const bool handOk = h >= 0 && h < state::HandCount;
@@ -273,7 +274,7 @@ bool InRackPressZone(float x, float y) {
     switch (game.CurrentDealerSide) {
         case DealerSide::Top:
             return x >= StackX(2) && y >= Scaled(StackY(0) - 1.5 * ch) &&
-                   (x >= Scaled(StackX(0) + cw) || y >= Scaled(StackY(2) - 1.2 * ch));
+                   ((x >= Scaled(StackX(0) + cw) && !InUpperRackGapRight(x)) || y >= Scaled(StackY(2) - 1.2 * ch));
         case DealerSide::Left:
             return x >= StackX(6) && y >= Scaled(StackY(6) - 3 * ch);
         case DealerSide::Right:

@@ -53,13 +53,14 @@ int RackStackAt(float x, float y) {
     switch (game.CurrentDealerSide) {
         case DealerSide::Top: {
             if (x < static_cast<float>(pos[2].x())) return -1;
-            index = y > static_cast<float>(pos[0].y() + ch + 2) ? 2 : -2;
+            const bool lower = y > static_cast<float>(pos[0].y() + ch + 2);
             const int pitch = pos[1].x() - pos[0].x();
             if (pitch <= 0) return -1;
-            // The upper row runs 0, 1 and then 6: stack 6 lies beside stack 1, above the lower row's 2..5.
-            for (int t = pos[3].x(); static_cast<float>(t) < x && index <= 7; t += pitch)
-                if (++index == 2) index = 6;
-            return index >= 0 && index <= 6 ? index : -1;
+            // The columns from stack 2's; the tall stack 6 reaches into the upper row.
+            int column = 0;
+            for (int t = pos[3].x(); static_cast<float>(t) < x && column <= 5; t += pitch) ++column;
+            if (lower) return column <= 4 ? 2 + column : -1;
+            return UpperRackStackInColumn(column);
         }
         case DealerSide::Left:
         case DealerSide::Right: {
@@ -81,9 +82,11 @@ bool InRackZone(float x, float y, bool forPointer) {
     const double cw = game.ChipWidth, ch = game.ChipHeight;
     switch (game.CurrentDealerSide) {
         case DealerSide::Top: {
-            const bool upper = x < static_cast<float>(pos[1].x()) && y < Scaled(pos[2].y() - 0.6 * ch);
+            const bool upper = (x < static_cast<float>(pos[1].x()) || InUpperRackGapRight(x)) &&
+                               y < Scaled(pos[2].y() - 0.6 * ch);
             const bool base = x >= static_cast<float>(pos[2].x()) && y >= Scaled(pos[0].y() - 1.2 * ch);
-            return forPointer ? (!upper || x >= static_cast<float>(pos[1].x())) && base : base && !upper;
+            return forPointer ? (!upper || (x >= static_cast<float>(pos[1].x()) && !InUpperRackGapRight(x))) && base
+                              : base && !upper;
         }
         case DealerSide::Left:
             return x >= static_cast<float>(pos[6].x()) && y >= Scaled(pos[6].y() - 3 * ch);
@@ -122,6 +125,42 @@ int DrawAmountStack(Currency a, int x, int y, bool quarter) {
         y -= game.ChipStep;
     }
     return y;
+}
+
+// Whether a rectangle of the table covers a seat's money label, its chips or its first two cards.
+bool CoversASeat(const QRect& r) {
+    const int cw = game.ChipWidth, ch = game.ChipHeight;
+    for (int s = 1; s <= 7; ++s) {
+        const QPoint bet = game.BetPlace[At(6 * s)];
+        if (bet.isNull()) continue;
+        if (r.intersects(SeatLabelBox(s))) return true;
+        if (r.intersects(QRect(bet.x(), bet.y(), 2 * cw, ch))) return true;
+        for (int card = 0; card < 2; ++card) {
+            const QPoint at = game.CardPlace[At(60 * s + card)];
+            if (!at.isNull() && r.intersects(QRect(at, QSize(game.CardWidth, game.CardHeight)))) return true;
+        }
+    }
+    return false;
+}
+
+// The chip count stands over its stack; where it would cover a seat there, it stands just above the stack's top
+// chip, or else beside the stack at the first height, right of it or else left of it: never under the pointer that
+// rests on the stack.
+QPoint ChipCountPlace(int s, const Panel3D* panel) {
+    const auto& pos = game.RackStackPos[At(s)];
+    const int cw = game.ChipWidth;
+    const QPoint above(Round(pos.x() + cw / 6.0), Round(pos.y() - (s == 6 ? 2.8 : 1.8) * game.ChipHeight));
+    if (panel == nullptr) return above;
+    const QSize size(std::max(1, Round(panel->Width())), std::max(1, Round(panel->Height())));
+    const QRect table(0, 0, game.TableWidth, game.TableHeight);
+    const int topChip = pos.y() - std::max(0, game.RackChips[At(s)] - 1) * game.ChipStep;
+    const QPoint places[] = {above, QPoint(above.x(), topChip - size.height() - 2), QPoint(pos.x() + cw + 2, above.y()),
+                             QPoint(pos.x() - size.width() - 2, above.y())};
+    for (const QPoint at : places) {
+        const QRect box(at, size);
+        if (table.contains(box) && !CoversASeat(box)) return at;
+    }
+    return above;
 }
 
 }  // namespace
@@ -209,8 +248,9 @@ void TrackChipDrag(int /*button*/, int /*shift*/, float x, float y) {
                 game.ChipCountValue = count;
             }
             if (s != game.ChipCountStack) {
-                game.ChipCountLeft = Round(pos.x() + game.ChipWidth / 6.0);
-                game.ChipCountTop = Round(pos.y() - (s == 6 ? 2.8 : 1.8) * game.ChipHeight);
+                const QPoint at = ChipCountPlace(s, panel);
+                game.ChipCountLeft = at.x();
+                game.ChipCountTop = at.y();
                 if (panel) {
                     panel->SetLeft(game.ChipCountLeft);
                     panel->SetTop(game.ChipCountTop);

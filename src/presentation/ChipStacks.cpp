@@ -83,6 +83,22 @@ QString ChipMoneyText(Currency amount) {
     return text;
 }
 
+int UpperRackStackInColumn(int column) {
+    const auto& pos = game.RackStackPos;
+    const int pitch = pos[1].x() - pos[0].x();
+    if (pitch <= 0) return -1;
+    const int first = (pos[0].x() - pos[2].x()) / pitch;
+    if (column == first) return 0;
+    if (column == first + 1) return 1;
+    return column == 4 ? 6 : -1;
+}
+
+bool InUpperRackGapRight(float x) {
+    const auto& pos = game.RackStackPos;
+    const int pitch = pos[1].x() - pos[0].x();
+    return x >= static_cast<float>(pos[1].x() + pitch) && x < static_cast<float>(pos[6].x());
+}
+
 void DrawChipInStack(int x, int y, int chip, int position) {
     const GdiHandle dc = TableTargets().Back, art = game.ChipImageDC;
     if (dc == 0 || art == 0) return;

@@ -3,6 +3,7 @@
 // stacks of every bet at the hands with the seats' money labels, chips gliding across the table and the chips the
 // pointer carries. Everything draws into the back buffer and reaches the screen through the rectangle services of
 // presentation/BackBuffer.h; with no table attached only the bookkeeping runs.
+#include <QRect>
 #include <QString>
 #include <utility>
 #include <cstdint>
@@ -23,6 +24,16 @@ int CountChipsForAmount(Currency amount);
 std::int16_t RoundBetAmount(std::int32_t& amount, int mode);
 // An amount as the table prints it: "$1,234" when whole, "$1,234.50" otherwise.
 QString ChipMoneyText(Currency amount);
+
+// --- The rack with the dealer at the top ---
+
+// The stack of the rack's upper row in a column (0 the column of stack 2, the lower row's first, counted by the
+// rack's pitch; 4 the last, where the tall stack 6 stands): stacks 0 and 1 stand in two neighbouring columns, the
+// others hold none of the upper row (-1).
+int UpperRackStackInColumn(int column);
+// The upper row's empty columns right of stack 1 and left of stack 6 (none while stacks 0 and 1 stand beside
+// stack 6): a point whose x lies there is over no stack of the upper row.
+bool InUpperRackGapRight(float x);
 
 // --- Drawing ---
 
@@ -51,6 +62,9 @@ void TrackChipDrag(int button, int shift, float x, float y);
 
 // Sends the chips carried by the pointer back to the rack: the bankroll grows by the lifted amount.
 void ReturnCarriedChipsToRack();
+
+// The box of a seat's money label (seat 1..7): where its text is printed, the least it clears.
+QRect SeatLabelBox(int s);
 
 // Prints a seat label's text (`field`, `textWidth` pixels of it shown) at (textX, y) below a label box starting at x:
 // clears the box, the text and whatever the seat's last label covered (`last`, which becomes what this one covers),

@@ -42,6 +42,22 @@ int UserSpotOf(int h) {
 // What the seat's label last covered (left, right), so that a shorter text leaves none of a longer one behind.
 std::array<std::pair<int, int>, 8> labelExtent{};
 
+}  // namespace
+
+QRect SeatLabelBox(int s) {
+    const int cw = game.ChipWidth, ch = game.ChipHeight;
+    int x = Round(game.BetPlace[At(6 * s)].x() - cw / 4.0);
+    if (game.LifelikeActive || game.RealisticTable) x = game.SeatLabelX[At(s)];
+    int y = game.BetPlace[At(6 * s)].y() + ch;
+    if (GetOption(OptHeadsUp)) {
+        x = game.RackX;
+        y = game.RackY - 28;
+    }
+    return QRect(x, y, Round(2.2 * cw), Round(0.68 * ch));
+}
+
+namespace {
+
 void DrawSeatLabel(int s) {
     Currency total{};
     for (int h = 6 * s; h <= 6 * s + 5; ++h) {
@@ -58,13 +74,8 @@ void DrawSeatLabel(int s) {
     // The whole amount is printed: a label longer than its field widens the area it clears.
     const QString text = ChipMoneyText(total);
     const QString field = text.leftJustified(10, QLatin1Char(' '));
-    int x = Round(game.BetPlace[At(6 * s)].x() - cw / 4.0);
-    if (game.LifelikeActive || game.RealisticTable) x = game.SeatLabelX[At(s)];
-    int y = game.BetPlace[At(6 * s)].y() + ch;
-    if (GetOption(OptHeadsUp)) {
-        x = game.RackX;
-        y = game.RackY - 28;
-    }
+    const QRect box = SeatLabelBox(s);
+    const int x = box.left(), y = box.top();
     const double textWidth = back->TextWidth(text);
     PaintSeatLabelText(x, Round(x - textWidth / 2 + 1.1 * cw), y, field, textWidth, labelExtent[At(s)]);
 }
