@@ -7,6 +7,8 @@
 #include "geometry/TableFormats.h"
 #include "geometry/TableWindow.h"
 #include "platform/PictureSurface.h"
+#include "presentation/CutCard.h"
+#include "round/Shoe.h"
 #include "round/TournamentPanel.h"
 
 namespace dmbj::test {
@@ -101,6 +103,22 @@ TEST_P(TournamentTableLooks, TheRackBarShowsTheUsersChips) {
         EXPECT_GT(red, bar.width() * bar.height() / 3) << "the bar";
         EXPECT_GT(white, bar.height()) << "the amount printed on it";
     }
+}
+
+// A card asked for while no shoe is in play (the first deal of a tournament coming during the wait of its Start's
+// shuffle) starts the new shoe: the old shoe's cut card does not come out and stay on the felt as a blank plate.
+TEST_P(TournamentTableLooks, NoCutCardIsLaidWhenTheFirstCardComesBeforeTheShoe) {
+    OpenAndStart(GetParam());
+    ASSERT_TRUE(game.CutCardInShoe);
+    game.CardsDealt = 10000;
+    const CutCardPlacement place = CutCardPlace();
+    const QRect plate(place.X, place.Y, place.Width, place.Height);
+    ASSERT_FALSE(plate.intersects(Card(120)));
+    const QImage before = W().theback->Surface().Image().copy(plate);
+    ASSERT_TRUE(DealCardToSlot(120, 1, 0));
+    EXPECT_EQ(game.CardsDealt, 1);
+    EXPECT_EQ(game.CutCardOut, 0);
+    EXPECT_TRUE(W().theback->Surface().Image().copy(plate) == before) << "a plate laid on the felt";
 }
 
 // 800x600, 1024x768 and 1600x1200.
