@@ -110,13 +110,16 @@ one_run() (
     sleep 0.8
     e2e_key Return
     if [ "$mode" -eq 7 ]; then
-        # No quick start wizard before a tournament; it starts by the Start button at the top of its panel (under
-        # the sign at the top-left corner, in proportion to the screen).
+        # No quick start wizard before a tournament; it starts by the Start button at the top left of its panel,
+        # which stands 150 pixels wide at the table's right-hand edge, its top just below the shoe's picture.
         e2e_wait_table 120
         sleep 2
         shoot "table"
-        e2e_click $((45 * width / 1024)) $((160 * width / 1024))
+        local shoe_bottom=152
+        case $width in 1024) shoe_bottom=194 ;; 1152) shoe_bottom=195 ;; 1280) shoe_bottom=242 ;; 1600) shoe_bottom=304 ;; esac
+        e2e_table_click $((E2E_TABLE_W - 111)) $((shoe_bottom + 13))
         sleep 1
+        e2e_answer_messages
         shoot "started"
     else
         e2e_close_wizard

@@ -24,7 +24,8 @@ void Circle(double x, double y, double r, double aspect = 1.0) {
 
 void PaintSeatCircles() {
     const bool lifelike = GetOption(OptLifelike);
-    const double aspect = lifelike ? 0.7 : 1.0;
+    // A realistic table's circles are seen at a slant, as on the Lifelike tables: round ones reached off the felt.
+    const double aspect = lifelike || game.RealisticTable ? 0.7 : 1.0;
     const double r = game.BetCircleRadius;
     const int f = game.HalfScaleFactor;
     int& c1x = game.SideCircleX[1];

@@ -1,10 +1,12 @@
 // The closing of the build: the single spot's side circle, the end of the half-scale build and the size of the
 // table window, fitted until its client area holds the back buffer exactly.
 #include <QSize>
+#include <algorithm>
 #include <cmath>
 
 #include "builder/BuilderSteps.h"
 #include "geometry/DesignUnits.h"
+#include "geometry/ShoePictures.h"
 #include "geometry/TablePictures.h"
 #include "geometry/TableWindow.h"
 #include "platform/PictureSurface.h"
@@ -98,8 +100,12 @@ void SizeBackSurface() {
 }
 
 void PlaceTournamentPanel() {
-    game.TournamentPanelTop = 90;
-    if (TableForm* window = TableWindow().Peek()) window->pnlTourn->Move(0, game.TournamentPanelTop);
+    // At the right-hand edge, just below the shoe: the tournament seats the players from seat 2 on, so the place of
+    // seat 1 stays free, while the left-hand edge holds the discard tray and the cards of the last seat.
+    const QRect shoe = ShoePictureArea(std::clamp<int>(game.CurrentPlayer.TableSize, 0, 5));
+    game.TournamentPanelTop = shoe.isEmpty() ? geo::Round(0.275 * game.TableHeight) : shoe.bottom() + 1;
+    if (TableForm* window = TableWindow().Peek())
+        window->pnlTourn->Move(game.TableWidth - window->pnlTourn->Width(), game.TournamentPanelTop);
 }
 
 }  // namespace dmbj::build

@@ -1,6 +1,8 @@
 #include "geometry/LifelikeLayout.h"
 
 #include <QPoint>
+#include <algorithm>
+#include <cmath>
 
 #include "builder/BuilderSteps.h"
 #include "geometry/DesignUnits.h"
@@ -30,6 +32,35 @@ int RealisticBetShift() {
     if (!game.RealisticTable) return 0;
     const int size = game.CurrentPlayer.TableSize;
     return size == 5 ? 40 : (size == 4 ? 25 : 0);
+}
+
+// The front edge of a realistic table's felt at x, in table pixels: the inner edge of the padded rail of the
+// bottom-edge picture, an arc of radius 1740.7 (in pixels of the 1024-wide table) whose lowest point lies 6 rows
+// above the table's bottom edge at the middle (tools/tableart/Table.h, RailBottom).
+double FeltFrontEdge(double x) {
+    const double k = game.TableWidth / 1024.0, radius = 1740.7;
+    const double dx = x / k - 512;
+    if (std::abs(dx) >= radius) return 0;
+    return game.TableHeight - k * (6 + radius - std::sqrt(radius * radius - dx * dx));
+}
+
+// How far a seat's bets must rise from the row the layout gives them so that the betting circle drawn round them
+// (PaintSeatCircles: centre 25 units below the bet place, 0.92 of the radius wide, 0.7 as high, 5 pixels thick)
+// lies on the felt, with a few pixels of felt to spare. The middle seats' circles reached past the table's bottom
+// edge.
+int RealisticCircleLift(int seat, int betX, int betY) {
+    // The circle's radius is set later in the build, from the same scale.
+    const int radius = game.TableScaleNum * 52 / std::max(1, game.TableScaleDen);
+    const double cx = betX + game.ChipWidth + game.ChipOffsetX - (3 * seat + 2);
+    const double cy = betY + U(25), rx = 0.92 * radius, ry = 0.7 * rx;
+    const double pen = 3, spare = U(4) + 3;
+    double lift = 0;
+    for (int i = -20; i <= 20; ++i) {
+        const double t = i / 20.0, x = cx + t * rx;
+        if (x < 0 || x > game.TableWidth) continue;
+        lift = std::max(lift, cy + ry * std::sqrt(1 - t * t) + pen + spare - FeltFrontEdge(x));
+    }
+    return static_cast<int>(std::ceil(lift));
 }
 
 }  // namespace
@@ -107,9 +138,12 @@ void LayOutLifelikeBetSpots() {
         int y = midSizes ? S(318) : S(322);
         for (int i = 1; i <= game.SeatCount; ++i) {
             const int h = 6 * i;
-            bet[h] = QPoint(Round(game.CardPlace[60 * i].x() + U(16) - game.ChipOffsetX - a), y);
-            rowOfStacks(h, y);
-            bet[h + 1] = QPoint(bet[h + 3].x(), y);
+            const int x = Round(game.CardPlace[60 * i].x() + U(16) - game.ChipOffsetX - a);
+            // The row the seats follow stays; a seat whose circle would leave the felt has its bets raised.
+            const int seatY = i <= 6 ? y - RealisticCircleLift(i, x, y) : y;  // seat 7 has no circle
+            bet[h] = QPoint(x, seatY);
+            rowOfStacks(h, seatY);
+            bet[h + 1] = QPoint(bet[h + 3].x(), seatY);
             game.SeatLabelX[i] = Round(bet[h].x() - cw / 4.0);
             if (i == 1) y += midSizes ? S(48) : S(46);
             else if (i == 2) y += S(15);

@@ -188,24 +188,31 @@ TableForm::~TableForm() {
 }
 
 void TableForm::MakeTournamentPanel() {
-    // Measures inside the panels are twips.
-    pnlTourn = MakePanel(this, "pnlTourn", 0, 90, 150, 292, Black, White);
+    // A compact panel, so that it finds room on the felt beside the seats (its place: PlaceTournamentPanel). Measures
+    // inside the panel are twips. Start and Stop on top; below them on the left the round and hand counters, the
+    // sit-out button and Clear; on the right one row per seat: the button that shows the seat's chips on the rack,
+    // then the seat's chips.
+    pnlTourn = MakePanel(this, "pnlTourn", 0, 90, 150, 132, Black, White);
     pnlTourn->SetVisible(false);
-    cmdGoP = MakePanel(pnlTourn, "cmdGoP", 150, 150, 1050, 420, Grey, Black);
-    cmdGo = MakeButton(cmdGoP, "cmdGo", 45, 45, 960, 330, QStringLiteral("Start"));
-    cmdStopP = MakePanel(pnlTourn, "cmdStopP", 1050, 150, 1050, 420, Grey, Black);
-    cmdStop = MakeButton(cmdStopP, "cmdStop", 45, 45, 960, 330, QStringLiteral("Stop"));
-    for (int i = 0; i <= 7; ++i)
-        pnltour.Add(MakePanel(pnlTourn, "pnltour", 150, 690 + 300 * i, 1950, 285, White, Black, QString(), i));
-    Panel3D1.Add(MakePanel(pnlTourn, "Panel3D1", 150, 3090, 900, 285, RGB(128, 0, 0), White, QStringLiteral("Round"), 6));
-    Panel3D1.Add(MakePanel(pnlTourn, "Panel3D1", 1050, 3090, 1050, 285, RGB(128, 0, 0), White, QStringLiteral("Hand"), 7));
-    cmdSBet = MakeButton(pnlTourn, "cmdSBet", 150, 3390, 1950, 285, QStringLiteral("Bet"));
-    pnlt1.Add(MakePanel(pnlTourn, "pnlt1", 150, 690, 1950, 1785, Grey, Black, QString(), 2));
+    cmdGoP = MakePanel(pnlTourn, "cmdGoP", 60, 45, 1050, 345, Grey, Black);
+    cmdGo = MakeButton(cmdGoP, "cmdGo", 45, 45, 960, 255, QStringLiteral("Start"));
+    cmdStopP = MakePanel(pnlTourn, "cmdStopP", 1140, 45, 1050, 345, Grey, Black);
+    cmdStop = MakeButton(cmdStopP, "cmdStop", 45, 45, 960, 255, QStringLiteral("Stop"));
+    constexpr double top = 420, pitch = 255, row = 240, left = 60, right = 1140, half = 1050;
+    for (int i = 0; i <= 5; ++i)
+        pnltour.Add(MakePanel(pnlTourn, "pnltour", right + 315, top + pitch * i, half - 315, row, White, Black, QString(), i));
+    pnltour.Add(MakePanel(pnlTourn, "pnltour", left, top + pitch, half, row, White, Black, QString(), 6));
+    pnltour.Add(MakePanel(pnlTourn, "pnltour", left, top + 3 * pitch, half, row, White, Black, QString(), 7));
+    Panel3D1.Add(MakePanel(pnlTourn, "Panel3D1", left, top, half, row, RGB(128, 0, 0), White, QStringLiteral("Round"), 6));
+    Panel3D1.Add(MakePanel(pnlTourn, "Panel3D1", left, top + 2 * pitch, half, row, RGB(128, 0, 0), White, QStringLiteral("Hand"), 7));
+    cmdSBet = MakeButton(pnlTourn, "cmdSBet", left, top + 4 * pitch, half, row, QStringLiteral("Bet"));
+    // Covers the other seats' chips when they are hidden (the seat buttons stay free).
+    pnlt1.Add(MakePanel(pnlTourn, "pnlt1", right + 315, top, half - 315, 6 * pitch - (pitch - row), Grey, Black, QString(), 2));
     pnlt1(2).SetVisible(false);
     static const char* chips[] = {"1", "2", "3", "4", "5", "6"};  // a held button shows that seat's chips
     for (int i = 0; i < 6; ++i)
-        cmdChips2.Add(MakeButton(pnlTourn, "cmdChips2", 150 + 330 * i, 3690, 315, 285, QString::fromLatin1(chips[i]), i));
-    cmdChipsx = MakeButton(pnlTourn, "cmdChipsx", 150, 3990, 1950, 285, QStringLiteral("Clear"));
+        cmdChips2.Add(MakeButton(pnlTourn, "cmdChips2", right, top + pitch * i, 300, row, QString::fromLatin1(chips[i]), i));
+    cmdChipsx = MakeButton(pnlTourn, "cmdChipsx", left, top + 5 * pitch, half, row, QStringLiteral("Clear"));
 }
 
 void TableForm::MakeToolbar() {

@@ -236,10 +236,8 @@ void UpdateChipRack(int stack, int /*mode*/) {
         game.RackChipsShown[s] = game.RackChips[s];
         if (stack == -1 || stack == k) DrawRackStack(k, before);
     }
-    if (game.TournamentMode) {
-        ShowSeatChipTotals(0);
-        return;
-    }
+    // In a tournament every seat's chips are printed under its spot; the rack's bar shows the user's as at any table.
+    if (game.TournamentMode) ShowSeatChipTotals(0);
     PrintBankroll(game.ShowChipPanelAmount ? Currency(game.ChipPanelAmount) : game.Bankroll);
 }
 

@@ -48,6 +48,9 @@ void PresetCountSegment() {
 }
 
 void CutCardCheck() {
+    // No shoe in play (above 9000), e.g. a card asked for while the shuffle of a tournament's Start still waits:
+    // the new shoe comes with this card, and no cut card comes out of the old one.
+    if (game.CardsDealt > 9000) return;
     if (game.CardsDealt > CutCardLimit() && game.CurrentPlayer.RoundsPerShoe == 0 && game.CutCardInShoe) {
         game.InputBusy = true;
         game.NewShoeDue = true;

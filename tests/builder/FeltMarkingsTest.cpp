@@ -210,19 +210,19 @@ TEST_F(FeltPainting, RealisticTableShrinksAndDrawsThePairsCloser) {
     EXPECT_EQ(game.SideCircleX[1], bet.x() + 41);
     EXPECT_EQ(game.SideCircleY[1], static_cast<int>(RoundHalfEven(bet.y() - 27.5)) + 65);
     EXPECT_EQ(game.SideCircleX[1], 587);
-    EXPECT_EQ(game.SideCircleY[1], 517);
+    EXPECT_EQ(game.SideCircleY[1], 485);  // the seat raised 32 pixels to keep its circle on the felt
     EXPECT_EQ((std::array<int, 3>{game.SideBetY[1], game.SideBetAX[1], game.SideBetBX[1]}),
-              (std::array<int, 3>{452, 525, 649}));  // round(587 -+ 65.6) +- 4
+              (std::array<int, 3>{420, 525, 649}));  // round(587 -+ 65.6) +- 4
     const auto circles = Figures(Kind::Circle);
     ASSERT_EQ(circles.size(), 4u);
-    EXPECT_EQ(circles[2].bounds, QRectF(525 - 17, 452 - 11.9, 34, 23.8));
-    EXPECT_EQ(circles[3].bounds, QRectF(649 - 17, 452 - 11.9, 34, 23.8));
+    EXPECT_EQ(circles[2].bounds, QRectF(525 - 17, 420 - 11.9, 34, 23.8));
+    EXPECT_EQ(circles[3].bounds, QRectF(649 - 17, 420 - 11.9, 34, 23.8));
     const auto texts = Figures(Kind::Text);
     ASSERT_EQ(texts.size(), 4u);
-    EXPECT_EQ(texts[0].bounds.topLeft(), QPointF(525 - 6, 442));  // a = round(4.5) + 2, y = round(452 - 10)
-    EXPECT_EQ(texts[2].bounds.topLeft(), QPointF(649 - 6, 442));
-    EXPECT_EQ(At(525, 452 - 12), Cream);
-    EXPECT_EQ(At(525 + 17, 452), Cream);
+    EXPECT_EQ(texts[0].bounds.topLeft(), QPointF(525 - 6, 410));  // a = round(4.5) + 2, y = round(420 - 10)
+    EXPECT_EQ(texts[2].bounds.topLeft(), QPointF(649 - 6, 410));
+    EXPECT_EQ(At(525, 420 - 12), Cream);
+    EXPECT_EQ(At(525 + 17, 420), Cream);
     back->SetDrawWidth(1);  // put back by the closing of the build; the markings set it again
     PaintFeltMarkings();
     EXPECT_EQ(back->DrawWidth(), 4);

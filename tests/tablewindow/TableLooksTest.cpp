@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QRectF>
 #include <QToolButton>
+#include <cmath>
 
 #include "TableWindowFixture.h"
 #include "platform/Controls3D.h"
@@ -221,6 +222,48 @@ TEST_F(TableLooks, LifelikeBettingCirclesLieOnTheFelt) {
             EXPECT_TRUE(below.green() > below.red() + 20 && below.green() > below.blue())
                 << "seat " << s << " at " << x << ", " << y << ": " << below.name().toStdString();
         }
+    }
+}
+
+// Every betting circle of a realistic table, with or without the Lifelike option (the tournament's table), lies
+// on the felt with its chips and money labels: the table picture just below the circle's lowest edge shows green
+// felt, not the padded rail, and the labels lie inside the circle. The middle seats' circles reached past the
+// table's bottom edge.
+TEST_F(TableLooks, RealisticBettingCirclesLieOnTheFelt) {
+    struct Case {
+        int size;
+        bool lifelike;
+    };
+    const Case cases[] = {{1, true}, {2, true}, {5, true}, {2, false}, {5, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "size " << c.size << ", lifelike " << c.lifelike);
+        Set(OptLifelike, c.lifelike);
+        ASSERT_TRUE(Build(11, c.size));
+        ASSERT_TRUE(game.RealisticTable);
+        const QImage& back = W().theback->Surface().Image();
+        const double r = 0.92 * game.BetCircleRadius, ry = 0.7 * r;
+        const double u = static_cast<double>(game.TableScaleNum) / game.TableScaleDen;
+        int seen = 0;
+        for (int s = 1; s <= 6; ++s) {
+            const QPoint bet = game.BetPlace[static_cast<std::size_t>(6 * s)];
+            const double cx = bet.x() + game.ChipWidth + game.ChipOffsetX - (3 * s + 2);
+            const double cy = bet.y() + 25 * u;
+            if (cx < 0 || cx > game.TableWidth) continue;  // seat 1 lies past the 800-wide table's edge
+            ++seen;
+            for (double toward : {-0.25, 0.0, 0.25}) {
+                const int x = static_cast<int>(cx + toward * r);
+                const int y = static_cast<int>(cy + ry * std::sqrt(1 - toward * toward) + 7);
+                if (x < 0 || x >= back.width()) continue;
+                ASSERT_LT(y, back.height()) << "seat " << s;
+                const QColor below = back.pixelColor(x, y);
+                EXPECT_TRUE(below.green() > below.red() + 20 && below.green() > below.blue())
+                    << "seat " << s << " at " << x << ", " << y << ": " << below.name().toStdString();
+            }
+            // The bet's label and, in a tournament, the chips' label under it, above the circle's lowest edge.
+            const double labels = bet.y() + game.ChipHeight + 20 * u + 0.68 * game.ChipHeight;
+            EXPECT_LT(labels, cy + ry + 5) << "seat " << s;
+        }
+        EXPECT_GE(seen, 5);
     }
 }
 

@@ -1,0 +1,128 @@
+// The tournament table as the player sees it at 800x600, 1024x768 and 1600x1200: the tournament panel stands clear
+// of the tray, the shoe, the dealer's and the players' cards, and the rack's bar shows the user's chips.
+#include <QApplication>
+
+#include "TournamentFixture.h"
+#include "geometry/ShoePictures.h"
+#include "geometry/TableFormats.h"
+#include "geometry/TableWindow.h"
+#include "platform/PictureSurface.h"
+#include "presentation/CutCard.h"
+#include "round/Shoe.h"
+#include "round/TournamentPanel.h"
+
+namespace dmbj::test {
+namespace {
+
+class TournamentTableLooks : public TournamentTest, public ::testing::WithParamInterface<int> {
+public:
+    void SetUp() override {
+        TournamentTest::SetUp();
+        ASSERT_TRUE(OpenTournamentLogFile());
+        game.TwipsPerPixel = 15;
+        game.ScreenScale = Currency::FromDouble(1.25);
+        game.DealDelay = game.PlayerDelay = game.PayoffDelay = 0.05f;
+        game.CardsPerDeck = 52;
+        // A new player's tournament: seat 1 sits out.
+        game.CurrentPlayer.SeatInPlay[1] = 0;
+    }
+    void TearDown() override {
+        TableWindow().Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        TournamentTest::TearDown();
+    }
+
+    // The tournament table chosen from the list of tables at a table size, on the screen, and Start clicked.
+    static void OpenAndStart(int size) {
+        auto& p = game.CurrentPlayer;
+        p.QuickStartShown = 'Y';
+        p.TableSize = static_cast<std::int16_t>(size);
+        SetTableScale();
+        game.TableWidth = game.TableScaleNum * 640 / game.TableScaleDen;
+        game.TableHeight = game.TableScaleNum * 440 / game.TableScaleDen;
+        p.PlayMode = static_cast<std::int16_t>(GameMode::Normal);
+        p.TableFormat = 7;
+        TableWindow().Get();
+        ASSERT_FALSE(game.BuildAborted);
+        TableWindow()->Show();
+        QCoreApplication::processEvents();
+        W().cmdGo->Press();
+        ASSERT_EQ(W().cmdGo->Caption(), QStringLiteral("Pause"));
+    }
+    static TableForm& W() { return *TableWindow().Peek(); }
+    static QRect Card(int slot) {
+        return QRect(game.CardPlace[static_cast<std::size_t>(slot)], QSize(game.CardWidth, game.CardHeight));
+    }
+};
+
+// The panel covered the first seat's cards at the left-hand edge and, after Start, the discard tray.
+TEST_P(TournamentTableLooks, ThePanelStandsClearOfTheTrayTheShoeAndTheCards) {
+    const int size = GetParam();
+    {
+        OpenAndStart(size);
+        const Control& panel = *W().pnlTourn;
+        ASSERT_TRUE(panel.Visible());
+        const QRect at = panel.PixelRect();
+        EXPECT_TRUE(QRect(0, 0, game.TableWidth, game.TableHeight).contains(at)) << at.x() << "," << at.y();
+        EXPECT_FALSE(at.intersects(TrayPictureArea(size)));
+        EXPECT_FALSE(at.intersects(ShoePictureArea(size)));
+        for (int slot = 10; slot <= 13; ++slot) EXPECT_FALSE(at.intersects(Card(slot))) << "dealer's slot " << slot;
+        int seats = 0;
+        for (int seat = 1; seat <= 6; ++seat) {
+            if (game.CurrentPlayer.SeatInPlay[static_cast<std::size_t>(seat)] == 0) continue;
+            ++seats;
+            // The deal and a hit, and the seat's chips and their labels.
+            for (int n = 0; n <= 2; ++n) EXPECT_FALSE(at.intersects(Card(60 * seat + n))) << "seat " << seat << " card " << n;
+            const QPoint bet = game.BetPlace[static_cast<std::size_t>(6 * seat)];
+            EXPECT_FALSE(at.intersects(QRect(bet.x() - game.ChipWidth, bet.y() - 3 * game.ChipHeight, 3 * game.ChipWidth,
+                                             5 * game.ChipHeight)))
+                << "seat " << seat << "'s spot";
+        }
+        EXPECT_EQ(seats, 5);
+        // Every control of the panel shows whole inside it.
+        for (Control* c : {static_cast<Control*>(W().cmdGoP), static_cast<Control*>(W().cmdStopP),
+                           static_cast<Control*>(W().cmdChipsx), static_cast<Control*>(&W().pnltour(5)),
+                           static_cast<Control*>(&W().pnltour(7)), static_cast<Control*>(&W().cmdChips2(5))})
+            EXPECT_TRUE(QRect(QPoint(0, 0), at.size()).contains(c->PixelRect())) << c->Name().toStdString();
+    }
+}
+
+// The dark red bar under the user's rack stayed empty during a tournament: it shows the user's chips in white.
+TEST_P(TournamentTableLooks, TheRackBarShowsTheUsersChips) {
+    {
+        OpenAndStart(GetParam());
+        const QImage& screen = W().frmtableX->Screen().Image();
+        const QRect bar(game.RackX, game.RackY, static_cast<int>(2.3 * game.ChipWidth), static_cast<int>(0.6 * game.ChipHeight));
+        int red = 0, white = 0;
+        for (int y = bar.top(); y <= bar.bottom(); ++y)
+            for (int x = bar.left(); x <= bar.right(); ++x) {
+                const QColor c = screen.pixelColor(x, y);
+                red += c.red() > 100 && c.green() < 40 && c.blue() < 40;
+                white += c.red() > 200 && c.green() > 200 && c.blue() > 200;
+            }
+        EXPECT_GT(red, bar.width() * bar.height() / 3) << "the bar";
+        EXPECT_GT(white, bar.height()) << "the amount printed on it";
+    }
+}
+
+// A card asked for while no shoe is in play (the first deal of a tournament coming during the wait of its Start's
+// shuffle) starts the new shoe: the old shoe's cut card does not come out and stay on the felt as a blank plate.
+TEST_P(TournamentTableLooks, NoCutCardIsLaidWhenTheFirstCardComesBeforeTheShoe) {
+    OpenAndStart(GetParam());
+    ASSERT_TRUE(game.CutCardInShoe);
+    game.CardsDealt = 10000;
+    const CutCardPlacement place = CutCardPlace();
+    const QRect plate(place.X, place.Y, place.Width, place.Height);
+    ASSERT_FALSE(plate.intersects(Card(120)));
+    const QImage before = W().theback->Surface().Image().copy(plate);
+    ASSERT_TRUE(DealCardToSlot(120, 1, 0));
+    EXPECT_EQ(game.CardsDealt, 1);
+    EXPECT_EQ(game.CutCardOut, 0);
+    EXPECT_TRUE(W().theback->Surface().Image().copy(plate) == before) << "a plate laid on the felt";
+}
+
+// 800x600, 1024x768 and 1600x1200.
+INSTANTIATE_TEST_SUITE_P(Sizes, TournamentTableLooks, ::testing::Values(1, 2, 5));
+
+}  // namespace
+}  // namespace dmbj::test
