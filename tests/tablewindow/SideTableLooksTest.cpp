@@ -17,14 +17,18 @@ namespace {
 struct SideCase {
     const char* name;
     int format, size;
+    bool tray = true;
 };
 
-// The four side formats at 800 x 550 and 1024 x 704, the discard tray on (the limit sign then stands at the top).
+// The four side formats at 800 x 550 and 1024 x 704, the discard tray on (the limit sign then stands at the top),
+// and two without it (the sign in a bottom corner).
 const SideCase sideCases[] = {
     {"seven seats, dealer at the left, 800", 4, 1},  {"seven seats, dealer at the left, 1024", 4, 2},
     {"six seats, dealer at the left, 800", 1, 1},    {"six seats, dealer at the left, 1024", 1, 2},
     {"six seats, dealer at the right, 800", 2, 1},   {"six seats, dealer at the right, 1024", 2, 2},
     {"seven seats, dealer at the right, 800", 5, 1}, {"seven seats, dealer at the right, 1024", 5, 2},
+    {"seven seats, dealer at the left, 1024, no tray", 4, 2, false},
+    {"seven seats, dealer at the right, 800, no tray", 5, 1, false},
 };
 
 class SideTableLooks : public TableWindowTest {
@@ -32,7 +36,7 @@ protected:
     void BuildSide(const SideCase& c) {
         TearDown();  // one table at a time
         SetUp();
-        Set(OptDiscardTray);
+        Set(OptDiscardTray, c.tray);
         ASSERT_TRUE(Build(c.format, c.size));
         ASSERT_NE(game.CurrentDealerSide, DealerSide::Top);
     }
