@@ -218,7 +218,7 @@ void LayOutDealerRight() {
     for (int s = sc - 2; s >= 3; --s) far.push_back(s);
     // The far column's first card starts clear of the seat's chips (further out it lay over them).
     LayOutGroup({far,
-                 QPoint(seven ? Round(tw - U(440) - ch) : Round(tw - U(450) - ch),
+                 QPoint(seven ? Round(tw - U(440) - ch) : Round(tw - U(455) - ch),
                         seven ? Round(U(280) - 2 * (g1 - U(20))) : S(85)),
                  Direction::Right, false, Direction::Up, 0.33, true, Direction::Right, [=](int s, QPoint p0) {
                      int x = p0.x();

@@ -57,6 +57,31 @@ protected:
         return n;
     }
 
+    // Lays the first `count` cards of a hand face up, fives of different suits (mostly white faces).
+    static void DealFives(int hand, int count) {
+        for (int n = 0; n < count; ++n) {
+            const int slot = 10 * hand + n, code = 5 + 13 * (n % 4);
+            game.TableCards[static_cast<std::size_t>(slot)] = static_cast<std::int16_t>(code);
+            game.CardValues[static_cast<std::size_t>(slot)] = static_cast<std::int16_t>(GetCardValue(code));
+            game.CardCounted[static_cast<std::size_t>(slot)] = 'N';
+            DrawCardAtSlot(slot, code, 1);
+        }
+    }
+
+    // The share of the pixels that differ between `bare` and `drawn` inside `r` that the screen still shows as
+    // `drawn` shows them.
+    static double StillShown(const QImage& bare, const QImage& drawn, const QRect& r, int* count = nullptr) {
+        int kept = 0, all = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) {
+                if (drawn.pixel(x, y) == bare.pixel(x, y)) continue;
+                ++all;
+                kept += ScreenImage().pixel(x, y) == drawn.pixel(x, y);
+            }
+        if (count) *count = all;
+        return all ? static_cast<double>(kept) / all : 1.0;
+    }
+
     // The smallest rectangle holding every pixel that differs between two pictures of the screen.
     static QRect Changed(const QImage& before, const QImage& after) {
         QRect r;
@@ -88,22 +113,27 @@ TEST_F(SideTableLooks, EverySeatsChipsShowWholeBesideItsCards) {
             EXPECT_GE(chips.height(), game.ChipHeight + 2 * game.ChipStep) << "a stack of several chips";
             EXPECT_GT(chips.top(), 0) << "the stack below the top edge";
             EXPECT_LT(chips.bottom(), game.TableHeight - 1) << "the stack above the bottom edge";
-            for (int n = 0; n < 3; ++n) {
-                const int slot = 10 * h + n, code = 5 + 13 * n;  // fives of three suits: mostly white faces
-                game.TableCards[static_cast<std::size_t>(slot)] = static_cast<std::int16_t>(code);
-                game.CardValues[static_cast<std::size_t>(slot)] = static_cast<std::int16_t>(GetCardValue(code));
-                game.CardCounted[static_cast<std::size_t>(slot)] = 'N';
-                DrawCardAtSlot(slot, code, 1);
-            }
-            int kept = 0, all = 0;
-            for (int y = chips.top(); y <= chips.bottom(); ++y)
-                for (int x = chips.left(); x <= chips.right(); ++x) {
-                    if (withChips.pixel(x, y) == bare.pixel(x, y)) continue;  // felt between the chips' edges
-                    ++all;
-                    kept += ScreenImage().pixel(x, y) == withChips.pixel(x, y);
-                }
-            EXPECT_GT(kept, all * 95 / 100) << "of " << all << " chip pixels " << kept << " still show";
+            DealFives(h, 3);
+            int all = 0;
+            const double shown = StillShown(bare, withChips, chips, &all);
+            EXPECT_GT(shown, 0.95) << "of " << all << " chip pixels a share of " << shown << " still shows";
         }
+    }
+}
+
+// The far column's seat next to the top row and the top row's seat next to it each hold a three-card hand without
+// one covering the other (the far column starts nearer the dealer than it did).
+TEST_F(SideTableLooks, ThreeCardHandsOfNeighbouringSeatsKeepApart) {
+    for (const SideCase& c : sideCases) {
+        SCOPED_TRACE(c.name);
+        BuildSide(c);
+        const bool left = game.CurrentDealerSide == DealerSide::Left;
+        const int far = left ? 3 : game.SeatCount - 2, top = left ? 2 : game.SeatCount - 1;
+        const QImage bare = ScreenImage().copy();
+        DealFives(6 * far, 3);
+        const QImage farCards = ScreenImage().copy();
+        DealFives(6 * top, 3);
+        EXPECT_DOUBLE_EQ(StillShown(bare, farCards, Changed(bare, farCards)), 1.0) << "seat " << far << "'s cards";
     }
 }
 
