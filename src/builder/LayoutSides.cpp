@@ -114,6 +114,14 @@ int SpotHeight(int slot) { return Round(game.CardPlace[slot].y() - 1.5 * game.Ch
 
 int BottomBetY() { return game.TableHeight - game.ChipHeight - (15 * game.TableScaleNum) / game.TableScaleDen; }
 
+// The row along the top edge mirrors the bottom row: its chips lie as far below the edge as the bottom row's lie
+// above theirs, so that a stack growing upward stays on the table, and its cards start just below the chips
+// instead of over them.
+int TopBetY() { return (15 * game.TableScaleNum) / game.TableScaleDen; }
+int TopRowCardY() { return TopBetY() + game.ChipHeight + S(3); }
+// The bottom row's stacks grow upward toward its cards: the first card ends above the room of a few chips.
+int BottomRowCardY() { return BottomBetY() - S(12) - game.CardHeight; }
+
 void PlaceSeatBet(int s, int x, int y) {
     const int h = 6 * s;
     game.BetPlace[h] = QPoint(x, y);
@@ -156,7 +164,8 @@ void LayOutDealerLeft() {
     const int gRow = seven ? Round(U(7) + 2.0 * cw) : Round(U(6) + 2.0 * cw);
     std::vector<int> far;
     for (int s = sc - 2; s >= 3; --s) far.push_back(s);
-    LayOutGroup({far, QPoint(seven ? S(485) : S(500), seven ? S(280) : S(234)), Direction::Left, true, Direction::Up,
+    // The far column's first card ends short of the seat's chips (further out it lay over them).
+    LayOutGroup({far, QPoint(seven ? S(455) : S(465), seven ? S(280) : S(234)), Direction::Left, true, Direction::Up,
                  0.33, true, Direction::Right, [=](int s, QPoint p0) {
                      int x = p0.x();
                      if (seven && s == 5) x += 12;
@@ -164,10 +173,11 @@ void LayOutDealerLeft() {
                      return QPoint(x, seven ? Round(p0.y() - gFar + U(20)) : Round(p0.y() - gFar + U(10)));
                  }});
     const auto rowNext = [=](int, QPoint p0) { return QPoint(p0.x() + gRow + 3 * cs, p0.y()); };
-    LayOutGroup({{sc, sc - 1}, QPoint(seven ? Round(U(3) + gRow + ch - cw) : Round(gRow + ch - cw - U(14)), S(310)),
+    LayOutGroup({{sc, sc - 1},
+                 QPoint(seven ? Round(U(3) + gRow + ch - cw) : Round(gRow + ch - cw - U(14)), BottomRowCardY()),
                  Direction::Up, false, Direction::Right, 0.5, false, Direction::Right, rowNext});
-    LayOutGroup({{1, 2}, QPoint(seven ? Round(U(3) + gRow + ch - cw) : Round(U(20) + gRow), S(16)), Direction::Down,
-                 false, Direction::Left, 0.5, false, Direction::Left, rowNext});
+    LayOutGroup({{1, 2}, QPoint(seven ? Round(U(3) + gRow + ch - cw) : Round(U(20) + gRow), TopRowCardY()),
+                 Direction::Down, false, Direction::Left, 0.5, false, Direction::Left, rowNext});
 
     if (seven) {
         game.SeatSpotY[6] = SpotHeight(361), game.SeatSpotY[7] = SpotHeight(421);
@@ -181,7 +191,7 @@ void LayOutDealerLeft() {
         const int kind = game.SeatLayoutKind[s];
         if (kind == 0 || kind == 3) x = game.CardPlace[60 * s].x();
         else if (kind == 2) x = (seven && s != 4) ? Round(game.TableWidth - U(122)) : Round(game.TableWidth - U(112));
-        PlaceSeatBet(s, x, y);
+        PlaceSeatBet(s, x, s <= 2 ? TopBetY() : y);
         if (seven) {
             if (s == 2) y += S(80);
             else if (s == 3 || s == 4) y += Round(gRow - U(20));
@@ -206,8 +216,9 @@ void LayOutDealerRight() {
     const int gRow = seven ? g1 : Round(U(6) + 2.0 * cw);
     std::vector<int> far;
     for (int s = sc - 2; s >= 3; --s) far.push_back(s);
+    // The far column's first card starts clear of the seat's chips (further out it lay over them).
     LayOutGroup({far,
-                 QPoint(seven ? Round(tw - U(455) - ch) : Round(tw - U(485) - ch),
+                 QPoint(seven ? Round(tw - U(440) - ch) : Round(tw - U(455) - ch),
                         seven ? Round(U(280) - 2 * (g1 - U(20))) : S(85)),
                  Direction::Right, false, Direction::Up, 0.33, true, Direction::Right, [=](int s, QPoint p0) {
                      int x = p0.x();
@@ -217,9 +228,10 @@ void LayOutDealerRight() {
                  }});
     const auto rowNext = [=](int, QPoint p0) { return QPoint(p0.x() + gRow + 3 * cs, p0.y()); };
     const int bottomX = tw - 2 * gRow - ch + cw - (seven ? 0 : 6 * cs);
-    LayOutGroup({{2, 1}, QPoint(bottomX, S(310)), Direction::Up, false, Direction::Right, 0.5, false, Direction::Right,
-                 rowNext});
-    LayOutGroup({{sc - 1, sc}, QPoint(seven ? Round(tw - 2 * gRow - ch - U(3)) : Round(U(96) + gRow), S(16)),
+    LayOutGroup({{2, 1}, QPoint(bottomX, BottomRowCardY()), Direction::Up, false, Direction::Right, 0.5, false,
+                 Direction::Right, rowNext});
+    LayOutGroup({{sc - 1, sc},
+                 QPoint(seven ? Round(tw - 2 * gRow - ch - U(3)) : Round(U(96) + gRow), TopRowCardY()),
                  Direction::Down, false, Direction::Left, 0.5, false, Direction::Left, rowNext});
 
     game.SeatSpotY[1] = SpotHeight(61);
@@ -231,7 +243,7 @@ void LayOutDealerRight() {
         const int kind = game.SeatLayoutKind[s];
         if (kind == 0 || kind == 3) x = game.CardPlace[60 * s].x();
         else if (kind == 1) x = (seven && s != 4) ? Round(U(122) - 3.0 * game.ChipWidth) : Round(U(112) - 3.0 * game.ChipWidth);
-        PlaceSeatBet(s, x, y);
+        PlaceSeatBet(s, x, s >= sc - 1 ? TopBetY() : y);
         if (seven) {
             if (s == 6) y += S(80);
             else if (s == 5 || s == 4) y += Round(gRow - U(20));

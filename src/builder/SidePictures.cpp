@@ -49,8 +49,10 @@ void PaintCircles(Side side, int firstSpot, int secondSpot) {
     game.SideCircleX[1] = Int16OrOverflow(static_cast<double>(game.BetPlace[firstSpot].x()) + game.ChipWidth);
     game.SideCircleX[2] = Int16OrOverflow(static_cast<double>(game.BetPlace[secondSpot].x()) + game.ChipWidth);
     game.SideCircleY[1] = game.SideCircleY[2] = Int16OrOverflow(Round(U(384) + r));
-    static constexpr QPoint seven[] = {{142, -32}, {288, -32}, {512, 312}, {512, 24}, {532, 170}};
-    static constexpr QPoint six[] = {{156, -32}, {318, -32}, {524, 100}, {524, 248}};
+    // The far column's circles stand in one column short of the rack at the opposite edge, so that the rack's
+    // stacks stay clear of them; each seat's chips lie in the circle's outer half, its cards in the inner half.
+    static constexpr QPoint seven[] = {{142, -32}, {288, -32}, {496, 312}, {496, 24}, {496, 170}};
+    static constexpr QPoint six[] = {{156, -32}, {318, -32}, {496, 100}, {496, 248}};
     const auto draw = [&](const auto& corners) {
         for (const QPoint a : corners) {
             const double x = side == Side::Left ? U(a.x()) + r : game.TableWidth - U(a.x()) - r;

@@ -174,6 +174,14 @@ void PlaceByDealerSide(TableForm& w, double R) {
         B->SetLeft(TW - B->Width());
         sign->SetTop(B->Top() + U(10));
         if (side == DealerSide::Right) B->SetLeft(0);
+        // With seven seats the far column's first circle reaches into that corner: the sign lies on one line along
+        // the top edge instead, between that circle and the circle of the nearer top seat.
+        if (game.SeatCount == 7) {
+            B->Move(side == DealerSide::Left ? U(398) : TW - U(518), 0, U(120), U(29));
+            sign->SetHeight(B->Height() - 2 * i());
+            sign->SetWidth(B->Width() - 2 * i());
+            sign->SetTop(B->Top() + i());
+        }
         sign->SetLeft(B->Left() + i());
         if (side == DealerSide::Left)
             SetBox(w.cmderror, TW - w.cmderror->Width(), B->Height());

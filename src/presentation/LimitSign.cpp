@@ -42,6 +42,8 @@ void LayOutLimitSign(Panel3D& sign, const QString& caption) {
     QStringList lines;
     for (const QString& part : caption.trimmed().split(QRegularExpression(QStringLiteral(" {4,}")), Qt::SkipEmptyParts))
         lines << part.simplified();
+    // A sign much wider than tall has room for one line only.
+    if (sign.Width() > 2 * sign.Height() && lines.size() > 1) lines = QStringList{lines.join(QLatin1Char(' '))};
     sign.SetCaption(lines.join(QLatin1Char('\n')));
     sign.SetAlignment(7);
     const int in = sign.Inset();

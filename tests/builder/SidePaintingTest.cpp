@@ -59,11 +59,11 @@ TEST_F(SidePainting, CirclesStandAtTheirCentresAt640) {
         QPoint firstSpot, secondSpot;  // (0, 0): the bet place's x + 33, and y 436
     };
     const Case cases[] = {
-        {"left, seven seats", LeftSeven, {{194, 20}, {340, 20}, {564, 364}, {564, 76}, {584, 222}}, 36, 42,
+        {"left, seven seats", LeftSeven, {{194, 20}, {340, 20}, {548, 364}, {548, 76}, {548, 222}}, 36, 42,
          {343, 436}, {202, 436}},
-        {"left, six seats", LeftSix, {{208, 20}, {370, 20}, {576, 152}, {576, 300}}, 30, 36, {360, 436}, {184, 436}},
-        {"right, seven seats", RightSeven, {{446, 20}, {300, 20}, {76, 364}, {76, 76}, {56, 222}}, 6, 12, {}, {}},
-        {"right, six seats", RightSix, {{432, 20}, {270, 20}, {64, 152}, {64, 300}}, 6, 12, {}, {}},
+        {"left, six seats", LeftSix, {{208, 20}, {370, 20}, {548, 152}, {548, 300}}, 30, 36, {360, 436}, {184, 436}},
+        {"right, seven seats", RightSeven, {{446, 20}, {300, 20}, {92, 364}, {92, 76}, {92, 222}}, 6, 12, {}, {}},
+        {"right, six seats", RightSix, {{432, 20}, {270, 20}, {92, 152}, {92, 300}}, 6, 12, {}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
