@@ -109,7 +109,7 @@ QRect LifelikeHandRect(int hand) {
 void RedrawDealerCardsUnder(const QRect& rect) {
     if (!TableGraphicsAttached() || rect.isEmpty()) return;
     bool reached = false;
-    const int h = game.CardHeight;
+    const int h = game.CardHeight - 5;  // the dealer's cards are smaller than the players' (whose size is set)
     for (int s = 0; s <= 9; ++s)
         reached = reached || (Holds(s) && rect.intersects(QRect(game.CardPlace[U(s)], QSize(game.CardWidth, h))));
     reached = reached || (Holds(1) && rect.intersects(QRect(game.CardPlace[31], QSize(game.CardWidth, h))));
