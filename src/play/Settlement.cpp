@@ -128,6 +128,7 @@ void RemoveHandFromTable(const QString& outcome, int hand) {
                 if (Value(slot) > 0) DrawCardAtSlot(slot, Code(slot), 1);
             if (Value(4) == 0 && game.FinalSettlementRunning && Value(0) > 0) DrawCardAtSlot(0, Code(0), 1);
             RedrawAroundRemovedSplitHand(hand);
+            if (lifelike) RedrawDealerCardsUnder(rect);
         }
         for (int k = 0; k <= 4; ++k) DrawSpotBets(seat * 6 + k, 1);
         if (drawn) {
@@ -206,6 +207,7 @@ void SettleHand(QString& outcome, int hand) {
         game.SeatSplitCount[static_cast<std::size_t>(seat)] == 0) {
         const QRect rect = LifelikeHandRect(hand);
         EraseRectAndShow(rect.x(), rect.y(), rect.width(), rect.height());
+        RedrawDealerCardsUnder(rect);
     }
 
     const int spots[] = {game.UserSpot1, game.UserSpot2, game.UserSpot3, game.UserSpot4,

@@ -43,14 +43,19 @@ bool NeighbourTest(int hand) {
 }
 
 // After the dealer's play, the removal of the hands that lie under the dealer's row redraws the dealer's cards.
-void RedrawDealerRowIfCovered(int hand) {
+// True when it drew them.
+bool RedrawDealerRowIfCovered(int hand) {
     const int seat = hand / 6;
     const bool covered = ((hand == 13 || hand == 16) && game.RealisticTable) || (seat * 6 == 24 && game.LifelikeOnStandard);
-    if (!covered || !game.FinalSettlementRunning) return;
+    if (!covered || !game.FinalSettlementRunning) return false;
     RedrawFaceUp(1);
     RedrawFaceUp(0);
     for (int s = 2; s <= 9; ++s) RedrawFaceUp(s);
+    return true;
 }
+
+// The top of a middle seat's rectangle: just under the dealer's row.
+int UnderDealerRow() { return game.CardPlace[0].y() + game.CardHeight - 5; }
 
 void SeatRedraw(int seat) {
     game.SettlingRedraw = true;
@@ -92,8 +97,32 @@ QRect LifelikeHandRect(int hand) {
     const int seat = hand / 6, s0 = hand * 10;
     const QPoint p = game.CardPlace[U(s0)];
     const bool middle = s0 >= 180 && s0 <= (game.SeatCount >= 7 ? 359 : 299);
-    const int y = middle ? game.CardPlace[0].y() + game.CardHeight - 5 : game.SeatEndPlace[U(seat)].y();
+    int y = middle ? UnderDealerRow() : game.SeatEndPlace[U(seat)].y();
+    // A long hand at a middle seat climbs into the dealer's row: the rectangle reaches its highest card, or the
+    // tops of the upper cards would stay on the felt when the hand is gathered.
+    if (middle)
+        for (int s = s0 + 1; s <= s0 + 9; ++s)
+            if (Holds(s)) y = std::min(y, game.CardPlace[U(s)].y());
     return {p.x(), y, game.CardWidth + 3 * game.CrosswiseShift, p.y() + game.CardHeight - y};
+}
+
+void RedrawDealerCardsUnder(const QRect& rect) {
+    if (!TableGraphicsAttached() || rect.isEmpty()) return;
+    bool reached = false;
+    const int h = game.CardHeight - 5;  // the dealer's cards are smaller than the players' (whose size is set)
+    for (int s = 0; s <= 9; ++s)
+        reached = reached || (Holds(s) && rect.intersects(QRect(game.CardPlace[U(s)], QSize(game.CardWidth, h))));
+    reached = reached || (Holds(1) && rect.intersects(QRect(game.CardPlace[31], QSize(game.CardWidth, h))));
+    if (!reached) return;
+    // Until the dealer turns it, the hole card lies where the deal put it: under the up card's left edge (the
+    // deal moves its place to where the turn will slide it).
+    const bool holeAtDealPlace = game.SlotFace[1] == 0 && !GetOption(OptSimpleDealerCards);
+    const QPoint holePlace = game.CardPlace[1];
+    if (holeAtDealPlace) game.CardPlace[1] = game.CardPlace[31];
+    for (int s : {1, 0, 2, 3, 4, 5, 6, 7, 8, 9}) {
+        if (Holds(s)) DrawCardAtSlot(s, game.TableCards[U(s)], game.SlotFace[U(s)] != 0 ? 1 : 0);
+        if (s == 1) game.CardPlace[1] = holePlace;
+    }
 }
 
 void LifelikeScreenUpdate(int hand, const QRect& rect, bool removal, bool gathering) {
@@ -107,7 +136,8 @@ void LifelikeScreenUpdate(int hand, const QRect& rect, bool removal, bool gather
     if (neighbour)
         for (int s = (seat * 6 - 6) * 10; s <= (seat * 6 - 6) * 10 + 49; ++s) RedrawFaceUp(s);
     for (int s = seat * 60; s <= seat * 60 + 49; ++s) RedrawFaceUp(s);
-    RedrawDealerRowIfCovered(hand);
+    // The dealer's cards come back over the seat's where the rectangle reached them.
+    if (!RedrawDealerRowIfCovered(hand)) RedrawDealerCardsUnder(rect);
     if (gathering) SeatRedraw(seat);
     FlushDeferredRedraw();
 }

@@ -12,8 +12,13 @@
 
 namespace dmbj {
 
-// The rectangle of a hand on a Lifelike table: from the hand's first card up toward the dealer.
+// The rectangle of a hand on a Lifelike table: from the hand's first card up toward the dealer (at a middle
+// seat up to just under the dealer's row, or to the hand's highest card when a long hand climbs into it).
 QRect LifelikeHandRect(int hand);
+// Draws the dealer's cards again as they lie (the hole card face down until the dealer turns it), in the order
+// the dealer laid them (the hole card under the up card, each further card over the one before), when the
+// rectangle reaches one of them.
+void RedrawDealerCardsUnder(const QRect& rect);
 // Erases the rectangle, redraws every card of the seat (and the previous seat's when the neighbour test holds)
 // and shows it in one copy. `removal`: the bets of the hand are redrawn too; `gathering`: the seat's bets are.
 void LifelikeScreenUpdate(int hand, const QRect& rect, bool removal, bool gathering);
