@@ -128,30 +128,36 @@ TEST_P(TournamentTableLooks, NoCutCardIsLaidWhenTheFirstCardComesBeforeTheShoe) 
 // seats' betting that came after it, leaving strips of the cards).
 TEST_P(TournamentTableLooks, ADealAskedForDuringTheStartsShuffleComesAfterTheSeatsHaveBet) {
     const int size = GetParam();
-    bool typed = false;
-    int dealsWhenTyped = -1, dealtAtOnce = -1;
-    std::function<void()> poll = [&] {
-        if (typed) return;
+    // Held by the scheduled checks too: one may still be pending with the clock when the test ends early.
+    struct Asked {
+        bool done = false;
+        int dealsBefore = -1, dealtAtOnce = -1;
+    };
+    const auto asked = std::make_shared<Asked>();
+    InstantClock* instant = &clock.Get();
+    std::shared_ptr<std::function<void()>> poll = std::make_shared<std::function<void()>>();
+    *poll = [asked, instant, weak = std::weak_ptr<std::function<void()>>(poll)] {
+        if (asked->done) return;
         // The new round's shuffle waits (the Go button already reads Pause).
         const bool shuffleWaits = TableWindow().Peek() && game.RoundSetUpRunning && game.ShuffleDepth > 0 &&
                                   game.GoButtonCaption == QStringLiteral("Pause");
         if (!shuffleWaits) {
-            clock->At(clock->NowNs() + 1, poll);
+            if (auto next = weak.lock()) instant->At(instant->NowNs() + 1, *next);
             return;
         }
-        typed = true;
-        dealsWhenTyped = DealPhaseRunCount();
+        asked->done = true;
+        asked->dealsBefore = DealPhaseRunCount();
         // The minimum bet on the user's spot, and the deal.
         Money(24, BetKind::MainBet) = game.TableMinBet;
         game.Bankroll -= game.TableMinBet;
         ClickControlStrip();
-        dealtAtOnce = DealPhaseRunCount() - dealsWhenTyped;
+        asked->dealtAtOnce = DealPhaseRunCount() - asked->dealsBefore;
     };
-    clock->At(clock->NowNs() + 1, poll);
+    clock->At(clock->NowNs() + 1, *poll);
     OpenAndStart(size);
-    ASSERT_TRUE(typed) << "the Start shuffle never waited";
-    EXPECT_EQ(dealtAtOnce, 0) << "dealt while the round was set up";
-    EXPECT_EQ(DealPhaseRunCount(), dealsWhenTyped + 1);
+    ASSERT_TRUE(asked->done) << "the Start shuffle never waited";
+    EXPECT_EQ(asked->dealtAtOnce, 0) << "dealt while the round was set up";
+    EXPECT_EQ(DealPhaseRunCount(), asked->dealsBefore + 1);
     ASSERT_TRUE(game.RoundInProgress) << "the deal asked for was lost";
     EXPECT_EQ(Money(24, BetKind::MainBet), game.TableMinBet);
     // Every seat in play bet before the deal and holds its two cards.
@@ -176,4 +182,3 @@ INSTANTIATE_TEST_SUITE_P(Sizes, TournamentTableLooks, ::testing::Values(1, 2, 5)
 
 }  // namespace
 }  // namespace dmbj::test
-
