@@ -208,8 +208,7 @@ void LayCrosswise(int x, int y) {
 }
 
 // Motion 1, first half: the back lying on the neighbour place turns away. The deal laid it `offset` to the right
-// of the card's place: one card width as it stood outside this drawing (on a Lifelike table the players' width,
-// wider than the dealer's card drawn here).
+// of the card's place (where the deal laid it, see DrawCard).
 void TurnAwayFromNeighbour(const Animation& a, int x, int y, int offset) {
     const int w = game.CardWidth, h = game.CardHeight;
     PictureSurface& flip = FlipArea();
@@ -310,7 +309,10 @@ bool WarpedCorner(int slot) {
 void DrawCard(int slot, int card, int face, int motion) {
     const bool lifelike = game.LifelikeActive;
     const bool dealerCard = lifelike && slot < 11;
-    const int widthOutside = game.CardWidth;
+    // Where the deal laid the up card face down before it turns: with the dealer at the top one card spacing to
+    // the right of its place (on a realistic table wider than the players' cards); elsewhere one card width as it
+    // stood outside this drawing.
+    const int neighbourOffset = game.CurrentDealerSide == DealerSide::Top ? game.CardSpacing : game.CardWidth;
     const int v = lifelike ? SetLifelikeCardSize(dealerCard) : 0;
     const Animation a = AnimationNow();
     const int hand = slot / 10, seat = hand / 6;
@@ -338,7 +340,7 @@ void DrawCard(int slot, int card, int face, int motion) {
                 if (GetOption(OptWaveSounds)) PlaySoundFile(QStringLiteral("fl4.wav"), false);
                 ComposeBackBeforeTurn(dealerCard, v);
             }
-            if (motion == 1) TurnAwayFromNeighbour(a, x, y, widthOutside);
+            if (motion == 1) TurnAwayFromNeighbour(a, x, y, neighbourOffset);
             if (motion == 2) SlideOutHoleCard(a, y);
             ComposeUprightFace(slot, card, dealerCard, v);
             if (motion == 1) {

@@ -228,6 +228,11 @@ void RunBettingPhase() {
     ShowTournamentChipCounts();
     if (game.SilentDealing) HiddenDealOut();
     ArmAutoDealTimer();
+    // A deal asked for while the Go button set up the round is made when the computer seats have bet.
+    if (game.DealAskedInSetUp) {
+        game.DealAskedInSetUp = false;
+        game.DealRequested = true;
+    }
     CapComputerPlayers();
     ShowMarkersButton();
     ArrivalsAndDepartures();

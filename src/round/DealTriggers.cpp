@@ -123,6 +123,11 @@ void DealStripMouseUp(int button, int /*shift*/, float /*x*/, float /*y*/) {
         game.TableReady = 1;
         return;
     }
+    // The Go button is still setting up the round: the betting that follows makes the deal.
+    if (game.RoundSetUpRunning) {
+        game.DealAskedInSetUp = true;
+        return;
+    }
     if (!game.NewRoundPending) {
         game.DealRequested = true;
         return;
@@ -143,6 +148,12 @@ void ProceedToDeal() {
     // for meanwhile is made by the round end once it has declared the round over.
     if (game.RoundEnding) {
         game.DealRequested = true;
+        return;
+    }
+    // The Go button is still setting up the round (its shuffle lets events run): the computer seats have not bet
+    // yet. The betting that follows makes the deal once they have.
+    if (game.RoundSetUpRunning) {
+        game.DealAskedInSetUp = true;
         return;
     }
     game.ContinueDepth += 1;

@@ -92,7 +92,8 @@ void AutoDealTimerTick() {
         AutoDealTimer().SetEnabled(false);
         return;
     }
-    if (game.RoundInProgress) return;
+    // Not while the Go button sets up a round: it arms the timer again for the round's betting.
+    if (game.RoundInProgress || game.RoundSetUpRunning) return;
     AutoDealTimer().SetEnabled(false);
     game.AutoDealTimerEnabled = false;
     if (!game.NewRoundPending) {

@@ -380,6 +380,7 @@ void TournamentGoClick() {
         RunBettingPhase();
         return;
     }
+    game.DealAskedInSetUp = false;
     if (GoReads("Restart")) {
         game.RoundSetUpRunning = true;
         ResumeUnfinishedRound();

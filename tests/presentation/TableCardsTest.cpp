@@ -397,26 +397,33 @@ TEST_F(TableCardsTest, AnimatedDealerTurnsEndWithTheFaceAtItsPlace) {
     EXPECT_EQ(game.CardCounted[1], 'Y');
 }
 
-// On a Lifelike table the deal lays the up card face down one players' card width to the right of its place
-// (the dealer's cards are narrower); turning it over leaves nothing of it there, its right edge included.
+// On a Lifelike table with the dealer at the top the deal lays the up card face down one card spacing to the right
+// of its place (the spacing of the table's cards, not the dealer's narrower width, nor always the players' width);
+// turning it over leaves nothing of it there, its right edge included.
 TEST_F(TableCardsTest, LifelikeTurnOverClearsTheWholeFaceDownCard) {
     game.LifelikeActive = true;
     SetOption(OptLifelike, true);
     SetOption(OptAnimateDealerCards, true);
+    game.CurrentDealerSide = DealerSide::Top;
     game.CurrentPlayer.TableSize = 2;  // dealer cards 93 x 96, players' cards 100 x 103
-    game.CardWidth = 100;
-    game.CardHeight = 103;
     CardArtPictures().cardarea.SetPixelSize(129, 129);
-    const int x = 300, y = 20, laidAt = x + 100, dealerWidth = 93;
-    for (GdiHandle dc : {Back(), Screen()}) test::FillRect(dc, laidAt, y, dealerWidth, 96, test::BackDesign);
-    Lay(0, 10);
-    game.CardMotion = 1;
-    DrawCardAtSlot(0, 10, 1);
-    for (int column : {laidAt + 1, laidAt + dealerWidth / 2, laidAt + dealerWidth - 2}) {
-        EXPECT_EQ(Px(Screen(), column, y + 50), Clean(column, y + 50)) << column;
-        EXPECT_EQ(Px(Back(), column, y + 50), Clean(column, y + 50)) << column;
+    // The players' width, and wider (the realistic tables' spacing is wider than their players' cards).
+    for (int spacing : {100, 118}) {
+        SCOPED_TRACE(spacing);
+        game.CardWidth = 100;
+        game.CardHeight = 103;
+        game.CardSpacing = spacing;
+        const int x = 300, y = 20, laidAt = x + spacing, dealerWidth = 93;
+        for (GdiHandle dc : {Back(), Screen()}) test::FillRect(dc, laidAt, y, dealerWidth, 96, test::BackDesign);
+        Lay(0, 10);
+        game.CardMotion = 1;
+        DrawCardAtSlot(0, 10, 1);
+        for (int column : {laidAt + 1, laidAt + dealerWidth / 2, laidAt + dealerWidth - 2}) {
+            EXPECT_EQ(Px(Screen(), column, y + 50), Clean(column, y + 50)) << column;
+            EXPECT_EQ(Px(Back(), column, y + 50), Clean(column, y + 50)) << column;
+        }
+        EXPECT_EQ(game.CardWidth, 100) << "the players' size again after a dealer card";
     }
-    EXPECT_EQ(game.CardWidth, 100) << "the players' size again after a dealer card";
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "geometry/TableWindow.h"
 #include "platform/PictureSurface.h"
 #include "presentation/CutCard.h"
+#include "round/DealPhase.h"
+#include "round/DealTriggers.h"
 #include "round/Shoe.h"
 #include "round/TournamentPanel.h"
 
@@ -119,6 +121,60 @@ TEST_P(TournamentTableLooks, NoCutCardIsLaidWhenTheFirstCardComesBeforeTheShoe) 
     EXPECT_EQ(game.CardsDealt, 1);
     EXPECT_EQ(game.CutCardOut, 0);
     EXPECT_TRUE(W().theback->Surface().Image().copy(plate) == before) << "a plate laid on the felt";
+}
+
+// A bet and the deal asked for at once after Start, while its shuffle still waits: the computer seats bet first and
+// the hand is dealt after them, its cards whole on the table (the hand dealt during the shuffle was wiped by the
+// seats' betting that came after it, leaving strips of the cards).
+TEST_P(TournamentTableLooks, ADealAskedForDuringTheStartsShuffleComesAfterTheSeatsHaveBet) {
+    const int size = GetParam();
+    // Held by the scheduled checks too: one may still be pending with the clock when the test ends early.
+    struct Asked {
+        bool done = false;
+        int dealsBefore = -1, dealtAtOnce = -1;
+    };
+    const auto asked = std::make_shared<Asked>();
+    InstantClock* instant = &clock.Get();
+    std::shared_ptr<std::function<void()>> poll = std::make_shared<std::function<void()>>();
+    *poll = [asked, instant, weak = std::weak_ptr<std::function<void()>>(poll)] {
+        if (asked->done) return;
+        // The new round's shuffle waits (the Go button already reads Pause).
+        const bool shuffleWaits = TableWindow().Peek() && game.RoundSetUpRunning && game.ShuffleDepth > 0 &&
+                                  game.GoButtonCaption == QStringLiteral("Pause");
+        if (!shuffleWaits) {
+            if (auto next = weak.lock()) instant->At(instant->NowNs() + 1, *next);
+            return;
+        }
+        asked->done = true;
+        asked->dealsBefore = DealPhaseRunCount();
+        // The minimum bet on the user's spot, and the deal.
+        Money(24, BetKind::MainBet) = game.TableMinBet;
+        game.Bankroll -= game.TableMinBet;
+        ClickControlStrip();
+        asked->dealtAtOnce = DealPhaseRunCount() - asked->dealsBefore;
+    };
+    clock->At(clock->NowNs() + 1, *poll);
+    OpenAndStart(size);
+    ASSERT_TRUE(asked->done) << "the Start shuffle never waited";
+    EXPECT_EQ(asked->dealtAtOnce, 0) << "dealt while the round was set up";
+    EXPECT_EQ(DealPhaseRunCount(), asked->dealsBefore + 1);
+    ASSERT_TRUE(game.RoundInProgress) << "the deal asked for was lost";
+    EXPECT_EQ(Money(24, BetKind::MainBet), game.TableMinBet);
+    // Every seat in play bet before the deal and holds its two cards.
+    for (int seat = 1; seat <= 6; ++seat) {
+        if (game.CurrentPlayer.SeatInPlay[static_cast<std::size_t>(seat)] == 0) continue;
+        EXPECT_GT(Money(6 * seat, BetKind::MainBet), Currency{}) << "seat " << seat;
+        EXPECT_GT(game.CardValues[static_cast<std::size_t>(60 * seat + 1)], 0) << "seat " << seat;
+    }
+    // The user's first card shows whole: a row through its upper part is the card's white across most of it.
+    const QImage& screen = W().frmtableX->Screen().Image();
+    const QRect card = Card(240);
+    int white = 0;
+    for (int x = card.left(); x <= card.right(); ++x) {
+        const QColor c = screen.pixelColor(x, card.top() + card.height() / 3);
+        white += c.red() > 200 && c.green() > 200 && c.blue() > 200;
+    }
+    EXPECT_GT(white, card.width() / 2) << "of " << card.width() << " columns";
 }
 
 // 800x600, 1024x768 and 1600x1200.
