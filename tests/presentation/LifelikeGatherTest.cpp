@@ -28,13 +28,9 @@ protected:
     void SetUp() override {
         RoundTest::SetUp();
         StopTableTimers();
-        auto& p = game.CurrentPlayer;
-        p.ComputerPlayers = 0;
-        p.FeltColor = 0x008000;
-        p.CardAreaColor = 0x0000FF;
-        p.AnimationSpeed = 10;
-        p.BurnCards = 0;
-        UseTableWindowMeasures();
+        UseLoneUserTable();
+        game.CurrentPlayer.AnimationSpeed = 10;
+        game.CurrentPlayer.BurnCards = 0;
     }
     void TearDown() override {
         clock_->SetStuckHandler(nullptr);

@@ -22,11 +22,7 @@ protected:
     void SetUp() override {
         RoundTest::SetUp();
         StopTableTimers();
-        auto& p = game.CurrentPlayer;
-        p.ComputerPlayers = 0;
-        p.FeltColor = 0x008000;
-        p.CardAreaColor = 0x0000FF;
-        UseTableWindowMeasures();
+        UseLoneUserTable();
         Options({OptSoundOn, OptWaveSounds});
     }
     void TearDown() override {

@@ -37,6 +37,16 @@ inline void UseTableWindowMeasures() {
     game.DataPath = game.AppFolder = ShippedPictureFolder();
 }
 
+// The user alone at the table (no computer players), on the plain green felt with the blue card area, with the
+// table window's measures: the start of the round tests drawn on the real window.
+inline void UseLoneUserTable() {
+    auto& p = game.CurrentPlayer;
+    p.ComputerPlayers = 0;
+    p.FeltColor = 0x008000;
+    p.CardAreaColor = 0x0000FF;
+    UseTableWindowMeasures();
+}
+
 // Frees the graphics slots a table build made (the card art, the clean table, the builder's work pictures), as
 // the program's end does. `game` holds only their handles: a reset without this leaves the pictures of every
 // table built before in the drawing layer for the rest of the test program.
