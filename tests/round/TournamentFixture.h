@@ -5,7 +5,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <QCoreApplication>
+
 #include "RoundFixture.h"
+#include "geometry/TableFormats.h"
+#include "geometry/TableWindow.h"
 #include "platform/Paths.h"
 #include "round/Tournament.h"
 #include "round/TournamentFiles.h"
@@ -48,6 +52,23 @@ public:
         CloseSessionFiles();
         CloseErrorTablesFile();
         StopTableTimers();
+    }
+
+    // The tournament table a player in normal play picked from the list of tables, built at a table size, on the
+    // screen with its first activation run.
+    static void OpenTournamentTable(int size) {
+        auto& p = game.CurrentPlayer;
+        p.QuickStartShown = 'Y';
+        p.TableSize = static_cast<std::int16_t>(size);
+        SetTableScale();
+        game.TableWidth = game.TableScaleNum * 640 / game.TableScaleDen;
+        game.TableHeight = game.TableScaleNum * 440 / game.TableScaleDen;
+        p.PlayMode = static_cast<std::int16_t>(GameMode::Normal);
+        p.TableFormat = 7;
+        TableWindow().Get();
+        ASSERT_FALSE(game.BuildAborted);
+        TableWindow()->Show();
+        QCoreApplication::processEvents();
     }
 
     struct Round {

@@ -29,21 +29,8 @@ public:
         game.DealDelay = game.PlayerDelay = game.PayoffDelay = 0.05f;
         game.BetInsureWait = 2.0f;
         game.CardsPerDeck = 52;
-        auto& p = game.CurrentPlayer;
-        p.QuickStartShown = 'Y';
-        p.TournamentChips = 600;
-        p.TableSize = 1;
-        SetTableScale();
-        game.TableWidth = game.TableScaleNum * 640 / game.TableScaleDen;
-        game.TableHeight = game.TableScaleNum * 440 / game.TableScaleDen;
-        // A player in normal play who picked "Tournament table" from the list of tables.
-        p.PlayMode = static_cast<std::int16_t>(GameMode::Normal);
-        p.TableFormat = 7;
-        TableWindow().Get();
-        ASSERT_FALSE(game.BuildAborted);
-        // On the screen, and its first activation run.
-        TableWindow()->Show();
-        QCoreApplication::processEvents();
+        game.CurrentPlayer.TournamentChips = 600;
+        OpenTournamentTable(1);
     }
     void TearDown() override {
         TableWindow().Unload();

@@ -36,18 +36,8 @@ public:
 
     // The tournament table chosen from the list of tables at a table size, on the screen, and Start clicked.
     static void OpenAndStart(int size) {
-        auto& p = game.CurrentPlayer;
-        p.QuickStartShown = 'Y';
-        p.TableSize = static_cast<std::int16_t>(size);
-        SetTableScale();
-        game.TableWidth = game.TableScaleNum * 640 / game.TableScaleDen;
-        game.TableHeight = game.TableScaleNum * 440 / game.TableScaleDen;
-        p.PlayMode = static_cast<std::int16_t>(GameMode::Normal);
-        p.TableFormat = 7;
-        TableWindow().Get();
-        ASSERT_FALSE(game.BuildAborted);
-        TableWindow()->Show();
-        QCoreApplication::processEvents();
+        OpenTournamentTable(size);
+        if (::testing::Test::HasFatalFailure()) return;
         W().cmdGo->Press();
         ASSERT_EQ(W().cmdGo->Caption(), QStringLiteral("Pause"));
     }

@@ -71,13 +71,8 @@ TEST_F(DamagedPlayerFilesTest, ADamagedNamesFileIsKeptAsItWasAndTheUserIsTold) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        CloseSessionFiles();
+        Restart();
         for (const QString& f : KeptFiles()) QFile::remove(Data(f));
-        const QString data = game.DataPath, app = game.AppFolder;
-        game = GameState{};
-        game.DataPath = data;
-        game.AppFolder = app;
-        MeasureScreen(1024, 768);
         WriteAll(Data("namesruxa.dat"), c.file);
 
         test::ScriptedDialogs dialogs;
@@ -184,12 +179,7 @@ TEST_F(DamagedPlayerFilesTest, DamagedErrorTablesAreReportedKeptAndNeverWrittenO
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        CloseSessionFiles();
-        const QString data = game.DataPath, app = game.AppFolder;
-        game = GameState{};
-        game.DataPath = data;
-        game.AppFolder = app;
-        MeasureScreen(1024, 768);
+        Restart();
         for (const QString& f : QDir(game.DataPath).entryList({"errs.dat.damaged-*"}, QDir::Files)) QFile::remove(Data(f));
         PlayerRecord r = DecodeRecord<PlayerRecord>(Player("Ann"));
         r.ErrorResetRule = 1;  // the tables are kept across starts

@@ -9,6 +9,7 @@
 #include "platform/Files.h"
 #include "session/PlayLog.h"
 #include "session/SessionFiles.h"
+#include "session/SessionStart.h"
 #include "shared/GameState.h"
 
 namespace dmbj {
@@ -29,6 +30,15 @@ protected:
     void TearDown() override {
         CloseSessionFiles();
         ClosePlayLog();
+    }
+    // A later run of the program over the same folders: the files closed, a fresh state, the screen measured.
+    static void Restart() {
+        CloseSessionFiles();
+        const QString data = game.DataPath, app = game.AppFolder;
+        game = GameState{};
+        game.DataPath = data;
+        game.AppFolder = app;
+        MeasureScreen(1024, 768);
     }
     QString Data(const QString& name) const { return game.DataPath + name; }
     QByteArray ReadAll(const QString& path) const {

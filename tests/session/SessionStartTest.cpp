@@ -18,15 +18,6 @@ protected:
         b.Name = "Desert Palm";
         WriteAll(Data("back3b.rle"), EncodeRecord(a) + EncodeRecord(b));
     }
-    // A later run of the program: fresh state over the same folder.
-    void Restart() {
-        CloseSessionFiles();
-        const QString data = game.DataPath, app = game.AppFolder;
-        game = GameState{};
-        game.DataPath = data;
-        game.AppFolder = app;
-        MeasureScreen(1024, 768);
-    }
 };
 
 TEST_F(SessionStartTest, FirstStartCreatesThePlayerAndASecondStartLoadsIt) {

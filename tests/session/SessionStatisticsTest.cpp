@@ -19,17 +19,22 @@ protected:
         WriteAll(Data("back3b.rle"), EncodeRecord(a));
     }
     static QByteArray Header() { return QByteArray(8780, '\0'); }
+    // A stored player past the setup, at the first casino, in normal play with $1,000 to start.
+    static PlayerRecord Ann() {
+        PlayerRecord r;
+        r.Name = "Ann";
+        r.SetupPending = 'N';
+        r.NeedsCasino = 'N';
+        r.CasinoNumber = 1;
+        r.PlayMode = 2;
+        r.StartMoney = Currency(1000);
+        return r;
+    }
     test::InstantClockScope clock;
 };
 
 TEST_F(SessionStatisticsTest, RoundsSatOutAtTheStartCountTheMoneyHeldNotZero) {
-    PlayerRecord r;
-    r.Name = "Ann";
-    r.SetupPending = 'N';
-    r.NeedsCasino = 'N';
-    r.CasinoNumber = 1;
-    r.PlayMode = 2;
-    r.StartMoney = Currency(1000);
+    PlayerRecord r = Ann();
     r.SessionMinBet = r.SessionMinBankroll = Currency(99999999);
     WriteAll(Data("namesruxa.dat"), Header() + EncodeRecord(r));
     ASSERT_TRUE(RunSetupLoadSequence());
@@ -61,19 +66,8 @@ TEST_F(SessionStatisticsTest, StoredMinimumsThatCannotBeTrueAreRepairedAtLoad) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        CloseSessionFiles();
-        const QString data = game.DataPath, app = game.AppFolder;
-        game = GameState{};
-        game.DataPath = data;
-        game.AppFolder = app;
-        MeasureScreen(1024, 768);
-        PlayerRecord r;
-        r.Name = "Ann";
-        r.SetupPending = 'N';
-        r.NeedsCasino = 'N';
-        r.CasinoNumber = 1;
-        r.PlayMode = 2;
-        r.StartMoney = Currency(1000);
+        Restart();
+        PlayerRecord r = Ann();
         r.SessionRounds = c.rounds;
         r.SessionMaxBankroll = Currency(1200);
         r.SessionMinBet = Currency::FromDouble(c.minBet);

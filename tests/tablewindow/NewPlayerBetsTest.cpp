@@ -27,6 +27,7 @@
 #include "shared/Options.h"
 #include "strategy/ErrorTables.h"
 #include "support/Seams.h"
+#include "support/ProgramRun.h"
 #include "support/TableSetup.h"
 #include "windows/QuickStartWizard.h"
 
@@ -40,14 +41,7 @@ protected:
         ASSERT_TRUE(dir_.isValid());
         data_ = dir_.path() + QLatin1Char('/');
         // The shipped files, as the first start puts them into the player's data folder.
-        const QDir share(BuildShareFolder());
-        for (const QString& name : share.entryList(QDir::Files)) {
-            const QString suffix = QFileInfo(name).suffix().toLower();
-            const bool media = suffix == "bmp" || suffix == "dib" || suffix == "wav" || suffix == "jpg";
-            ASSERT_TRUE(media ? QFile::link(share.filePath(name), data_ + name)
-                              : QFile::copy(share.filePath(name), data_ + name))
-                << name.toStdString();
-        }
+        ASSERT_EQ(test::InstallShippedFiles(data_), QString());
         // A new player on an 800 x 600 screen, who takes table mode 3 and the first casino and leaves the quick
         // start wizard at once.
         game = GameState{};
@@ -76,14 +70,7 @@ protected:
         ClearModalScripts();
         EndProgram();
     }
-    static void EndProgram() {
-        TableWindow().Unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        CloseSessionFiles();
-        ClosePlayLog();
-        CloseErrorTablesFile();
-        StopTableTimers();
-    }
+    static void EndProgram() { test::EndProgram(); }
 
     static TableForm& W() { return *TableWindow().Peek(); }
     static Tool& BetTool(int n) {

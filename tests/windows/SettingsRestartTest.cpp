@@ -30,6 +30,7 @@
 #include "shared/GameState.h"
 #include "shared/Options.h"
 #include "strategy/ErrorTables.h"
+#include "support/ProgramRun.h"
 #include "support/Seams.h"
 #include "support/TableSetup.h"
 #include "windows/HelpBalloons.h"
@@ -47,16 +48,8 @@ protected:
         EndProgram();
         ASSERT_TRUE(dir_.isValid());
         data_ = dir_.path() + QLatin1Char('/');
-        // The shipped files, as the first start puts them into the player's data folder: the data copied, the
-        // pictures and sounds linked.
-        const QDir share(BuildShareFolder());
-        for (const QString& name : share.entryList(QDir::Files)) {
-            const QString suffix = QFileInfo(name).suffix().toLower();
-            const bool media = suffix == "bmp" || suffix == "dib" || suffix == "wav" || suffix == "jpg";
-            ASSERT_TRUE(media ? QFile::link(share.filePath(name), data_ + name)
-                              : QFile::copy(share.filePath(name), data_ + name))
-                << name.toStdString();
-        }
+        // The shipped files, as the first start puts them into the player's data folder.
+        ASSERT_EQ(test::InstallShippedFiles(data_), QString());
         // One casino, whose house rules the new player takes over: no hole card, no peek, doubles on soft 19
         // and 20 only, and every other rule of the settings window off.
         CasinoRecord casino;
@@ -72,16 +65,7 @@ protected:
         EndProgram();
     }
 
-    // The program ends: the table window closes (which frees the table and closes the session's files) and the
-    // error tables file is let go, as the end of the process does.
-    static void EndProgram() {
-        TableWindow().Unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        CloseSessionFiles();
-        ClosePlayLog();
-        CloseErrorTablesFile();
-        StopTableTimers();
-    }
+    static void EndProgram() { test::EndProgram(); }
 
     // A start of the program from a clear state: the setup window's start sequence, the player (a new one named
     // Ann at the first start, who takes table mode 3 and the casino; the stored one afterwards, as Play does),
