@@ -11,6 +11,7 @@
 #include "builder/BuilderSteps.h"
 #include "geometry/DesignUnits.h"
 #include "geometry/TablePictures.h"
+#include "platform/Gdi.h"
 #include "platform/PictureSurface.h"
 #include "session/Options.h"
 #include "session/StartUpValues.h"
@@ -61,9 +62,8 @@ long SeatMarkingsIn(const QRect& room) {
     if (PictureSurface* back = TableTargets().BackSurface) {
         const QImage& image = back->Image();
         const int f = std::max(1, static_cast<int>(game.HalfScaleFactor));
-        const auto c = static_cast<ColorRef>(game.CircleColor);
-        const int r = static_cast<int>(c & 0xFF), g = static_cast<int>((c >> 8) & 0xFF),
-                  b = static_cast<int>((c >> 16) & 0xFF);
+        const QColor circle = ToQColor(static_cast<ColorRef>(game.CircleColor));
+        const int r = circle.red(), g = circle.green(), b = circle.blue();
         const QRect area = QRect(room.left() / f, room.top() / f, room.width() / f, room.height() / f)
                                .intersected(image.rect());
         for (int y = area.top(); y <= area.bottom(); ++y)
@@ -138,7 +138,7 @@ void StartHalfScale() {
 }
 
 void SetCircleRadiusAndPens() {
-    game.BetCircleRadius = (game.TableScaleNum * 52) / game.TableScaleDen;
+    game.BetCircleRadius = geo::BetCircleRadiusAtScale();
     game.LineColor = static_cast<std::uint32_t>(Rgb(0, 255, 0));
     game.CurrentPlayer.TableForeColor = Rgb(0, 255, 0);
     game.CircleColor = game.LineColor;

@@ -50,7 +50,7 @@ double FeltFrontEdge(double x) {
 // edge.
 int RealisticCircleLift(int seat, int betX, int betY) {
     // The circle's radius is set later in the build, from the same scale.
-    const int radius = game.TableScaleNum * 52 / std::max(1, game.TableScaleDen);
+    const int radius = geo::BetCircleRadiusAtScale();
     const double cx = betX + game.ChipWidth + game.ChipOffsetX - (3 * seat + 2);
     const double cy = betY + U(25), rx = 0.92 * radius, ry = 0.7 * rx;
     const double pen = 3, spare = U(4) + 3;
