@@ -112,12 +112,15 @@ void DealerColumn(int x, int simpleY, double simpleStep, int groupY, double grou
 
 int SpotHeight(int slot) { return Round(game.CardPlace[slot].y() - 1.5 * game.ChipHeight - 2); }
 
-int BottomBetY() { return game.TableHeight - game.ChipHeight - (15 * game.TableScaleNum) / game.TableScaleDen; }
+// The margin between a row's chips and the table's edge beside them.
+int EdgeMargin() { return (15 * game.TableScaleNum) / game.TableScaleDen; }
+
+int BottomBetY() { return game.TableHeight - game.ChipHeight - EdgeMargin(); }
 
 // The row along the top edge mirrors the bottom row: its chips lie as far below the edge as the bottom row's lie
 // above theirs, so that a stack growing upward stays on the table, and its cards start just below the chips
 // instead of over them.
-int TopBetY() { return (15 * game.TableScaleNum) / game.TableScaleDen; }
+int TopBetY() { return EdgeMargin(); }
 int TopRowCardY() { return TopBetY() + game.ChipHeight + S(3); }
 // The bottom row's stacks grow upward toward its cards: the first card ends above the room of a few chips.
 int BottomRowCardY() { return BottomBetY() - S(12) - game.CardHeight; }
