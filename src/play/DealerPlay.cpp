@@ -178,7 +178,7 @@ void DrawDealerCards(int& q) {
         // The compact places exist only for the grouped row: a simple row (the Head-On table's own) keeps its
         // places, which no deal lays out again.
         const bool headsUp = GetOption(OptHeadsUp), simple = GetOption(OptSimpleDealerCards);
-        if ((q == 4 && !headsUp && !simple) || (q == 3 && headsUp && !simple)) {
+        if (!simple && q == (headsUp ? 3 : 4)) {
             CompactDealerLayout();
             ShowCompactedDealerCards(q);
         } else if (q == 3 && TableGraphicsAttached()) {
