@@ -313,6 +313,12 @@ QString WebToolAddress(const QString& toolName) {
 }
 
 void ToolClick(const QString& toolName) {
+    // Leaving the program is never dropped: not while a pause holds the table, nor when it comes during another
+    // command's pass of events. Nothing is left to save then; every change was written when it was made.
+    if (toolName.compare(QLatin1String("exit"), Qt::CaseInsensitive) == 0) {
+        ExitTableWindow();
+        return;
+    }
     if (game.ErrorPauseBusy || game.DoubleToolBusy) return;
     game.MenuDispatchDepth += 1;
     DoEvents();

@@ -1,6 +1,9 @@
 // Menu entries and table controls a player clicks expecting something: the control strip's "Menu" tool opens
-// the menus, the History menu's "Do it Yourself Stats" tells where the rounds are kept, and the Heads-Up table's
-// tray panel shows the discard popup.
+// the menus, the History menu's "Do it Yourself Stats" tells where the rounds are kept, the Heads-Up table's
+// tray panel shows the discard popup, and File > Exit ends the program whenever it is chosen.
+#include <cstdlib>
+#include <functional>
+
 #include <QMenu>
 #include <QTimer>
 #include <QToolBar>
@@ -8,6 +11,7 @@
 
 #include "MouseTableFixture.h"
 #include "builder/PopupPanelControls.h"
+#include "platform/RunTime.h"
 #include "platform/Toolbar.h"
 
 namespace dmbj::test {
@@ -73,6 +77,49 @@ TEST_F(MenuEntries, TheHeadsUpTraysPanelShowsTheDiscardPopup) {
     }
     QCoreApplication::processEvents();
     EXPECT_TRUE(popups->pnlPeekN(3).isVisibleTo(&W()));
+}
+
+// File > Exit chosen while the table holds input back (the two seconds a suggestion or an error stays on the
+// panel), or while another menu command lets window events run, ends the program there and then: the rest of
+// the round is not played. Each case runs in a child process, since the program's own run ends the process.
+TEST_F(MenuEntries, FileExitEndsTheProgramEvenDuringAPauseOrAnotherCommand) {
+    // The child starts afresh (the window's threads are not forked along).
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto chooseExit = [](bool (*when)()) {
+        return [when] {
+            if (!when()) std::_Exit(3);  // not the moment this case is about
+            W().BBar->Bands(QStringLiteral("File")).Tools(QStringLiteral("exit")).Action()->trigger();
+        };
+    };
+    struct Case {
+        const char* moment;
+        std::function<void()> run;
+    };
+    const Case cases[] = {
+        {"during the pause of a suggestion",
+         [&] {
+             ScriptShoe({Code(10), Code(9), Code(2), Code(8, 1), Code(5), Code(6), Code(7)});
+             CarryChips(2, 1, BoxPoint(Spot));
+             Deal();
+             if (!Waiting()) std::_Exit(4);
+             clock->After(0.5, chooseExit([] { return game.ErrorPauseBusy && game.InputBusy; }));
+             W().BBar->Bands(QStringLiteral("Pop")).Tools(QStringLiteral("Suggest")).Action()->trigger();
+         }},
+        {"while another command lets events run",
+         [&] {
+             clock->OnNextEvents(chooseExit([] { return game.MenuDispatchDepth == 1; }));
+             W().BBar->Bands(QStringLiteral("Controls")).Tools(QStringLiteral("Cards")).Action()->trigger();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.moment);
+        EXPECT_EXIT(
+            {
+                SetProcessEndsWithWindow(true);
+                c.run();
+            },
+            testing::ExitedWithCode(0), "");
+    }
 }
 
 }  // namespace
