@@ -139,20 +139,27 @@ TEST_F(VerdictPanels, AStandSixCardsEarlyIsACloseCallInYellow) {
     EXPECT_EQ(game.PlayErrorCount, 1);
 }
 
-TEST_F(VerdictPanels, TheSuggestionShowsTheCorrectPlayInTheNormalColours) {
+// Both ways to ask: Suggest of the right-click play menu and Help > Suggested Play (band, tool).
+class Suggestion : public VerdictPanels, public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(Suggestion, ShowsTheCorrectPlayInTheNormalColours) {
     Bet(1);
     DealTwelveAgainstFour(8.0f);
     ASSERT_TRUE(Waiting());
     Seen during;
     WatchPause(during);
-    W().BBar->Bands(QStringLiteral("Pop")).Tools(QStringLiteral("Suggest")).Action()->trigger();
-    ASSERT_TRUE(during.taken) << "Suggest showed nothing";
+    const auto [band, tool] = GetParam();
+    W().BBar->Bands(QString::fromLatin1(band)).Tools(QString::fromLatin1(tool)).Action()->trigger();
+    ASSERT_TRUE(during.taken) << "the suggestion showed nothing";
     EXPECT_EQ(during.caption, QStringLiteral("Stand"));
     EXPECT_EQ(during.back, static_cast<ColorRef>(game.ErrorBoxBackColor));
     EXPECT_TRUE(during.shown);
     EXPECT_EQ(game.PlayDecisionCount, 0);
     EXPECT_TRUE(Waiting());
 }
+
+INSTANTIATE_TEST_SUITE_P(PlayMenuAndHelpMenu, Suggestion,
+                         testing::Values(std::pair{"Pop", "Suggest"}, std::pair{"Help", "Suggestion Play"}));
 
 TEST_F(VerdictPanels, ABetOffTheRampShowsTheRecommendedBetInYellow) {
     Set(OptCheckBets);
