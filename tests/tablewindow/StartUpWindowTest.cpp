@@ -11,6 +11,7 @@
 #include "platform/PictureButton.h"
 #include "platform/Spinner.h"
 #include "session/StartUpMenus.h"
+#include "geometry/TableCommands.h"
 
 namespace dmbj::test {
 namespace {
@@ -69,6 +70,52 @@ TEST_F(StartUpWindow, ChoosingASizeFromTheMenuMovesItsCheckMark) {
         QCoreApplication::processEvents();
         ASSERT_EQ(game.CurrentPlayer.TableSize, size);
         for (int s = 0; s <= 5; ++s) EXPECT_EQ(ToolOf("size", TableSizeToolName(s)).Checked(), s == size) << size << s;
+    }
+}
+
+// Options > Table Size: the sizes the screen holds and the table's mode takes are offered; choosing one draws the
+// table at that size, and a size the mode does not take changes nothing.
+TEST_F(StartUpWindow, TheTableSizeMenuOffersTheSizesTheTableTakes) {
+    struct Case {
+        const char* mode;
+        int format, size, maxSize;
+        int option;             // the mode's option (-1: none)
+        const char* offered;    // by size 0..5: 'y' offered, '-' grey
+        int choose, refused;    // a size offered and one not
+    };
+    const Case cases[] = {
+        {"seven seats", 3, 2, 5, -1, "yyy---", 1, 5},
+        {"Multi-Action", 6, 2, 5, -1, "yyy---", 1, 4},
+        {"Head-On", 0, 1, 5, OptHeadsUp, "-yy---", 2, 0},
+        {"Lifelike", 3, 2, 5, OptLifelike, "yyyyyy", 4, -1},  // at 640 the Lifelike table becomes a plain one
+        {"Lifelike seven-seat", 11, 2, 5, -1, "--yyyy", 3, 1},
+        {"smaller screen", 3, 1, 2, OptLifelike, "yyy---", 2, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        TearDown();
+        SetUp();
+        game.MaxTableSize = c.maxSize;
+        if (c.option >= 0) Set(c.option);
+        ASSERT_TRUE(Build(c.format, c.size));
+        game.TableReady = 1;
+        Tool& entry = ToolOf("Options", "Table Size");
+        EXPECT_TRUE(entry.Visible());
+        EXPECT_EQ(entry.SubBand(), "size");
+        for (int size = 0; size <= 5; ++size)
+            EXPECT_EQ(ToolOf("size", TableSizeToolName(size)).Enabled(), c.offered[size] == 'y') << size;
+        if (c.refused >= 0) {
+            const int builds = game.BuildCount;
+            SetTableSize(c.refused);
+            EXPECT_EQ(game.CurrentPlayer.TableSize, c.size);
+            EXPECT_EQ(game.BuildCount, builds);
+        }
+        ToolOf("size", TableSizeToolName(c.choose)).Action()->trigger();
+        QCoreApplication::processEvents();
+        static constexpr int widths[6] = {640, 800, 1024, 1152, 1280, 1600};
+        EXPECT_EQ(game.CurrentPlayer.TableSize, c.choose);
+        EXPECT_EQ(W().theback->Surface().Width(), widths[c.choose]);
+        EXPECT_TRUE(ToolOf("size", TableSizeToolName(c.choose)).Checked());
     }
 }
 
