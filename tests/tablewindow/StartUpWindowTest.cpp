@@ -12,6 +12,7 @@
 #include "platform/Spinner.h"
 #include "session/StartUpMenus.h"
 #include "geometry/TableCommands.h"
+#include "session/SessionStart.h"
 
 namespace dmbj::test {
 namespace {
@@ -110,8 +111,10 @@ TEST_F(StartUpWindow, TheTableSizeMenuOffersTheSizesTheTableTakes) {
             EXPECT_EQ(game.CurrentPlayer.TableSize, c.size);
             EXPECT_EQ(game.BuildCount, builds);
         }
+        const int mode = TableModeOfPlayer();
         ToolOf("size", TableSizeToolName(c.choose)).Action()->trigger();
         QCoreApplication::processEvents();
+        EXPECT_EQ(TableModeOfPlayer(), mode) << "the table keeps its mode";
         static constexpr int widths[6] = {640, 800, 1024, 1152, 1280, 1600};
         EXPECT_EQ(game.CurrentPlayer.TableSize, c.choose);
         EXPECT_EQ(W().theback->Surface().Width(), widths[c.choose]);
