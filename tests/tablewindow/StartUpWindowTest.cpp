@@ -13,6 +13,7 @@
 #include "session/StartUpMenus.h"
 #include "geometry/TableCommands.h"
 #include "session/SessionStart.h"
+#include "windows/SettingsWindow.h"
 
 namespace dmbj::test {
 namespace {
@@ -259,6 +260,43 @@ TEST_F(StartUpWindow, SettingsShowTheFoulButtonByTheDealerErrorChoicesJustMade) 
     EXPECT_FALSE(GetOption(OptDealerErrorsOn));
     EXPECT_FALSE(W().cmderror->Visible());
     EXPECT_FALSE(W().BBar->Bands("Controls").Tools("Foul").Enabled());
+}
+
+// The Lifelike felt prints the dealer's rule on soft 17: settings confirmed at the table paint it again when that
+// rule changed, and leave the table (and its shoe) alone when nothing that shapes it changed.
+TEST_F(StartUpWindow, ALifelikeFeltIsPaintedAgainWhenTheRuleItPrintsChanges) {
+    struct Case {
+        const char* name;
+        bool hitsSoft17;
+        bool tick;  // the soft 17 box is switched in the settings window
+        bool painted;
+    };
+    const Case cases[] = {
+        {"nothing changed, dealer hits soft 17", true, false, false},
+        {"nothing changed, dealer stands", false, false, false},
+        {"soft 17 rule switched on", false, true, true},
+        {"soft 17 rule switched off", true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        Set(OptLifelike);
+        Set(OptDealerHitsSoft17, c.hitsSoft17);
+        game.CurrentPlayer.Block774 = 5;  // the seat defaults every player has from the session start
+        ASSERT_TRUE(Build(3, 1));
+        game.TableReady = 1;
+        const int builds = game.BuildCount;
+        SetModalScript("frmenvopt", [&c](Form& f) {
+            auto& w = static_cast<SettingsForm&>(f);
+            if (c.tick) w.optx(OptDealerHitsSoft17).SetValue(!c.hitsSoft17);
+            w.cmdOptOK->Press();
+        });
+        OpenSettings();
+        ClearModalScripts();
+        EXPECT_EQ(GetOption(OptDealerHitsSoft17), c.hitsSoft17 != c.tick);
+        EXPECT_EQ(game.BuildCount > builds, c.painted);
+    }
 }
 
 TEST_F(StartUpWindow, SevenAndAHalfBringsItsOwnRules) {
