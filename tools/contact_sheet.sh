@@ -20,13 +20,14 @@ modes=${5:-}
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 
-# The modes the setup window takes at a width: the Lifelike seven-seat table from 1024 on, above 1024 only the
-# Lifelike modes.
+# The modes the setup window offers on a screen of a width: every mode from 1024 on (a mode that does not take the
+# screen's largest table size is played at a smaller one), no seven-seat Lifelike table below 1024, no Lifelike or
+# Head-On table below 800.
 offered_modes() {
     local w=$1
-    if [ "$w" -gt 1024 ]; then echo 9 10 11
-    elif [ "$w" -ge 1024 ]; then echo 0 1 2 3 4 5 6 7 8 9 10 11
-    else echo 0 1 2 3 4 5 6 7 8 9 10
+    if [ "$w" -ge 1024 ]; then echo 0 1 2 3 4 5 6 7 8 9 10 11
+    elif [ "$w" -ge 800 ]; then echo 0 1 2 3 4 5 6 7 8 9 10
+    else echo 0 1 2 3 4 5 6 7
     fi
 }
 
@@ -44,8 +45,10 @@ one_run() (
     source "$here/../tests/e2e/common.sh"
     E2E_RUN=$tag
     e2e_init "$program" "$inspector" "$out/$tag"
+    # Above 1024 the tables other than the Lifelike and tournament tables are played at 1024 x 768.
     E2E_TABLE_W=$width
-    E2E_TABLE_H=$((width * 440 / 640))
+    if [ "$width" -gt 1024 ] && [ "$mode" -le 8 ] && [ "$mode" -ne 7 ]; then E2E_TABLE_W=1024; fi
+    E2E_TABLE_H=$((E2E_TABLE_W * 440 / 640))
     local name=Sheet shots=()
     shoot() {  # the table window alone, labelled
         local file
@@ -131,7 +134,7 @@ one_run() (
     round "double" d
     round "insure" y
     round "stand" s
-    montage "${shots[@]}" -tile 4x -geometry "$((width / 3))x+4+4" -pointsize 14 \
+    montage "${shots[@]}" -tile 4x -geometry "$((E2E_TABLE_W / 3))x+4+4" -pointsize 14 \
         -title "$size $(mode_name "$mode")" "$out/$tag.png" 2>/dev/null
     echo "$out/$tag.png"
     e2e_quit 60 >/dev/null 2>&1

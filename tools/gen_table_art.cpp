@@ -62,14 +62,18 @@ void WriteAll(const QString& out) {
         {"backdcp9-1600.bmp", {1596, 1096, {84, 2, 136, 193}, {1144, 16, 457, 287}}},
     };
     std::uint32_t seed = 101;
-    // Each photograph twice: the dealer standing on all 17's, and ("<name>h") hitting a soft 17, the same felt
-    // otherwise.
+    // Each photograph four times, the same felt otherwise, for the house rules it prints: the dealer standing on
+    // all 17's or ("<name>h") hitting a soft 17, and blackjack paying 3 to 2 or ("<name>p", "<name>hp") 6 to 5.
     for (const Felt& f : felts) {
-        Save(kTool, LifelikeTable(f.layout, seed), out, QLatin1String(f.name));
-        QString soft = QLatin1String(f.name);
-        soft.insert(soft.indexOf(QLatin1Char('-')) >= 0 ? soft.indexOf(QLatin1Char('-')) : soft.indexOf(QLatin1Char('.')),
-                    QLatin1Char('h'));
-        Save(kTool, LifelikeTable(f.layout, seed, true), out, soft);
+        for (const bool soft : {false, true})
+            for (const bool short65 : {false, true}) {
+                QString name = QLatin1String(f.name);
+                const QString tag = QString::fromLatin1(soft ? "h" : "") + QString::fromLatin1(short65 ? "p" : "");
+                name.insert(name.indexOf(QLatin1Char('-')) >= 0 ? name.indexOf(QLatin1Char('-'))
+                                                                : name.indexOf(QLatin1Char('.')),
+                            tag);
+                Save(kTool, LifelikeTable(f.layout, seed, soft, short65), out, name);
+            }
         ++seed;
     }
     Save(kTool, Wedge(360, 200), out, QStringLiteral("wedge2.bmp"));

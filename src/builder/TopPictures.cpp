@@ -22,11 +22,14 @@ void PaintLifelikeBackground() {
         holder = &Frm1024().back7am;
         LoadPictureOrFail(*holder, game.AppFolder, QString::fromLatin1(name));
     };
-    // The felt prints the dealer's rule: its "h" picture says the dealer hits a soft 17.
+    // The felt prints the house rules in force: its "h" picture says the dealer hits a soft 17, its "p" picture
+    // that blackjack pays 6 to 5 (a 2 to 1 payout takes the place of 6 to 5 and is printed as the usual 3 to 2).
     const bool soft17 = GetOption(OptDealerHitsSoft17);
+    const bool sixToFive = GetOption(OptBlackjackPays6To5) && !GetOption(OptBlackjackPays2To1);
     const auto felt = [&](const char* name) {
         QString file = QString::fromLatin1(name);
-        if (soft17) file.insert(file.indexOf(QLatin1Char('.')), QLatin1Char('h'));
+        file.insert(file.indexOf(QLatin1Char('.')),
+                    QString::fromLatin1(soft17 ? "h" : "") + QString::fromLatin1(sixToFive ? "p" : ""));
         holder = &Frm1024().back7am;
         LoadPictureOrFail(*holder, game.AppFolder, file);
     };

@@ -20,6 +20,7 @@
 #include "session/ApplySettings.h"
 #include "session/Options.h"
 #include "session/PlayerFile.h"
+#include "session/SessionStart.h"
 #include "session/StartUpMenus.h"
 #include "shared/Options.h"
 #include "windows/HelpBalloons.h"
@@ -70,6 +71,10 @@ void SetTableSize(int size) {
     const bool rebuild = size != 20;
     if (size == 20) size = 2;
     if (size < 0 || size > 5) return;
+    // Only a size the table takes (the menu offers no other): the Lifelike tables need room, the others fit 1024.
+    if (rebuild && size != game.CurrentPlayer.TableSize && !TableCanTakeSize(size)) return;
+    // The rebuild keeps a Multi-Action table one (its stored format reads as the plain seven-seat table).
+    if (rebuild && GetOption(OptMultiAction)) game.CurrentPlayer.TableFormat = 6;
     if (size == 0) SetOption(OptLifelike, false);
     game.CurrentPlayer.TableSize = static_cast<std::int16_t>(size);
     // The size menu's check mark moves to the new size.

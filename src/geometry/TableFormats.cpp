@@ -15,6 +15,7 @@
 #include "platform/Timer.h"
 #include "round/Timers.h"
 #include "session/Options.h"
+#include "session/StartUpMenus.h"
 #include "shared/Options.h"
 
 namespace dmbj {
@@ -104,7 +105,10 @@ bool SetTableFormat(std::int16_t& format) {
         (GetOption(OptSurrenderAfterHits) || GetOption(OptFiveCardSurrender) ||
          GetOption(OptEarlySurrenderAgainstTen) || GetOption(OptLateSurrender)) &&
         !GetOption(OptDiscardTray);
-    if (TableForm* window = TableWindow().Peek()) window->cmdsurrender->SetVisible(game.SurrenderButtonVisible);
+    if (TableForm* window = TableWindow().Peek()) {
+        window->cmdsurrender->SetVisible(game.SurrenderButtonVisible);
+        EnableTableSizeTools(*window->BBar);  // the sizes the new table takes
+    }
     return true;
 }
 

@@ -63,6 +63,9 @@ Snapshot TakeSnapshot() {
     s.block774 = r.Block774;
     for (int n : {197, 106, 11, 110, 38, 20, 55, 39, 97, 56, 101, 54, 123, 128, 130, 64, 149, 66, 124})
         s.option[static_cast<std::size_t>(n)] = GetOption(n);
+    // The house rules the Lifelike felt prints.
+    for (int n : {static_cast<int>(OptDealerHitsSoft17), static_cast<int>(OptBlackjackPays6To5)})
+        s.option[static_cast<std::size_t>(n)] = GetOption(n);
     return s;
 }
 
@@ -314,8 +317,9 @@ void ApplySettings(int code) {
     bool rebuild = GetOption(OptLifelike) && GetOption(OptDiscardTray) && r.Decks < snap.decksTray;
     rebuild = rebuild || (GetOption(OptMultiAction) && snap.Changed(OptMultiActionTwoBets));
     for (int n : {128, 124, 197, 130, 123, 149, 38, 54, 20}) rebuild = rebuild || snap.Changed(n);
-    // The Lifelike felt prints the dealer's rule on soft 17: a changed rule paints it again.
-    rebuild = rebuild || ((GetOption(OptLifelike) || game.RealisticTable) && snap.Changed(OptDealerHitsSoft17));
+    // The Lifelike felt prints the dealer's rule on soft 17 and the blackjack payout: a changed rule paints it again.
+    rebuild = rebuild || ((GetOption(OptLifelike) || game.RealisticTable) &&
+                          (snap.Changed(OptDealerHitsSoft17) || snap.Changed(OptBlackjackPays6To5)));
     rebuild = rebuild || r.Decks != snap.decksRebuild || r.Block774 != snap.block774 || !NormalPlay();
     if (rebuild) {
         if (snap.Was(OptMultiAction) && !GetOption(OptMultiAction)) r.TableFormat = 0;

@@ -364,6 +364,57 @@ void UnloadSetupWindow() {
     game.UserSetupMode = 0;
 }
 
+namespace {
+
+constexpr int kTableWidths[6] = {640, 800, 1024, 1152, 1280, 1600};
+
+// "1600x1200" for a table 1600 pixels wide: the screen size a table width needs.
+QString SizeNameOfWidth(int width) {
+    static const char* const names[6] = {"640x480", "800x600", "1024x768", "1152x864", "1280x1024", "1600x1200"};
+    for (int size = 0; size < 6; ++size)
+        if (kTableWidths[size] == width) return QString::fromLatin1(names[size]);
+    return QStringLiteral("%1 pixels").arg(width);
+}
+
+}  // namespace
+
+bool TableModeTakesSize(int picture, int size) {
+    if (picture < 0 || picture > 11 || size < 0 || size > 5) return false;
+    const int width = kTableWidths[size];
+    switch (picture) {
+        case 7: return true;
+        case 9: case 10: return width >= 800;
+        case 11: return width >= 1024;
+        case 8: return width >= 800 && width <= 1024;
+        default: return width <= 1024;
+    }
+}
+
+int TableModeOfPlayer() {
+    const PlayerRecord& r = game.CurrentPlayer;
+    if (r.TableFormat == 7 || r.PlayMode != static_cast<std::int16_t>(GameMode::Normal)) return 7;
+    if (r.TableFormat >= 11 && r.TableFormat <= 13) return 11;
+    if (GetOption(OptLifelike)) return r.TableFormat == 3 ? 10 : 9;
+    if (GetOption(OptHeadsUp)) return 8;
+    if (GetOption(OptMultiAction) || r.TableFormat == 6) return 6;
+    static constexpr int pictures[6] = {0, 2, 4, 3, 1, 5};  // formats 0..5
+    return r.TableFormat >= 0 && r.TableFormat <= 5 ? pictures[r.TableFormat] : 3;
+}
+
+bool TableCanTakeSize(int size) {
+    const int mode = TableModeOfPlayer();
+    return TableModeTakesSize(mode, size) || (size == 0 && (mode == 9 || mode == 10));
+}
+
+int TableSizeForMode(int picture) {
+    const int current = game.CurrentPlayer.TableSize;
+    const int largest = std::clamp(game.MaxTableSize, 0, 5);
+    if (current >= 0 && current <= largest && TableModeTakesSize(picture, current)) return current;
+    for (int size = largest; size >= 0; --size)
+        if (TableModeTakesSize(picture, size)) return size;
+    return -1;
+}
+
 bool ChooseTableMode(int picture) {
     if (picture < 0 || picture > 11) return false;
     const bool lifelike = picture == 9 || picture == 10;
@@ -381,7 +432,9 @@ bool ChooseTableMode(int picture) {
     }
     // The tournament table is a Lifelike table too (its start switches Lifelike on).
     if (!lifelike && picture != 11 && picture != 7 && game.TableWidth > 1024) {
-        ShowMessageWindow(QStringLiteral("Only Lifelike modes are valid at 1280x1024 resolution.)"));
+        ShowMessageWindow(QStringLiteral("Only Lifelike modes are valid at %1 resolution. (See OPTIONS - TABLE SIZE on "
+                                         "the main menu or click on Help.)")
+                              .arg(SizeNameOfWidth(game.TableWidth)));
         return false;
     }
     if (lifelike && game.LowColorDisplay) {

@@ -39,6 +39,19 @@ void PrepareStrategiesAndStatsFile();
 void DoTran1(int page);
 void UnloadSetupWindow();
 bool ChooseTableMode(int picture);
+
+// Table modes and table sizes. A mode is named by its picture of the table-mode page (0..11) and a size by its
+// code (0..5, 640x480 .. 1600x1200). The Lifelike modes need 800 pixels, the Lifelike seven-seat table 1024,
+// Head-On 800 to 1024, the other tables at most 1024; the tournament table takes every size.
+bool TableModeTakesSize(int picture, int size);
+// The mode of the player's table as it is set up now (the tournament's picture 7 while its format is in use).
+int TableModeOfPlayer();
+// The table of the player's mode can be rebuilt at this size: the mode takes it, or it is 640x480, at which a
+// Lifelike six- or seven-seat table becomes the plain table of its seats.
+bool TableCanTakeSize(int size);
+// The table size a chosen mode is played at: the player's size when the mode takes it, otherwise the largest
+// size up to MaxTableSize that it takes; -1 when the screen holds none.
+int TableSizeForMode(int picture);
 // Asks `chooser` for a casino record number (-1: none chosen).
 void ChooseCasinoFromSetup(const std::function<int()>& chooser);
 // The same by map (2 city maps, 3 state maps); a second call while one runs does nothing.

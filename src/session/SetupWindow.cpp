@@ -6,6 +6,7 @@
 #include "platform/Help.h"
 #include "platform/KeyCodes.h"
 #include "session/Environment.h"
+#include "session/NewPlayer.h"
 #include "session/SessionFiles.h"
 #include "geometry/TableWindow.h"
 #include "session/SessionStart.h"
@@ -42,16 +43,23 @@ QString SetupWindow::TableModeText(int picture) {
 
 bool SetupWindow::TableModeOffered(int picture) {
     if (picture < 0 || picture > 11) return false;
-    const bool lifelike = picture == 9 || picture == 10;
-    if (lifelike && (game.TableWidth < 800 || game.LowColorDisplay)) return false;
-    if (picture == 11 && game.TableWidth < 1024) return false;
-    if (!lifelike && picture != 11 && picture != 7 && game.TableWidth > 1024) return false;
-    if (picture == 8 && game.TableWidth < 800) return false;
-    return true;
+    if ((picture == 9 || picture == 10) && game.LowColorDisplay) return false;
+    return TableSizeForMode(picture) >= 0;
+}
+
+bool SetupWindow::ChooseOfferedTableMode(int picture) {
+    // A mode the table size does not take is played at the nearest size the screen holds that takes it.
+    const int size = TableSizeForMode(picture);
+    if (size >= 0 && size != game.CurrentPlayer.TableSize) {
+        game.CurrentPlayer.TableSize = static_cast<std::int16_t>(size);
+        SetTableSizeValues();
+    }
+    return ChooseTableMode(picture);
 }
 
 int SetupWindow::DefaultTableModePicture() {
-    // Above 1024 pixels only the Lifelike modes are open; on a display short of colours only the Lifelike table.
+    // A table wider than 1024 pixels is offered a Lifelike mode first, which plays at that size; on a display short
+    // of colours the Lifelike seven-seat table.
     if (game.TableWidth > 1024) return game.LowColorDisplay ? 11 : 10;
     return 3;
 }
@@ -130,7 +138,7 @@ SetupWindow::SetupWindow() : Form(QStringLiteral("frmwho")) {
             MsgBox(QStringLiteral("Please choose a table from the list."), vbExclamation);
             return;
         }
-        ChooseTableMode(cboTableMode->ItemData(cboTableMode->ListIndex()));
+        ChooseOfferedTableMode(cboTableMode->ItemData(cboTableMode->ListIndex()));
         Follow();
     };
     cmdChangeTable->OnClick = [this] { ChangeTableClick(); };
@@ -232,11 +240,13 @@ void SetupWindow::ChangeTableClick() {
 void SetupWindow::FillTableModes() {
     cboTableMode->Clear();
     int preferred = -1;
+    // A player choosing again finds the table in use chosen; a new player the one offered first.
+    const int first = game.CurrentPlayer.NeedsCasino == 'Y' ? DefaultTableModePicture() : TableModeOfPlayer();
     for (int picture = 0; picture < 12; ++picture) {
         if (!TableModeOffered(picture)) continue;
         cboTableMode->AddItem(TableModeText(picture));
         cboTableMode->SetItemData(cboTableMode->ListCount() - 1, picture);
-        if (picture == DefaultTableModePicture()) preferred = cboTableMode->ListCount() - 1;
+        if (picture == first) preferred = cboTableMode->ListCount() - 1;
     }
     if (cboTableMode->ListCount() > 0) cboTableMode->SetListIndex(preferred >= 0 ? preferred : 0);
 }

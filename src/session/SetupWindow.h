@@ -27,7 +27,7 @@ public:
     CommandButton* cmdHelp;
     // While the stored player is being loaded: stay in the window and choose the table and the casino again.
     CommandButton* cmdChangeTable;
-    // Table-mode page (only the modes the table size takes; each item's data is its picture number).
+    // Table-mode page (only the modes the screen takes; each item's data is its picture number).
     ComboBox* cboTableMode;
     CommandButton* cmdTableMode;
     // Casino page.
@@ -40,8 +40,10 @@ public:
     static QString TableModeText(int picture);
     // The table mode offered first: one that the table size allows.
     static int DefaultTableModePicture();
-    // The table size and display take this mode (the table-mode choice refuses the others).
+    // The screen and display take this mode at one of the table sizes the screen holds.
     static bool TableModeOffered(int picture);
+    // The table-mode choice of a listed mode, at a table size that takes it.
+    static bool ChooseOfferedTableMode(int picture);
 
 protected:
     void Form_Load() override;

@@ -1,6 +1,7 @@
 #include "session/StartUpMenus.h"
 
 #include "platform/Toolbar.h"
+#include "session/SessionStart.h"
 #include "session/StartUp.h"
 #include "shared/GameState.h"
 
@@ -40,7 +41,7 @@ void SetMenuToolsAtStart(Toolbar& bar) {
         {"File", "New Session", false},
         {"File", "Tournaments", false},
         {"Options", "Custom Bonuses", false},
-        {"Options", "Table Size", false},
+        {"Options", "Table Size", true},  // the sizes the screen holds and the table takes
         {"Options", "Table Format", false},
         {"Strategies", "Playing Strategies (Complex)", false},
         {"Strategies", "Betting Strategies (Complex)", false},
@@ -104,6 +105,16 @@ void DisableLargeSizeTools(Toolbar& bar, int maxTableSize) {
     for (int size = 5; size >= 1; --size)
         if (maxTableSize < size)
             if (Tool* t = ToolOf(bar, "size", SizeTools[size])) t->SetEnabled(false);
+}
+
+void EnableTableSizeTools(Toolbar& bar) {
+    const int current = game.CurrentPlayer.TableSize;
+    // The tournament table is built by its own start: its size stays while it is in use.
+    const bool tournament = TableModeOfPlayer() == 7;
+    for (int size = 0; size <= 5; ++size) {
+        const bool takes = !tournament && size <= game.MaxTableSize && TableCanTakeSize(size);
+        if (Tool* t = ToolOf(bar, "size", SizeTools[size])) t->SetEnabled(takes || size == current);
+    }
 }
 
 void CheckTableSizeTool(Toolbar& bar, int tableSize, bool clearOthers) {

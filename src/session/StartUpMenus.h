@@ -16,6 +16,10 @@ void SetPlayToolsAtStart(Toolbar& bar);
 // Disables the size tools above `maxTableSize` (the smallest size is never disabled).
 void DisableLargeSizeTools(Toolbar& bar, int maxTableSize);
 
+// Enables the size tools of the sizes the screen holds and the player's table mode takes (and the current one),
+// and disables the others.
+void EnableTableSizeTools(Toolbar& bar);
+
 // Puts the check mark on the size tool of `tableSize`; with `clearOthers` every other size tool loses its mark.
 void CheckTableSizeTool(Toolbar& bar, int tableSize, bool clearOthers);
 

@@ -57,6 +57,7 @@ void StartUpTableWindow(TableForm& table) {
     SetWaveVolume(game.CurrentPlayer.EffectsVolume);
     ColorWindow(table);
     DisableLargeSizeTools(bar, game.MaxTableSize);
+    EnableTableSizeTools(bar);
     CheckTableSizeTool(bar, game.CurrentPlayer.TableSize, true);
     game.HelpFormName = QStringLiteral("frmtable");
 }

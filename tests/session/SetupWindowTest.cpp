@@ -171,7 +171,7 @@ TEST_F(SetupWindowTest, AFirstTimeUserGetsThroughWithTheKeyboard) {
     SetMessageWindowHook(nullptr);
 }
 
-TEST_F(SetupWindowTest, ALaterStartCanStayForAnotherTableOfTheModesTheSizeTakes) {
+TEST_F(SetupWindowTest, ALaterStartCanStayForAnotherTableOfEveryModeTheScreenTakes) {
     ASSERT_TRUE(QFile::copy((dmbj::BuildShareFolder() + QStringLiteral("/USp5.dat")), Data("USp5.dat")));
     QStringList messages;
     SetMessageWindowHook([&](const QString& text) { messages << text; });
@@ -189,26 +189,29 @@ TEST_F(SetupWindowTest, ALaterStartCanStayForAnotherTableOfTheModesTheSizeTakes)
     ClosePlayLog();
     messages.clear();  // the first start's call for a new player
 
+    const QList<int> all = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
     struct Case {
-        int width, size;      // the player's table size
-        QList<int> pictures;  // the modes listed, by picture number
+        int screenWidth, screenHeight;
+        int storedSize;       // the player's table size before
+        int picture;          // the mode chosen
+        int playedSize;       // the table size it is played at
+        QList<int> listed;    // the modes listed, by picture number
+        int format;           // the stored table format
     };
-    const Case cases[] = {{640, 0, {0, 1, 2, 3, 4, 5, 6, 7}},
-                          {800, 1, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
-                          {1024, 2, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
-                          {1600, 5, {7, 9, 10, 11}}};
+    const Case cases[] = {
+        {1600, 1200, 5, 6, 2, all, 6},                             // Multi-Action fits 1024x768 at most
+        {1600, 1200, 2, 8, 2, all, 0},                             // Head-On at the size in use
+        {1600, 1200, 0, 9, 5, all, 0},                             // Lifelike needs 800: the largest size
+        {1600, 1200, 5, 11, 5, all, 11},
+        {1280, 1024, 4, 3, 2, all, 3},
+        {800, 600, 1, 8, 1, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 0},  // no room for the seven-seat Lifelike table
+        {640, 480, 0, 5, 0, {0, 1, 2, 3, 4, 5, 6, 7}, 5},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.width);
-        game.TableWidth = c.width;
-        QList<int> offered;
-        for (int picture = 0; picture < 12; ++picture)
-            if (SetupWindow::TableModeOffered(picture)) offered << picture;
-        EXPECT_EQ(offered, c.pictures);
-        // Through the window for the sizes the test screen holds (800 x 600).
-        if (c.width > 800) continue;
+        SCOPED_TRACE(QStringLiteral("%1x%2, mode %3").arg(c.screenWidth).arg(c.screenHeight).arg(c.picture).toStdString());
         QByteArray names = ReadAll(Data("namesruxa.dat"));
         PlayerRecord player = DecodeRecord<PlayerRecord>(names.mid(8780, 8780));
-        player.TableSize = static_cast<std::int16_t>(c.size);
+        player.TableSize = static_cast<std::int16_t>(c.storedSize);
         names.replace(8780, 8780, EncodeRecord(player));
         WriteAll(Data("namesruxa.dat"), names);
         Restart();
@@ -216,37 +219,56 @@ TEST_F(SetupWindowTest, ALaterStartCanStayForAnotherTableOfTheModesTheSizeTakes)
         QList<int> listed;
         SetModalScript("frmwho", [&](Form& f) {
             auto& w = static_cast<SetupWindow&>(f);
+            MeasureScreen(c.screenWidth, c.screenHeight);  // the screen the window opened on
             // While the stored player is about to be loaded the window offers to stay.
             ASSERT_TRUE(w.cmdChangeTable->Visible());
             EXPECT_TRUE(w.lblPrompt->Caption().contains("Change Table"));
             w.cmdChangeTable->click();
-            EXPECT_EQ(game.TableWidth, c.width);
             EXPECT_FALSE(w.Timer1.Enabled());
             ASSERT_TRUE(w.cboTableMode->Visible());
+            int index = -1;
             for (int i = 0; i < w.cboTableMode->ListCount(); ++i) {
                 listed << w.cboTableMode->ItemData(i);
                 EXPECT_EQ(w.cboTableMode->List(i), SetupWindow::TableModeText(listed.last()));
+                if (listed.last() == c.picture) index = i;
             }
-            // Every mode listed is taken; the last one is chosen, then the second casino.
-            w.cboTableMode->SetListIndex(w.cboTableMode->ListCount() - 1);
+            ASSERT_GE(index, 0);
+            w.cboTableMode->SetListIndex(index);
             w.cmdTableMode->click();
             ASSERT_TRUE(w.cboCasino->Visible());
             w.cboCasino->SetListIndex(1);
             w.cmdCasino->click();
         });
         ASSERT_TRUE(RunSessionStart());
-        EXPECT_EQ(listed, c.pictures);
+        EXPECT_EQ(listed, c.listed);
         EXPECT_TRUE(messages.isEmpty()) << messages.join(" | ").toStdString();
         messages.clear();
         EXPECT_EQ(RecordText(game.CurrentPlayer.Name), "Ann");
         EXPECT_EQ(game.CasinoName, "Desert Palm");
+        static constexpr int widths[6] = {640, 800, 1024, 1152, 1280, 1600};
+        EXPECT_EQ(game.TableWidth, widths[c.playedSize]);
         const PlayerRecord stored = DecodeRecord<PlayerRecord>(ReadAll(Data("namesruxa.dat")).mid(8780, 8780));
         EXPECT_EQ(stored.CasinoNumber, 2);
         EXPECT_EQ(stored.SetupPending, 'N');
-        EXPECT_EQ(stored.TableFormat, c.width >= 800 ? 3 : 7);
+        EXPECT_EQ(stored.TableFormat, c.format);
+        EXPECT_EQ(stored.TableSize, c.playedSize);
         CloseSessionFiles();
         ClosePlayLog();
     }
+    SetMessageWindowHook(nullptr);
+}
+
+// A mode the table size does not take is refused with a message naming the size the table has.
+TEST_F(SetupWindowTest, AModeTheSizeDoesNotTakeIsRefusedNamingTheSize) {
+    QStringList messages;
+    SetMessageWindowHook([&](const QString& text) { messages << text; });
+    game.TableWidth = 1600;
+    game.CurrentPlayer.SetupPending = 'Y';
+    EXPECT_FALSE(ChooseTableMode(6));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], "Only Lifelike modes are valid at 1600x1200 resolution. (See OPTIONS - TABLE SIZE on the "
+                           "main menu or click on Help.)");
+    EXPECT_EQ(game.CurrentPlayer.SetupPending, 'Y');
     SetMessageWindowHook(nullptr);
 }
 

@@ -11,6 +11,9 @@
 #include "platform/PictureButton.h"
 #include "platform/Spinner.h"
 #include "session/StartUpMenus.h"
+#include "geometry/TableCommands.h"
+#include "session/SessionStart.h"
+#include "windows/SettingsWindow.h"
 
 namespace dmbj::test {
 namespace {
@@ -69,6 +72,54 @@ TEST_F(StartUpWindow, ChoosingASizeFromTheMenuMovesItsCheckMark) {
         QCoreApplication::processEvents();
         ASSERT_EQ(game.CurrentPlayer.TableSize, size);
         for (int s = 0; s <= 5; ++s) EXPECT_EQ(ToolOf("size", TableSizeToolName(s)).Checked(), s == size) << size << s;
+    }
+}
+
+// Options > Table Size: the sizes the screen holds and the table's mode takes are offered; choosing one draws the
+// table at that size, and a size the mode does not take changes nothing.
+TEST_F(StartUpWindow, TheTableSizeMenuOffersTheSizesTheTableTakes) {
+    struct Case {
+        const char* mode;
+        int format, size, maxSize;
+        int option;             // the mode's option (-1: none)
+        const char* offered;    // by size 0..5: 'y' offered, '-' grey
+        int choose, refused;    // a size offered and one not
+    };
+    const Case cases[] = {
+        {"seven seats", 3, 2, 5, -1, "yyy---", 1, 5},
+        {"Multi-Action", 6, 2, 5, -1, "yyy---", 1, 4},
+        {"Head-On", 0, 1, 5, OptHeadsUp, "-yy---", 2, 0},
+        {"Lifelike", 3, 2, 5, OptLifelike, "yyyyyy", 4, -1},  // at 640 the Lifelike table becomes a plain one
+        {"Lifelike seven-seat", 11, 2, 5, -1, "--yyyy", 3, 1},
+        {"smaller screen", 3, 1, 2, OptLifelike, "yyy---", 2, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        TearDown();
+        SetUp();
+        game.MaxTableSize = c.maxSize;
+        if (c.option >= 0) Set(c.option);
+        ASSERT_TRUE(Build(c.format, c.size));
+        game.TableReady = 1;
+        Tool& entry = ToolOf("Options", "Table Size");
+        EXPECT_TRUE(entry.Visible());
+        EXPECT_EQ(entry.SubBand(), "size");
+        for (int size = 0; size <= 5; ++size)
+            EXPECT_EQ(ToolOf("size", TableSizeToolName(size)).Enabled(), c.offered[size] == 'y') << size;
+        if (c.refused >= 0) {
+            const int builds = game.BuildCount;
+            SetTableSize(c.refused);
+            EXPECT_EQ(game.CurrentPlayer.TableSize, c.size);
+            EXPECT_EQ(game.BuildCount, builds);
+        }
+        const int mode = TableModeOfPlayer();
+        ToolOf("size", TableSizeToolName(c.choose)).Action()->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(TableModeOfPlayer(), mode) << "the table keeps its mode";
+        static constexpr int widths[6] = {640, 800, 1024, 1152, 1280, 1600};
+        EXPECT_EQ(game.CurrentPlayer.TableSize, c.choose);
+        EXPECT_EQ(W().theback->Surface().Width(), widths[c.choose]);
+        EXPECT_TRUE(ToolOf("size", TableSizeToolName(c.choose)).Checked());
     }
 }
 
@@ -209,6 +260,43 @@ TEST_F(StartUpWindow, SettingsShowTheFoulButtonByTheDealerErrorChoicesJustMade) 
     EXPECT_FALSE(GetOption(OptDealerErrorsOn));
     EXPECT_FALSE(W().cmderror->Visible());
     EXPECT_FALSE(W().BBar->Bands("Controls").Tools("Foul").Enabled());
+}
+
+// The Lifelike felt prints the dealer's rule on soft 17: settings confirmed at the table paint it again when that
+// rule changed, and leave the table (and its shoe) alone when nothing that shapes it changed.
+TEST_F(StartUpWindow, ALifelikeFeltIsPaintedAgainWhenTheRuleItPrintsChanges) {
+    struct Case {
+        const char* name;
+        bool hitsSoft17;
+        bool tick;  // the soft 17 box is switched in the settings window
+        bool painted;
+    };
+    const Case cases[] = {
+        {"nothing changed, dealer hits soft 17", true, false, false},
+        {"nothing changed, dealer stands", false, false, false},
+        {"soft 17 rule switched on", false, true, true},
+        {"soft 17 rule switched off", true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        Set(OptLifelike);
+        Set(OptDealerHitsSoft17, c.hitsSoft17);
+        game.CurrentPlayer.Block774 = 5;  // the seat defaults every player has from the session start
+        ASSERT_TRUE(Build(3, 1));
+        game.TableReady = 1;
+        const int builds = game.BuildCount;
+        SetModalScript("frmenvopt", [&c](Form& f) {
+            auto& w = static_cast<SettingsForm&>(f);
+            if (c.tick) w.optx(OptDealerHitsSoft17).SetValue(!c.hitsSoft17);
+            w.cmdOptOK->Press();
+        });
+        OpenSettings();
+        ClearModalScripts();
+        EXPECT_EQ(GetOption(OptDealerHitsSoft17), c.hitsSoft17 != c.tick);
+        EXPECT_EQ(game.BuildCount > builds, c.painted);
+    }
 }
 
 TEST_F(StartUpWindow, SevenAndAHalfBringsItsOwnRules) {

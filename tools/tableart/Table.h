@@ -259,7 +259,13 @@ inline QString DealerRuleText(bool hitsSoft17) {
                       : QStringLiteral("Dealer must draw to 16 and stand on all 17's");
 }
 
-inline QImage LifelikeTable(const LifelikeLayout& L, std::uint32_t seed, bool hitsSoft17 = false) {
+// The blackjack payout printed above it: 3 to 2, or the short 6 to 5.
+inline QString PayoutText(bool sixToFive) {
+    return sixToFive ? QStringLiteral("BLACKJACK PAYS 6 TO 5") : QStringLiteral("BLACKJACK PAYS 3 TO 2");
+}
+
+inline QImage LifelikeTable(const LifelikeLayout& L, std::uint32_t seed, bool hitsSoft17 = false,
+                            bool sixToFive = false) {
     QImage img = LifelikeFelt(L.width, L.height, seed);
     QPainter p;
     Begin(p, img);
@@ -275,7 +281,7 @@ inline QImage LifelikeTable(const LifelikeLayout& L, std::uint32_t seed, bool hi
     p.scale(s, s);
     ChipFloat(p, QRectF(300, -8, 400, 78));
     const QPointF c(512, -320);
-    TextOnArc(p, QStringLiteral("BLACKJACK PAYS 3 TO 2"), c, 612, 90, Font(30, true, true), kGold, false, 3.0);
+    TextOnArc(p, PayoutText(sixToFive), c, 612, 90, Font(30, true, true), kGold, false, 3.0);
     TextOnArc(p, DealerRuleText(hitsSoft17), c, 644, 90, Font(16, false, true),
               kPrintWhite, false, 1.0);
     p.setBrush(Qt::NoBrush);
