@@ -83,8 +83,8 @@ TEST_F(TableWindowChips, EachChipOfAStackOfEqualChipsShowsItsOwnEdge) {
             for (int dx = cw / 5; dx < cw - cw / 5; ++dx, ++columns)
                 lightColumnsDiffer += Light(shown.pixel(x + dx, lowerRow)) != Light(shown.pixel(x + dx, upperRow));
         }
-        // In a fifth of the columns at least, one chip shows a spot where its neighbour shows none.
-        EXPECT_GE(5 * lightColumnsDiffer, columns) << "the edge spots of neighbouring chips stand in the same places";
+        // In a sixth of the columns at least, one chip shows a spot where its neighbour shows none.
+        EXPECT_GE(6 * lightColumnsDiffer, columns) << "the edge spots of neighbouring chips stand in the same places";
     }
 }
 

@@ -601,12 +601,12 @@ QImage ChipFace(int face, int w, int h, bool turnedMarks, const std::vector<char
         band.addEllipse(QRectF(0, thick, w, 2 * ry));
         band.addRect(QRectF(0, ry, w, thick));
         p.setClipPath(band);
-        // The spots stand a quarter of their spacing off the chip's middle, the second row's a further half
-        // spacing on: a chip's edge drawn mirrored then shows its spots elsewhere, and so no two neighbouring
-        // chips of a stack line their spots up into one thick chip's.
-        const int n = 8;
+        // The spots stand a quarter of their spacing off the chip's middle, so that a chip's edge drawn mirrored
+        // shows them half a spacing on, and the second row has fewer of them: no two neighbouring chips of a
+        // stack line their spots up into one thick chip's.
+        const int n = turnedMarks ? 6 : 8;
         for (int i = 0; i < n; ++i) {
-            const double a = (i + (turnedMarks ? 0.375 : 0.125)) * std::numbers::pi * 2 / n;
+            const double a = (i + 0.25) * std::numbers::pi * 2 / n;
             const double a0 = a - 0.14, a1 = a + 0.14;
             if (std::sin(a) < -0.05) continue;
             const double x0 = cx - rx * std::cos(a0), x1 = cx - rx * std::cos(a1);
