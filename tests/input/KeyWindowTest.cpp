@@ -190,6 +190,39 @@ TEST_F(KeyWindow, ThePauseKeyHoldsTheAutomaticDealUntilThePlayerDeals) {
     EXPECT_EQ(DealPhaseRunCount(), deals + 2);
 }
 
+// The betting time can run out while the computer players still bet: the dealer is then to deal as soon as the
+// last of them has bet. The pause key pressed after that, before the deal, holds that deal too.
+TEST_F(KeyWindow, ThePauseKeyWhileTheSeatsBetHoldsTheDealTheBettingTimeAskedFor) {
+    SetOption(OptDealerDoesntWait, true);
+    clock->SetTimersFireInWaits(true);
+    game.BetInsureWait = 1.5f;
+    game.PlayerDelay = 1.0f;
+    game.CurrentPlayer.ComputerPlayers = 2;
+    game.HandOwner[6] = game.HandOwner[30] = SpotState::Computer;
+    game.MoneyTable[18][BetKind::MainBet] = Currency(10);
+    game.Bankroll = Currency(990);
+    Shoe({CardCode(10), CardCode(10, 1), CardCode(9), CardCode(7, 1)});
+    const int deals = DealPhaseRunCount();
+    // Seat 1 bets in the first second, seat 5 in the next; the betting time ends at 1.5 s.
+    bool askedBeforePause = false;
+    clock->After(1.8, [&] {
+        askedBeforePause = game.DealRequested;
+        Letter('z');
+    });
+    game.NewRoundPending = true;
+    RunBettingPhase();
+    ASSERT_TRUE(askedBeforePause) << "the betting time had not run out during the computer players' bets";
+    EXPECT_EQ(DealPhaseRunCount(), deals);
+    EXPECT_FALSE(game.RoundInProgress);
+    clock->Advance(60);
+    EXPECT_EQ(DealPhaseRunCount(), deals);
+    EXPECT_EQ(game.StatusText, QStringLiteral(" Game Paused "));
+    // The player's own deal is the end of the pause.
+    Letter('g');
+    EXPECT_EQ(DealPhaseRunCount(), deals + 1);
+    EXPECT_TRUE(game.RoundInProgress);
+}
+
 // The spot marker's timer keeps the table window on the screen: a window reaching below it comes back to the
 // middle.
 TEST_F(KeyWindow, TheMarkerTimerBringsTheWindowBackOnTheScreen) {

@@ -83,6 +83,34 @@ TEST_F(PushedSplitDouble, ASideBetDropBringsThePushedDoubleOntoTheSpot) {
     EXPECT_FALSE(game.RoundInProgress);
 }
 
+
+// Without anything dropped between the rounds the pushed chips stay where the split hand lay until the deal, which
+// gathers them onto the spot: the next round's bet is on the spot alone.
+TEST_F(PushedSplitDouble, TheNextDealGathersThePushedDoubleOntoTheSpot) {
+    const QImage clean = ScreenImage().copy();
+    CarryChips(2, 2, BoxPoint(Spot));
+    ASSERT_EQ(game.MoneyTable[Spot][MainBet], Currency(10));
+    ScriptShoe({Code(8), Code(7), Code(8, 1), Code(Ten), Code(Ten, 1), Code(3), Code(6), Code(Ten, 2), Code(2),
+                Code(4), Code(Ten, 3), Code(2, 1)});
+    Deal();
+    ASSERT_TRUE(Waiting());
+    Click(W().cmdSplit);
+    Click(W().cmdstand);
+    Click(W().cmddouble);
+    ASSERT_FALSE(game.RoundInProgress);
+    ASSERT_EQ(game.MoneyTable[Spot + 1][DoubleDown], Currency(10));
+    EXPECT_GT(ChangedAtSplitHand(ScreenImage(), clean), 0) << "the pushed chips are not shown where they lie";
+
+    Deal();
+    ASSERT_TRUE(Waiting());
+    EXPECT_EQ(game.MoneyTable[Spot][MainBet], Currency(40));
+    for (int h = Spot + 1; h <= Spot + 5; ++h)
+        for (int k = DoubleDown; k <= BlackjackBonus; ++k) EXPECT_EQ(game.MoneyTable[h][k], Currency{}) << h << "/" << k;
+    EXPECT_EQ(ChangedAtSplitHand(ScreenImage(), clean), 0) << "chips left where the split hand lay";
+    Click(W().cmdstand);
+    EXPECT_FALSE(game.RoundInProgress);
+}
+
 }  // namespace
 }  // namespace pushed_split_double
 }  // namespace dmbj::test

@@ -49,6 +49,45 @@ TEST_F(TableWindowChips, TheWindowShowsTheRackTheStatusBoxAndTheLimitSign) {
     EXPECT_EQ(W().cmdlimitback->BackColor(), 65280);
 }
 
+// A pixel of a chip's edge spots: white or nearly so.
+bool Light(QRgb c) { return qRed(c) > 200 && qGreen(c) > 200 && qBlue(c) > 200; }
+
+TEST_F(TableWindowChips, EachChipOfAStackOfEqualChipsShowsItsOwnEdge) {
+    // Two chips of one value are one chip higher than one chip: the lower chip's edge shows below the top chip's,
+    // and its edge spots stand elsewhere, so that the player reads two chips and not one thick one.
+    struct Case {
+        const char* name;
+        int size;
+        long long dollars;
+        int chips;  // all of one value
+    };
+    const Case cases[] = {
+        {"$10 at 800", 1, 10, 2},  {"$200 at 800", 1, 200, 2},  {"$300 at 800", 1, 300, 3},
+        {"$10 at 1024", 2, 10, 2}, {"$200 at 1024", 2, 200, 2}, {"$50 at 1024", 2, 50, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(Build(3, c.size));
+        constexpr int Hand = 24;  // seat 4
+        game.HandOwner[Hand] = SpotState::Computer;
+        game.MoneyTable[Hand][BetKind::MainBet] = Currency(c.dollars);
+        DrawSpotBets(Hand, 0);
+        const QImage shown = W().frmtableX->Screen().Image();
+        const int cw = game.ChipWidth, ch = game.ChipHeight, step = game.ChipStep;
+        const int x = game.BetPlace[Hand].x() + cw, y = game.BetPlace[Hand].y();
+        // Every chip's band lies `step` rows above the one below it; the bottom chip's band ends at y + ch.
+        int lightColumnsDiffer = 0, columns = 0;
+        for (int lower = 0; lower + 1 < c.chips; ++lower) {
+            const int lowerRow = y + ch - lower * step - (step + 1) / 2;
+            const int upperRow = lowerRow - step;
+            for (int dx = cw / 5; dx < cw - cw / 5; ++dx, ++columns)
+                lightColumnsDiffer += Light(shown.pixel(x + dx, lowerRow)) != Light(shown.pixel(x + dx, upperRow));
+        }
+        // In a sixth of the columns at least, one chip shows a spot where its neighbour shows none.
+        EXPECT_GE(6 * lightColumnsDiffer, columns) << "the edge spots of neighbouring chips stand in the same places";
+    }
+}
+
 TEST_F(TableWindowChips, TheStatusBoxHoldsItsTextOnOneLine) {
     // The box writes in its own bold font inside its bevels; the text must fit there on one line at every size.
     for (int size : {1, 5}) {

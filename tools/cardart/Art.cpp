@@ -601,18 +601,23 @@ QImage ChipFace(int face, int w, int h, bool turnedMarks, const std::vector<char
         band.addEllipse(QRectF(0, thick, w, 2 * ry));
         band.addRect(QRectF(0, ry, w, thick));
         p.setClipPath(band);
-        const int n = 8;
+        // The spots stand a quarter of their spacing off the chip's middle, so that a chip's edge drawn mirrored
+        // shows them half a spacing on, and the second row has fewer of them: no two neighbouring chips of a
+        // stack line their spots up into one thick chip's.
+        const int n = turnedMarks ? 6 : 8;
         for (int i = 0; i < n; ++i) {
-            const double a = (i + (turnedMarks ? 0.5 : 0.0)) * std::numbers::pi * 2 / n;
-            const double a0 = a - 0.22, a1 = a + 0.22;
+            const double a = (i + 0.25) * std::numbers::pi * 2 / n;
+            const double a0 = a - 0.14, a1 = a + 0.14;
             if (std::sin(a) < -0.05) continue;
             const double x0 = cx - rx * std::cos(a0), x1 = cx - rx * std::cos(a1);
             p.fillRect(QRectF(std::min(x0, x1), 0, std::abs(x1 - x0), h), look.spots);
         }
         p.setClipping(false);
     }
-    // The lower rim of the side band is darker, so that the chips of a stack stand apart.
-    p.setPen(QPen(look.body.darker(230), 1.0));
+    // The lower rim of the side band stands out from the band (lighter on the darkest chips), so that the chips of
+    // a stack stand apart.
+    const QColor rim = look.body.lightness() < 70 ? QColor(128, 128, 128) : look.body.darker(230);
+    p.setPen(QPen(rim, 1.0));
     p.setBrush(Qt::NoBrush);
     p.drawArc(QRectF(0.5, thick - 0.5, w - 1.0, 2 * ry), 180 * 16, 180 * 16);
     // The top face with its rim spots, ring and inlay.
