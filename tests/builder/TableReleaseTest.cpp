@@ -2,6 +2,7 @@
 // and format as often as he likes, and a test program builds hundreds of tables one after another; neither may
 // keep the pictures of the tables before (a 1600 x 1200 table's pictures take some 35 MB).
 #include <fstream>
+#include <vector>
 
 #include "BuilderFixture.h"
 #include "platform/Gdi.h"
