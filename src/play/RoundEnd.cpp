@@ -54,6 +54,7 @@ void EndRound() {
     p.SessionBankrollSum += net;
     if (net > p.SessionMaxBankroll) p.SessionMaxBankroll = net;
     if (net < p.SessionMinBankroll) p.SessionMinBankroll = net;
+    game.RoundBankrollPending = false;
 
     // The table is clear and calls for bets: what the player bets from now on is for the next round.
     OpenNextBets(true);

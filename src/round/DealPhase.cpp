@@ -33,11 +33,12 @@ bool RealisticLayout() {
 struct SessionStats {
     long rounds;
     Currency total, min, max;
+    bool bankrollPending;
 };
 
 SessionStats TakeSessionStats() {
     auto& p = game.CurrentPlayer;
-    return {p.SessionRounds, p.SessionTotalBet, p.SessionMinBet, p.SessionMaxBet};
+    return {p.SessionRounds, p.SessionTotalBet, p.SessionMinBet, p.SessionMaxBet, game.RoundBankrollPending};
 }
 
 void PutSessionStats(const SessionStats& s) {
@@ -46,6 +47,7 @@ void PutSessionStats(const SessionStats& s) {
     p.SessionTotalBet = s.total;
     p.SessionMinBet = s.min;
     p.SessionMaxBet = s.max;
+    game.RoundBankrollPending = s.bankrollPending;
 }
 
 }  // namespace

@@ -67,6 +67,7 @@ void RecordRoundBets() {
     auto& p = game.CurrentPlayer;
     p.SessionTotalBet += total;
     p.SessionRounds += 1;
+    game.RoundBankrollPending = true;
     if (total != Currency{} && p.SessionMinBet > total) p.SessionMinBet = total;
     if (p.SessionMaxBet < total) p.SessionMaxBet = total;
     SavePlayerRecord();

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <algorithm>
 
+#include "platform/Dialogs.h"
 #include "platform/Files.h"
 #include "platform/Win1252.h"
 #include "session/SessionFiles.h"
@@ -27,6 +28,8 @@ bool IsRecordText(const QByteArray& bytes) {
 constexpr int kNameLength = 30;  // the player's name, and the header's last player, at offset 0
 
 }  // namespace
+
+void ReportDamagedFile(const QString& text) { MsgBox(text, vbExclamation); }
 
 QString DamagedFileName(const QString& path) {
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));

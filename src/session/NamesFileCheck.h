@@ -18,6 +18,10 @@ enum class NamesFileState {
 // user is told: what was found, where the old file was kept and what happens next.
 NamesFileState CheckNamesFile(QString* message);
 
+// Tells the user about a damaged or cut-short data file in a box that sizes itself to the text, as the damaged
+// names file is told, so that the file's name, where it was kept and what happens next are all shown whole.
+void ReportDamagedFile(const QString& text);
+
 // The name under which a damaged file is kept: beside it, with the date and time, never an existing name.
 QString DamagedFileName(const QString& path);
 

@@ -51,6 +51,7 @@ void BeginPlayLogSession() {
     r.SessionBankrollSum = Currency(0);
     r.SessionMinBet = Currency(99999999);
     r.SessionMinBankroll = Currency(99999999);
+    game.RoundBankrollPending = false;
     StartNetMoneyFromTable();
 }
 

@@ -63,7 +63,7 @@ void CopyBonusTemplateToPlayer(int playerNumber) {
     if (templ.Open(DataFile(BonusTemplateFileName), BonusRecordLength)) {
         // A cut-off template is not copied: its missing bytes are no bonus rules.
         if (EndsInsideRecord(templ, 1)) {
-            ShowMessageWindow(CutShortMessage(QStringLiteral("bonus"), templ));
+            ReportDamagedFile(CutShortMessage(QStringLiteral("bonus"), templ));
             return;
         }
         game.PlayerBonuses = DecodeRecord<BonusRecord>(templ.Read(1));
@@ -95,7 +95,7 @@ bool RunSetupLoadSequence() {
             UnloadSetupWindow();
             return false;
         }
-        if (!notice.isEmpty()) MsgBox(notice, vbExclamation);
+        if (!notice.isEmpty()) ReportDamagedFile(notice);
         const bool fresh = !QFileInfo::exists(ResolvePath(DataFile(NamesFileName)));
         if (fresh && (game.DrillMode || game.JournalMode)) {
             ShowMessageWindow(game.DrillMode
@@ -171,7 +171,7 @@ bool RunSetupLoadSequence() {
             if (HoldsWholeRecord(ou, 1))
                 game.CurrentOverUnder = DecodeRecord<OverUnderRecord>(ou.Read(1));
             else
-                ShowMessageWindow(CutShortMessage(QStringLiteral("over/under"), ou));
+                ReportDamagedFile(CutShortMessage(QStringLiteral("over/under"), ou));
         }
     }
     game.CardsPerDeck = 52;
@@ -268,7 +268,7 @@ void LoadUserAndStartSession(int mode) {
         RecordFile bonuses;
         if (bonuses.Open(DataFile(BonusesFileName), BonusRecordLength)) {
             if (EndsInsideRecord(bonuses, 2)) {
-                ShowMessageWindow(CutShortMessage(QStringLiteral("bonus"), bonuses, 2));
+                ReportDamagedFile(CutShortMessage(QStringLiteral("bonus"), bonuses, 2));
                 game.PlayerBonuses = BonusRecord{};
             } else {
                 game.PlayerBonuses = DecodeRecord<BonusRecord>(bonuses.Read(2));

@@ -95,7 +95,9 @@ void FillBankroll(Grid& g) {
     SetValue(g, 6, AverageText(p.SessionTotalBet.ToDouble(), p.SessionRounds));
     SetValue(g, 7, AmountOrZero(p.SessionMinBankroll));
     SetValue(g, 8, AmountText(p.SessionMaxBankroll));
-    SetValue(g, 9, AverageText(p.SessionBankrollSum.ToDouble(), p.SessionRounds));
+    // The bankrolls summed so far: a round dealt and not yet ended has none.
+    const long long roundsSummed = p.SessionRounds - (game.RoundBankrollPending ? 1 : 0);
+    SetValue(g, 9, AverageText(p.SessionBankrollSum.ToDouble(), roundsSummed));
 }
 
 long long KindErrors(int kind) { return game.DecisionCounts[static_cast<std::size_t>(kind)][1]; }

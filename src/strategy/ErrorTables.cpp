@@ -8,7 +8,6 @@
 #include "platform/Files.h"
 #include "session/NamesFileCheck.h"
 #include "platform/WholeRecord.h"
-#include "presentation/StatusLine.h"
 #include "shared/GameState.h"
 
 namespace dmbj {
@@ -71,7 +70,7 @@ void KeepDamagedErrorTables(RecordFile& f, int player) {
                (playerBad || player > whole ? QStringLiteral("Your error tables start afresh.")
                                             : QStringLiteral("Your error tables were read from its whole records."));
     }
-    ShowMessageWindow(QStringLiteral("Your error tables file %1 %2.\n\n%3")
+    ReportDamagedFile(QStringLiteral("Your error tables file %1 %2.\n\n%3")
                           .arg(info.fileName(), found.join(QStringLiteral(" and ")), next));
 }
 
@@ -110,7 +109,7 @@ bool StartErrorTablesForSession(QString* error) {
         // A record past the end of the file reads as zeros: the tables stay cleared. One that the file's end
         // cuts off is refused: the tables stay cleared and start counting afresh, as without stored counts.
         if (EndsInsideRecord(f, player)) {
-            ShowMessageWindow(CutShortMessage(QStringLiteral("error tables"), f, player) +
+            ReportDamagedFile(CutShortMessage(QStringLiteral("error tables"), f, player) +
                               QStringLiteral(" The error tables start afresh."));
         } else {
             const QByteArray stored = f.Read(player);
@@ -141,7 +140,7 @@ bool LoadPlayMasks(QString* error) {
     bool ok = true;
     if (f.RecordCount() > 0 && !HoldsWholeRecord(f, 2)) {
         // A cut-off file is neither read (its missing bytes are no marks) nor written over: no cell is marked.
-        ShowMessageWindow(CutShortMessage(QStringLiteral("play mask"), f, f.RecordCount()) +
+        ReportDamagedFile(CutShortMessage(QStringLiteral("play mask"), f, f.RecordCount()) +
                           QStringLiteral(" No cell is marked."));
         game.PlayMaskA = PlayMaskRecord{};
         game.PlayMaskB = PlayMaskRecord{};

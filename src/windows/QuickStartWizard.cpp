@@ -330,11 +330,13 @@ void QuickStartForm::EnterStep() {
             break;
         case 11:
             pp->SetCaption(StepText(11));
-            for (int kind = 10; kind <= 13; ++kind) {
-                if (!wait(2)) return;
-                ShowStatsPopup(kind);
-            }
-            if (!wait(2)) return;
+            // A click in one of the waits ends the showing, and the popup shown last goes with it: its numbers are
+            // the wizard's, not the table's.
+            if (wait(2))
+                for (int kind = 10; kind <= 13; ++kind) {
+                    ShowStatsPopup(kind);
+                    if (!wait(2)) break;
+                }
             HidePopupPanels();
             game.HoverPopupShown = false;
             return;

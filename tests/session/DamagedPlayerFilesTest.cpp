@@ -186,15 +186,17 @@ TEST_F(DamagedPlayerFilesTest, DamagedErrorTablesAreReportedKeptAndNeverWrittenO
         WriteAll(Data("namesruxa.dat"), Header("Ann") + EncodeRecord(r));
         WriteAll(Data("errs.dat"), c.file);
 
-        QStringList messages;
-        SetMessageWindowHook([&messages](const QString& text) { messages << text; });
+        // Told in a box that sizes itself to the text, with the warning sign, as a damaged names file is: the
+        // fixed message window cut the kept file's name and what comes next.
+        test::ScriptedDialogs dialogs;
+        dialogs.Answer(vbOK, QString::fromLatin1(c.told));
         ASSERT_TRUE(RunSetupLoadSequence());
         StartWithCurrentUser();
-        SetMessageWindowHook(nullptr);
         ASSERT_EQ(game.CurrentPlayerNumber, 2);
-        const QStringList told = messages.filter("errs.dat");
-        ASSERT_EQ(told.size(), 1) << messages.join("|").toStdString();
-        EXPECT_TRUE(told[0].contains(QString::fromLatin1(c.told))) << told[0].toStdString();
+        ASSERT_EQ(dialogs.Shown().size(), 1u);
+        EXPECT_EQ(dialogs.Shown()[0].style & vbExclamation, vbExclamation);
+        const QStringList told = dialogs.Texts().filter("errs.dat");
+        ASSERT_EQ(told.size(), 1) << dialogs.Texts().join("|").toStdString();
         for (std::int16_t v : game.PlayerErrorTables.PlayErrors) ASSERT_GE(v, 0);
         EXPECT_EQ(game.PlayerErrorTables.PlayErrors[0], c.countLoaded);
         // The next error is stored; the old file stays as it was, and the message names it.

@@ -77,14 +77,16 @@ TEST_F(SessionStartTest, CutOffOverUnderAndBonusFilesAreRefusedWithAMessageAndNo
     bonus.Payouts[0] = 7;
     WriteAll(Data("bon.dat"), EncodeRecord(bonus).left(7000));
     game.CurrentOverUnder.Tags[5] = 1;  // what the program had before
+    test::ScriptedDialogs dialogs;
+    // Each start tells of ou.dat again; the player's load tells of the cut bonuses.dat.
+    dialogs.Answer(vbOK, QStringLiteral("ou.dat")).Answer(vbOK, QStringLiteral("bon.dat"))
+        .Answer(vbOK, QStringLiteral("ou.dat")).Answer(vbOK, QStringLiteral("bonuses.dat"));
     ASSERT_TRUE(RunSetupLoadSequence());
     EXPECT_EQ(game.CurrentOverUnder.Tags[5], 1);
-    EXPECT_TRUE(game.MessageWindowLastText.contains(QStringLiteral("ou.dat"))) << game.MessageWindowLastText.toStdString();
     EXPECT_EQ(ReadAll(Data("ou.dat")).size(), 100);
 
     const qint64 bonusesBefore = ReadAll(Data("bonuses.dat")).size();
     CopyBonusTemplateToPlayer(2);
-    EXPECT_TRUE(game.MessageWindowLastText.contains(QStringLiteral("bon.dat")));
     EXPECT_EQ(ReadAll(Data("bonuses.dat")).size(), bonusesBefore);  // no zero-filled copy for the player
     EXPECT_EQ(ReadAll(Data("bon.dat")).size(), 7000);
 

@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "StrategyFixture.h"
+#include "platform/Dialogs.h"
 #include "platform/Paths.h"
 #include "shared/records/BetStrategyRecord.h"
 #include "shared/records/ErrorTablesRecord.h"
@@ -173,10 +174,11 @@ TEST_F(StrategyTest, ACutOffErrorRecordOrMaskFileIsRefusedWithAMessage) {
     game.CurrentPlayer.ErrorResetRule = 1;
     ASSERT_TRUE(OpenErrorTablesFile());
     game.PlayerErrorTables.PlayErrors[7] = 4;
+    ScriptedDialogs dialogs;
+    dialogs.Answer(vbOK, QStringLiteral("errs.dat")).Answer(vbOK, QStringLiteral("PMask.dat"));
     StartErrorTablesForSession();
     EXPECT_EQ(game.PlayerErrorTables.PlayErrors[7], 0);  // cleared, not the partial record
-    EXPECT_TRUE(game.MessageWindowLastText.contains(QStringLiteral("errs.dat")));
-    EXPECT_TRUE(game.MessageWindowLastText.contains(QStringLiteral("damaged")));
+    EXPECT_TRUE(dialogs.Texts().value(0).contains(QStringLiteral("damaged")));
     CloseErrorTablesFile();
     // The cut file is kept as it was under another name; errs.dat goes on with its whole records.
     const QStringList kept = QDir(QFileInfo(Path("errs.dat")).absolutePath()).entryList({"errs.dat.damaged-*"});
@@ -189,10 +191,8 @@ TEST_F(StrategyTest, ACutOffErrorRecordOrMaskFileIsRefusedWithAMessage) {
     // A mask file holding one and a half records: no cell marked, the file left as it is.
     const QByteArray masks = EncodeRecord(marked) + QByteArray(PlayMaskRecord::Size / 2, '\0');
     ASSERT_TRUE(WriteWholeFile(Path("PMask.dat"), masks));
-    game.MessageWindowLastText.clear();
     ASSERT_TRUE(LoadPlayMasks());
     EXPECT_EQ(game.PlayMaskA.Cells[5], 0);
-    EXPECT_TRUE(game.MessageWindowLastText.contains(QStringLiteral("PMask.dat")));
     QFile f(Path("PMask.dat"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), masks);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Dialogs.h"
+#include "builder/PopupPanelControls.h"
 #include "platform/Toolbar.h"
 #include "tablewindow/TableWindowFixture.h"
 #include "windows/QuickStartWizard.h"
@@ -175,6 +176,43 @@ TEST_F(WizardFixture, ExitDuringAStepsWaitEndsTheStepAndTheWindowAtOnce) {
     EXPECT_FALSE(W().BBar->Bands(QStringLiteral("Menu2")).Visible());
     EXPECT_TRUE(W().BBar->Bands(QStringLiteral("Menu")).Visible());
     EXPECT_EQ(game.Bankroll, Currency::FromDouble(1234.56));
+}
+
+// A click during the popup step's waits ends the step: the popup it has shown goes with it, and none stands over
+// the table with the wizard's numbers once the wizard has moved on or closed.
+TEST_F(WizardFixture, AClickDuringThePopupStepTakesItsPopupAway) {
+    PopupPanelControls* popups = PopupPanelsOf(&W());
+    ASSERT_NE(popups, nullptr);
+    struct Case {
+        const char* what;
+        double after;     // seconds into the step: the shoe popup shows at 2, the bankroll popup at 4
+        int button;       // 0 Next, 1 Back, 2 Exit
+        int shownBefore;  // the popup on the table just before the click
+    };
+    const Case cases[] = {
+        {"next to the last steps", 3, 0, 0},
+        {"back", 5, 1, 1},
+        {"exit", 3, 2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        bool seen = false;
+        Run([&](QuickStartForm& q) {
+            for (int i = 0; i < 10; ++i) Next(q);
+            ASSERT_EQ(q.WizardStep, 10);
+            clock->After(c.after, [&] {
+                seen = popups->pnlPeekN(c.shownBefore).isVisibleTo(&W());
+                q.cmdcmd(c.button).click();
+                if (c.button == 0) Next(q);  // on through the last step, which closes the window by itself
+            });
+            Next(q);
+            if (q.IsLoaded()) Exit(q);
+        });
+        EXPECT_TRUE(seen) << "the step showed no popup before the click";
+        EXPECT_FALSE(QuickStartWizard().IsLoaded());
+        for (int p = 0; p <= 4; ++p) EXPECT_FALSE(popups->pnlPeekN(p).isVisibleTo(&W())) << p;
+        EXPECT_FALSE(game.HoverPopupShown);
+    }
 }
 
 TEST_F(WizardFixture, ExitDuringAChipFlightsWaitClosesSafelyAndPutsTheMoneyBack) {

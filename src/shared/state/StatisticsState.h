@@ -21,6 +21,9 @@ struct StatisticsState {
     // The tables window's own view, kept from one showing to the next: -1 editor, 0 strategy tables, 1 strategy
     // tables with custom tables enabled, 2 play errors, 3 drill errors, 4 both.
     int TablesViewMode = 0;
+    // A round is counted in the session's rounds (at its deal) and the round end has not yet added the bankroll
+    // after it: the bankroll average leaves that round out until then.
+    bool RoundBankrollPending = false;
 };
 
 }  // namespace dmbj::state
