@@ -256,28 +256,47 @@ bool RecordFile::WriteInPlace(qint64 pos, const QByteArray& data) {
 }
 
 bool RecordFile::WritePrefix(qint64 n, const QByteArray& bytes, int length) {
+    if (!MayWrite(n, n)) return false;
+    length = std::clamp(length, 0, recordLength_);
+    QByteArray data = bytes.left(length);
+    data.resize(length, '\0');
+    return PutBytes((n - 1) * recordLength_, data);
+}
+
+bool RecordFile::Fill(qint64 first, qint64 last, const QByteArray& bytes) {
+    if (last < first) return true;
+    if (!MayWrite(first, last)) return false;
+    QByteArray record = bytes.left(recordLength_);
+    record.resize(recordLength_, '\0');
+    return PutBytes((first - 1) * recordLength_, record.repeated(static_cast<qsizetype>(last - first + 1)));
+}
+
+bool RecordFile::MayWrite(qint64 first, qint64 last) {
     error_.clear();
     if (!IsOpen() || !writable_) {
         error_ = QStringLiteral("The file %1 is not open for writing.").arg(path_);
         return false;
     }
-    if (n < 1 || n - 1 > kMaxRecordFileBytes / recordLength_) {
-        error_ = QStringLiteral("Bad record number %1 for %2.").arg(n).arg(path_);
-        return false;
+    for (qint64 n : {first, last}) {
+        if (n < 1 || n - 1 > kMaxRecordFileBytes / recordLength_) {
+            error_ = QStringLiteral("Bad record number %1 for %2.").arg(n).arg(path_);
+            return false;
+        }
     }
     if (readFailed_) {
         error_ = QStringLiteral("%1 is not written because reading it failed; it is left as it was.").arg(path_);
         return false;
     }
+    return true;
+}
+
+bool RecordFile::PutBytes(qint64 pos, const QByteArray& data) {
     Follow();
-    length = std::clamp(length, 0, recordLength_);
-    QByteArray data = bytes.left(length);
-    data.resize(length, '\0');
-    const qint64 pos = (n - 1) * recordLength_;
+    const qint64 length = data.size();
     // A device (no space left, a terminal) cannot be replaced: it is written where it is.
     if (!IdentityOf(*file_).regular) return WriteInPlace(pos, data);
 
-    // The whole file, with the record put in, goes to a new file that then takes the old one's place.
+    // The whole file, with the records put in, goes to a new file that then takes the old one's place.
     const qint64 size = file_->size();
     QByteArray whole;
     if (size > 0) {

@@ -55,6 +55,9 @@ public:
     bool Write(qint64 n, const QByteArray& bytes);
     // Writes only the first `length` bytes of record n (a header record shorter than the record length).
     bool WritePrefix(qint64 n, const QByteArray& bytes, int length);
+    // Writes records first to last, each with the same bytes (cut or filled with zeros as by Write), in one
+    // replacement of the file.
+    bool Fill(qint64 first, qint64 last, const QByteArray& bytes);
     // Every write is complete when it returns; false, with LastError() set, when the file is not open or is in
     // a failed state.
     bool Flush();
@@ -64,6 +67,10 @@ private:
     void Follow() const;
     bool Reopen() const;
     bool WriteInPlace(qint64 pos, const QByteArray& data);
+    // The checks before a write of records first to last; false, with LastError() set, when it may not be made.
+    bool MayWrite(qint64 first, qint64 last);
+    // Puts the bytes at the position: the whole file replaced, or written in place on a device.
+    bool PutBytes(qint64 pos, const QByteArray& data);
 
     mutable std::unique_ptr<QFile> file_;
     QString path_;

@@ -44,12 +44,11 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override { form_->ClientMouse(e, 1); }
     void mouseReleaseEvent(QMouseEvent* e) override { form_->ClientMouse(e, 2); }
     void mouseDoubleClickEvent(QMouseEvent* e) override { form_->ClientMouse(e, 3); }
-    void keyPressEvent(QKeyEvent* e) override {
-        if (!form_->RouteKey(nullptr, e)) QWidget::keyPressEvent(e);
-    }
-    void keyReleaseEvent(QKeyEvent* e) override {
-        if (!form_->RouteKey(nullptr, e)) QWidget::keyReleaseEvent(e);
-    }
+    // The window's keys are routed here once and go no further: passed on to the window, which routes the keys
+    // that reach it itself, a key of a child without key handling of its own (the table picture given the focus)
+    // would act twice.
+    void keyPressEvent(QKeyEvent* e) override { form_->RouteKey(nullptr, e); }
+    void keyReleaseEvent(QKeyEvent* e) override { form_->RouteKey(nullptr, e); }
 
 private:
     Form* form_;

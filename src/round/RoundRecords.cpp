@@ -2,6 +2,7 @@
 #include "presentation/StatusLine.h"
 #include "round/DealPhase.h"
 #include "round/RoundCommon.h"
+#include "round/TournamentPanel.h"
 
 namespace dmbj {
 
@@ -61,6 +62,8 @@ void RecordRoundBets() {
     if (InTournament()) {
         EnableTool(QStringLiteral("Tournament"), QStringLiteral("cmdStop"), false);
         EnableTool(QStringLiteral("Tournament"), QStringLiteral("cmdGo"), false);
+        // Greyed on the screen at once: a click on them must not pause the hand now being dealt.
+        ShowTournamentPanel();
     }
     Currency total{};
     for (int n = 1; n <= 7; ++n) total += last[MainBetElement(n)];

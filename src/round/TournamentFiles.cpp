@@ -90,12 +90,10 @@ bool OpenTournamentHistoryAfresh() {
     }
     // Round r uses records r x 250 to r x 250 + 249, so the last round's stretch ends below (rounds + 1) x 250.
     const int rounds = std::clamp<int>(game.CurrentTournamentDef.Rounds, 0, MaxTournamentRounds);
-    const QByteArray blank(TournamentLogRecord::Size, '\0');
-    for (int n = 1; n < (rounds + 1) * HistoryRecordsPerRound; ++n) {
-        if (!log.Write(n, blank)) {
-            ReportWriteFailure(TournamentLogFileName, log.LastError());
-            return false;
-        }
+    // One write for them all: a write per record would copy the whole file each time, for seconds on end.
+    if (!log.Fill(1, (rounds + 1) * HistoryRecordsPerRound - 1, QByteArray(TournamentLogRecord::Size, '\0'))) {
+        ReportWriteFailure(TournamentLogFileName, log.LastError());
+        return false;
     }
     log.Flush();
     auto& p = game.CurrentPlayer;

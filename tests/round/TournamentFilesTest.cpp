@@ -1,3 +1,4 @@
+#include <QElapsedTimer>
 #include <QFile>
 #include "platform/Paths.h"
 
@@ -86,7 +87,12 @@ TEST_F(Files, ATournamentStartBlanksEveryRecordItsRoundsCanUse) {
     for (int n : {1, 1000, 1249, 1250}) ASSERT_TRUE(TournamentLogFile().Write(n, stale));
     game.CurrentPlayer.LogMaxRound = 3;
     game.CurrentPlayer.LogHandsPerRound[2] = 40;
-    ASSERT_TRUE(OpenTournamentHistoryAfresh());  // four rounds: records 250 .. 1249
+    // Four rounds: records 1 to 1249, written at once. The Start button waits for them, so it takes no time
+    // to speak of (a write per record copied the whole file each time: seconds of a window that did not answer).
+    QElapsedTimer timer;
+    timer.start();
+    ASSERT_TRUE(OpenTournamentHistoryAfresh());
+    EXPECT_LT(timer.elapsed(), 1000);
     for (int n : {1, 1000, 1249}) EXPECT_EQ(TournamentLogFile().Read(n), QByteArray(TournamentLogRecord::Size, '\0')) << n;
     EXPECT_EQ(TournamentLogFile().Read(1250), stale);  // beyond the tournament
     EXPECT_EQ(game.CurrentPlayer.LogMaxRound, 0);

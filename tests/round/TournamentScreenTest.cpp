@@ -9,9 +9,11 @@
 #include "geometry/TableWindow.h"
 #include "play/PlayActions.h"
 #include "play/PlayButtons.h"
+#include "round/BettingPhase.h"
 #include "round/DealPhase.h"
 #include "round/DealTriggers.h"
 #include "round/TournamentPanel.h"
+#include "session/StartUpValues.h"
 
 namespace dmbj::test {
 namespace {
@@ -295,6 +297,116 @@ TEST_F(TournamentScreen, StopInterruptsTheRoundAndOffersAWayOut) {
     // The menus that hold Exit are hidden in a tournament: the overlay's Exit ends the program.
     leave->Press();
     EXPECT_FALSE(TableWindow().IsLoaded());
+}
+
+// A key reaches the table through the control that holds the focus: after a click on the Go button that is the
+// table picture. Each key acts once: the minimum bet key stakes the minimum, the hit key deals one card (with a
+// shoe of deuces the hand stays open).
+TEST_F(TournamentScreen, EachKeyPressedAtTheTableActsOnce) {
+    FillDefaultKeyMap(game.CurrentPlayer);
+    game.CurrentPlayer.RoundsPerShoe = 1000;  // no shuffle: the shoe stays as laid out
+    TableForm& w = W();
+    w.activateWindow();
+    w.cmdGo->setFocus();
+    w.cmdGo->Press();
+    ASSERT_EQ(w.cmdGo->Caption(), QStringLiteral("Pause"));
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    auto press = [focus](int qtKey, const QString& text) {
+        QKeyEvent down(QEvent::KeyPress, qtKey, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(focus, &down);
+        QKeyEvent up(QEvent::KeyRelease, qtKey, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(focus, &up);
+    };
+    for (std::size_t i = 0; i < game.ShoeCards.size(); ++i) game.ShoeCards[i] = static_cast<std::int16_t>(i % 4 * 13 + 2);
+    game.CardsDealt = 0;
+    game.ShoeInOrder = true;
+    game.CutCardInShoe = true;
+    game.NewShoeDue = false;
+
+    ASSERT_FALSE(game.RoundInProgress);
+    const Currency bankroll = game.Bankroll;
+    press(Qt::Key_B, QStringLiteral("b"));
+    EXPECT_EQ(Money(24, BetKind::MainBet), game.TableMinBet);
+    EXPECT_EQ(game.Bankroll, bankroll - game.TableMinBet);
+
+    press(Qt::Key_G, QStringLiteral("g"));
+    ASSERT_TRUE(game.RoundInProgress);
+    ASSERT_TRUE(IsPlayButtonEnabled(PlayButton::Hit));
+    auto cards = [] {
+        int n = 0;
+        for (int slot = 240; slot < 250; ++slot) n += game.CardValues[static_cast<std::size_t>(slot)] > 0;
+        return n;
+    };
+    ASSERT_EQ(cards(), 2);
+    press(Qt::Key_H, QStringLiteral("h"));
+    EXPECT_EQ(cards(), 3);
+}
+
+// The deal greys the Go and Stop buttons on the screen until the hand is over, whichever way it was dealt: by the
+// player's deal command, by the dealer when the betting time ran out, or by a deal the player asked for while the
+// hand before was still being cleared away (made once that hand is over). A click on them then does nothing.
+TEST_F(TournamentScreen, TheDealGreysTheGoAndStopButtonsUntilTheHandIsOver) {
+    enum class Dealt { ByStrip, ByTimer, AskedAsTheHandBeforeEnded };
+    TableForm& w = W();
+    w.cmdGo->Press();
+    // Every hand a ten and a nine (a pass of the deal is seven cards): each seat stands, nobody splits or doubles,
+    // and the player's hand waits for a play.
+    auto tens = [] {
+        for (std::size_t i = 0; i < game.ShoeCards.size(); ++i)
+            game.ShoeCards[i] = static_cast<std::int16_t>(i % 4 * 13 + (i / 7 % 2 == 0 ? 10 : 9));
+        game.CardsDealt = 0;
+        game.ShoeInOrder = true;
+        game.CutCardInShoe = true;
+        game.NewShoeDue = false;
+    };
+    for (const Dealt way : {Dealt::ByStrip, Dealt::ByTimer, Dealt::AskedAsTheHandBeforeEnded}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        ASSERT_EQ(w.cmdGo->Caption(), QStringLiteral("Pause"));
+        ASSERT_FALSE(game.RoundInProgress);
+        EXPECT_TRUE(w.cmdGo->Enabled());
+        if (Money(24, BetKind::MainBet) == Currency{}) {
+            Money(24, BetKind::MainBet) = game.TableMinBet;
+            game.Bankroll -= game.TableMinBet;
+        }
+        tens();
+        int hands = DealPhaseRunCount();
+        if (way == Dealt::ByTimer) {
+            clock->Advance(game.BetInsureWait + 0.5);
+        } else {
+            ClickControlStrip();
+        }
+        ASSERT_EQ(DealPhaseRunCount(), hands + 1);
+        if (way == Dealt::AskedAsTheHandBeforeEnded) {
+            // The deal strip is clicked as soon as the table calls for the next bets, while that hand still ends.
+            bool clicked = false;
+            std::function<void()> watch = [&] {
+                if (game.RoundEnding && BetsOpen()) {
+                    clicked = true;
+                    ClickControlStrip();
+                } else {
+                    clock->At(clock->NowNs() + 1, watch);
+                }
+            };
+            clock->At(clock->NowNs() + 1, watch);
+            tens();
+            CmdStandClick();
+            ASSERT_TRUE(clicked);
+            hands += 1;
+            ASSERT_EQ(DealPhaseRunCount(), hands + 1);
+        }
+        ASSERT_TRUE(game.RoundInProgress && IsPlayButtonEnabled(PlayButton::Stand));
+        ASSERT_EQ(game.CardValues[240] + game.CardValues[241], 19);
+        EXPECT_FALSE(w.cmdGo->Enabled());
+        EXPECT_FALSE(w.cmdStop->Enabled());
+        w.cmdGo->Press();
+        w.cmdStop->Press();
+        EXPECT_EQ(w.cmdGo->Caption(), QStringLiteral("Pause"));
+        EXPECT_FALSE(PausePanel()->Visible());
+        CmdStandClick();
+        ASSERT_FALSE(game.RoundInProgress);
+        EXPECT_TRUE(w.cmdGo->Enabled());
+    }
 }
 
 TEST_F(TournamentScreen, TheHiddenChipCountsShowOnTheTableForTheirSeconds) {
