@@ -1,6 +1,7 @@
 // The statistics windows as a person sees them: every popup panel and window is shown, lies wholly on its window or
 // the screen, and shows every caption and cell text whole; with DMBJ_SCREENSHOTS set, the pictures are kept in
 // that folder (for a look by eye).
+#include <QApplication>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
