@@ -202,7 +202,9 @@ TEST_P(MiddleButton, PlayForMeMakesTheAdvisedPlayOnce) {
     Release(f.x(), f.y(), Qt::MiddleButton);
     EXPECT_EQ(game.CorrectPlay, static_cast<int>(c.advice));
     EXPECT_EQ(Waiting(), c.waits);
-    if (c.waits) EXPECT_EQ(CardsOf(Spot), 3);
+    if (c.waits) {
+        EXPECT_EQ(CardsOf(Spot), 3);
+    }
     EXPECT_EQ(UserMoney(), Currency(c.money));
 }
 

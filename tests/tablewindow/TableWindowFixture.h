@@ -69,8 +69,9 @@ public:
     static void UseShippedPlayStrategy() {
         static QTemporaryDir dir;
         const QString name = QStringLiteral("USp5.dat");
-        if (!QFile::exists(dir.filePath(name)))
+        if (!QFile::exists(dir.filePath(name))) {
             ASSERT_TRUE(QFile::link(QDir(BuildShareFolder()).filePath(name), dir.filePath(name)));
+        }
         const QString data = game.DataPath;
         game.DataPath = dir.path() + QLatin1Char('/');
         game.CurrentPlayer.PlayStrategyNumber = 5;
