@@ -10,13 +10,12 @@
 #include <QString>
 #include <functional>
 
+#include "platform/Form.h"
 #include "platform/Timer.h"
 
 class QLabel;
 
 namespace dmbj {
-
-class Form;
 
 // Where a balloon stands: below the control (the usual place) or above it.
 inline constexpr int BalloonBelow = 2;

@@ -1,6 +1,9 @@
 // Side bets that the first two cards and the dealer's up card decide, settled at the deal.
 #include "round/SideBets.h"
 
+#include "geometry/TablePictures.h"
+#include "presentation/BackBuffer.h"
+#include "presentation/CardDrawing.h"
 #include "presentation/Chips.h"
 #include "presentation/StatusLine.h"
 #include "round/DealPhase.h"

@@ -70,19 +70,21 @@ TEST_F(MouseTableTest, EveryUserSpotInsuredAPressTakesNothing) {
 
 TEST_F(MouseTableTest, PointerMovesLeaveThePlayersPopupSwitchesAlone) {
     // On a lifelike table the pointer over the shoe (area 0) or the tray (area 3) opens that popup, unless the
-    // player switched it off; areas 1, 2 and 4 open nothing on a move. Leaving an area closes its popup, and no
-    // move changes the player's switches.
-    Set(OptLifelike);
+    // player switched it off; on a classic table they open nothing, and areas 1, 2 and 4 open nothing on a move.
+    // Leaving an area closes its popup, and no move changes the player's switches.
     PopupPanelControls* panels = PopupPanelsOf(&W());
     ASSERT_NE(panels, nullptr);
     struct Case {
         int area;
         std::int16_t off;  // the player's switch of that popup
+        bool lifelike;
         bool opens;
     };
-    for (const Case c : {Case{0, 0, true}, Case{3, 0, true}, Case{0, -1, false}, Case{3, -1, false},
-                         Case{1, 0, false}, Case{2, 0, false}, Case{4, 0, false}}) {
-        SCOPED_TRACE(c.area);
+    for (const Case c : {Case{0, 0, true, true}, Case{3, 0, true, true}, Case{0, -1, true, false},
+                         Case{3, -1, true, false}, Case{1, 0, true, false}, Case{2, 0, true, false},
+                         Case{4, 0, true, false}, Case{0, 0, false, false}, Case{3, 0, false, false}}) {
+        SCOPED_TRACE(testing::Message() << "area " << c.area << (c.lifelike ? " lifelike" : " classic"));
+        Set(OptLifelike, c.lifelike);
         game.CurrentPlayer.PopupOff = {0, 0, 0, 0, 0, 0, 0};
         game.CurrentPlayer.PopupOff[static_cast<std::size_t>(c.area)] = c.off;
         const auto before = game.CurrentPlayer.PopupOff;

@@ -178,20 +178,40 @@ TEST_F(MouseRound, InsuranceByChipsDroppedOnTheInsuranceLine) {
     EXPECT_EQ(UserMoney(), Currency(1000)) << "the insurance's win pays the lost bet";
 }
 
-TEST_F(MouseRound, PlayForMeByTheMiddleButtonMakesOnePlay) {
+// The middle button set to "play for me", with the shipped basic strategy: the user's 10 and a second card
+// against the dealer's 7 (and 10 in the hole); the next card is a 4.
+struct MiddleButtonCase {
+    int second;            // the user's second card
+    PlayDecision advice;   // the basic strategy's play
+    bool waits;            // the hand waits for the next decision (else the round was settled)
+    int money;             // the user's money afterwards
+};
+
+class MiddleButton : public MouseRound, public ::testing::WithParamInterface<MiddleButtonCase> {};
+
+TEST_P(MiddleButton, PlayForMeMakesTheAdvisedPlayOnce) {
+    const MiddleButtonCase c = GetParam();
+    UseShippedPlayStrategy();
     game.CurrentPlayer.MouseButtonActions = {0, 4};
     BetFive();
-    // User 10, 3 against the dealer's 7, 10; a hit would bring a 4 (17).
-    ScriptShoe({Code(Ten), Code(7), Code(3), Code(Ten, 1), Code(4), Code(2), Code(2)});
+    ScriptShoe({Code(Ten), Code(7), Code(c.second), Code(Ten, 1), Code(4), Code(2), Code(2)});
     Deal();
     ASSERT_TRUE(Waiting());
     const QPointF f = Felt();
     Press(f.x(), f.y(), Qt::MiddleButton);
     Release(f.x(), f.y(), Qt::MiddleButton);
-    const bool hit = CardsOf(Spot) == 3 && Waiting();
-    const bool stood = !game.RoundInProgress && UserMoney() == Currency(995);  // 13 against 17
-    EXPECT_TRUE(hit || stood) << "cards " << CardsOf(Spot) << ", round " << game.RoundInProgress;
+    EXPECT_EQ(game.CorrectPlay, static_cast<int>(c.advice));
+    EXPECT_EQ(Waiting(), c.waits);
+    if (c.waits) {
+        EXPECT_EQ(CardsOf(Spot), 3);
+    }
+    EXPECT_EQ(UserMoney(), Currency(c.money));
 }
+
+// 13 is hit once (the 4 makes 17, and the hand waits); 18 stands and beats the dealer's 17 (a hit would bust).
+INSTANTIATE_TEST_SUITE_P(Hands, MiddleButton,
+                         ::testing::Values(MiddleButtonCase{3, PlayDecision::Hit, true, 1000},
+                                           MiddleButtonCase{8, PlayDecision::Stand, false, 1005}));
 
 }  // namespace
 }  // namespace dmbj::test

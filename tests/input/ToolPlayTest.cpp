@@ -3,18 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include "input/ToolDispatch.h"
 #include "play/PlayActions.h"
 #include "play/PlayButtons.h"
 #include "play/Walk.h"
-#include "platform/Paths.h"
 #include "round/Shoe.h"
 #include "shared/Cards.h"
-#include "strategy/StrategyFile.h"
 #include "support/Seams.h"
 #include "tablewindow/TableWindowFixture.h"
 
@@ -116,15 +111,8 @@ class PlayForMe : public PlayTools, public ::testing::WithParamInterface<PlayFor
 protected:
     void SetUp() override {
         PlayTools::SetUp();
-        ASSERT_TRUE(QFile::link(QDir(BuildShareFolder()).filePath(QStringLiteral("USp5.dat")),
-                                QDir(strategies.path()).filePath(QStringLiteral("USp5.dat"))));
-        const QString pictures = game.DataPath;
-        game.DataPath = strategies.path() + QLatin1Char('/');
-        game.CurrentPlayer.PlayStrategyNumber = 5;
-        ASSERT_TRUE(LoadPlayingStrategies());
-        game.DataPath = pictures;
+        UseShippedPlayStrategy();
     }
-    QTemporaryDir strategies;
 };
 
 TEST_P(PlayForMe, MakesTheAdvisedPlayOnce) {

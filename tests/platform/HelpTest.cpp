@@ -215,11 +215,6 @@ TEST(ShippedGuide, EveryContextTheProgramOpensShowsItsAnchor) {
     CloseHelpWindow();
 }
 
-}  // namespace
-}  // namespace dmbj
-
-namespace {
-
 TEST_F(HelpWindowTest, TheWindowStaysOnTheScreen) {
     ASSERT_TRUE(ShowHelpTopic(folder, 0));
     QWidget* window = HelpBrowser()->window();
@@ -229,3 +224,4 @@ TEST_F(HelpWindowTest, TheWindowStaysOnTheScreen) {
 }
 
 }  // namespace
+}  // namespace dmbj

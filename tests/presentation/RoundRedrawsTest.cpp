@@ -8,6 +8,8 @@
 #include "platform/Controls3D.h"
 #include "platform/TableScreen.h"
 #include "play/Settlement.h"
+#include "presentation/BackBuffer.h"
+#include "presentation/CardDrawing.h"
 #include "presentation/Chips.h"
 #include "presentation/TableControls.h"
 #include "round/DealPhase.h"

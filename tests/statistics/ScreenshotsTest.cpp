@@ -1,11 +1,10 @@
 // The statistics windows as a person sees them: every popup panel and window is shown, lies wholly on its window or
-// the screen, and shows every caption and cell text whole; each is grabbed, and the pictures stay in the folder
-// DMBJ_SCREENSHOTS names (for a look by eye), else in a temporary one.
-#include <QDir>
+// the screen, and shows every caption and cell text whole; with DMBJ_SCREENSHOTS set, the pictures are kept in
+// that folder (for a look by eye).
+#include <QApplication>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
-#include <QTemporaryDir>
 
 #include "StatisticsFixture.h"
 #include "builder/PopupPanelControls.h"
@@ -21,11 +20,6 @@ namespace {
 
 class Screenshots : public StatisticsTest {
 protected:
-    void SetUp() override {
-        folder_ = qEnvironmentVariable("DMBJ_SCREENSHOTS", temp_.path());
-        StatisticsTest::SetUp();
-        QDir().mkpath(folder_);
-    }
     // A window on its own: on the screen, its texts whole.
     void Save(QWidget* w, const QString& name) {
         SCOPED_TRACE(name.toStdString());
@@ -33,10 +27,8 @@ protected:
         QApplication::processEvents();
         ExpectInside(w, QGuiApplication::primaryScreen()->geometry(), name);
         EXPECT_GT(ExpectTextsFit(w), 0);
-        EXPECT_TRUE(w->grab().save(folder_ + QLatin1Char('/') + name));
+        KeepPicture(w->grab().toImage(), name);
     }
-    QTemporaryDir temp_;
-    QString folder_;
 };
 
 TEST_F(Screenshots, PopupPanelsAndWindows) {
@@ -78,7 +70,7 @@ TEST_F(Screenshots, PopupPanelsAndWindows) {
         // The grid's texts are drawn in its text colour.
         const QRect grid = c->GN(p).Widget()->geometry();
         EXPECT_GT(PixelsOf(picture, grid, ToQColor(c->GN(p).ForeColor()).rgb()), 10);
-        EXPECT_TRUE(picture.save(folder_ + QLatin1Char('/') + QString::fromLatin1(names[p])));
+        KeepPicture(picture, QString::fromLatin1(names[p]));
     }
 
     game.CurrentPlayer.PopupRow(1, 3) = -1;

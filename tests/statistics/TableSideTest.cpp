@@ -1,6 +1,5 @@
 // The statistics controls on the built table window: the grids set up by its load, the panels' buttons, the
 // shuffle-tracking options, the count peek's click and a control-bar popup on the table.
-#include <QTemporaryDir>
 #include "builder/PopupPanelControls.h"
 #include "statistics/CustomizeStatsWindow.h"
 #include "statistics/PopupStats.h"
@@ -68,10 +67,7 @@ TEST_F(TableSide, CountPeekHidesOnAClickAndTheTrayToolShowsItsPanel) {
 
 TEST_F(TableSide, PictureOfAPopupOnTheTable) {
     // Each popup lies wholly on the table window, above the table: its texts are whole and drawn in the picture of
-    // the window. The pictures stay in the folder DMBJ_SCREENSHOTS names (for a look by eye), else in a temporary one.
-    QTemporaryDir temp;
-    const QString folder = qEnvironmentVariable("DMBJ_SCREENSHOTS", temp.path());
-    QDir().mkpath(folder);
+    // the window. With DMBJ_SCREENSHOTS set, the pictures are kept in that folder (for a look by eye).
     game.CardsPerDeck = 52;
     for (int j = 0; j < 52 * 6; ++j) game.ShoeCards[static_cast<std::size_t>(j)] = j % 5 == 0 ? 0 : static_cast<std::int16_t>(j % 52 + 1);
     W().show();
@@ -90,7 +86,7 @@ TEST_F(TableSide, PictureOfAPopupOnTheTable) {
         Grid& grid = panels_->GN(p.panel);
         const QRect cells(grid.Widget()->mapTo(&W(), QPoint(0, 0)), grid.Widget()->size());
         EXPECT_GT(PixelsOf(picture, cells, ToQColor(grid.ForeColor()).rgb()), 10) << "the popup's texts are hidden";
-        EXPECT_TRUE(picture.save(folder + QLatin1Char('/') + QString::fromLatin1(p.file)));
+        KeepPicture(picture, QString::fromLatin1(p.file));
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QDir>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
@@ -123,6 +124,13 @@ int PixelsOf(const QImage& picture, const QRect& area, QRgb rgb) {
         for (int x = inside.left(); x <= inside.right(); ++x)
             n += (picture.pixel(x, y) & 0xFFFFFF) == (rgb & 0xFFFFFF);
     return n;
+}
+
+void KeepPicture(const QImage& picture, const QString& name) {
+    const QString folder = qEnvironmentVariable("DMBJ_SCREENSHOTS");
+    if (folder.isEmpty()) return;
+    QDir().mkpath(folder);
+    EXPECT_TRUE(picture.save(QDir(folder).filePath(name))) << name.toStdString();
 }
 
 }  // namespace dmbj::test

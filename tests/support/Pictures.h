@@ -18,5 +18,8 @@ void ExpectInsideItsWindow(QWidget* w, const QString& what);
 int ExpectTextsFit(QWidget* root);
 // Pixels of `picture` inside `area` of the colour `rgb` (the text colour: a panel whose texts were not drawn has none).
 int PixelsOf(const QImage& picture, const QRect& area, QRgb rgb);
+// Keeps `picture` as the file `name` in the folder DMBJ_SCREENSHOTS names, for a look by eye; without that
+// variable nothing is written.
+void KeepPicture(const QImage& picture, const QString& name);
 
 }  // namespace dmbj::test

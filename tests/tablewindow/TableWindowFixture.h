@@ -12,11 +12,13 @@
 #include "geometry/TableFormats.h"
 #include "geometry/TablePictures.h"
 #include "geometry/TableWindow.h"
+#include "platform/Paths.h"
 #include "platform/Random.h"
 #include "round/Timers.h"
 #include "session/Options.h"
 #include "shared/GameState.h"
 #include "shared/Options.h"
+#include "strategy/StrategyFile.h"
 #include "support/Seams.h"
 #include "support/TableSetup.h"
 
@@ -61,6 +63,22 @@ public:
     }
 
     static TableForm& W() { return *TableWindow().Peek(); }
+
+    // The shipped basic strategy (number 5) as the player's playing strategy, read through a link in a folder of
+    // the tests' own.
+    static void UseShippedPlayStrategy() {
+        static QTemporaryDir dir;
+        const QString name = QStringLiteral("USp5.dat");
+        if (!QFile::exists(dir.filePath(name))) {
+            ASSERT_TRUE(QFile::link(QDir(BuildShareFolder()).filePath(name), dir.filePath(name)));
+        }
+        const QString data = game.DataPath;
+        game.DataPath = dir.path() + QLatin1Char('/');
+        game.CurrentPlayer.PlayStrategyNumber = 5;
+        const bool loaded = LoadPlayingStrategies();
+        game.DataPath = data;
+        ASSERT_TRUE(loaded);
+    }
 
     InstantClockScope clock;
     ScriptedDialogs dialogs;

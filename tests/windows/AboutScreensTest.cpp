@@ -1,14 +1,12 @@
 // The auxiliary windows as a person sees them: every window is shown on the screen (or over the table, where it
-// stands on it) with every caption whole, and grabbed; the pictures stay in the folder DMBJ_SCREENS names (for a
-// look by eye), else in a temporary one.
+// stands on it) with every caption whole; with DMBJ_SCREENSHOTS set, their pictures are kept in that folder (for a
+// look by eye).
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
-#include <QTemporaryDir>
 
 #include "platform/HelpBalloon.h"
 #include "presentation/StatusLine.h"
@@ -30,8 +28,6 @@ namespace {
 class AuxScreens : public test::TableWindowTest {
 protected:
     void SetUp() override {
-        folder = qEnvironmentVariable("DMBJ_SCREENS");
-        if (folder.isEmpty()) folder = temp.path();
         TableWindowTest::SetUp();
         ASSERT_TRUE(Build(0, 2));
         W().Show();
@@ -40,7 +36,6 @@ protected:
         game.CurrentPlayer.StartMoney = Currency(1000);
     }
     void TearDown() override {
-        if (folder.isEmpty()) return;
         ClearModalScripts();
         PauseBanner().Unload();
         TableWindowTest::TearDown();
@@ -49,7 +44,7 @@ protected:
         QCoreApplication::processEvents();
         test::ExpectInside(w, QGuiApplication::primaryScreen()->geometry(), name);
         EXPECT_GT(test::ExpectTextsFit(w), 0) << name.toStdString();
-        EXPECT_TRUE(w->grab().save(QDir(folder).filePath(name + QStringLiteral(".png"))));
+        test::KeepPicture(w->grab().toImage(), name + QStringLiteral(".png"));
     }
     // The table with a window drawn over it at its place, which stands on the table.
     void SaveOver(Form& over, const QString& name) {
@@ -62,10 +57,8 @@ protected:
         QPainter p(&table);
         p.drawPixmap(over.pos() - W().pos(), over.grab());
         p.end();
-        EXPECT_TRUE(table.save(QDir(folder).filePath(name + QStringLiteral(".png"))));
+        test::KeepPicture(table, name + QStringLiteral(".png"));
     }
-    QTemporaryDir temp;
-    QString folder;
 };
 
 TEST_F(AuxScreens, EveryWindow) {
@@ -128,7 +121,7 @@ TEST_F(AuxScreens, EveryWindow) {
     ASSERT_TRUE(HelpBalloonControl().Showing());
     // The balloon's text is whole (where it stands is the balloon tests' concern).
     EXPECT_GT(test::ExpectTextsFit(HelpBalloonControl().BalloonWidget()), 0);
-    EXPECT_TRUE(HelpBalloonControl().BalloonWidget()->grab().save(QDir(folder).filePath(QStringLiteral("balloon-limit-sign.png"))));
+    test::KeepPicture(HelpBalloonControl().BalloonWidget()->grab().toImage(), QStringLiteral("balloon-limit-sign.png"));
     BlnSetParent(nullptr);
 }
 

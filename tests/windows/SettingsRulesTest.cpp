@@ -1,5 +1,7 @@
 // The rule interlocks over a full set of rule boxes 0..99, with a box changed by a rule raising its own event
 // (as the window's boxes do), and over the settings window's own thirteen boxes.
+#include <gtest/gtest.h>
+
 #include <set>
 #include <vector>
 
