@@ -70,7 +70,7 @@ void DrawSeatLabel(int s) {
     PictureSurface* back = TableTargets().BackSurface;
     const GdiHandle dc = TableTargets().Back;
     if (back == nullptr || dc == 0) return;
-    const int cw = game.ChipWidth, ch = game.ChipHeight;
+    const int cw = game.ChipWidth;
     // The whole amount is printed: a label longer than its field widens the area it clears.
     const QString text = ChipMoneyText(total);
     const QString field = text.leftJustified(10, QLatin1Char(' '));

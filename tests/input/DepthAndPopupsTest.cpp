@@ -188,7 +188,9 @@ TEST_F(DepthAndPopups, OnASmallTableEveryToolPopupShowsAllItsRowsAboveItsButtonA
         ASSERT_TRUE(panel.isVisibleTo(&W()));
         // Only the panel under the pointer's tool shows.
         for (int other = 0; other < 4; ++other)
-            if (other != p) EXPECT_FALSE(popups->pnlPeekN(other).isVisibleTo(&W())) << other;
+            if (other != p) {
+                EXPECT_FALSE(popups->pnlPeekN(other).isVisibleTo(&W())) << other;
+            }
         EXPECT_GE(panel.y(), 0);
         EXPECT_LE(panel.geometry().bottom(), W().ClientWidget()->height() - 1);
         const Grid& grid = popups->GN(p);

@@ -87,7 +87,9 @@ TEST_F(TableButtons, ThePlayButtonsPlayTheHand) {
         for (std::size_t i = 0; i < c.clicks.size(); ++i) {
             Idle();
             ClickOn(ButtonOf(c.clicks[i]));
-            if (i == 0 && c.cardsAfterFirstClick < 0) EXPECT_FALSE(game.RoundInProgress);
+            if (i == 0 && c.cardsAfterFirstClick < 0) {
+                EXPECT_FALSE(game.RoundInProgress);
+            }
             if (i == 0 && c.cardsAfterFirstClick >= 0) {
                 EXPECT_TRUE(Waiting());
                 EXPECT_EQ(CardsOf(game.CurrentHand), c.cardsAfterFirstClick);
