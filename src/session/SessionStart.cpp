@@ -16,6 +16,7 @@
 #include "session/Options.h"
 #include "session/PlayerFile.h"
 #include "session/SessionFiles.h"
+#include "session/StartUpMenus.h"
 #include "shared/GameState.h"
 #include "strategy/ErrorTables.h"
 #include "strategy/StrategyFile.h"
@@ -368,11 +369,13 @@ namespace {
 
 constexpr int kTableWidths[6] = {640, 800, 1024, 1152, 1280, 1600};
 
-// "1600x1200" for a table 1600 pixels wide: the screen size a table width needs.
+// The table format each picture of the table-mode page sets up.
+constexpr std::int16_t kFormatOfPicture[12] = {0, 4, 1, 3, 2, 5, 6, 7, 0, 0, 3, 11};
+
+// "1600x1200" for a table 1600 pixels wide: the screen size a table width needs (the size tool's name).
 QString SizeNameOfWidth(int width) {
-    static const char* const names[6] = {"640x480", "800x600", "1024x768", "1152x864", "1280x1024", "1600x1200"};
     for (int size = 0; size < 6; ++size)
-        if (kTableWidths[size] == width) return QString::fromLatin1(names[size]);
+        if (kTableWidths[size] == width) return QString::fromLatin1(TableSizeToolName(size));
     return QStringLiteral("%1 pixels").arg(width);
 }
 
@@ -397,8 +400,9 @@ int TableModeOfPlayer() {
     if (GetOption(OptLifelike)) return r.TableFormat == 3 ? 10 : 9;
     if (GetOption(OptHeadsUp)) return 8;
     if (GetOption(OptMultiAction) || r.TableFormat == 6) return 6;
-    static constexpr int pictures[6] = {0, 2, 4, 3, 1, 5};  // formats 0..5
-    return r.TableFormat >= 0 && r.TableFormat <= 5 ? pictures[r.TableFormat] : 3;
+    for (int picture = 0; picture <= 5; ++picture)
+        if (kFormatOfPicture[picture] == r.TableFormat) return picture;
+    return 3;
 }
 
 bool TableCanTakeSize(int size) {
@@ -451,8 +455,7 @@ bool ChooseTableMode(int picture) {
     }
     PlayerRecord& r = game.CurrentPlayer;
     SetOption(OptLifelike, lifelike);
-    static constexpr std::int16_t formats[12] = {0, 4, 1, 3, 2, 5, 6, 7, 0, 0, 3, 11};
-    r.TableFormat = formats[picture];
+    r.TableFormat = kFormatOfPicture[picture];
     if (picture == 8) {
         SetOption(OptHeadsUp, true);
         SetOption(OptDealerErrorsOn, false);

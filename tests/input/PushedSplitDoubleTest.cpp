@@ -41,24 +41,33 @@ protected:
                 if (!sideChip.contains(x, y)) changed += now.pixel(x, y) != clean.pixel(x, y);
         return changed;
     }
+    // A $10 bet on the user's 8, 8 against the dealer's 7 and ten (17). The first hand draws a ten and stands on
+    // 18; the split hand draws a three, doubles with a six and pushes on 17. The next round: ten, four against 2,
+    // ten.
+    static void PlayPushedSplitDouble() {
+        CarryChips(2, 2, BoxPoint(Spot));
+        ASSERT_EQ(game.MoneyTable[Spot][MainBet], Currency(10));
+        ScriptShoe({Code(8), Code(7), Code(8, 1), Code(Ten), Code(Ten, 1), Code(3), Code(6), Code(Ten, 2), Code(2),
+                    Code(4), Code(Ten, 3), Code(2, 1)});
+        Deal();
+        ASSERT_TRUE(Waiting());
+        Click(W().cmdSplit);
+        ASSERT_EQ(game.HandOwner[Spot + 1], SpotState::HumanSplit);
+        Click(W().cmdstand);
+        ASSERT_EQ(game.CurrentHand, Spot + 1);
+        Click(W().cmddouble);
+        ASSERT_FALSE(game.RoundInProgress);
+    }
+    static void ExpectNoMoneyOnTheSplitHands() {
+        for (int h = Spot + 1; h <= Spot + 5; ++h)
+            for (int k = DoubleDown; k <= BlackjackBonus; ++k)
+                EXPECT_EQ(game.MoneyTable[h][k], Currency{}) << h << "/" << k;
+    }
 };
 
 TEST_F(PushedSplitDouble, ASideBetDropBringsThePushedDoubleOntoTheSpot) {
     const QImage clean = ScreenImage().copy();
-    CarryChips(2, 2, BoxPoint(Spot));
-    ASSERT_EQ(game.MoneyTable[Spot][MainBet], Currency(10));
-    // The user's 8, 8 against the dealer's 7 and ten (17). The first hand draws a ten and stands on 18; the
-    // split hand draws a three, doubles with a six and pushes on 17. The next round: ten, four against 2, ten.
-    ScriptShoe({Code(8), Code(7), Code(8, 1), Code(Ten), Code(Ten, 1), Code(3), Code(6), Code(Ten, 2), Code(2),
-                Code(4), Code(Ten, 3), Code(2, 1)});
-    Deal();
-    ASSERT_TRUE(Waiting());
-    Click(W().cmdSplit);
-    ASSERT_EQ(game.HandOwner[Spot + 1], SpotState::HumanSplit);
-    Click(W().cmdstand);
-    ASSERT_EQ(game.CurrentHand, Spot + 1);
-    Click(W().cmddouble);
-    ASSERT_FALSE(game.RoundInProgress);
+    ASSERT_NO_FATAL_FAILURE(PlayPushedSplitDouble());
     // Won: the spot holds 10 and its winnings 10. Pushed: the split hand holds its 10 and the double's 10.
     ASSERT_EQ(game.MoneyTable[Spot + 1][MainBet], Currency(10));
     ASSERT_EQ(game.MoneyTable[Spot + 1][DoubleDown], Currency(10));
@@ -69,8 +78,7 @@ TEST_F(PushedSplitDouble, ASideBetDropBringsThePushedDoubleOntoTheSpot) {
     CarryChips(1, 1, QPointF(game.SideBetAX[1], game.SideBetY[1]));
     ASSERT_EQ(game.MoneyTable[Spot][SideBetA], Currency(1));
     EXPECT_EQ(game.MoneyTable[Spot][MainBet], Currency(40));
-    for (int h = Spot + 1; h <= Spot + 5; ++h)
-        for (int k = DoubleDown; k <= BlackjackBonus; ++k) EXPECT_EQ(game.MoneyTable[h][k], Currency{}) << h << "/" << k;
+    ExpectNoMoneyOnTheSplitHands();
     EXPECT_EQ(UserMoney(), money);
     EXPECT_EQ(ChangedAtSplitHand(ScreenImage(), clean), 0) << "chips left beside the spot";
 
@@ -88,24 +96,14 @@ TEST_F(PushedSplitDouble, ASideBetDropBringsThePushedDoubleOntoTheSpot) {
 // gathers them onto the spot: the next round's bet is on the spot alone.
 TEST_F(PushedSplitDouble, TheNextDealGathersThePushedDoubleOntoTheSpot) {
     const QImage clean = ScreenImage().copy();
-    CarryChips(2, 2, BoxPoint(Spot));
-    ASSERT_EQ(game.MoneyTable[Spot][MainBet], Currency(10));
-    ScriptShoe({Code(8), Code(7), Code(8, 1), Code(Ten), Code(Ten, 1), Code(3), Code(6), Code(Ten, 2), Code(2),
-                Code(4), Code(Ten, 3), Code(2, 1)});
-    Deal();
-    ASSERT_TRUE(Waiting());
-    Click(W().cmdSplit);
-    Click(W().cmdstand);
-    Click(W().cmddouble);
-    ASSERT_FALSE(game.RoundInProgress);
+    ASSERT_NO_FATAL_FAILURE(PlayPushedSplitDouble());
     ASSERT_EQ(game.MoneyTable[Spot + 1][DoubleDown], Currency(10));
     EXPECT_GT(ChangedAtSplitHand(ScreenImage(), clean), 0) << "the pushed chips are not shown where they lie";
 
     Deal();
     ASSERT_TRUE(Waiting());
     EXPECT_EQ(game.MoneyTable[Spot][MainBet], Currency(40));
-    for (int h = Spot + 1; h <= Spot + 5; ++h)
-        for (int k = DoubleDown; k <= BlackjackBonus; ++k) EXPECT_EQ(game.MoneyTable[h][k], Currency{}) << h << "/" << k;
+    ExpectNoMoneyOnTheSplitHands();
     EXPECT_EQ(ChangedAtSplitHand(ScreenImage(), clean), 0) << "chips left where the split hand lay";
     Click(W().cmdstand);
     EXPECT_FALSE(game.RoundInProgress);
