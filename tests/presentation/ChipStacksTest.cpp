@@ -138,7 +138,9 @@ TEST_F(ChipDrawing, TheTopChipIsDrawnWholeAndTheOthersShowTheirEdge) {
         DrawChipInStack(x, y, c.chip, c.position);
         EXPECT_EQ(At(x, y + ch - 1), Face(c.face));
         EXPECT_EQ(At(x + cw - 1, y + ch - edge), Face(c.face));
-        if (c.whole) EXPECT_EQ(At(x + cw / 2, y), Face(c.face));
+        if (c.whole) {
+            EXPECT_EQ(At(x + cw / 2, y), Face(c.face));
+        }
         else EXPECT_EQ(At(x + cw / 2, y + ch - edge - 1), Clean(x + cw / 2, y + ch - edge - 1));
         EXPECT_EQ(At(x + cw, y), Clean(x + cw, y));  // nothing beside the chip
     }

@@ -4,13 +4,19 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <gtest/gtest.h>
 
 #include "geometry/TableWindow.h"
 #include "platform/Paths.h"
 #include "round/Timers.h"
 #include "session/PlayLog.h"
 #include "session/SessionFiles.h"
+#include "session/SessionStart.h"
+#include "session/StartUp.h"
 #include "strategy/ErrorTables.h"
+#include "support/Seams.h"
+#include "support/TableSetup.h"
+#include "windows/QuickStartWizard.h"
 
 namespace dmbj::test {
 
@@ -25,6 +31,25 @@ inline QString InstallShippedFiles(const QString& folder) {
         if (!(media ? QFile::link(share.filePath(name), to) : QFile::copy(share.filePath(name), to))) return name;
     }
     return QString();
+}
+
+// A first start of a new player "Ann" over the data folder (the shipped files installed) on a screen of the given
+// size: the setup window's table mode `picture` and casino `casino`, the quick start wizard left at once, the
+// table opened and its first activation run. The message window's hook is the caller's to set before. Call it
+// under ASSERT_NO_FATAL_FAILURE.
+inline void StartNewPlayerAtTable(const QString& data, int screenWidth, int screenHeight, int picture, int casino) {
+    game = GameState{};
+    UseTableWindowMeasures();
+    game.DataPath = data;
+    MeasureScreen(screenWidth, screenHeight);
+    ASSERT_TRUE(RunSetupLoadSequence());
+    ASSERT_TRUE(StartNewUserDirectly(QStringLiteral("Ann")));
+    ASSERT_TRUE(ChooseTableMode(picture));
+    ChooseCasinoFromSetup([casino] { return casino; });
+    SetModalScript(QStringLiteral("frmquick"), [](Form& f) { static_cast<QuickStartForm&>(f).cmdcmd_Click(2); });
+    ASSERT_TRUE(FinishSessionStart());
+    ASSERT_TRUE(OpenTableAtStart());
+    QCoreApplication::sendPostedEvents();  // the first activation: a new shoe and the betting phase
 }
 
 // The program ends: the table window closes (which frees the table and closes the session's files) and the

@@ -44,19 +44,8 @@ protected:
         ASSERT_EQ(test::InstallShippedFiles(data_), QString());
         // A new player on an 800 x 600 screen, who takes table mode 3 and the first casino and leaves the quick
         // start wizard at once.
-        game = GameState{};
-        test::UseTableWindowMeasures();
-        game.DataPath = data_;
-        MeasureScreen(800, 600);
         SetMessageWindowHook([this](const QString& text) { messages_ << text; });
-        ASSERT_TRUE(RunSetupLoadSequence());
-        ASSERT_TRUE(StartNewUserDirectly(QStringLiteral("Ann")));
-        ASSERT_TRUE(ChooseTableMode(3));
-        ChooseCasinoFromSetup([] { return 1; });
-        SetModalScript(QStringLiteral("frmquick"), [](Form& f) { static_cast<QuickStartForm&>(f).cmdcmd_Click(2); });
-        ASSERT_TRUE(FinishSessionStart());
-        ASSERT_TRUE(OpenTableAtStart());
-        QCoreApplication::sendPostedEvents();  // the first activation: a new shoe and the betting phase
+        ASSERT_NO_FATAL_FAILURE(test::StartNewPlayerAtTable(data_, 800, 600, 3, 1));
         ASSERT_TRUE(game.TableInPlay);
         ASSERT_FALSE(game.RoundInProgress);
         // No pacing between the round's steps.

@@ -38,19 +38,8 @@ protected:
         ASSERT_TRUE(dir_->isValid());
         const QString data = dir_->path() + QLatin1Char('/');
         ASSERT_EQ(test::InstallShippedFiles(data), QString());
-        game = GameState{};
-        test::UseTableWindowMeasures();
-        game.DataPath = data;
-        MeasureScreen(800, 600);
         SetMessageWindowHook([](const QString&) {});
-        ASSERT_TRUE(RunSetupLoadSequence());
-        ASSERT_TRUE(StartNewUserDirectly(QStringLiteral("Ann")));
-        ASSERT_TRUE(ChooseTableMode(9));
-        ChooseCasinoFromSetup([casino] { return casino; });
-        SetModalScript(QStringLiteral("frmquick"), [](Form& f) { static_cast<QuickStartForm&>(f).cmdcmd_Click(2); });
-        ASSERT_TRUE(FinishSessionStart());
-        ASSERT_TRUE(OpenTableAtStart());
-        QCoreApplication::sendPostedEvents();
+        ASSERT_NO_FATAL_FAILURE(test::StartNewPlayerAtTable(data, 800, 600, 9, casino));
         ASSERT_EQ(game.TableWidth, 800);
     }
     // Pixels of the band where the felt prints the payout and the dealer's rule that differ between the table on
@@ -81,7 +70,7 @@ TEST_F(ShippedCasinoFelt, TheLifelikeFeltPrintsTheRulesOfTheCasinoChosen) {
     const QString share = BuildShareFolder() + QLatin1Char('/');
     for (const Case& c : cases) {
         SCOPED_TRACE(c.felt);
-        StartAt(c.casino);
+        ASSERT_NO_FATAL_FAILURE(StartAt(c.casino));
         EXPECT_EQ(GetOption(OptDealerHitsSoft17), c.hitsSoft17);
         EXPECT_EQ(GetOption(OptBlackjackPays6To5), c.sixToFive);
         const QImage table = TableWindow().Peek()->theback->Surface().Image().copy();

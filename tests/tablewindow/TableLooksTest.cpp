@@ -183,7 +183,9 @@ TEST_F(TableLooks, LimitSignsShowTheirCaptionWhole) {
         if (c.option == OptHeadsUp) {
             const QRectF tray = ControlRect(W().cmdTray);
             EXPECT_FALSE(tray.intersects(ControlRect(W().cmdlimitback)));
-            if (game.TableWidth >= 1024) EXPECT_FALSE(tray.intersects(QRectF(318, 284, 164, 123)));
+            if (game.TableWidth >= 1024) {
+                EXPECT_FALSE(tray.intersects(QRectF(318, 284, 164, 123)));
+            }
             EXPECT_TRUE(QRectF(0, 0, game.TableWidth, game.TableHeight).contains(tray));
             // Its caption whole, descenders included.
             const QFontMetrics tm(W().cmdTray->font());
