@@ -101,12 +101,6 @@ void SetPlayToolsAtStart(Toolbar& bar) {
     bar.SetForeColor(12632319);  // RGB(255, 192, 192)
 }
 
-void DisableLargeSizeTools(Toolbar& bar, int maxTableSize) {
-    for (int size = 5; size >= 1; --size)
-        if (maxTableSize < size)
-            if (Tool* t = ToolOf(bar, "size", SizeTools[size])) t->SetEnabled(false);
-}
-
 void EnableTableSizeTools(Toolbar& bar) {
     const int current = game.CurrentPlayer.TableSize;
     // The tournament table is built by its own start: its size stays while it is in use.

@@ -13,9 +13,6 @@ void SetMenuToolsAtStart(Toolbar& bar);
 // text colour.
 void SetPlayToolsAtStart(Toolbar& bar);
 
-// Disables the size tools above `maxTableSize` (the smallest size is never disabled).
-void DisableLargeSizeTools(Toolbar& bar, int maxTableSize);
-
 // Enables the size tools of the sizes the screen holds and the player's table mode takes (and the current one),
 // and disables the others.
 void EnableTableSizeTools(Toolbar& bar);

@@ -56,7 +56,6 @@ void StartUpTableWindow(TableForm& table) {
     BlnSetParent(&table);
     SetWaveVolume(game.CurrentPlayer.EffectsVolume);
     ColorWindow(table);
-    DisableLargeSizeTools(bar, game.MaxTableSize);
     EnableTableSizeTools(bar);
     CheckTableSizeTool(bar, game.CurrentPlayer.TableSize, true);
     game.HelpFormName = QStringLiteral("frmtable");
