@@ -13,6 +13,7 @@
 #include "support/Seams.h"
 #include "windows/AboutWindow.h"
 
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <stdexcept>
 
@@ -71,6 +72,7 @@ TEST(StartBackdropTest, TheBackdropStandsBehindTheFirstWindowsOfTheStart) {
         static_cast<SetupWindow&>(f).cmdQuit->click();
     });
     EXPECT_FALSE(StartProgram());
+    EXPECT_EQ(StartEndStatus(), 0);  // Quit: the start ended as the user asked
     ClearModalScripts();
     UnloadBackdrop();
     ReleaseRunningCopyLock();
@@ -79,6 +81,29 @@ TEST(StartBackdropTest, TheBackdropStandsBehindTheFirstWindowsOfTheStart) {
     game = GameState{};
     ASSERT_FALSE(backdropUp.empty());
     for (const bool b : backdropUp) EXPECT_TRUE(b);
+}
+
+// A start on a data folder that a running copy holds: one message naming the folder, no window of the
+// program's own, and an error status for the process.
+TEST(SecondCopyTest, ASecondCopySaysTheProgramIsRunningForTheFolderAndEndsWithAnError) {
+    QTemporaryDir data;
+    ASSERT_TRUE(data.isValid());
+    QLockFile running(QDir(data.path()).filePath(QStringLiteral("dmbj.lock")));  // the copy that runs
+    ASSERT_TRUE(running.tryLock(0));
+    qputenv("DMBJ_DATA", data.path().toLocal8Bit());
+    game = GameState{};
+    test::InstantClockScope clock;
+    test::ScriptedDialogs dialogs;
+    dialogs.Answer(vbOK, QStringLiteral("already running"));
+    const bool started = StartProgram();  // the setup window or a message window would fail the test
+    qunsetenv("DMBJ_DATA");
+    game = GameState{};
+    EXPECT_FALSE(started);
+    EXPECT_EQ(StartEndStatus(), 1);
+    ASSERT_EQ(dialogs.Texts().size(), 1);
+    EXPECT_TRUE(dialogs.Texts()[0].contains(QDir::toNativeSeparators(data.path()))) << dialogs.Texts()[0].toStdString();
+    EXPECT_FALSE(QFile::exists(QDir(data.path()).filePath(QStringLiteral("namesruxa.dat"))));
+    running.unlock();
 }
 
 class NoPlayerStartTest : public SessionFixture {};
