@@ -122,23 +122,24 @@ bool FinishSessionStart() {
 
 bool StartProgram() {
     startEndStatus = 0;
-    QString error;
-    const bool resolved = ResolveFolders(&error);
     // A data folder where nothing can be saved: one message with the folder and the reason, and the program
     // ends before it claims or tries any save.
-    if (!game.DataPath.isEmpty()) {
-        const QString problem = FolderWriteProblem(game.DataPath);
-        if (!problem.isEmpty()) {
-            MsgBox(DataFolderProblemText(game.DataPath, problem), vbCritical);
-            return StartFailed();
-        }
+    const QString dataPath = FindDataPath();
+    const QString problem = FolderWriteProblem(dataPath);
+    if (!problem.isEmpty()) {
+        MsgBox(DataFolderProblemText(dataPath, problem), vbCritical);
+        return StartFailed();
     }
-    if (!resolved) {
-        MsgBox(error, vbExclamation);
-        if (game.DataPath.isEmpty()) return StartFailed();
+    // The running copy is told before anything is copied into its folder.
+    if (AnotherCopyRunning(dataPath)) {
+        MsgBox(AlreadyRunningText(dataPath), vbExclamation);
+        return StartFailed();
     }
-    if (AnotherCopyRunning(game.DataPath)) {
-        MsgBox(AlreadyRunningText(game.DataPath), vbExclamation);
+    // Without the shipped files the table would open with placeholder pictures and no casinos: one message, and the
+    // program ends.
+    QString error;
+    if (!ResolveFolders(&error)) {
+        MsgBox(error, vbCritical);
         return StartFailed();
     }
     const QString commandLine = CommandLine();
