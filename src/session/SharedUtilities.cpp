@@ -199,9 +199,9 @@ QString SeedFailureText(const QString& dataPath, const QString& appFolder, const
                              .arg(failures.size() == 1 ? QStringLiteral("file is") : QStringLiteral("files are"), list);
     const QString why =
         freeBytes >= 0 && freeBytes < needed
-            ? QStringLiteral("The disk is full: the missing files need %1 and %2 %3 free there. Make room on that disk, "
-                             "or set DMBJ_DATA to a folder on another disk, then start the program again.")
-                  .arg(SizeText(needed), SizeText(freeBytes), freeBytes == 1 ? QStringLiteral("is") : QStringLiteral("are"))
+            ? QStringLiteral("The disk is full: the missing files need %1 and the disk has %2 free. Make room on that "
+                             "disk, or set DMBJ_DATA to a folder on another disk, then start the program again.")
+                  .arg(SizeText(needed), SizeText(freeBytes))
             : QStringLiteral("The system's reason: %1. Check that files can be written in that folder, or set DMBJ_DATA "
                              "to another folder, then start the program again.")
                   .arg(reason.isEmpty() ? QStringLiteral("unknown") : reason);

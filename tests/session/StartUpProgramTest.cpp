@@ -169,7 +169,7 @@ TEST(SeedFailureStartTest, TheMessageNamesAFewFilesAndTheRoomTheyNeed) {
     }
     const QString full = SeedFailureText("/data/", app.path(), failures, "Failure to write block", 4096);
     for (const char* part : {"/data:", "5 files are missing", "set0.bmp, set1.bmp, set2.bmp and 2 more", "The disk is full",
-                             "need 1000 KB and 4 KB are free", "Make room on that disk", "start the program again"})
+                             "need 1000 KB and the disk has 4 KB free", "Make room on that disk", "start the program again"})
         EXPECT_TRUE(full.contains(QLatin1String(part))) << part << " in " << full.toStdString();
     const QString other = SeedFailureText("/data/", app.path(), failures.mid(0, 1), "Permission denied", 1 << 30);
     for (const char* part : {"1 file is missing (set0.bmp)", "Permission denied", "start the program again"})
