@@ -135,6 +135,8 @@ int KeyboardForm::ListHolding(char key, int except) const {
 bool KeyboardForm::CheckListKey(int list) {
     if (!IsLoaded() || list < 0 || list >= ListCount) return true;
     ComboBox& box = Combo1(list);
+    // Only the player's own change is checked: keys the map held before are his to change here.
+    if (box.Text() == accepted_[list]) return true;
     const char key = KeyFromListText(box.Text());
     const int holder = ListHolding(key, list);
     if (holder < 0) {
@@ -151,21 +153,9 @@ bool KeyboardForm::CheckListKey(int list) {
 }
 
 void KeyboardForm::Form_QueryUnload(int& cancel, UnloadMode mode) {
-    (void)mode;
+    (void)cancel, (void)mode;
     // A key typed or chosen in the list that still has the focus is checked as leaving the list checks it.
-    for (int i = 0; i < ListCount; ++i)
-        if (Combo1(i).Text() != accepted_[i]) CheckListKey(i);
-    // Keys the player had before this check: two actions on one key leave one of them without a key.
-    for (int i = 0; i < ListCount; ++i) {
-        const int holder = ListHolding(KeyFromListText(Combo1(i).Text()), i);
-        if (holder < 0) continue;
-        MsgBox(QStringLiteral("%1 is the key for both \"%2\" and \"%3\". Give one of them another key.")
-                   .arg(KeyListText(KeyFromListText(Combo1(i).Text())), QString::fromLatin1(kLists[i].label),
-                        QString::fromLatin1(kLists[holder].label)),
-               vbExclamation, Caption());
-        cancel = 1;
-        return;
-    }
+    for (int i = 0; i < ListCount; ++i) CheckListKey(i);
 }
 
 void KeyboardForm::Form_Unload(int& cancel) {

@@ -1,7 +1,8 @@
 #pragma once
 // The keyboard options window `frmKeys` ("Keyboard Options"): one drop-down list per table action for the key
-// that triggers it, stored in the player's key map on every way out and written to the names file. A key that
-// another action of the window holds is refused, naming that action: when the list is left, and on the way out.
+// that triggers it, stored in the player's key map on every way out and written to the names file. A key chosen
+// or typed that another action of the window holds is refused, naming that action: when the list is left, and on
+// the way out.
 #include <QString>
 
 #include "platform/Controls.h"
@@ -29,8 +30,8 @@ public:
     static int SlotOfList(int list);
     static constexpr int ListCount = 20;
 
-    // The list's key against the other lists': false, after a message naming the action that holds it, when
-    // another list has the same key; the list then shows its last key again.
+    // A changed list's key against the other lists': false, after a message naming the action that holds it,
+    // when another list has the same key; the list then shows its last key again.
     bool CheckListKey(int list);
 
 protected:

@@ -76,8 +76,7 @@ TEST_F(KeyboardWindowTest, EveryWayOutStoresTheListsAndWritesTheMap) {
 }
 
 // Keys as the player types them into the lists: a typed letter is that letter, and a key another action holds is
-// refused, naming that action, when the list is left or the window closed; the list shows its own key again. Two
-// actions that already share a key keep the window open until one of them has another.
+// refused, naming that action, when the list is left or the window closed; the list shows its own key again.
 TEST_F(KeyboardWindowTest, TypedKeysAreTheLettersTypedAndAKeyInUseIsRefused) {
     auto type = [](ComboBox& list, const QString& text) {
         list.Widget()->window()->activateWindow();
@@ -136,21 +135,17 @@ TEST_F(KeyboardWindowTest, TypedKeysAreTheLettersTypedAndAKeyInUseIsRefused) {
         CloseSessionFiles();
     }
 
-    // Hit and Stand on one key from before: the way out says so and the window stays until one has another key.
+    // Only the player's own choices are checked: a map without keys (a record from before the defaults) opens
+    // and closes without a word, each empty list storing the blank.
     SetUp();
-    game.CurrentPlayer.KeyMap[1] = 'S';
-    test::ScriptedDialogs dialogs;
-    dialogs.Answer(vbOK, QStringLiteral("S is the key for both \"Hit\" and \"Stand\""));
-    bool stayed = false;
+    game.CurrentPlayer.KeyMap.fill('\0');
     Visit([&](KeyboardForm& w) {
-        w.cmdcancel->Press();
-        stayed = w.IsLoaded();
-        type(ListOf(w, 1), QStringLiteral("h"));
+        ListOf(w, 1).SetFocus();
+        ListOf(w, 2).SetFocus();
         w.cmdcancel->Press();
     });
-    EXPECT_TRUE(stayed);
-    EXPECT_EQ(game.CurrentPlayer.KeyMap[1], 'H');
-    EXPECT_EQ(game.CurrentPlayer.KeyMap[2], 'S');
+    EXPECT_EQ(game.CurrentPlayer.KeyMap[1], ' ');
+    EXPECT_EQ(game.CurrentPlayer.KeyMap[2], ' ');
 }
 
 TEST_F(KeyboardWindowTest, KeyFromListText) {
