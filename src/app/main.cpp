@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
     app.setQuitOnLastWindowClosed(false);
     dmbj::Randomize();
     dmbj::SetProcessEndsWithWindow(true);
-    const int code = dmbj::StartProgram() ? app.exec() : 0;
+    const int code = dmbj::StartProgram() ? app.exec() : dmbj::StartEndStatus();
     dmbj::ReleaseProgramResources();  // done already on every way here; repeating it is harmless
     // Every file is closed by now (the table window's unload, or the start that ended): the process ends at
     // once instead of waiting on the tear-down of the window system, audio and library state.

@@ -280,6 +280,8 @@ ComboBox::ComboBox(Container* container, const QString& name, int index, int sty
     ColorsChanged();
     setEditable(style == 0);
     setInsertPolicy(QComboBox::NoInsert);
+    // What is typed stays as typed: the text box completes nothing from the list ("S" is S, not "Space").
+    if (isEditable()) setCompleter(nullptr);
     // A choice from the list raises Click (and, with a text box, no Change for the text it shows); typing
     // into the text box raises Change.
     QObject::connect(this, &QComboBox::activated, this, [this](int) { Raise(OnClick); });

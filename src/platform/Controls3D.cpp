@@ -1,6 +1,7 @@
 #include "platform/Controls3D.h"
 
 #include <QFontMetrics>
+#include <algorithm>
 #include <QStyle>
 #include <QPainter>
 #include <QSignalBlocker>
@@ -55,6 +56,10 @@ void Panel3D::SetBevelColors(ColorRef light, ColorRef shadow) {
 }
 
 int Panel3D::Inset() const { return 2 * bevelWidth_ + borderWidth_; }
+
+QSize Panel3D::CaptionExtent(const QString& text, int width) const {
+    return QFontMetrics(font()).boundingRect(QRect(0, 0, std::max(width, 1), 1 << 24), Qt::TextWordWrap, text).size();
+}
 
 void Panel3D::paintEvent(QPaintEvent*) {
     QPainter p(this);

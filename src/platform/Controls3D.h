@@ -50,6 +50,9 @@ public:
     void SetBevelColors(ColorRef light, ColorRef shadow);
     // Pixels between the panel's edge and the area its caption is drawn in.
     int Inset() const;
+    // The pixels `text` takes in the panel's font, wrapped at word boundaries as the caption is, in a line
+    // `width` pixels wide (wider when one word is longer than that).
+    QSize CaptionExtent(const QString& text, int width) const;
     void CopyPropertiesFrom(const Control& other) override;
 
     QWidget* ClientWidget() override { return this; }

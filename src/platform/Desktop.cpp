@@ -57,4 +57,9 @@ QPoint KeepOnScreen(const QRect& frame, const QRect& available) {
     return QPoint(left, top);
 }
 
+QRect ScreenAvailableArea() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
 }  // namespace dmbj

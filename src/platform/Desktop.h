@@ -27,4 +27,8 @@ void CenterWindowOnScreen(QWidget* window, int bottomBandPixels);
 // `available`; a window larger than the area is put at the area's top or left edge.
 QPoint KeepOnScreen(const QRect& frame, const QRect& available);
 
+// The primary screen's area that windows may take (without the desktop's panels), in pixels; empty without a
+// screen.
+QRect ScreenAvailableArea();
+
 }  // namespace dmbj

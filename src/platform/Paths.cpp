@@ -25,9 +25,10 @@ bool IsInside(const QString& path, const QString& folder) {
     return p == f || p.startsWith(f + QLatin1Char('/'));
 }
 
-bool CopyMissing(const QDir& from, const QDir& to, QStringList* failures) {
+bool CopyMissing(const QDir& from, const QDir& to, QStringList* failures, QString* reason) {
     if (!to.exists() && !QDir().mkpath(to.path())) {
         if (failures) failures->append(to.path());
+        if (reason && reason->isEmpty()) *reason = QStringLiteral("the folder %1 could not be made").arg(to.path());
         return false;
     }
     bool ok = true;
@@ -37,12 +38,14 @@ bool CopyMissing(const QDir& from, const QDir& to, QStringList* failures) {
         if (e.isDir()) {
             // The user guide is read from the program folder; a copy would only go stale.
             if (e.fileName() == QLatin1String("help")) continue;
-            if (!CopyMissing(QDir(e.filePath()), QDir(target), failures)) ok = false;
+            if (!CopyMissing(QDir(e.filePath()), QDir(target), failures, reason)) ok = false;
             continue;
         }
         if (QFileInfo::exists(target)) continue;  // the player's copy stays as it is
-        if (!QFile::copy(e.filePath(), target)) {
+        QFile source(e.filePath());
+        if (!source.copy(target)) {
             if (failures) failures->append(e.filePath());
+            if (reason && reason->isEmpty()) *reason = source.errorString();
             ok = false;
             continue;
         }
@@ -84,7 +87,7 @@ QString FindDataPath() {
     return WithTrailingSeparator(QDir(base).filePath(QStringLiteral("dmbj")));
 }
 
-bool SeedDataFolder(const QString& appFolder, const QString& dataPath, QStringList* failures) {
+bool SeedDataFolder(const QString& appFolder, const QString& dataPath, QStringList* failures, QString* reason) {
     if (!QDir().mkpath(dataPath)) {
         if (failures) failures->append(dataPath);
         return false;
@@ -94,7 +97,7 @@ bool SeedDataFolder(const QString& appFolder, const QString& dataPath, QStringLi
     // The same folder, or a data folder inside the shipped one (which would be copied into itself): nothing
     // to copy.
     if (IsInside(data.canonicalFilePath(), app.canonicalFilePath())) return true;
-    CopyMissing(QDir(app.canonicalFilePath()), QDir(dataPath), failures);
+    CopyMissing(QDir(app.canonicalFilePath()), QDir(dataPath), failures, reason);
     return true;
 }
 

@@ -24,8 +24,10 @@ QString BuildShareFolder();
 
 // Creates dataPath when missing and copies into it every file of appFolder (sub-folders included) that it
 // does not hold yet, matching names case-insensitively. Files that could not be copied are listed in
-// `failures`. Nothing is copied when dataPath is appFolder or lies inside it. False when dataPath cannot be created.
-bool SeedDataFolder(const QString& appFolder, const QString& dataPath, QStringList* failures = nullptr);
+// `failures` (no piece of one is left behind), and `reason` gets the system's words for the first of them.
+// Nothing is copied when dataPath is appFolder or lies inside it. False when dataPath cannot be created.
+bool SeedDataFolder(const QString& appFolder, const QString& dataPath, QStringList* failures = nullptr,
+                    QString* reason = nullptr);
 
 // Why no file can be made in `folder` ("Permission denied", "Read-only file system", ...): empty when a file can
 // be made there. A missing folder is judged by the nearest folder above it that exists.

@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStorageInfo>
+#include <algorithm>
 #include <QUrl>
 
 #include "platform/Clock.h"
@@ -149,18 +151,63 @@ bool ResolveFolders(QString* error) {
     game.DataPath = FindDataPath();
     SetSoundFolders({game.DataPath, game.AppFolder});
     QStringList failures;
+    QString reason;
     // Only a folder of shipped data is copied from; the program's own folder holds the program, not data.
-    const bool made = shipped ? SeedDataFolder(game.AppFolder, game.DataPath, &failures)
+    const bool made = shipped ? SeedDataFolder(game.AppFolder, game.DataPath, &failures, &reason)
                               : QDir().mkpath(game.DataPath);
     if (!made || !failures.isEmpty()) {
         if (error) {
-            *error = made ? QStringLiteral("These shipped files could not be copied into the data folder %1: %2")
-                                .arg(game.DataPath, failures.join(QStringLiteral(", ")))
+            *error = made ? SeedFailureText(game.DataPath, game.AppFolder, failures, reason,
+                                            QStorageInfo(game.DataPath).bytesAvailable())
                           : QStringLiteral("The data folder %1 could not be created.").arg(game.DataPath);
         }
         return false;
     }
     return true;
+}
+
+namespace {
+
+// A size as a person reads it: whole kilobytes below a megabyte, else megabytes with one decimal below ten.
+QString SizeText(qint64 bytes) {
+    constexpr qint64 kb = 1024, mb = 1024 * 1024;
+    if (bytes < mb) return QStringLiteral("%1 KB").arg((std::max<qint64>(bytes, 0) + kb - 1) / kb);
+    if (bytes < 10 * mb) return QStringLiteral("%1 MB").arg(static_cast<double>(bytes) / mb, 0, 'f', 1);
+    return QStringLiteral("%1 MB").arg((bytes + mb / 2) / mb);
+}
+
+}  // namespace
+
+QString SeedFailureText(const QString& dataPath, const QString& appFolder, const QStringList& failures,
+                        const QString& reason, qint64 freeBytes) {
+    constexpr int kNamed = 3;
+    const QDir app(appFolder);
+    QStringList named;
+    qint64 needed = 0;
+    for (const QString& f : failures) {
+        const QFileInfo info(f);
+        if (info.isFile()) needed += info.size();
+        if (named.size() < kNamed) named << app.relativeFilePath(f);
+    }
+    QString list = named.join(QStringLiteral(", "));
+    if (failures.size() > kNamed) list += QStringLiteral(" and %1 more").arg(failures.size() - kNamed);
+    const QString folder = QDir::toNativeSeparators(QDir::cleanPath(dataPath));
+    const QString what = QStringLiteral("The trainer's own files could not all be copied into its data folder %1: %2 %3 "
+                                        "missing (%4).")
+                             .arg(folder)
+                             .arg(failures.size())
+                             .arg(failures.size() == 1 ? QStringLiteral("file is") : QStringLiteral("files are"), list);
+    const QString why =
+        freeBytes >= 0 && freeBytes < needed
+            ? QStringLiteral("The disk is full: the missing files need %1 and the disk has %2 free. Make room on that "
+                             "disk, or set DMBJ_DATA to a folder on another disk, then start the program again.")
+                  .arg(SizeText(needed), SizeText(freeBytes))
+            : QStringLiteral("The system's reason: %1. Check that files can be written in that folder, or set DMBJ_DATA "
+                             "to another folder, then start the program again.")
+                  .arg(reason.isEmpty() ? QStringLiteral("unknown") : reason);
+    return QStringLiteral("%1\n\n%2\n\nThe program cannot run without them and ends now. The files copied so far "
+                          "stay; the next start copies the rest.")
+        .arg(what, why);
 }
 
 void ShowWaitMessage(const QString& text) { Q_UNUSED(text); }

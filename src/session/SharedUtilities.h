@@ -74,6 +74,11 @@ QString ReadRegistryFolder(RegistryRoot root, const QString& subKey, const QStri
 // game.AppFolder and game.DataPath. False, with the reason, when the data folder cannot be
 // made or a shipped file could not be copied into it.
 bool ResolveFolders(QString* error = nullptr);
+// The message for shipped files that could not be copied into the data folder: how many are missing (a few of
+// them named), why (a disk without room for them, with the room they need and the room free, else the system's
+// reason), and what the player can do. `failures` are the shipped files' paths under `appFolder`.
+QString SeedFailureText(const QString& dataPath, const QString& appFolder, const QStringList& failures,
+                        const QString& reason, qint64 freeBytes);
 
 // Hooks the windows call that do nothing.
 void ShowWaitMessage(const QString& text);

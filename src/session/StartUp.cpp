@@ -30,6 +30,24 @@
 
 namespace dmbj {
 
+namespace {
+// The exit status of a start that ended: 0 when it ended as the user asked, 1 when it could not go on.
+int startEndStatus = 0;
+
+bool StartFailed() {
+    startEndStatus = 1;
+    return false;
+}
+}  // namespace
+
+int StartEndStatus() { return startEndStatus; }
+
+QString AlreadyRunningText(const QString& folder) {
+    return QStringLiteral("The trainer is already running for the data folder %1.\n\nSwitch to the window that is open. "
+                          "To run a second copy, set DMBJ_DATA to another folder.")
+        .arg(QDir::toNativeSeparators(QDir::cleanPath(folder)));
+}
+
 QString PlainTableText() {
     // Saved only when it was: the last write of a data file failed when LastWriteError holds its reason.
     const QString saved = game.LastWriteError.isEmpty()
@@ -103,22 +121,27 @@ bool FinishSessionStart() {
 }
 
 bool StartProgram() {
-    QString error;
-    const bool resolved = ResolveFolders(&error);
+    startEndStatus = 0;
     // A data folder where nothing can be saved: one message with the folder and the reason, and the program
     // ends before it claims or tries any save.
-    if (!game.DataPath.isEmpty()) {
-        const QString problem = FolderWriteProblem(game.DataPath);
-        if (!problem.isEmpty()) {
-            MsgBox(DataFolderProblemText(game.DataPath, problem), vbCritical);
-            return false;
-        }
+    const QString dataPath = FindDataPath();
+    const QString problem = FolderWriteProblem(dataPath);
+    if (!problem.isEmpty()) {
+        MsgBox(DataFolderProblemText(dataPath, problem), vbCritical);
+        return StartFailed();
     }
-    if (!resolved) {
-        MsgBox(error, vbExclamation);
-        if (game.DataPath.isEmpty()) return false;
+    // The running copy is told before anything is copied into its folder.
+    if (AnotherCopyRunning(dataPath)) {
+        MsgBox(AlreadyRunningText(dataPath), vbExclamation);
+        return StartFailed();
     }
-    if (AnotherCopyRunning(game.DataPath)) return false;
+    // Without the shipped files the table would open with placeholder pictures and no casinos: one message, and the
+    // program ends.
+    QString error;
+    if (!ResolveFolders(&error)) {
+        MsgBox(error, vbCritical);
+        return StartFailed();
+    }
     const QString commandLine = CommandLine();
     // A switch is a word of its own: a folder or file name that holds "/DR" starts no drill.
     game.DrillMode = HasSwitch(commandLine, QStringLiteral("/DR"));
@@ -136,7 +159,7 @@ bool StartProgram() {
                 return true;
             })) {
             ReleaseProgramResources();
-            return false;
+            return StartFailed();
         }
         if (!goOn) return false;
     }
@@ -158,7 +181,7 @@ bool OpenTableAtStart() {
     });
     if (!built) {
         ReleaseProgramResources();
-        return false;
+        return StartFailed();
     }
     table->Show();
     CenterForm(table);

@@ -17,9 +17,15 @@ bool RunSessionStart();
 // and the tournament seats (false when the program is to end).
 bool FinishSessionStart();
 
-// The whole start: false when the program ends at once (another copy runs, the data folder cannot be made, or
-// the session start ends it). On true the table window is shown and the caller runs the event loop.
+// The whole start: false when the program ends at once (another copy runs on the data folder, the data folder
+// cannot be used, or the session start ends it). On true the table window is shown and the caller runs the event
+// loop.
 bool StartProgram();
+// After a start that ended (StartProgram false): the process's exit status, 0 when the start ended as the user
+// asked (Quit in the setup window, a drill or journal run), 1 when it could not go on (told in a message).
+int StartEndStatus();
+// The message for a start on a data folder that a running copy of the program holds.
+QString AlreadyRunningText(const QString& folder);
 
 // Whether the command line holds the switch as a word of its own (exact case).
 bool HasSwitch(const QString& commandLine, const QString& name);

@@ -1,5 +1,6 @@
 #include "windows/KeyboardWindow.h"
 
+#include "platform/Dialogs.h"
 #include "platform/Help.h"
 #include "session/ColorScheme.h"
 #include "session/PlayerFile.h"
@@ -39,6 +40,10 @@ char KeyFromListText(const QString& text) {
     const QChar c = text.at(0).toUpper();
     // The key map holds one byte per key: a character beyond it cannot be a key of the table.
     return c.unicode() < 128 ? static_cast<char>(c.unicode()) : ' ';
+}
+
+QString KeyListText(char key) {
+    return key == ' ' ? QStringLiteral("Space") : key == 0 ? QString() : QString(QChar::fromLatin1(key));
 }
 
 KeyboardForm::KeyboardForm() : Form(QStringLiteral("frmKeys")) {
@@ -81,6 +86,7 @@ KeyboardForm::KeyboardForm() : Form(QStringLiteral("frmKeys")) {
         Label1.Add(label);
         auto* list = new ComboBox(frame, QStringLiteral("Combo1"), i, 0);
         list->Move(2640, 300 + 420 * row, 1140, 330);
+        list->OnLostFocus = [this, i] { CheckListKey(i); };
         Combo1.Add(list);
     }
 
@@ -114,12 +120,42 @@ void KeyboardForm::Form_Load() {
         ComboBox& list = Combo1(i);
         list.Clear();
         for (const QString& e : entries) list.AddItem(e);
-        const char key = map[static_cast<std::size_t>(kLists[i].slot)];
-        list.SetText(key == ' ' ? QStringLiteral("Space")
-                     : key == 0 ? QString()
-                                : QString(QChar::fromLatin1(key)));
+        list.SetText(KeyListText(map[static_cast<std::size_t>(kLists[i].slot)]));
+        accepted_[i] = list.Text();
     }
     ExplainWindow(this, 173);
+}
+
+int KeyboardForm::ListHolding(char key, int except) const {
+    for (int i = 0; i < ListCount; ++i)
+        if (i != except && KeyFromListText(Combo1(i).Text()) == key) return i;
+    return -1;
+}
+
+bool KeyboardForm::CheckListKey(int list) {
+    if (!IsLoaded() || list < 0 || list >= ListCount) return true;
+    ComboBox& box = Combo1(list);
+    // Only the player's own change is checked: keys the map held before are his to change here.
+    if (box.Text() == accepted_[list]) return true;
+    const char key = KeyFromListText(box.Text());
+    const int holder = ListHolding(key, list);
+    if (holder < 0) {
+        accepted_[list] = box.Text();
+        return true;
+    }
+    const QString action = QString::fromLatin1(kLists[list].label), other = QString::fromLatin1(kLists[holder].label);
+    box.SetText(accepted_[list]);
+    MsgBox(QStringLiteral("%1 is already the key for \"%2\". Choose another key for \"%3\", or first give \"%2\" "
+                          "another key.")
+               .arg(KeyListText(key), other, action),
+           vbExclamation, Caption());
+    return false;
+}
+
+void KeyboardForm::Form_QueryUnload(int& cancel, UnloadMode mode) {
+    (void)cancel, (void)mode;
+    // A key typed or chosen in the list that still has the focus is checked as leaving the list checks it.
+    for (int i = 0; i < ListCount; ++i) CheckListKey(i);
 }
 
 void KeyboardForm::Form_Unload(int& cancel) {

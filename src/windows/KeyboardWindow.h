@@ -1,6 +1,8 @@
 #pragma once
 // The keyboard options window `frmKeys` ("Keyboard Options"): one drop-down list per table action for the key
-// that triggers it, stored in the player's key map on every way out and written to the names file.
+// that triggers it, stored in the player's key map on every way out and written to the names file. A key chosen
+// or typed that another action of the window holds is refused, naming that action: when the list is left, and on
+// the way out.
 #include <QString>
 
 #include "platform/Controls.h"
@@ -28,9 +30,19 @@ public:
     static int SlotOfList(int list);
     static constexpr int ListCount = 20;
 
+    // A changed list's key against the other lists': false, after a message naming the action that holds it,
+    // when another list has the same key; the list then shows its last key again.
+    bool CheckListKey(int list);
+
 protected:
     void Form_Load() override;
+    void Form_QueryUnload(int& cancel, UnloadMode mode) override;
     void Form_Unload(int& cancel) override;
+
+private:
+    // The list (other than `except`) whose text gives `key`, or -1.
+    int ListHolding(char key, int except) const;
+    QString accepted_[ListCount];  // each list's last key that no other list held
 };
 
 FormRef<KeyboardForm>& KeyboardWindow();
@@ -40,5 +52,7 @@ void ShowKeyboardWindow();
 
 // The key map character a list's text stores: its first character ("Space" and an empty text: a blank).
 char KeyFromListText(const QString& text);
+// A key map character as the lists show it ("Space" for the blank).
+QString KeyListText(char key);
 
 }  // namespace dmbj

@@ -127,8 +127,11 @@ void LimitsForm::Form_Load() {
     ApplyColorScheme(*this);
     optx(OptDoubleMinimumTwoHands).SetValue(GetOption(OptDoubleMinimumTwoHands));
     optx(OptDoubleMinimumTwoHands).SetBackColor(BackColor());
-    OptLimits2(0).SetText(QString::number(p.TableLimits[10]));
-    OptLimits2(1).SetText(QString::number(p.TableLimits[11]));
+    // The custom pair the player stored; before there is one (a maximum of 0 is none), the limits in force, as a
+    // start for the player's own.
+    const bool customStored = p.TableLimits[11] > 0 || game.TableMaxBet <= Currency(0);
+    OptLimits2(0).SetText(QString::number(customStored ? p.TableLimits[10] : game.TableMinBet.ToInteger()));
+    OptLimits2(1).SetText(QString::number(customStored ? p.TableLimits[11] : game.TableMaxBet.ToInteger()));
     text1_4->SetCaption(QStringLiteral(
         "Click on one of the limit ranges on the left, or set your own limits on the right and hit Use Custom."));
     for (int i = 0; i < 5; ++i) {
@@ -172,6 +175,12 @@ void LimitsForm::UseCustomClick() {
     if (amounts[1] < amounts[0]) {
         ShowMessageWindow(QStringLiteral("Upper limit lower than lower limit"));
         OptLimits2(0).SetFocus();
+        return;
+    }
+    // A table whose maximum is $0 takes no bet at all.
+    if (amounts[1] == 0) {
+        ShowMessageWindow(QStringLiteral("Upper limit must be above 0"));
+        OptLimits2(1).SetFocus();
         return;
     }
     game.CurrentPlayer.TableLimits[10] = static_cast<std::int16_t>(amounts[0]);

@@ -14,9 +14,17 @@ public:
     Panel3D* SSPanel1;
     PictureButton* cmdexit;
 
+    // A text too long for the designed box widens it up to this many pixels of line before it makes it taller.
+    static constexpr int MaxTextWidthPixels = 480;
+
 protected:
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
+
+private:
+    // Grows the text box and the window to the text (wider first, then taller) as far as the screen allows; a
+    // text still too long is cut with a count of the lines not shown.
+    void FitText(const QString& text);
 };
 
 FormRef<MessageForm>& MessageWindow();

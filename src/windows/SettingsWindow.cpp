@@ -5,6 +5,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/Help.h"
+#include "platform/KeyCodes.h"
 #include "platform/RecordCodec.h"
 #include "presentation/Sound.h"
 #include "presentation/StatusLine.h"
@@ -124,9 +125,10 @@ bool ParseStartMoney(const QString& text, int& amount) {
 SettingsForm::SettingsForm() : Form(QStringLiteral("frmenvopt")) {
     SetCaption(QStringLiteral("Settings"));
     SetBorderStyle(3);
-    SetControlBox(false);
     SetMinButton(false);
     SetMaxButton(false);
+    // Esc reaches the window before the focused control: it leaves the window as the close box does.
+    SetKeyPreview(true);
     SetClientSize(9480, 6735);
 
     // Left column.
@@ -294,6 +296,7 @@ void SettingsForm::Form_Load() {
     game.HighlightedControl = 0;
 
     if (p.ExpertiseLevel == 0) p.ExpertiseLevel = 1;
+    roundsAtLoad_ = p.RoundsPerShoe;
     if (optExp.Exists(p.ExpertiseLevel)) optExp(p.ExpertiseLevel).SetValue(true);
 
     optRounds->SetValue(p.RoundsPerShoe > 0);
@@ -370,8 +373,28 @@ void SettingsForm::Form_Activate() {
 }
 
 void SettingsForm::Form_QueryUnload(int& cancel, UnloadMode mode) {
-    // The window closes only through OK.
-    if (mode == UnloadMode::FormControlMenu) cancel = 1;
+    (void)cancel;
+    // The close box leaves the window without storing it.
+    if (mode == UnloadMode::FormControlMenu) DiscardChanges();
+}
+
+void SettingsForm::Form_KeyDown(int& keyCode, int shift) {
+    (void)shift;
+    if (keyCode != vbKeyEscape) return;
+    keyCode = 0;
+    CloseWithoutSaving();
+}
+
+void SettingsForm::DiscardChanges() {
+    // The fixed-rounds box writes the record's rounds at once; the values in play go back to the stored ones.
+    game.CurrentPlayer.RoundsPerShoe = static_cast<std::int16_t>(roundsAtLoad_);
+    ApplyShoeAndSpeedSettings(QStringLiteral("G"));
+}
+
+void SettingsForm::CloseWithoutSaving() {
+    if (okRunning_ || !IsLoaded()) return;
+    DiscardChanges();
+    Unload();
 }
 
 void SettingsForm::Form_Unload(int& cancel) {
@@ -389,7 +412,7 @@ void SettingsForm::OkClick() {
     } reset{okRunning_};
 
     if (game.SettingsViewOnly) {
-        ApplyShoeAndSpeedSettings(QStringLiteral("G"));
+        DiscardChanges();
         Unload();
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The settings window `frmenvopt` ("Settings"): the player's core rules, sound, shoe, speeds and starting money.
-// It is modal and closes only through "&OK", which stores what the controls show into the player record.
+// It is modal. "&OK" stores what the controls show into the player record; Esc and the close box leave it
+// without storing anything.
 // ApplySettings (code 3) shows it through ShowSettingsWindow and puts the changes into effect afterwards.
 #include <QString>
 
@@ -72,6 +73,8 @@ public:
     void ExpertiseClick(int index, int value);
     void BalloonClick();
     void HelpClick();
+    // Esc: the values in play go back to the stored ones and the window closes, storing nothing.
+    void CloseWithoutSaving();
 
     // Small procedures of the window that nothing calls: the caption highlight kept in HighlightedControl, the
     // box of the two-advance first round, and a choice kept in the names file's header (its field Block164,
@@ -86,9 +89,13 @@ protected:
     void Form_Activate() override;
     void Form_QueryUnload(int& cancel, UnloadMode mode) override;
     void Form_Unload(int& cancel) override;
+    void Form_KeyDown(int& keyCode, int shift) override;
 
 private:
     void ShowRoundsControls();
+    // Undoes what the window changed before OK (the fixed rounds) and puts the stored values back in play.
+    void DiscardChanges();
+    int roundsAtLoad_ = 0;
     void SelectDoubleEntries();
     bool okRunning_ = false;
 };

@@ -1,8 +1,16 @@
 #include <gtest/gtest.h>
 #include <gtest/gtest-spi.h>
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QTimer>
+
+#include "platform/Desktop.h"
 #include "platform/Dialogs.h"
 #include "platform/RunTime.h"
+#include "support/Pictures.h"
 #include "support/Seams.h"
 
 namespace dmbj {
@@ -62,6 +70,43 @@ TEST(MsgBox, AnAnswerThatIsNotOneOfTheButtonsFailsTheTest) {
 
 TEST(MsgBox, AnUnusedScriptedAnswerFailsTheTest) {
     EXPECT_NONFATAL_FAILURE({ test::ScriptedDialogs dialogs; dialogs.Answer(vbOK, "never"); }, "never asked for");
+}
+
+// The real box on the screen, as the player gets it: the whole box and its OK button inside the screen's free
+// area, however long the text (a list of every file a start could not copy ran to more than 5,000 pixels), and
+// Return answers it.
+TEST(MsgBox, TheBoxAndItsButtonStayOnTheScreenWhateverTheText) {
+    QStringList files;
+    for (int i = 0; i < 600; ++i) files << QStringLiteral("/usr/share/dmbj/set%1-1024-part.bmp").arg(i);
+    const QRect screen = ScreenAvailableArea();
+    ASSERT_FALSE(screen.isEmpty());
+    // The tallest text that a plain box still takes: just short of the room the screen leaves for text.
+    const int lines = (screen.height() - 170) / QFontMetrics(QApplication::font("QMessageBox")).lineSpacing();
+    const QString cases[] = {
+        QStringLiteral("Not enough money left."),
+        QStringLiteral("These files could not be copied: ") + files.join(QStringLiteral(", ")),
+        files.join(QLatin1Char('\n')),
+        files.mid(0, lines).join(QLatin1Char('\n')),
+    };
+    test::ScriptedDialogs restoresTheFailingBoxesAtTheEnd;
+    for (const QString& text : cases) {
+        SetDialogHandler({});  // the real boxes
+        bool looked = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            looked = true;
+            test::ExpectInside(box, screen, QStringLiteral("the box"));
+            QAbstractButton* ok = nullptr;
+            for (QAbstractButton* b : box->findChildren<QAbstractButton*>())
+                if (b->text().remove(QLatin1Char('&')) == QLatin1String("OK")) ok = b;
+            test::ExpectInside(ok, screen, QStringLiteral("its OK button"));
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(box, &enter);
+        });
+        EXPECT_EQ(MsgBox(text, vbExclamation), vbOK) << text.size();
+        EXPECT_TRUE(looked);
+    }
 }
 
 }  // namespace

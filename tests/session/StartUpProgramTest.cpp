@@ -1,5 +1,6 @@
 #include "SessionFixture.h"
 #include "platform/Dialogs.h"
+#include "platform/Paths.h"
 #include "platform/RunTime.h"
 #include "presentation/StatusLine.h"
 #include "session/ApplySettings.h"
@@ -8,11 +9,15 @@
 #include "session/PlayerFile.h"
 #include "session/SessionStart.h"
 #include "session/SetupWindow.h"
+#include "session/SharedUtilities.h"
 #include "session/StartUp.h"
 #include "shared/Options.h"
 #include "support/Seams.h"
 #include "windows/AboutWindow.h"
 
+#include <QLockFile>
+#include <csignal>
+#include <sys/resource.h>
 #include <QTemporaryDir>
 #include <stdexcept>
 
@@ -71,6 +76,7 @@ TEST(StartBackdropTest, TheBackdropStandsBehindTheFirstWindowsOfTheStart) {
         static_cast<SetupWindow&>(f).cmdQuit->click();
     });
     EXPECT_FALSE(StartProgram());
+    EXPECT_EQ(StartEndStatus(), 0);  // Quit: the start ended as the user asked
     ClearModalScripts();
     UnloadBackdrop();
     ReleaseRunningCopyLock();
@@ -79,6 +85,96 @@ TEST(StartBackdropTest, TheBackdropStandsBehindTheFirstWindowsOfTheStart) {
     game = GameState{};
     ASSERT_FALSE(backdropUp.empty());
     for (const bool b : backdropUp) EXPECT_TRUE(b);
+}
+
+// A start on a data folder that a running copy holds: one message naming the folder, no window of the
+// program's own, and an error status for the process.
+TEST(SecondCopyTest, ASecondCopySaysTheProgramIsRunningForTheFolderAndEndsWithAnError) {
+    QTemporaryDir data;
+    ASSERT_TRUE(data.isValid());
+    QLockFile running(QDir(data.path()).filePath(QStringLiteral("dmbj.lock")));  // the copy that runs
+    ASSERT_TRUE(running.tryLock(0));
+    qputenv("DMBJ_DATA", data.path().toLocal8Bit());
+    game = GameState{};
+    test::InstantClockScope clock;
+    test::ScriptedDialogs dialogs;
+    dialogs.Answer(vbOK, QStringLiteral("already running"));
+    const bool started = StartProgram();  // the setup window or a message window would fail the test
+    qunsetenv("DMBJ_DATA");
+    game = GameState{};
+    EXPECT_FALSE(started);
+    EXPECT_EQ(StartEndStatus(), 1);
+    ASSERT_EQ(dialogs.Texts().size(), 1);
+    EXPECT_TRUE(dialogs.Texts()[0].contains(QDir::toNativeSeparators(data.path()))) << dialogs.Texts()[0].toStdString();
+    EXPECT_FALSE(QFile::exists(QDir(data.path()).filePath(QStringLiteral("namesruxa.dat"))));
+    running.unlock();
+}
+
+// A start that cannot copy the shipped files into its data folder (here every file over 64 KB fails, as on a disk
+// that fills up): one message saying what is missing, why and what to do, and the program ends with an error
+// status before any window of its own; no piece of a file is left behind to pass for a copy at the next start.
+TEST(SeedFailureStartTest, AStartThatCannotCopyTheShippedFilesSaysSoOnceAndEnds) {
+    bool shipped = false;
+    const QString app = FindAppFolder(&shipped);
+    if (!shipped) GTEST_SKIP() << "no share folder of shipped files";
+    QTemporaryDir data;
+    ASSERT_TRUE(data.isValid());
+    qputenv("DMBJ_DATA", data.path().toLocal8Bit());
+    game = GameState{};
+    test::InstantClockScope clock;
+    test::ScriptedDialogs dialogs;
+    dialogs.Answer(vbOK, QStringLiteral("could not all be copied"));
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = before;
+    small.rlim_cur = 64 * 1024;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool started = StartProgram();
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+    ReleaseRunningCopyLock();
+    qunsetenv("DMBJ_DATA");
+    SetMessageWindowHook(nullptr);
+    game = GameState{};
+
+    EXPECT_FALSE(started);
+    EXPECT_EQ(StartEndStatus(), 1);
+    ASSERT_EQ(dialogs.Texts().size(), 1);
+    const QString text = dialogs.Texts()[0];
+    for (const QString& part : {QDir::toNativeSeparators(data.path()), QStringLiteral("files are missing"),
+                                QStringLiteral("File too large"), QStringLiteral("start the program again")})
+        EXPECT_TRUE(text.contains(part)) << part.toStdString() << " in " << text.toStdString();
+    EXPECT_FALSE(QFile::exists(QDir(data.path()).filePath(QStringLiteral("namesruxa.dat"))));
+    int copied = 0;
+    for (const QFileInfo& f : QDir(data.path()).entryInfoList(QDir::Files)) {
+        if (f.fileName() == QLatin1String("dmbj.lock")) continue;
+        EXPECT_EQ(f.size(), QFileInfo(QDir(app).filePath(f.fileName())).size()) << f.fileName().toStdString();
+        ++copied;
+    }
+    EXPECT_GT(copied, 0);
+}
+
+// What the message tells the player to do follows from why the copies failed: a disk without room for the missing
+// files, or the system's own reason.
+TEST(SeedFailureStartTest, TheMessageNamesAFewFilesAndTheRoomTheyNeed) {
+    QTemporaryDir app;
+    QStringList failures;
+    for (int i = 0; i < 5; ++i) {
+        const QString path = QDir(app.path()).filePath(QStringLiteral("set%1.bmp").arg(i));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(200 * 1024, 'x'));
+        failures << path;
+    }
+    const QString full = SeedFailureText("/data/", app.path(), failures, "Failure to write block", 4096);
+    for (const char* part : {"/data:", "5 files are missing", "set0.bmp, set1.bmp, set2.bmp and 2 more", "The disk is full",
+                             "need 1000 KB and the disk has 4 KB free", "Make room on that disk", "start the program again"})
+        EXPECT_TRUE(full.contains(QLatin1String(part))) << part << " in " << full.toStdString();
+    const QString other = SeedFailureText("/data/", app.path(), failures.mid(0, 1), "Permission denied", 1 << 30);
+    for (const char* part : {"1 file is missing (set0.bmp)", "Permission denied", "start the program again"})
+        EXPECT_TRUE(other.contains(QLatin1String(part))) << part << " in " << other.toStdString();
+    EXPECT_FALSE(other.contains(QLatin1String("full"))) << other.toStdString();
 }
 
 class NoPlayerStartTest : public SessionFixture {};

@@ -7,6 +7,7 @@
 #include "SettingsTestFixture.h"
 #include "platform/Help.h"
 #include "platform/Paths.h"
+#include "presentation/LimitSign.h"
 #include "session/Options.h"
 #include "shared/Options.h"
 #include "windows/LimitsWindow.h"
@@ -84,6 +85,10 @@ TEST_F(LimitsWindowTest, BadCustomEntriesAreRefusedWithAMessageAndNothingIsStore
         {"ten", "500", "Non-numeric character found in limit box", 0},
         {"10", "5OO", "Non-numeric character found in limit box", 1},
         {"100", "50", "Upper limit lower than lower limit", 0},
+        {"100", "0", "Upper limit lower than lower limit", 0},
+        // A maximum of 0 would take no bet at all.
+        {"0", "0", "Upper limit must be above 0", 1},
+        {"0.5", "-0.9", "Upper limit must be above 0", 1},
     };
     const auto limitsBefore = game.CurrentPlayer.TableLimits;
     for (const Case& c : cases) {
@@ -106,7 +111,7 @@ TEST_F(LimitsWindowTest, BadCustomEntriesAreRefusedWithAMessageAndNothingIsStore
         EXPECT_EQ(messages, QStringList{QString::fromLatin1(c.message)}) << c.minimum << " " << c.maximum;
         EXPECT_EQ(game.CurrentPlayer.TableLimits, limitsBefore) << c.minimum << " " << c.maximum;
         EXPECT_EQ(game.CurrentPlayer.LimitsChoice, 1) << c.minimum << " " << c.maximum;
-        if (c.focusBox == 1) {
+        if (c.focusBox == 1 && QByteArray(c.minimum) == "10") {
             EXPECT_EQ(minimumShown, "10");  // the minimum already cleaned up stays so
         }
     }
@@ -123,7 +128,7 @@ TEST_F(LimitsWindowTest, GoodCustomEntriesAreCappedCutAndStored) {
     const Case cases[] = {
         {"15000", "30000", 10000, 25000}, {" 40 ", "40", 40, 40}, {"12.9", "1,000", 12, 1000}, {"1", "1", 1, 1},
         // A sign is dropped, and a minimum of 0 is a minimum.
-        {"-25.9", "500", 25, 500}, {"10", "-500", 10, 500}, {"0", "500", 0, 500}, {"0.5", "0", 0, 0}};
+        {"-25.9", "500", 25, 500}, {"10", "-500", 10, 500}, {"0", "500", 0, 500}, {"0.5", "1", 0, 1}};
     for (const Case& c : cases) {
         Visit([&](LimitsForm& w) {
             w.OptLimits2(0).SetText(QString::fromLatin1(c.minimum));
@@ -136,6 +141,35 @@ TEST_F(LimitsWindowTest, GoodCustomEntriesAreCappedCutAndStored) {
     }
     EXPECT_EQ(Stored().TableLimits[10], 0);
     EXPECT_TRUE(messages.isEmpty());
+}
+
+// The custom boxes show the player's own pair once there is one; before that, the limits in force, which Use
+// Custom then takes as they stand.
+TEST_F(LimitsWindowTest, TheCustomBoxesShowTheStoredPairElseTheLimitsInForce) {
+    PlayerRecord& p = game.CurrentPlayer;
+    p.PlayMode = static_cast<std::int16_t>(GameMode::Normal);  // the window opens in normal play only
+    ApplyTableLimits(p.LimitsChoice);                           // $25-$1000, as the table shows it
+    QString shown[2];
+    Visit([&](LimitsForm& w) {
+        shown[0] = w.OptLimits2(0).Text();
+        shown[1] = w.OptLimits2(1).Text();
+        w.Unload(UnloadMode::FormControlMenu);
+    });
+    EXPECT_EQ(shown[0], "15");
+    EXPECT_EQ(shown[1], "300");
+
+    p.TableLimits[10] = p.TableLimits[11] = 0;  // a new player's: no pair of his own yet
+    Visit([&](LimitsForm& w) {
+        shown[0] = w.OptLimits2(0).Text();
+        shown[1] = w.OptLimits2(1).Text();
+        w.cmdImport(0).Press();
+    });
+    EXPECT_EQ(shown[0], "25");
+    EXPECT_EQ(shown[1], "1000");
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(p.LimitsChoice, 5);
+    EXPECT_EQ(p.TableLimits[10], 25);
+    EXPECT_EQ(p.TableLimits[11], 1000);
 }
 
 TEST_F(LimitsWindowTest, F1OpensTheLimitsHelpAndLeavesTheWindowOpen) {

@@ -1,12 +1,16 @@
 // The message window: its text, the drip sound, the close time and the repeat rule on the monotonic clock.
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include "platform/Clock.h"
+#include "platform/Desktop.h"
 #include "presentation/StatusLine.h"
 #include "session/Options.h"
 #include "session/SharedUtilities.h"
 #include "shared/GameState.h"
 #include "shared/Options.h"
+#include "support/Pictures.h"
 #include "support/Seams.h"
 #include "windows/MessageWindow.h"
 
@@ -101,6 +105,50 @@ TEST_F(MessageFixture, AMessageDuringAnotherGetsItsOwnWindowAndTheFirstStays) {
     });
     ShowMessageWindow(QStringLiteral("first"));
     EXPECT_EQ(shown, (QStringList{"first", "second"}));
+}
+
+// However long the text, the window and its button stay on the screen and the text box shows every line it holds
+// whole: a longer text grows the box (wider first, then taller); one that even the screen has no room for is cut,
+// with a count of the lines left out. A short text keeps the window as it is designed.
+TEST_F(MessageFixture, TheTextFitsAndTheWindowStaysOnTheScreen) {
+    QStringList files;
+    for (int i = 0; i < 400; ++i) files << QStringLiteral("set%1-1024.bmp").arg(i);
+    struct Case {
+        const char* what;
+        QString text;
+        bool whole;
+    };
+    const Case cases[] = {
+        {"short", QStringLiteral("Cards randomized."), true},
+        {"a long path", QStringLiteral("The playing strategy file /mnt/my_blackjack_trainer_data_folder_on_the_second_disk/USp5.dat "
+                                       "could not be found."),
+         true},
+        {"a long notice", QStringLiteral("These files are missing: ") + files.mid(0, 40).join(QStringLiteral(", ")), true},
+        {"a list no screen holds", files.join(QStringLiteral(", ")), false},
+    };
+    const QRect screen = ScreenAvailableArea();
+    QSize designed;
+    for (const Case& c : cases) {
+        SetModalScript(QStringLiteral("Message"), [&](Form& w) {
+            auto& m = static_cast<MessageForm&>(w);
+            test::ExpectInside(&w, screen, QStringLiteral("the window"));
+            test::ExpectInsideItsWindow(m.cmdexit, QStringLiteral("the close button"));
+            test::ExpectInside(m.cmdexit, screen, QStringLiteral("the close button"));
+            EXPECT_GE(m.cmdexit->Top(), m.SSPanel1->Top() + m.SSPanel1->Height()) << c.what;
+            EXPECT_GT(test::ExpectTextsFit(m.SSPanel1), 0) << c.what;
+            const QString shown = m.SSPanel1->Caption();
+            if (c.whole) {
+                EXPECT_EQ(shown, c.text) << c.what;
+            } else {
+                EXPECT_TRUE(shown.startsWith(files[0] + ", " + files[1])) << c.what;
+                EXPECT_TRUE(shown.contains(QRegularExpression(R"(\(\d+ more lines not shown\)$)"))) << c.what;
+            }
+            if (designed.isEmpty()) designed = w.size();
+            else EXPECT_NE(w.size(), designed) << c.what << " did not grow";
+            m.cmdexit->click();
+        });
+        ShowMessageWindow(c.text);
+    }
 }
 
 TEST_F(MessageFixture, TheDripSoundPlaysOnlyWithSoundsOn) {

@@ -287,12 +287,44 @@ TEST_F(SettingsWindowTest, PenetrationAndFixedRounds) {
     EXPECT_EQ(p.Penetration, 25);
 }
 
-TEST_F(SettingsWindowTest, TheWindowClosesOnlyThroughOk) {
-    Visit([&](SettingsForm& w) {
-        EXPECT_FALSE(w.Unload(UnloadMode::FormControlMenu));
-        EXPECT_TRUE(w.IsLoaded());
-        w.cmdOptOK->Press();
-    });
+// Esc (wherever the focus is) and the close box leave the window and store nothing: not the changed controls,
+// not the fixed rounds the box writes at once, not an unchecked start-money text.
+TEST_F(SettingsWindowTest, EscAndTheCloseBoxLeaveWithoutStoring) {
+    enum Way { EscInTheMoneyBox, EscOnTheWindow, CloseBox };
+    PlayerRecord& p = game.CurrentPlayer;
+    const QByteArray namesBefore = [&] {
+        QFile f(game.DataPath + NamesFileName);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    for (const Way way : {EscInTheMoneyBox, EscOnTheWindow, CloseBox}) {
+        const PlayerRecord before = p;
+        bool closed = false;
+        Visit([&](SettingsForm& w) {
+            w.optdecks->SetValue(8);
+            w.optspeed(0).SetValue(100);
+            w.optx(OptDoubleAfterSplit).SetValue(!w.optx(OptDoubleAfterSplit).Value());
+            w.opte(OptSoundOn).SetValue(true);
+            w.optRounds->SetValue(true);  // writes the record's rounds at once
+            ASSERT_EQ(p.RoundsPerShoe, 5);
+            w.startmoney->SetText(QStringLiteral("abc"));
+            if (way == CloseBox) {
+                w.close();  // what the window manager's close box sends
+            } else {
+                QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
+                QApplication::sendEvent(way == EscInTheMoneyBox ? static_cast<QWidget*>(w.startmoney) : &w, &esc);
+            }
+            closed = w.IsUnloaded();
+            if (!closed) w.Unload();
+        });
+        EXPECT_TRUE(closed) << way;
+        EXPECT_TRUE(messages.isEmpty()) << way;  // no complaint about the money box left behind
+        EXPECT_EQ(EncodeRecord(p), EncodeRecord(before)) << way;
+        EXPECT_EQ(game.DecksInPlay, before.Decks) << way;
+        EXPECT_FLOAT_EQ(game.DealDelay, (101 - before.DealerSpeed) / 120.0f) << way;
+    }
+    QFile names(game.DataPath + NamesFileName);
+    ASSERT_TRUE(names.open(QIODevice::ReadOnly));
+    EXPECT_EQ(names.readAll(), namesBefore);
 }
 
 TEST_F(SettingsWindowTest, AnEmptySeatTableGetsTheDefaults) {
