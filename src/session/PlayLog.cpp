@@ -58,6 +58,7 @@ const QList<QPair<QString, QString>>& ColumnTypes() {
 struct PlayLogState {
     Database db;
     bool failureReported = false;
+    bool damagedFileLeft = false;  // a damaged log that could not be replaced: nothing more is logged this run
 };
 
 // Kept for the whole run and never destroyed: the database connection must not outlive Qt Sql's own registry,
@@ -126,6 +127,7 @@ bool StartLogAfresh() {
                                          QStringLiteral("is damaged and cannot be read"), aside, next));
     // The file's failures have been told: no second box for them in this run.
     Log().failureReported = !started;
+    Log().damagedFileLeft = !started;
     return started;
 }
 
@@ -146,6 +148,7 @@ bool OpenPlayLog() {
     Database& db = Log().db;
     const QString path = DataFile(PlayLogFileName);
     if (db.IsOpen() && db.Path() == path) return true;
+    if (Log().damagedFileLeft) return false;
     if (!db.Open(path)) {
         Report(db.LastError());
         return false;
@@ -163,6 +166,7 @@ bool OpenPlayLog() {
 void ClosePlayLog() {
     Log().db.Close();
     Log().failureReported = false;
+    Log().damagedFileLeft = false;
 }
 
 qint64 AddPlayLogRow(const QList<QPair<QString, QVariant>>& fields) {

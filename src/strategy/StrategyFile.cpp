@@ -609,6 +609,13 @@ bool StoreStrategyCell(int number, int kind, int row, int col, std::int16_t valu
     int table = -1;
     for (int t = 0; t < 6; ++t)
         if (KindOfFileTable[static_cast<std::size_t>(t)] == kind) table = t;
+    const QString path = ResolvePath(PlayStrategyFilePath(number));
+    // This run plays the shipped copy in place of a damaged file it could not replace: an edit kept in the data
+    // folder would not be what is played.
+    if (Loader().readFrom.count(path))
+        return failWith(QStringLiteral("The playing strategy file %1 is damaged and could not be replaced, so edits "
+                                       "cannot be kept in it.")
+                            .arg(QDir::toNativeSeparators(path)));
     PlayStrategyRecord r;
     // A file damaged since the load is not mended here: the edit is refused, and the next load mends it.
     if (!ReadStrategyRecord(number, r, false, false)) return failWith(Loader().lastError);
@@ -619,7 +626,6 @@ bool StoreStrategyCell(int number, int kind, int row, int col, std::int16_t valu
     if (NoHoleCardApplies(r) && r.Cell(RuleVariant::NoHoleCard, table, row, col) != StrategyCell::Empty)
         variant = RuleVariant::NoHoleCard;
     r.Cell(variant, table, row, col) = value;
-    const QString path = ResolvePath(PlayStrategyFilePath(number));
     RecordFile file;
     if (!file.Open(path, PlayStrategyRecord::Size))
         return failWith(QStringLiteral("The playing strategy file %1 could not be opened: %2")
