@@ -9,7 +9,14 @@
 namespace dmbj {
 namespace {
 std::atomic<int> nextConnection{0};
+
+// SQLite's own codes (the low byte of an extended code) for a file that is not a database or is damaged.
+bool IsDamage(const QSqlError& e) {
+    bool ok = false;
+    const int code = e.nativeErrorCode().toInt(&ok) & 0xFF;
+    return ok && (code == 11 || code == 26);
 }
+}  // namespace
 
 Database::Database() : connection_(QStringLiteral("dmbj_db_%1").arg(nextConnection++)) {}
 
@@ -18,12 +25,14 @@ Database::~Database() { Close(); }
 bool Database::Open(const QString& path) {
     Close();
     error_.clear();
+    damaged_ = false;
     path_ = path;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
         db.setDatabaseName(path);
         if (!db.open()) {
             error_ = db.lastError().text();
+            damaged_ = IsDamage(db.lastError());
             if (error_.trimmed().isEmpty()) error_ = QStringLiteral("The database %1 cannot be opened.").arg(path);
         }
     }
@@ -61,6 +70,7 @@ bool Database::IsIdentifier(const QString& name) {
 
 bool Database::Exec(const QString& sql, const QVariantList& binds) {
     error_.clear();
+    damaged_ = false;
     if (!IsOpen()) {
         error_ = QStringLiteral("The database is not open.");
         return false;
@@ -68,11 +78,13 @@ bool Database::Exec(const QString& sql, const QVariantList& binds) {
     QSqlQuery q(QSqlDatabase::database(connection_, false));
     if (!q.prepare(sql)) {
         error_ = q.lastError().text();
+        damaged_ = IsDamage(q.lastError());
         return false;
     }
     for (const QVariant& v : binds) q.addBindValue(v);
     if (!q.exec()) {
         error_ = q.lastError().text();
+        damaged_ = IsDamage(q.lastError());
         return false;
     }
     return true;
@@ -80,6 +92,7 @@ bool Database::Exec(const QString& sql, const QVariantList& binds) {
 
 qint64 Database::Insert(const QString& table, const QList<QPair<QString, QVariant>>& fields) {
     error_.clear();
+    damaged_ = false;
     if (!IsIdentifier(table)) {
         error_ = QStringLiteral("Bad table name.");
         return -1;
@@ -106,11 +119,13 @@ qint64 Database::Insert(const QString& table, const QList<QPair<QString, QVarian
     QSqlQuery q(QSqlDatabase::database(connection_, false));
     if (!q.prepare(sql)) {
         error_ = q.lastError().text();
+        damaged_ = IsDamage(q.lastError());
         return -1;
     }
     for (const QVariant& v : values) q.addBindValue(v);
     if (!q.exec()) {
         error_ = q.lastError().text();
+        damaged_ = IsDamage(q.lastError());
         return -1;
     }
     return q.lastInsertId().toLongLong();
@@ -119,6 +134,7 @@ qint64 Database::Insert(const QString& table, const QList<QPair<QString, QVarian
 QList<QVariantMap> Database::Select(const QString& sql, const QVariantList& binds) {
     QList<QVariantMap> rows;
     error_.clear();
+    damaged_ = false;
     if (!IsOpen()) {
         error_ = QStringLiteral("The database is not open.");
         return rows;
@@ -126,11 +142,13 @@ QList<QVariantMap> Database::Select(const QString& sql, const QVariantList& bind
     QSqlQuery q(QSqlDatabase::database(connection_, false));
     if (!q.prepare(sql)) {
         error_ = q.lastError().text();
+        damaged_ = IsDamage(q.lastError());
         return rows;
     }
     for (const QVariant& v : binds) q.addBindValue(v);
     if (!q.exec()) {
         error_ = q.lastError().text();
+        damaged_ = IsDamage(q.lastError());
         return rows;
     }
     while (q.next()) {

@@ -23,6 +23,8 @@ public:
     bool IsOpen() const;
     QString Path() const { return path_; }
     QString LastError() const { return error_; }
+    // True when the last failure was the file itself: not a database, or its pages damaged.
+    bool LastErrorIsDamage() const { return damaged_; }
 
     // Runs one statement with its `?` placeholders bound in order.
     bool Exec(const QString& sql, const QVariantList& binds = {});
@@ -39,6 +41,7 @@ private:
     QString connection_;
     QString path_;
     QString error_;
+    bool damaged_ = false;
 };
 
 }  // namespace dmbj

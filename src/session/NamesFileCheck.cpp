@@ -10,13 +10,12 @@
 #include "platform/Files.h"
 #include "platform/Win1252.h"
 #include "session/SessionFiles.h"
+#include "shared/GameState.h"
 #include "shared/records/PlayerRecord.h"
 
 namespace dmbj {
-namespace {
 
-// A text field of a record holds printable characters, then blank or NUL padding; control bytes mean the bytes
-// are not a record of this file.
+// Control bytes in a text field mean the bytes are not a record of the file.
 bool IsRecordText(const QByteArray& bytes) {
     for (char c : bytes) {
         const auto b = static_cast<unsigned char>(c);
@@ -24,6 +23,8 @@ bool IsRecordText(const QByteArray& bytes) {
     }
     return true;
 }
+
+namespace {
 
 constexpr int kNameLength = 30;  // the player's name, and the header's last player, at offset 0
 
@@ -37,6 +38,64 @@ QString DamagedFileName(const QString& path) {
     for (int i = 2; QFileInfo::exists(candidate); ++i)
         candidate = QStringLiteral("%1.damaged-%2-%3").arg(path, stamp).arg(i);
     return candidate;
+}
+
+DamagedFileRepair RepairDamagedFile(const QString& path) {
+    DamagedFileRepair repair;
+    // The copy the program brought: from its own folder, and never the damaged file itself (a data folder that is
+    // the program's folder brought nothing else).
+    if (!game.AppFolder.isEmpty()) {
+        const QString shipped = ResolvePath(game.AppFolder + QFileInfo(path).fileName());
+        const QFileInfo info(shipped);
+        if (info.isFile() && info.canonicalFilePath() != QFileInfo(path).canonicalFilePath()) repair.shipped = shipped;
+    }
+    const QString kept = DamagedFileName(path);
+    QFile damaged(path);
+    if (!damaged.rename(kept)) {
+        repair.error = damaged.errorString();
+        return repair;
+    }
+    repair.keptAside = true;
+    repair.kept = QFileInfo(kept).fileName();
+    if (repair.shipped.isEmpty()) return repair;
+    QFile source(repair.shipped);
+    if (!source.open(QIODevice::ReadOnly)) {
+        repair.error = source.errorString();
+        return repair;
+    }
+    const QByteArray bytes = source.readAll();
+    if (source.error() != QFileDevice::NoError) {
+        repair.error = source.errorString();
+        return repair;
+    }
+    repair.replaced = WriteWholeFile(path, bytes, &repair.error);
+    return repair;
+}
+
+QString DamagedFileMessage(const QString& what, const QString& path, const QString& found,
+                           const DamagedFileRepair& repair, const QString& withoutCopy) {
+    const QFileInfo info(path);
+    QString text = QStringLiteral("Your %1 file %2 %3.\n\n").arg(what, info.fileName(), found);
+    if (repair.keptAside)
+        text += QStringLiteral("The file was kept as it was, under the name %1 in the folder %2.\n\n")
+                    .arg(repair.kept, QDir::toNativeSeparators(info.absolutePath()));
+    else
+        text += QStringLiteral("It could not be set aside under another name (%1), so it was left as it was.\n\n")
+                    .arg(repair.error);
+    if (repair.replaced)
+        text += QStringLiteral("The copy of this file that came with the program was put in its place, and play goes "
+                               "on with it.");
+    else if (!repair.shipped.isEmpty() && repair.keptAside)
+        text += QStringLiteral("The copy of this file that came with the program could not be put in its place (%1). "
+                               "Play goes on with that copy, read from the folder %2.")
+                    .arg(repair.error, QDir::toNativeSeparators(QFileInfo(repair.shipped).absolutePath()));
+    else if (!repair.shipped.isEmpty())
+        text += QStringLiteral("Play goes on with the copy of this file that came with the program, read from the "
+                               "folder %1.")
+                    .arg(QDir::toNativeSeparators(QFileInfo(repair.shipped).absolutePath()));
+    else
+        text += withoutCopy;
+    return text;
 }
 
 NamesFileState CheckNamesFile(QString* message) {

@@ -1,7 +1,8 @@
 #pragma once
 // The look at the names file that the session start takes before it opens the file for the run: a file that is
 // empty, cut short or holds something other than player records is kept aside under a new name, never written
-// over.
+// over. Other damaged data files are kept aside the same way, with the shipped copy put in their place.
+#include <QByteArray>
 #include <QString>
 
 namespace dmbj {
@@ -24,5 +25,26 @@ void ReportDamagedFile(const QString& text);
 
 // The name under which a damaged file is kept: beside it, with the date and time, never an existing name.
 QString DamagedFileName(const QString& path);
+
+// True when the bytes are a text field of a record: printable characters, then blank or NUL padding.
+bool IsRecordText(const QByteArray& bytes);
+
+// What became of a damaged data file that was set aside.
+struct DamagedFileRepair {
+    bool keptAside = false;  // the damaged file now has the name `kept`, beside where it was
+    QString kept;            // that name, without the folder
+    bool replaced = false;   // the copy that came with the program stands in its place
+    QString shipped;         // the path of that copy, empty when the program brought none
+    QString error;           // why the file could not be set aside, or the copy not put in its place
+};
+
+// Sets a damaged data file aside under DamagedFileName and, when the program's folder holds the file as it came
+// with the program (a file other than the damaged one), puts a copy of it in its place.
+DamagedFileRepair RepairDamagedFile(const QString& path);
+
+// What the user is told about a repaired file: "Your <what> file <name> <found>.", where it was kept, and what
+// happens next: play goes on with the copy that came with the program, or `withoutCopy` when there was none.
+QString DamagedFileMessage(const QString& what, const QString& path, const QString& found,
+                           const DamagedFileRepair& repair, const QString& withoutCopy);
 
 }  // namespace dmbj

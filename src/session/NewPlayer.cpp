@@ -5,6 +5,8 @@
 #include "platform/Sound.h"
 #include "session/Environment.h"
 #include "session/Options.h"
+#include "session/NamesFileCheck.h"
+#include "session/PlayLog.h"
 #include "session/PlayerFile.h"
 #include "session/SessionFiles.h"
 #include "session/SessionStart.h"
@@ -152,6 +154,10 @@ bool CreateNewUser(const QString& name) {
     if (number < 2) number = 2;
     game.CurrentPlayerNumber = number;
     if (!SavePlayerRecord()) return false;
+    // The number may have been a player's lost with a damaged or removed names file: his hands are not the new
+    // player's.
+    const QString earlierLog = SetAsideLogOfEarlierPlayer(number);
+    if (!earlierLog.isEmpty()) ReportDamagedFile(earlierLog);
 
     CopyBonusTemplateToPlayer(number);
     game.LogFileName = QStringLiteral("L%1.%2").arg(game.CurrentPlayer.SessionNumber).arg(100 + number);

@@ -1,7 +1,11 @@
 #include "session/PlayLog.h"
 
 #include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
+#include "session/NamesFileCheck.h"
 #include "session/Options.h"
 #include "session/SessionFiles.h"
 #include "shared/GameState.h"
@@ -54,6 +58,7 @@ const QList<QPair<QString, QString>>& ColumnTypes() {
 struct PlayLogState {
     Database db;
     bool failureReported = false;
+    bool damagedFileLeft = false;  // a damaged log that could not be replaced: nothing more is logged this run
 };
 
 // Kept for the whole run and never destroyed: the database connection must not outlive Qt Sql's own registry,
@@ -70,6 +75,61 @@ void Report(const QString& reason) {
 }
 
 bool IsSettableColumn(const QString& name);
+
+// SQLite's companion files of the log (a rollback journal left by an interrupted write, the write-ahead log): they
+// belong to the file beside them and go with it, or a new log of the same name would take them for its own.
+const QStringList& CompanionSuffixes() {
+    static const QStringList s = {QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")};
+    return s;
+}
+
+// Sets the log's file aside under a dated name, with its companion files. The log must be closed.
+DamagedFileRepair SetLogAside(const QString& path) {
+    DamagedFileRepair aside = RepairDamagedFile(path);
+    if (!aside.keptAside) return aside;
+    const QString kept = QFileInfo(path).dir().filePath(aside.kept);
+    for (const QString& suffix : CompanionSuffixes())
+        if (QFileInfo::exists(path + suffix)) QFile::rename(path + suffix, kept + suffix);
+    return aside;
+}
+
+bool CreateLogTable(Database& db) {
+    QStringList defs;
+    for (const auto& c : ColumnTypes()) defs << c.first + QLatin1Char(' ') + c.second;
+    return db.Exec(QStringLiteral("CREATE TABLE IF NOT EXISTS log (%1)").arg(defs.join(QStringLiteral(", "))));
+}
+
+// Whether the open log's file is damaged: not a database at all, or pages SQLite's own check finds wrong.
+bool LogFileDamaged(Database& db) {
+    const QList<QVariantMap> rows = db.Select(QStringLiteral("PRAGMA quick_check"));
+    if (rows.isEmpty()) return db.LastErrorIsDamage();
+    return rows.first().isEmpty() || rows.first().first().toString() != QLatin1String("ok");
+}
+
+// The log's file turned out damaged: it is kept aside, a new log is started in its place, and the user told in
+// plain words, once. False when no new log could be started (then nothing more is logged in this run).
+bool StartLogAfresh() {
+    Database& db = Log().db;
+    const QString path = db.Path();
+    db.Close();
+    const DamagedFileRepair aside = SetLogAside(path);
+    bool started = aside.keptAside && db.Open(path) && CreateLogTable(db);
+    if (!started) db.Close();
+    QString next;
+    if (started)
+        next = QStringLiteral("A new play log was started in its place; the hands from now on are logged in it.");
+    else if (aside.keptAside)
+        next = QStringLiteral("A new play log could not be started (%1), so nothing more is logged in this run.")
+                   .arg(db.LastError());
+    else
+        next = QStringLiteral("Nothing more is logged in this run.");
+    ReportDamagedFile(DamagedFileMessage(QStringLiteral("play log"), path,
+                                         QStringLiteral("is damaged and cannot be read"), aside, next));
+    // The file's failures have been told: no second box for them in this run.
+    Log().failureReported = !started;
+    Log().damagedFileLeft = !started;
+    return started;
+}
 
 }  // namespace
 
@@ -88,13 +148,14 @@ bool OpenPlayLog() {
     Database& db = Log().db;
     const QString path = DataFile(PlayLogFileName);
     if (db.IsOpen() && db.Path() == path) return true;
+    if (Log().damagedFileLeft) return false;
     if (!db.Open(path)) {
         Report(db.LastError());
         return false;
     }
-    QStringList defs;
-    for (const auto& c : ColumnTypes()) defs << c.first + QLatin1Char(' ') + c.second;
-    if (!db.Exec(QStringLiteral("CREATE TABLE IF NOT EXISTS log (%1)").arg(defs.join(QStringLiteral(", "))))) {
+    if (LogFileDamaged(db)) return StartLogAfresh();
+    if (!CreateLogTable(db)) {
+        if (db.LastErrorIsDamage()) return StartLogAfresh();
         Report(db.LastError());
         db.Close();
         return false;
@@ -105,13 +166,16 @@ bool OpenPlayLog() {
 void ClosePlayLog() {
     Log().db.Close();
     Log().failureReported = false;
+    Log().damagedFileLeft = false;
 }
 
 qint64 AddPlayLogRow(const QList<QPair<QString, QVariant>>& fields) {
     for (const auto& f : fields)
         if (!IsSettableColumn(f.first)) return -1;
     if (!OpenPlayLog()) return -1;
-    const qint64 id = Log().db.Insert(QStringLiteral("log"), fields);
+    qint64 id = Log().db.Insert(QStringLiteral("log"), fields);
+    // Damage the opening check did not reach: the row goes into a new log.
+    if (id < 0 && Log().db.LastErrorIsDamage() && StartLogAfresh()) id = Log().db.Insert(QStringLiteral("log"), fields);
     if (id < 0) Report(Log().db.LastError());
     return id;
 }
@@ -147,7 +211,8 @@ void PlayLogSetFields(int idnl, const QVariantMap& fields) {
     }
     values << idnl;
     if (!OpenPlayLog()) return;
-    if (!Log().db.Exec(QStringLiteral("UPDATE log SET %1 WHERE idnl = ?").arg(sets.join(QStringLiteral(", "))), values))
+    if (!Log().db.Exec(QStringLiteral("UPDATE log SET %1 WHERE idnl = ?").arg(sets.join(QStringLiteral(", "))), values) &&
+        !(Log().db.LastErrorIsDamage() && StartLogAfresh()))  // the row went with the damaged log
         Report(Log().db.LastError());
 }
 
@@ -155,13 +220,31 @@ void PlayLogAddToField(int fromIdnl, const QString& field, std::int32_t amount) 
     if (fromIdnl <= 0 || !IsSettableColumn(field)) return;
     if (!OpenPlayLog()) return;
     if (!Log().db.Exec(QStringLiteral("UPDATE log SET %1 = COALESCE(%1, 0) + ? WHERE idnl >= ?").arg(field),
-                       {amount, fromIdnl}))
+                       {amount, fromIdnl}) &&
+        !(Log().db.LastErrorIsDamage() && StartLogAfresh()))  // the rows went with the damaged log
         Report(Log().db.LastError());
+}
+
+QString SetAsideLogOfEarlierPlayer(int user) {
+    const QString path = DataFile(PlayLogFileName);
+    if (!QFileInfo::exists(path) || !OpenPlayLog()) return QString();
+    const QList<QVariantMap> rows =
+        Log().db.Select(QStringLiteral("SELECT COUNT(*) AS n FROM log WHERE loguser = ?"), {user});
+    if (rows.isEmpty() || rows.first().value(QStringLiteral("n")).toLongLong() == 0) return QString();
+    Log().db.Close();
+    const DamagedFileRepair aside = SetLogAside(path);
+    return DamagedFileMessage(
+        QStringLiteral("play log"), path,
+        QStringLiteral("holds the hands of an earlier player, who is no longer in your player file"), aside,
+        aside.keptAside ? QStringLiteral("The new player's play log starts empty.")
+                        : QStringLiteral("Those hands stay in it, under the new player's number."));
 }
 
 bool DeletePlayLogRowsOfUser(int user) {
     if (!OpenPlayLog()) return false;
     if (!Log().db.Exec(QStringLiteral("DELETE FROM log WHERE loguser = ?"), {user})) {
+        // The rows went with a damaged log: the new one holds none of them.
+        if (Log().db.LastErrorIsDamage() && StartLogAfresh()) return true;
         Report(Log().db.LastError());
         return false;
     }

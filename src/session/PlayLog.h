@@ -20,7 +20,9 @@ inline const QString PlayLogFileName = QStringLiteral("playlog.sqlite");
 const QStringList& PlayLogColumns();
 
 // The play-log database, opened on DataPath + PlayLogFileName when first needed (and `log` created when
-// missing). A failure is reported once and leaves it closed.
+// missing). A failure is reported once and leaves it closed. A file that is damaged (not a database, or pages
+// SQLite's check finds wrong; at the opening or at a later write) is kept aside under a dated name, a new log is
+// started in its place, and the user is told in plain words.
 Database& PlayLogDatabase();
 bool OpenPlayLog();
 void ClosePlayLog();
@@ -35,6 +37,11 @@ qint64 AddPlayLogRow(const QList<QPair<QString, QVariant>>& fields);
 int PlayLogAddRow(const QVariantMap& fields);
 void PlayLogSetFields(int idnl, const QVariantMap& fields);
 void PlayLogAddToField(int fromIdnl, const QString& field, std::int32_t amount);
+
+// A new player takes the number `user`: a log that holds rows under that number (of an earlier player, no longer in
+// the names file) is kept aside with them, so that the new player's log starts empty. The message for the user, or
+// an empty text when the log held none.
+QString SetAsideLogOfEarlierPlayer(int user);
 
 // Deletes every row of the player `user`. False when it failed (reported).
 bool DeletePlayLogRowsOfUser(int user);

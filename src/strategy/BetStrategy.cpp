@@ -1,9 +1,11 @@
 #include "strategy/BetStrategy.h"
 
 #include <QDir>
+#include <map>
 
 #include "presentation/StatusLine.h"
 #include "session/ApplySettings.h"
+#include "session/NamesFileCheck.h"
 #include "session/PlayerFile.h"
 #include "platform/Files.h"
 #include "platform/WholeRecord.h"
@@ -15,25 +17,84 @@ namespace {
 constexpr int LastCardOfParts = 415;
 constexpr int Parts = 6;
 
-// Reads record 1 of a betting-strategy file. A missing file is not created; `missing` tells. A file that ends
-// before the record does is not taken for a blank strategy: `cutShort` gets the message, and the record is blank.
-BetStrategyRecord ReadBetStrategy(int n, bool* missing, QString* cutShort) {
-    const QString path = ResolvePath(BetStrategyFilePath(n));
-    *missing = !FileExists(path);
-    cutShort->clear();
-    if (*missing) return DecodeRecord<BetStrategyRecord>(QByteArray());
+// Why the record cannot be a betting strategy: a name that is not text, a bet code below zero or past what the
+// codes can say (three hands of 1,000 units, after the six subtractions of the decoding), a first bet of more hands
+// than a strategy plays. Empty for a record that can be one.
+QString BetStrategyDamage(const BetStrategyRecord& r) {
+    if (!IsRecordText(r.Raw.mid(12, 26))) return QStringLiteral("its name is not text");
+    if (r.HandCount < 0) return QStringLiteral("it plays %1 hands").arg(r.HandCount);
+    if (r.FirstBetOn == -1 && (r.FirstBetHands < 0 || r.FirstBetHands > 3 || r.FirstBetUnits < 0 || r.FirstBetUnits > 1000))
+        return QStringLiteral("its first bet is %1 hands of %2 units").arg(r.FirstBetHands).arg(r.FirstBetUnits);
+    for (const auto* ramp : {&r.Ramp1, &r.Ramp2})
+        for (int row = 0; row < BetStrategyRecord::RampRows; ++row)
+            for (int col = 1; col < BetStrategyRecord::RampColumns; ++col) {
+                const int code = (*ramp)[static_cast<std::size_t>(BetStrategyRecord::RampIndex(row, col))];
+                if (code < 0 || code > 7000) return QStringLiteral("its bet ramps hold %1, which is no bet").arg(code);
+            }
+    return QString();
+}
+
+enum class BetRead { Read, Missing, Failed };
+
+struct BetReadState {
+    // Damaged files that could not be replaced: this run reads the copy that came with the program instead.
+    std::map<QString, QString> readFrom;
+};
+BetReadState& BetReads() {
+    static BetReadState s;
+    return s;
+}
+
+BetRead ReadBetStrategyFrom(const QString& path, BetStrategyRecord& out, bool mayRepair, QString* failure) {
+    out = DecodeRecord<BetStrategyRecord>(QByteArray());
+    if (!FileExists(path)) return BetRead::Missing;
     RecordFile f;
-    if (!f.Open(path, BetStrategyRecord::Size)) {
-        *missing = true;
-        return DecodeRecord<BetStrategyRecord>(QByteArray());
+    if (!f.Open(path, BetStrategyRecord::Size)) return BetRead::Missing;
+    QString damage;
+    if (f.SizeInBytes() == 0) {
+        damage = QStringLiteral("it is empty");
+    } else if (!HoldsWholeRecord(f, 1)) {
+        // Its missing bytes are not a blank strategy.
+        damage = QStringLiteral("it is cut short: it holds %1 of the %2 bytes of a strategy")
+                     .arg(f.SizeInBytes())
+                     .arg(BetStrategyRecord::Size);
+    } else {
+        out = DecodeRecord<BetStrategyRecord>(f.Read(1));
+        if (f.ReadFailed()) {
+            *failure = QStringLiteral("The betting strategy file %1 could not be read: %2")
+                           .arg(QDir::toNativeSeparators(path), f.LastError());
+            return BetRead::Failed;
+        }
+        damage = BetStrategyDamage(out);
     }
-    if (!HoldsWholeRecord(f, 1)) {
-        *cutShort = CutShortMessage(QStringLiteral("betting strategy"), f);
-        return DecodeRecord<BetStrategyRecord>(QByteArray());
-    }
-    BetStrategyRecord r = DecodeRecord<BetStrategyRecord>(f.Read(1));
     f.Close();
-    return r;
+    if (damage.isEmpty()) return BetRead::Read;
+    out = DecodeRecord<BetStrategyRecord>(QByteArray());
+    if (!mayRepair) {
+        *failure = QStringLiteral("The betting strategy file %1 is damaged: %2.").arg(QDir::toNativeSeparators(path), damage);
+        return BetRead::Failed;
+    }
+    const DamagedFileRepair repair = RepairDamagedFile(path);
+    ReportDamagedFile(DamagedFileMessage(
+        QStringLiteral("betting strategy"), path, QStringLiteral("is damaged: ") + damage, repair,
+        QStringLiteral("No copy of it came with the program, so it is not used: the betting strategy in play stays "
+                       "as it was.")));
+    failure->clear();  // told already
+    if (repair.replaced) return ReadBetStrategyFrom(path, out, false, failure);
+    if (repair.shipped.isEmpty()) return BetRead::Failed;
+    BetReads().readFrom[path] = repair.shipped;
+    return ReadBetStrategyFrom(repair.shipped, out, false, failure);
+}
+
+// Reads record 1 of betting-strategy file n. A missing file is not created. A damaged one is set aside and the
+// copy that came with the program read in its place (the user told once); `failure` gets what is still to be told
+// when nothing could be read.
+BetRead ReadBetStrategy(int n, BetStrategyRecord& out, QString* failure) {
+    failure->clear();
+    const QString path = ResolvePath(BetStrategyFilePath(n));
+    const auto instead = BetReads().readFrom.find(path);
+    if (instead != BetReads().readFrom.end()) return ReadBetStrategyFrom(instead->second, out, false, failure);
+    return ReadBetStrategyFrom(path, out, true, failure);
 }
 
 void CopyRamps(const BetStrategyRecord& r, int firstRow) {
@@ -71,26 +132,25 @@ QString BetStrategyFilePath(int n) {
 void ForwardToMessageWindow(const QString& text) { ShowMessageWindow(text); }
 
 bool LoadBettingStrategy() {
-    bool missing = false;
-    QString cutShort;
+    QString failure;
     const int number = game.CurrentPlayer.BetStrategyNumber;
-    const BetStrategyRecord record = ReadBetStrategy(number, &missing, &cutShort);
-    if (missing) {
+    BetStrategyRecord record;
+    const BetRead read = ReadBetStrategy(number, record, &failure);
+    if (read == BetRead::Missing) {
         ForwardToMessageWindow(QStringLiteral("The betting strategy file %1 could not be found.")
                                    .arg(QDir::toNativeSeparators(ResolvePath(BetStrategyFilePath(number)))));
         return false;
     }
     // The part files are read before anything changes, so that a damaged one refuses the whole load.
     std::array<BetStrategyRecord, Parts> parts{};
-    if (cutShort.isEmpty() && record.ByDepth != 0) {
-        for (std::size_t p = 0; p < Parts && cutShort.isEmpty(); ++p) {
+    BetRead partRead = BetRead::Read;
+    if (read == BetRead::Read && record.ByDepth != 0) {
+        for (std::size_t p = 0; p < Parts && partRead != BetRead::Failed; ++p)
             // A part's file that is missing reads as a blank strategy, as unused parts do.
-            bool partMissing = false;
-            parts[p] = ReadBetStrategy(record.PartFiles[p], &partMissing, &cutShort);
-        }
+            partRead = ReadBetStrategy(record.PartFiles[p], parts[p], &failure);
     }
-    if (!cutShort.isEmpty()) {
-        ForwardToMessageWindow(cutShort);
+    if (read == BetRead::Failed || partRead == BetRead::Failed) {
+        if (!failure.isEmpty()) ForwardToMessageWindow(failure);
         return false;
     }
     game.CurrentBetStrategy = record;

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "presentation/StatusLine.h"
+#include "session/NamesFileCheck.h"
 #include "session/SharedUtilities.h"
 #include "platform/Currency.h"
 #include "platform/Files.h"
@@ -44,6 +45,9 @@ constexpr std::array<int, 6> KindOfFileTable = {
 
 struct LoaderState {
     QString lastError;
+    QString reportedError;  // the message the user has already been shown in a box of its own
+    // Damaged files that could not be replaced: this run reads the copy that came with the program instead.
+    std::map<QString, QString> readFrom;
     // Switch targets prepared with the strategy that names them: switching never reads a file mid-shoe.
     std::map<int, PreparedStrategy> switchCache;
 };
@@ -190,7 +194,57 @@ void ForEachCell(std::array<StrategyTable, 6>& tables, F f) {
                 f(kind, row, col, tables[static_cast<std::size_t>(kind)][static_cast<std::size_t>(row)][static_cast<std::size_t>(col)]);
 }
 
-bool ReadStrategyRecord(int number, PlayStrategyRecord& out, bool migrate) {
+bool IsStrategyCell(int v) {
+    return (v >= -30999 && v <= 30999) || (v >= -31999 && v <= -31001) || v == StrategyCell::Never ||
+           v == StrategyCell::Always || v == StrategyCell::Empty;
+}
+
+bool IsCountTag(int tenths) { return (tenths >= -1000 && tenths <= 1000) || tenths == ColourOnlyTag; }
+
+bool IsFlag(int v) { return v == 0 || v == -1 || v == 1; }
+
+// Why the record cannot be a playing strategy: a name that is not text, or a value that none of its field's
+// meanings allows. Empty for a record that can be one. Edits of the tables window stay inside these ranges.
+QString PlayStrategyDamage(const PlayStrategyRecord& stored) {
+    if (!IsRecordText(stored.Raw.left(30))) return QStringLiteral("its name is not text");
+    if (stored.Version < 0 || stored.Version > 3)
+        return QStringLiteral("its record version, %1, is none this program knows").arg(stored.Version);
+    PlayStrategyRecord r = stored;
+    MigrateStrategyRecord(r);
+    if (r.TrueCountMethod < 0 || r.TrueCountMethod > 3)
+        return QStringLiteral("its true-count method, %1, is none this program knows").arg(r.TrueCountMethod);
+    for (std::size_t i = 0; i < 4; ++i)
+        if (!IsFlag(r.VariantFlags[i])) return QStringLiteral("its rule-variant marks are not yes-or-no values");
+    for (std::size_t v = 1; v <= 10; ++v) {
+        if (!IsCountTag(r.CountTags[v]))
+            return QStringLiteral("its count tag for card value %1 is %2 tenths, more than any count gives a card")
+                .arg(v)
+                .arg(r.CountTags[v]);
+        if (r.UsesRedTags != 0 && !IsCountTag(r.RedTags[v]))
+            return QStringLiteral("its count tag of the red cards of value %1 is %2 tenths, more than any count "
+                                  "gives a card")
+                .arg(v)
+                .arg(r.RedTags[v]);
+    }
+    for (int v = 0; v <= RuleVariant::NoHoleCard; ++v)
+        for (int t = 0; t < 6; ++t)
+            for (int row = 0; row < 10; ++row)
+                for (int col = 0; col < 10; ++col)
+                    if (!IsStrategyCell(r.Cell(v, t, row, col)))
+                        return QStringLiteral("its tables hold %1, which is no entry of a strategy table")
+                            .arg(r.Cell(v, t, row, col));
+    for (std::int16_t g : r.GroupIndices)
+        if (!IsStrategyCell(g)) return QStringLiteral("its group indices hold %1, which is no index").arg(g);
+    if (r.SwitchOn != 0)
+        for (std::size_t i = 0; i < 6; ++i)
+            if (r.SwitchPoints[i] < 0 || r.SwitchPoints[i] > 9999)
+                return QStringLiteral("its strategy switch table starts an entry at card %1").arg(r.SwitchPoints[i]);
+    return QString();
+}
+
+bool ReadStrategyFrom(int number, const QString& path, PlayStrategyRecord& out, bool migrate, bool mayRepair);
+
+bool ReadStrategyRecord(int number, PlayStrategyRecord& out, bool migrate, bool mayRepair = true) {
     const QString named = PlayStrategyFilePath(number);
     if (named.isEmpty()) {
         Loader().lastError =
@@ -198,6 +252,16 @@ bool ReadStrategyRecord(int number, PlayStrategyRecord& out, bool migrate) {
         return false;
     }
     const QString path = ResolvePath(named);
+    const auto instead = Loader().readFrom.find(path);
+    if (instead != Loader().readFrom.end()) return ReadStrategyFrom(number, instead->second, out, false, false);
+    // A file of another installation is only read: it is that installation's to mend.
+    return ReadStrategyFrom(number, path, out, migrate, mayRepair && number >= 0);
+}
+
+// Reads record 1 of the strategy file at `path`. A damaged file (cut short, or bytes no strategy can hold) is
+// never read as a strategy nor written back: with `mayRepair` it is set aside, the user is told once, and the
+// copy that came with the program is read in its place.
+bool ReadStrategyFrom(int number, const QString& path, PlayStrategyRecord& out, bool migrate, bool mayRepair) {
     if (!FileExists(path)) {
         Loader().lastError = QStringLiteral("The playing strategy file %1 could not be found.").arg(QDir::toNativeSeparators(path));
         return false;
@@ -208,17 +272,47 @@ bool ReadStrategyRecord(int number, PlayStrategyRecord& out, bool migrate) {
                                  .arg(QDir::toNativeSeparators(path), file.LastError());
         return false;
     }
-    // An empty or cut-off file is refused: its missing bytes would read as zeros, and the conversion below
-    // would write them back as a whole record.
-    if (!HoldsWholeRecord(file, 1)) {
-        Loader().lastError = CutShortMessage(QStringLiteral("playing strategy"), file);
+    QString damage;
+    if (file.SizeInBytes() == 0) {
+        damage = QStringLiteral("it is empty");
+    } else if (!HoldsWholeRecord(file, 1)) {
+        // Its missing bytes would read as zeros, and the conversion would write them back as a whole record.
+        damage = QStringLiteral("it is cut short: it holds %1 of the %2 bytes of a strategy")
+                     .arg(file.SizeInBytes())
+                     .arg(PlayStrategyRecord::Size);
+    } else {
+        out = DecodeRecord<PlayStrategyRecord>(file.Read(1));
+        if (file.ReadFailed()) {
+            Loader().lastError = QStringLiteral("The playing strategy file %1 could not be read: %2")
+                                     .arg(QDir::toNativeSeparators(path), file.LastError());
+            return false;
+        }
+        damage = PlayStrategyDamage(out);
+    }
+    if (damage.isEmpty()) {
+        // A file whose record needed no conversion is left untouched; a converted one is written back.
+        if (migrate && MigrateStrategyRecord(out)) file.Write(1, EncodeRecord(out));
+        file.Close();
+        return true;
+    }
+    file.Close();
+    if (!mayRepair) {
+        Loader().lastError = QStringLiteral("The playing strategy file %1 is damaged: %2.")
+                                 .arg(QDir::toNativeSeparators(path), damage);
         return false;
     }
-    out = DecodeRecord<PlayStrategyRecord>(file.Read(1));
-    // A file whose record needed no conversion is left untouched; a converted one is written back.
-    if (migrate && MigrateStrategyRecord(out)) file.Write(1, EncodeRecord(out));
-    file.Close();
-    return true;
+    const DamagedFileRepair repair = RepairDamagedFile(path);
+    const QString message = DamagedFileMessage(
+        QStringLiteral("playing strategy"), path, QStringLiteral("is damaged: ") + damage, repair,
+        QStringLiteral("No copy of it came with the program, so it is not used: the strategy in play stays as it "
+                       "was."));
+    ReportDamagedFile(message);
+    Loader().lastError = message;
+    Loader().reportedError = message;
+    if (repair.replaced) return ReadStrategyFrom(number, path, out, migrate, false);
+    if (repair.shipped.isEmpty()) return false;
+    Loader().readFrom[path] = repair.shipped;
+    return ReadStrategyFrom(number, repair.shipped, out, false, false);
 }
 
 int Saturate16(long long v) {
@@ -349,8 +443,9 @@ void Apply(const PreparedStrategy& p, bool switching) {
     game.PlayStrategyLoaded = true;
 }
 
+// Tells the user why a load failed, unless a box of its own has said it already.
 bool Fail() {
-    ShowMessageWindow(Loader().lastError);
+    if (Loader().lastError != Loader().reportedError) ShowMessageWindow(Loader().lastError);
     return false;
 }
 
@@ -450,7 +545,7 @@ bool LoadStrategyFile() {
             if (target == game.CurrentPlayer.PlayStrategyNumber) {
                 switched = prepared;
             } else if (!Prepare(target, second, true, reference, switched)) {
-                ShowMessageWindow(loader.lastError);
+                Fail();
                 continue;
             }
             loader.switchCache.emplace(target, switched);
@@ -514,8 +609,16 @@ bool StoreStrategyCell(int number, int kind, int row, int col, std::int16_t valu
     int table = -1;
     for (int t = 0; t < 6; ++t)
         if (KindOfFileTable[static_cast<std::size_t>(t)] == kind) table = t;
+    const QString path = ResolvePath(PlayStrategyFilePath(number));
+    // This run plays the shipped copy in place of a damaged file it could not replace: an edit kept in the data
+    // folder would not be what is played.
+    if (Loader().readFrom.count(path))
+        return failWith(QStringLiteral("The playing strategy file %1 is damaged and could not be replaced, so edits "
+                                       "cannot be kept in it.")
+                            .arg(QDir::toNativeSeparators(path)));
     PlayStrategyRecord r;
-    if (!ReadStrategyRecord(number, r, false)) return failWith(Loader().lastError);
+    // A file damaged since the load is not mended here: the edit is refused, and the next load mends it.
+    if (!ReadStrategyRecord(number, r, false, false)) return failWith(Loader().lastError);
     // The cell the load takes: the last overlay that applies and holds a value there, else the base variant.
     int variant = BaseVariant(r);
     if (DoubleAfterSplitApplies(r) && r.Cell(DoubleAfterSplitVariant(r), table, row, col) != StrategyCell::Empty)
@@ -523,7 +626,6 @@ bool StoreStrategyCell(int number, int kind, int row, int col, std::int16_t valu
     if (NoHoleCardApplies(r) && r.Cell(RuleVariant::NoHoleCard, table, row, col) != StrategyCell::Empty)
         variant = RuleVariant::NoHoleCard;
     r.Cell(variant, table, row, col) = value;
-    const QString path = ResolvePath(PlayStrategyFilePath(number));
     RecordFile file;
     if (!file.Open(path, PlayStrategyRecord::Size))
         return failWith(QStringLiteral("The playing strategy file %1 could not be opened: %2")

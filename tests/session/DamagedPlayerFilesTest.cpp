@@ -159,6 +159,29 @@ TEST_F(DamagedPlayerFilesTest, ANewPlayerAfterACutNamesFileLeavesTheLostPlayersE
     EXPECT_EQ(ReadAll(Data("errs.dat")).mid(2800, 2), QByteArray("\x01\x00", 2));
 }
 
+// The new player takes the number of a player lost with the names file: the lost player's hands stay in the
+// kept log, and the new player's log starts empty.
+TEST_F(DamagedPlayerFilesTest, ANewPlayerAfterALostNamesFileStartsWithAnEmptyPlayLog) {
+    ASSERT_GT(AddPlayLogRow({{"loguser", 2}, {"logbet", 10}}), 0);
+    ASSERT_GT(AddPlayLogRow({{"loguser", 2}, {"logbet", 20}}), 0);
+    ClosePlayLog();
+    const QByteArray log = ReadAll(Data("playlog.sqlite"));
+    WriteAll(Data("namesruxa.dat"), (Header("Ann") + Player("Ann")).left(8780));
+    test::ScriptedDialogs dialogs;
+    dialogs.Answer(vbOK, "first time").Answer(vbOK, "earlier player");
+    ASSERT_TRUE(RunSetupLoadSequence());
+    ASSERT_TRUE(StartNewUserDirectly("Bea"));
+    ASSERT_EQ(game.CurrentPlayerNumber, 2);
+    ASSERT_EQ(dialogs.Shown().size(), 2u);
+    const QStringList kept = QDir(game.DataPath).entryList({"playlog.sqlite.damaged-*"}, QDir::Files);
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(ReadAll(Data(kept[0])), log);
+    EXPECT_TRUE(dialogs.Texts()[1].contains(kept[0])) << dialogs.Texts()[1].toStdString();
+    EXPECT_TRUE(dialogs.Texts()[1].contains("starts empty")) << dialogs.Texts()[1].toStdString();
+    ASSERT_TRUE(OpenPlayLog());
+    EXPECT_TRUE(PlayLogDatabase().Select("SELECT * FROM log WHERE loguser = 2").isEmpty());
+}
+
 TEST_F(DamagedPlayerFilesTest, DamagedErrorTablesAreReportedKeptAndNeverWrittenOver) {
     ErrorTablesRecord seven;
     seven.PlayErrors.fill(7);

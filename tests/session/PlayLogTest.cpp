@@ -1,4 +1,6 @@
 #include "SessionFixture.h"
+#include "platform/Database.h"
+#include "platform/Dialogs.h"
 #include "session/NewSession.h"
 #include "session/Options.h"
 #include "strategy/ErrorTables.h"
@@ -94,6 +96,96 @@ TEST_F(PlayLogTest, RowsCanBeCorrectedFromOneOnAndUnknownFieldsAreRefused) {
     rows = Rows();
     EXPECT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[1]["currentmoney"].toInt(), 160);
+}
+
+QByteArray Noise(int size, quint32 seed) {
+    QByteArray bytes(size, '\0');
+    for (char& c : bytes) c = static_cast<char>((seed = seed * 1103515245u + 12345u) >> 24);
+    return bytes;
+}
+
+// A log of 300 rows in a file of its own, whose pages after the first were then overwritten: SQLite opens it, and
+// its own check finds the pages wrong.
+QByteArray LogWithOverwrittenPages(const QString& folder) {
+    const QString path = folder + "whole.sqlite";
+    {
+        Database db;
+        EXPECT_TRUE(db.Open(path));
+        EXPECT_TRUE(db.Exec("CREATE TABLE log (idnl INTEGER PRIMARY KEY AUTOINCREMENT, loguser INTEGER, hands TEXT)"));
+        EXPECT_TRUE(db.Exec("BEGIN"));
+        for (int i = 0; i < 300; ++i)
+            EXPECT_TRUE(db.Exec("INSERT INTO log (loguser, hands) VALUES (?, ?)", {2, QString(40, QChar('A' + i % 20))}));
+        EXPECT_TRUE(db.Exec("COMMIT"));
+    }
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray bytes = f.readAll();
+    EXPECT_GT(bytes.size(), 3 * 4096);
+    bytes.replace(4096, 8192, Noise(8192, 7));
+    return bytes;
+}
+
+TEST_F(PlayLogTest, ADamagedLogIsKeptAsideToldInPlainWordsAndANewLogTakesTheRows) {
+    const struct {
+        const char* what;
+        QByteArray file;
+    } cases[] = {
+        {"random bytes", Noise(20000, 3)},
+        {"pages overwritten", LogWithOverwrittenPages(game.DataPath)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClosePlayLog();
+        for (const QString& f : QDir(game.DataPath).entryList({"playlog.sqlite*"})) QFile::remove(Data(f));
+        WriteAll(Data(PlayLogFileName), c.file);
+
+        test::ScriptedDialogs dialogs;
+        dialogs.Answer(vbOK, "playlog.sqlite is damaged");
+        EXPECT_GT(PlayLogAddRow({{"loguser", 2}, {"logbet", 10}}), 0);
+        EXPECT_GT(PlayLogAddRow({{"loguser", 2}, {"logbet", 20}}), 0);
+        ASSERT_EQ(dialogs.Shown().size(), 1u);
+        const QString text = dialogs.Texts()[0];
+        // The file, where it was kept and what happens next; not the database's own wording.
+        const QStringList kept = QDir(game.DataPath).entryList({"playlog.sqlite.damaged-*"});
+        ASSERT_EQ(kept.size(), 1);
+        EXPECT_TRUE(text.contains(kept[0])) << text.toStdString();
+        EXPECT_TRUE(text.contains("A new play log was started")) << text.toStdString();
+        for (const char* raw : {"not a database", "disk image", "malformed", "statement", "unable to"})
+            EXPECT_FALSE(text.contains(raw, Qt::CaseInsensitive)) << raw << ": " << text.toStdString();
+        EXPECT_EQ(ReadAll(Data(kept[0])), c.file);
+        const auto rows = Rows();
+        ASSERT_EQ(rows.size(), 2);
+        EXPECT_EQ(rows[0]["logbet"].toInt(), 10);
+        EXPECT_EQ(rows[1]["logbet"].toInt(), 20);
+    }
+}
+
+// The file is overwritten while the log is open: the next row finds it damaged, and goes into a new log.
+TEST_F(PlayLogTest, ALogDamagedAfterItsOpeningIsKeptAsideAtTheNextRow) {
+    ASSERT_GT(PlayLogAddRow({{"loguser", 2}, {"logbet", 10}}), 0);
+    const QByteArray noise = Noise(12288, 11);
+    {
+        QFile f(Data(PlayLogFileName));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(noise);
+    }
+    test::ScriptedDialogs dialogs;
+    dialogs.Answer(vbOK, "A new play log was started");
+    EXPECT_GT(PlayLogAddRow({{"loguser", 2}, {"logbet", 20}}), 0);
+    EXPECT_EQ(dialogs.Shown().size(), 1u);
+    const QStringList kept = QDir(game.DataPath).entryList({"playlog.sqlite.damaged-*"});
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(ReadAll(Data(kept[0])), noise);
+    const auto rows = Rows();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0]["logbet"].toInt(), 20);
+}
+
+TEST_F(PlayLogTest, AnEmptyLogFileIsANewLogNotADamagedOne) {
+    WriteAll(Data(PlayLogFileName), QByteArray());
+    EXPECT_GT(PlayLogAddRow({{"loguser", 2}, {"logbet", 10}}), 0);  // no box: none is answered
+    EXPECT_EQ(Rows().size(), 1);
+    EXPECT_TRUE(QDir(game.DataPath).entryList({"playlog.sqlite.damaged-*"}).isEmpty());
 }
 
 }  // namespace

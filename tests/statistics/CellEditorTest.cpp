@@ -156,6 +156,34 @@ TEST_F(CellEditor, AnEditedCellSurvivesARestart) {
     EXPECT_EQ(game.SoftStandTable[4][1], StrategyCell::Always);
 }
 
+// The furthest values the editor writes are a strategy's: the next load takes them without a word (a box no
+// test answers fails the test) and keeps the file where it is.
+TEST_F(CellEditor, EditsAtTheEditorsLimitsAreNeverTakenForDamage) {
+    TablesWindow& split = OpenEditor(3);
+    ClickCell(split, 2, 5);
+    split.PopChoice(QStringLiteral("Split < Value"), 12);
+    Type(split, QStringLiteral("-1000"));
+    ClickCell(split, 3, 5);
+    split.PopChoice(QStringLiteral("Split >= Value"), 11);
+    Type(split, QStringLiteral("1000"));
+    ClickCell(split, 4, 4);
+    split.PopChoice(QStringLiteral("Remove Entry"), 14);
+    TablesWindowRef().Unload();
+    TablesWindow& surrender = OpenEditor(5);
+    ClickCell(surrender, 1, 1);
+    surrender.PopChoice(SpecialCodeText(1042), 1042);
+    TablesWindowRef().Unload();
+    const auto edited = game.PairSplitTable;
+    ASSERT_EQ(edited[1][4], -300 - 31500);
+    ASSERT_EQ(edited[2][4], 300);
+    ASSERT_EQ(edited[3][3], StrategyCell::Empty);
+    game.PairSplitTable = {};
+    ASSERT_TRUE(LoadPlayingStrategies());
+    EXPECT_EQ(game.PairSplitTable, edited);
+    EXPECT_EQ(game.SurrenderTable[0][0], 1042);
+    EXPECT_TRUE(QFile::exists(Path("USp5.dat")));
+}
+
 TEST_F(CellEditor, AnEditThatCannotBeWrittenIsReportedAndTheFileKept) {
     TablesWindow& w = OpenEditor(0);
     w.ColorKeyClick(5);

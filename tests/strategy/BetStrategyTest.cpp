@@ -1,4 +1,5 @@
 // Loading betting strategies into the betting engine.
+#include <QDir>
 #include <QFile>
 
 #include "StrategyFixture.h"
@@ -122,7 +123,13 @@ TEST_F(BetStrategy, TooManyHandsOrAMissingFileKeepTheLoadedStrategy) {
     EXPECT_EQ(game.BetRamp[4][1], 7);
 }
 
-TEST_F(BetStrategy, ACutOffStrategyOrPartFileIsRefusedAndChangesNothing) {
+QByteArray BetFileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Files without a copy that came with the program: kept aside, told once, and the strategy in play stays.
+TEST_F(BetStrategy, ADamagedStrategyOrPartFileWithoutAShippedCopyIsKeptAsideAndChangesNothing) {
     BetStrategyRecord r = Blank();
     SetRamp(r, 4, 1, 7);
     Write(0, r);
@@ -149,17 +156,109 @@ TEST_F(BetStrategy, ACutOffStrategyOrPartFileIsRefusedAndChangesNothing) {
     const struct {
         int number;
         const char* file;
-    } cases[] = {{1, "sambet1.dm"}, {2, "sambet13.dm"}};
+        int size;
+    } cases[] = {{1, "sambet1.dm", 3000}, {2, "sambet13.dm", 10}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         game.CurrentPlayer.BetStrategyNumber = c.number;
+        ScriptedDialogs dialogs;
+        dialogs.Answer(vbOK, QLatin1String(c.file));
         EXPECT_FALSE(LoadBettingStrategy());
-        EXPECT_TRUE(game.MessageWindowLastText.contains(QLatin1String(c.file)));
-        EXPECT_TRUE(game.MessageWindowLastText.contains(QStringLiteral("damaged")));
+        ASSERT_EQ(dialogs.Shown().size(), 1u);
+        EXPECT_TRUE(dialogs.Texts()[0].contains(QStringLiteral("is damaged")));
+        EXPECT_TRUE(dialogs.Texts()[0].contains(QStringLiteral("No copy of it came with the program")));
+        const QStringList kept = QDir(dir_.path()).entryList({QLatin1String(c.file) + QStringLiteral(".damaged-*")});
+        ASSERT_EQ(kept.size(), 1);
+        EXPECT_TRUE(dialogs.Texts()[0].contains(kept[0]));
+        EXPECT_EQ(BetFileBytes(Path(kept[0])).size(), c.size);
         EXPECT_EQ(game.BetRamp[4][1], 7);
         EXPECT_EQ(game.BetRampRows, BetStrategyRecord::RampRows);
         EXPECT_EQ(EncodeRecord(game.CurrentBetStrategy), EncodeRecord(loaded));
     }
+}
+
+TEST_F(BetStrategy, ADamagedStrategyIsKeptAsideAndTheShippedCopyBets) {
+    ASSERT_TRUE(QDir(dir_.path()).mkpath(QStringLiteral("app")));
+    game.AppFolder = dir_.path() + QStringLiteral("/app/");
+    BetStrategyRecord shipped = Blank();
+    shipped.Name = QStringLiteral("Shipped ramp");
+    SetRamp(shipped, 4, 1, 25);
+    ASSERT_TRUE(WriteWholeFile(game.AppFolder + QStringLiteral("sambet0.dm"), EncodeRecord(shipped)));
+
+    QByteArray noise(BetStrategyRecord::Size, '\0');
+    quint32 x = 9;
+    for (char& c : noise) c = static_cast<char>((x = x * 1103515245u + 12345u) >> 24);
+    auto with = [](auto change) {
+        BetStrategyRecord b = Blank();
+        SetRamp(b, 4, 1, 7);
+        change(b);
+        return EncodeRecord(b);
+    };
+    const struct {
+        const char* what;
+        QByteArray file;
+        const char* told;
+    } cases[] = {
+        {"random bytes", noise, "is damaged"},
+        {"empty", QByteArray(), "is empty"},
+        {"cut short", with([](BetStrategyRecord&) {}).left(4000), "4000 of the 5007 bytes"},
+        {"a name that is not text", with([](BetStrategyRecord&) {}).replace(12, 3, "\x03\x1f\x7f"), "not text"},
+        {"a bet below zero", with([](BetStrategyRecord& b) { SetRamp(b, 9, 50, -3); }), "-3"},
+        {"a bet past three hands of 1,000", with([](BetStrategyRecord& b) { SetRamp(b, 0, 1, 9000); }), "9000"},
+        {"hands below zero", with([](BetStrategyRecord& b) { b.HandCount = -2; }), "-2 hands"},
+        {"a first bet of nine hands",
+         with([](BetStrategyRecord& b) {
+             b.FirstBetOn = -1;
+             b.FirstBetHands = 9;
+             b.FirstBetUnits = 5;
+         }),
+         "9 hands"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString& f : QDir(dir_.path()).entryList({"sambet0.dm.damaged-*"})) QFile::remove(Path(f));
+        ASSERT_TRUE(WriteWholeFile(Path("sambet0.dm"), c.file));
+        game.BetRamp[4][1] = 0;
+        ScriptedDialogs dialogs;
+        dialogs.Answer(vbOK, QString::fromLatin1(c.told));
+        ASSERT_TRUE(LoadBettingStrategy());
+        ASSERT_EQ(dialogs.Shown().size(), 1u);
+        const QString text = dialogs.Texts()[0];
+        EXPECT_TRUE(text.contains("sambet0.dm")) << text.toStdString();
+        EXPECT_TRUE(text.contains("came with the program")) << text.toStdString();
+        const QStringList kept = QDir(dir_.path()).entryList({"sambet0.dm.damaged-*"});
+        ASSERT_EQ(kept.size(), 1);
+        EXPECT_TRUE(text.contains(kept[0])) << text.toStdString();
+        EXPECT_EQ(BetFileBytes(Path(kept[0])), c.file);
+        EXPECT_EQ(BetFileBytes(Path("sambet0.dm")), EncodeRecord(shipped));
+        EXPECT_EQ(game.BetRamp[4][1], 25);
+        EXPECT_EQ(game.CurrentBetStrategy.Name.trimmed(), QStringLiteral("Shipped ramp"));
+        ASSERT_TRUE(LoadBettingStrategy());  // mended: read without a word
+        EXPECT_EQ(dialogs.Shown().size(), 1u);
+    }
+}
+
+// The bets a strategy can ask for, at the edges: two and three hands, 1,000 units, a first bet of three hands.
+TEST_F(BetStrategy, SoundStrategiesAtTheEdgesOfTheirRangesAreLoaded) {
+    BetStrategyRecord r = Blank();
+    r.Name = QStringLiteral("Wong \xe9" "dge");
+    SetRamp(r, 0, 1, 0);
+    SetRamp(r, 1, 1, 1000);
+    SetRamp(r, 2, 1, 2999);  // and 3099 in the second ramp
+    SetRamp(r, 21, 50, 1);
+    r.Ramp1[static_cast<std::size_t>(BetStrategyRecord::RampIndex(3, 0))] = -77;  // column 0 is never read
+    r.HandCount = 3;
+    r.FirstBetOn = -1;
+    r.FirstBetHands = 3;
+    r.FirstBetUnits = 1000;
+    r.ExitRule = 99;
+    r.ProgressionChoices.fill(-5);
+    Write(0, r);
+    ASSERT_TRUE(LoadBettingStrategy());  // no box: a box no test answers fails the test
+    EXPECT_EQ(game.BetRamp[2][1], 2999);
+    EXPECT_EQ(game.BetRamp2[2][1], 3099);
+    EXPECT_EQ(game.BetStratFirstBet, 3000);
+    EXPECT_TRUE(QDir(dir_.path()).entryList({"sambet0.dm.damaged-*"}).isEmpty());
 }
 
 // The shipped ramp is in dollars (a betting unit of $1) and never asks for less than the $5 table minimum.

@@ -1,6 +1,7 @@
 // Loading playing strategies: rule variants, overlays, resolved codes, index range, mixing, conversion of old
 // records, and the files that are missing.
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -174,10 +175,147 @@ TEST_F(StrategyFile, MissingStrategyIsReportedAndNotCreated) {
     EXPECT_FALSE(QFile::exists(Path("USp5.dat")));
 }
 
-TEST_F(StrategyFile, AnEmptyOrCutOffStrategyIsRefusedAndLeftAsItWas) {
+// Bytes no strategy file holds: random bytes from a seeded generator, as a file overwritten by something else.
+QByteArray Noise(int size) {
+    QByteArray bytes(size, '\0');
+    quint32 x = 20501;
+    for (char& c : bytes) c = static_cast<char>((x = x * 1103515245u + 12345u) >> 24);
+    return bytes;
+}
+
+QByteArray StrategyFileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The player's strategy 5 with a copy of it in the program's folder, as it came with the program.
+class DamagedStrategy : public StrategyFile {
+protected:
+    void SetUp() override {
+        StrategyFile::SetUp();
+        ASSERT_TRUE(QDir(dir_.path()).mkpath(QStringLiteral("app")));
+        game.AppFolder = dir_.path() + QStringLiteral("/app/");
+        StrategyBuilder shipped(6);
+        shipped.Record().Name = QStringLiteral("Shipped strategy");
+        ASSERT_TRUE(WriteWholeFile(game.AppFolder + QStringLiteral("USp5.dat"), EncodeRecord(shipped.Record())));
+        shippedBytes_ = StrategyFileBytes(game.AppFolder + QStringLiteral("USp5.dat"));
+        game.CurrentPlayer.PlayStrategyNumber = 5;
+    }
+    QStringList Kept(const QString& name) const {
+        return QDir(dir_.path()).entryList({name + QStringLiteral(".damaged-*")}, QDir::Files);
+    }
+    QByteArray shippedBytes_;
+};
+
+TEST_F(DamagedStrategy, IsKeptAsideAndPlayGoesOnWithTheShippedCopy) {
+    StrategyBuilder sound(2);
+    const QByteArray whole = EncodeRecord(sound.Record());
+    auto with = [&](auto change) {
+        StrategyBuilder b(2);
+        change(b.Record());
+        return EncodeRecord(b.Record());
+    };
+    QByteArray controlName = whole;
+    controlName.replace(0, 4, "\x01\x1b\x07\x02");
+    const struct {
+        const char* what;
+        QByteArray file;
+        const char* told;
+    } cases[] = {
+        {"random bytes", Noise(PlayStrategyRecord::Size), "is damaged"},
+        {"empty", QByteArray(), "is empty"},
+        {"cut short", whole.left(1000), "1000 of the 14042 bytes"},
+        {"a name that is not text", controlName, "name is not text"},
+        {"a cell no entry can hold", with([](PlayStrategyRecord& r) { r.Cell(0, 1, 5, 0) = 31500; }), "31500"},
+        {"an overlay cell no entry can hold", with([](PlayStrategyRecord& r) { r.Cell(6, 0, 9, 9) = -32001; }), "-32001"},
+        {"a count tag past any count", with([](PlayStrategyRecord& r) { r.CountTags[4] = 5000; }), "5000 tenths"},
+        {"an unknown version", with([](PlayStrategyRecord& r) { r.Version = 9; }), "version, 9"},
+        {"an unknown count method", with([](PlayStrategyRecord& r) { r.TrueCountMethod = 7; }), "method, 7"},
+        {"a variant mark of 5", with([](PlayStrategyRecord& r) { r.VariantFlags[2] = 5; }), "yes-or-no"},
+        {"a switch entry before the first card",
+         with([](PlayStrategyRecord& r) {
+             r.SwitchOn = -1;
+             r.SwitchStrategies[1] = 5;
+             r.SwitchPoints[1] = -15223;
+         }),
+         "-15223"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString& f : Kept(QStringLiteral("USp5.dat"))) QFile::remove(Path(f));
+        ASSERT_TRUE(WriteWholeFile(Path("USp5.dat"), c.file));
+        game.StrategyName.clear();
+        game.HardStandTable = {};
+
+        ScriptedDialogs dialogs;
+        dialogs.Answer(vbOK, QString::fromLatin1(c.told));
+        ASSERT_TRUE(LoadPlayingStrategies());
+        // One box: the file, what was found, where the old file is, and what play goes on with.
+        ASSERT_EQ(dialogs.Shown().size(), 1u);
+        const QString text = dialogs.Texts().value(0);
+        EXPECT_TRUE(text.contains("USp5.dat")) << text.toStdString();
+        EXPECT_TRUE(text.contains("came with the program")) << text.toStdString();
+        const QStringList kept = Kept(QStringLiteral("USp5.dat"));
+        ASSERT_EQ(kept.size(), 1);
+        EXPECT_TRUE(text.contains(kept[0])) << text.toStdString();
+        EXPECT_EQ(StrategyFileBytes(Path(kept[0])), c.file);  // the old file, byte for byte
+        EXPECT_EQ(StrategyFileBytes(Path("USp5.dat")), shippedBytes_);
+        // The shipped strategy judges the plays and names the table.
+        EXPECT_EQ(game.StrategyName, QStringLiteral("Shipped strategy"));
+        EXPECT_EQ(Probe(), 6);
+        EXPECT_EQ(game.CountTags[4], 10);
+        EXPECT_TRUE(game.PlayStrategyLoaded);
+        // Mended: the next load reads it without a word.
+        ASSERT_TRUE(LoadPlayingStrategies());
+        EXPECT_EQ(dialogs.Shown().size(), 1u);
+    }
+}
+
+// Values at the edges of what the tables window writes, and a switch table naming other strategies: a strategy,
+// never taken for damaged.
+TEST_F(DamagedStrategy, SoundStrategiesAtTheEdgesOfTheirRangesAreLoadedAsTheyAre) {
+    StrategyBuilder s(StrategyCell::Always);
+    s.Base(K::HardHitStand, 5, 0, 300)
+        .Base(K::HardHitStand, 5, 1, -300)
+        .Base(K::Split, 1, 1, -300 - 31500)
+        .Base(K::Split, 1, 2, 300 - 31500)
+        .Base(K::Split, 1, 3, StrategyCell::ReverseVR)
+        .Base(K::Surrender, 1, 1, 1047)
+        .Base(K::Surrender, 1, 2, StrategyCell::Never)
+        .Cell(K::HardDouble, 2, 2, StrategyCell::Empty, 4)
+        .Cell(K::HardDouble, 2, 3, -30999, 5)
+        .Cell(K::HardDouble, 2, 4, 30999, 6);
+    PlayStrategyRecord& r = s.Record();
+    r.Name = QStringLiteral("Kai's \xe9" "dit");
+    r.CountTags = {0, 10000, 5, 10, 15, 20, 999, -1000, 0, -5, -20};
+    r.UsesRedTags = 1;
+    r.RedTags = {0, 10, 10, 10, 10, 10, 10, 10, 0, 0, -10};
+    r.VariantFlags = {-1, 1, 0, -1, 77};
+    r.Version = 2;
+    r.TrueCountMethod = 3;
+    r.SwitchOn = -1;
+    r.SwitchStrategies = {5, 8, -3, 5, 0, 0, 12345, -1};
+    r.SwitchPoints = {1, 100, 0, 9999, 0, 0, -1, 32767};  // unused: entries at 0 and 9999, and 6 and 7
+    r.GroupIndices.fill(-4);
+    r.Notes = QStringLiteral("\x01\x02 free notes");
+    s.Write(5);
+    StrategyBuilder(20).Write(8);
+    const QByteArray before = StrategyFileBytes(Path("USp5.dat"));
+    ASSERT_TRUE(LoadPlayingStrategies());  // no box: a box no test answers fails the test
+    EXPECT_TRUE(Kept(QStringLiteral("USp5.dat")).isEmpty());
+    EXPECT_EQ(StrategyFileBytes(Path("USp5.dat")).mid(0, 13736), before.mid(0, 13736));  // only the version is brought up
+    EXPECT_EQ(game.StrategyName, QStringLiteral("Kai's \xe9" "dit"));
+    EXPECT_EQ(game.HardStandTable[5][0], 300);
+    EXPECT_EQ(game.PairSplitTable[1][1], -31800);
+    EXPECT_TRUE(game.StrategySwitching);
+    EXPECT_EQ(game.StrategySwitchTo[1], 8);
+}
+
+TEST_F(DamagedStrategy, WithoutAShippedCopyItIsKeptAsideAndTheTablesInPlayStay) {
     StrategyBuilder good(0);
     good.Base(K::HardHitStand, 5, 0, 3);
     good.Write(7);
+    game.CurrentPlayer.PlayStrategyNumber = 7;
     ASSERT_TRUE(LoadPlayingStrategies());
     // An old record (version 1) would be converted and written back if it were taken as whole.
     StrategyBuilder old(0);
@@ -185,22 +323,20 @@ TEST_F(StrategyFile, AnEmptyOrCutOffStrategyIsRefusedAndLeftAsItWas) {
     const QByteArray full = EncodeRecord(old.Record());
     for (int length : {0, 1000, PlayStrategyRecord::Size - 1}) {
         SCOPED_TRACE(length);
+        for (const QString& f : Kept(QStringLiteral("USp8.dat"))) QFile::remove(Path(f));
         ASSERT_TRUE(WriteWholeFile(Path("USp8.dat"), full.left(length)));
         game.CurrentPlayer.PlayStrategyNumber = 8;
+        ScriptedDialogs dialogs;
+        dialogs.Answer(vbOK, QStringLiteral("No copy of it came with the program"));
         EXPECT_FALSE(LoadPlayingStrategies());
-        EXPECT_TRUE(LastStrategyLoadError().contains(QStringLiteral("USp8.dat")));
-        EXPECT_TRUE(LastStrategyLoadError().contains(QStringLiteral("damaged")));
-        EXPECT_EQ(game.MessageWindowLastText, LastStrategyLoadError());
+        EXPECT_EQ(dialogs.Shown().size(), 1u);
+        EXPECT_EQ(game.MessageWindowLastText, QString());  // told once, in the box
         EXPECT_EQ(Probe(), 3);  // the loaded tables stay
-        QFile f(Path("USp8.dat"));
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        EXPECT_EQ(f.readAll(), full.left(length));  // never written back
+        const QStringList kept = Kept(QStringLiteral("USp8.dat"));
+        ASSERT_EQ(kept.size(), 1);
+        EXPECT_EQ(StrategyFileBytes(Path(kept[0])), full.left(length));  // never written back
+        EXPECT_FALSE(QFile::exists(Path("USp8.dat")));
     }
-    // A cut-off reference strategy refuses every load, and is not rewritten either.
-    ASSERT_TRUE(WriteWholeFile(Path("USp5.dat"), full.left(1000)));
-    game.CurrentPlayer.PlayStrategyNumber = 7;
-    EXPECT_FALSE(LoadPlayingStrategies());
-    EXPECT_EQ(QFileInfo(Path("USp5.dat")).size(), 1000);
 }
 
 TEST_F(StrategyFile, OtherInstallationWithoutAFolderIsReported) {
