@@ -35,6 +35,7 @@ struct TableLayoutState {
     // Mouse-over areas 0..7: left, right, top, bottom.
     std::array<std::array<int, 4>, 8> HoverRect{};
     bool ResizeSuppressed = false;  // the table window's resize handler does nothing while set
+    bool CustomBackdrop = false;    // a custom picture (`backpic`) lies behind the table in `destpic`
 
     // Sizes: the back buffer (pixels; halves are kept at half scale), the table window's outer size (twips) and
     // its client area (pixels), and the control strip's inner size (pixels).
