@@ -54,8 +54,6 @@ struct TableLayoutState {
     bool SurrenderButtonVisible = false;
     bool TableRebuilt = false;  // a settings change rebuilt the table (read and cleared by the settings)
 
-    // Pictures of the window, the control strip, the back buffer and the card area (empty: none).
-    std::array<QString, 4> BackgroundPictures{};
     std::uint32_t TableBackColor = 0x008000;  // the table window's back colour
 
     // Working values of one build.
