@@ -361,6 +361,8 @@ TEST(CardArtFiles, EverySetHasItsFiles) {
         "set2b.bmp", "set2ch.bmp", "set2am.bmp", "set2amz.bmp", "set2xx.bmp", "set2c1m.bmp", "set2c2m.bmp", "set2c2mz.bmp", "set2c3.bmp",
         "set3b.bmp", "set3ch.bmp", "set3am.bmp", "set3amz.bmp", "set3xx.bmp", "set3c1m.bmp", "set3c2m.bmp", "set3c2mz.bmp",
         "set3bx-1152.bmp", "set-1b.bmp", "set-1am.bmp", "set-1c2m.bmp", "set-1ch.bmp", "set-1c3.bmp",
+        // the markers of a half-size build
+        "set0c3m.bmp", "set1c3m.bmp", "set2c3m.bmp", "set-1c3m.bmp",
     };
     for (const QString& n : names) EXPECT_FALSE(Load(n).isNull()) << qPrintable(n);
 }

@@ -37,10 +37,12 @@ struct TableLayoutState {
     bool ResizeSuppressed = false;  // the table window's resize handler does nothing while set
     bool CustomBackdrop = false;    // a custom picture (`backpic`) lies behind the table in `destpic`
 
-    // Sizes: the back buffer (pixels; halves are kept at half scale), the table window's outer size (twips) and
-    // its client area (pixels), and the control strip's inner size (pixels).
+    // Sizes: the back buffer (pixels; halves while a half-size build paints), the table window's outer size (twips)
+    // and its client area (pixels), and the control strip's inner size (pixels).
     double BackBufferWidth = 640;
     double BackBufferHeight = 440;
+    // The back buffer holds a half-size painting in its top-left quarter, not yet stretched over the table.
+    bool HalfSizePaintingPending = false;
     double TableWindowWidth = 0;
     double TableWindowHeight = 0;
     int TableClientWidth = 640;
