@@ -1,9 +1,8 @@
 // The back buffer's stretch mode, pens and felt, and the picture copies into it.
 #include <QFileInfo>
+#include <algorithm>
 #include <cstdint>
 #include <limits>
-
-#include <algorithm>
 
 #include "builder/StepRunner.h"
 #include "builder/TablePainting.h"

@@ -35,7 +35,8 @@ void PaintSeatCircles() {
     int& c2x = game.SideCircleX[2];
     int& c2y = game.SideCircleY[2];
     if (game.RealisticTable || game.LifelikeOnStandard) {
-        if (game.RealisticTable && TableTargets().BackSurface) TableTargets().BackSurface->SetDrawWidth(5);
+        if (game.RealisticTable && TableTargets().BackSurface)
+            TableTargets().BackSurface->SetDrawWidth(Round(5.0 / std::max(1, f)));
         const int first = game.RealisticTable ? 1 : 2, last = game.RealisticTable ? 6 : 5;
         for (int s = first; s <= last; ++s) {
             const QPoint bet = game.BetPlace[6 * s];

@@ -95,10 +95,11 @@ void PaintTopBackgroundPictures() {
     if (GetOption(OptInsurance) || GetOption(OptBustOutBet)) {
         const double t = headsUp ? 78 : 150;
         PictureSurface& holder = Frm1024().back7am;
-        if (tw == 640) {
+        // A half-size build paints a table of half the width, whose picture is the 1024 one stretched.
+        if (tw == 640 && f == 1) {
             LoadPictureOrFail(holder, game.DataPath, QStringLiteral("back6ar.bmp"));
             ThroughSlot7(holder, [](GdiHandle dc, int w, int h) { BlitToBack(53, 150, w - 1, h, dc, 0, 0, SRCCOPY); });
-        } else if (tw == 800) {
+        } else if (tw == 800 && f == 1) {
             LoadPictureOrFail(holder, game.DataPath, QStringLiteral("back7ar.bmp"));
             ThroughSlot7(holder, [&](GdiHandle dc, int w, int h) {
                 const double shrink = static_cast<double>(game.TableScaleDen) / game.TableScaleNum;

@@ -86,9 +86,15 @@ TEST_F(BuildOptionsLooks, AHalfSizeTableShowsTheWholeTable) {
     const struct {
         const char* name;
         int format, size, option;
-    } cases[] = {{"seven seats, 1024", 3, 2, -1},        {"Multi-Action, 1024", 6, 2, -1},
-                 {"six seats, dealer left, 1024", 1, 2, -1}, {"seven seats, dealer right, 800", 5, 1, -1},
-                 {"six seats, 1600", 0, 5, -1},            {"Lifelike, 1024", 0, 2, OptLifelike}};
+    } cases[] = {{"seven seats, 1024", 3, 2, -1},
+                 {"Multi-Action, 1024", 6, 2, -1},
+                 {"six seats, dealer left, 1024", 1, 2, -1},
+                 {"seven seats, dealer right, 800", 5, 1, -1},
+                 {"six seats, 1600", 0, 5, -1},
+                 {"Head-On, 1280", 3, 4, OptHeadsUp},
+                 {"Lifelike, 1024", 0, 2, OptLifelike},
+                 {"Lifelike, 1600", 0, 5, OptLifelike},
+                 {"tournament table, 1024", 11, 2, -1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.option >= 0) Set(c.option);
