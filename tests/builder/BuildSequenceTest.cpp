@@ -1,7 +1,5 @@
 // The build as a whole: the step runner and its Error dialog, every format at every size, the player's limits and
 // options, the half-scale build and the fitting of the table window.
-#include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QSize>
 
