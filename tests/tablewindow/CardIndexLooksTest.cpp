@@ -17,13 +17,6 @@ class CardIndexLooks : public TableWindowTest {
 protected:
     static const QImage& Screen() { return W().frmtableX->Screen().Image(); }
 
-    static void DealFaceUp(int slot, int code) {
-        game.TableCards[static_cast<std::size_t>(slot)] = static_cast<std::int16_t>(code);
-        game.CardValues[static_cast<std::size_t>(slot)] = static_cast<std::int16_t>(GetCardValue(code));
-        game.CardCounted[static_cast<std::size_t>(slot)] = 'N';
-        DrawCardAtSlot(slot, code, 1);
-    }
-
     // Where the card of a slot lies on the table, upright or across.
     static QRect CardRect(int slot, bool across) {
         const QPoint p = game.CardPlace[static_cast<std::size_t>(slot)];
