@@ -13,6 +13,10 @@
 #include "shared/Codes.h"
 #include "geometry/CardImages.h"
 #include "geometry/TableControls.h"
+#include "geometry/TablePictures.h"
+#include "geometry/TableWindow.h"
+#include "platform/Picture.h"
+#include "platform/PictureSurface.h"
 #include "platform/GraphicsSlots.h"
 #include "presentation/TableControls.h"
 #include "session/Options.h"
@@ -59,15 +63,35 @@ void ReleaseBuilderImages() {
     ReleaseCardImages();
 }
 
+namespace {
+
+// The window, the control strip, the back buffer and the card area; null where there is no window.
+PictureSurface* BackgroundPictureTarget(int target) {
+    TableForm* window = TableWindow().Peek();
+    switch (target) {
+    case 0: return window ? &window->Surface() : nullptr;
+    case 1: return window ? &window->cmdcont->Surface() : nullptr;
+    case 2: return TableTargets().BackSurface;
+    default: return &CardArtPictures().cardarea;
+    }
+}
+
+}  // namespace
+
 void LoadBackgroundPicture(int target) {
+    PictureSurface* surface = BackgroundPictureTarget(target);
     if (!GetOption(OptRainbowBackground)) {
-        game.BackgroundPictures[target].clear();
+        if (surface) surface->ClearPicture();
         return;
     }
+    // A picture that cannot be loaded leaves the one there as it was.
     const QString path = game.DataPath + QStringLiteral("rainbow.dib");
-    if (!QFileInfo::exists(path)) throw StepFailure(QStringLiteral("File not found: %1").arg(path));
-    if (QImage(path, "BMP").isNull()) throw StepFailure(QStringLiteral("Invalid picture: %1").arg(path));
-    game.BackgroundPictures[target] = path;
+    const std::optional<QImage> picture = LoadPictureFile(path);
+    if (!picture) {
+        throw StepFailure(QFileInfo::exists(path) ? QStringLiteral("Invalid picture: %1").arg(path)
+                                                  : QStringLiteral("File not found: %1").arg(path));
+    }
+    if (surface) surface->SetPicture(*picture);
 }
 
 void SetFeltColors() {

@@ -5,6 +5,7 @@
 #include "builder/TablePainting.h"
 #include "geometry/TablePictures.h"
 #include "platform/GraphicsSlots.h"
+#include "presentation/BackBuffer.h"
 #include "shared/GameState.h"
 
 namespace dmbj::build {
@@ -18,6 +19,8 @@ constexpr int SplitTable[3][6] = {{358, 447, 573, 640, 700, 870}, {550, 687, 880
 }  // namespace
 
 void CopyCleanTable() {
+    // The clean table is kept at the table's own measures, also after a half-size build.
+    StretchHalfSizeBuffer(TableTargets().Back);
     FreeGraphicsSlot(game.DCBitmaps, game.SavedObjects, 6, game.TableBackgroundDC);
     const int side = static_cast<int>(game.CurrentDealerSide);
     if (side < 0 || side > 2) return;

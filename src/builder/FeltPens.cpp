@@ -1,5 +1,6 @@
 // The back buffer's stretch mode, pens and felt, and the picture copies into it.
 #include <QFileInfo>
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -69,6 +70,18 @@ void ThroughSlot7(PictureSurface& holder, const std::function<void(GdiHandle dc,
     DeleteObject(game.DCBitmaps[7]);
     game.DCBitmaps[7] = 0;
     DeleteDC(dc);
+}
+
+int FullSizeTableWidth() { return game.TableWidth * std::max(1, game.HalfScaleFactor); }
+
+void PictureToBack(int x, int y, int w, int h, GdiHandle src, int sx, int sy, RasterOp rop) {
+    const int f = std::max(1, game.HalfScaleFactor);
+    if (f == 1) {
+        BlitToBack(x, y, w, h, src, sx, sy, rop);
+        return;
+    }
+    StretchToBack(x, y, geo::Round(static_cast<double>(w) / f), geo::Round(static_cast<double>(h) / f), src, sx, sy, w,
+                  h, rop);
 }
 
 int BackBufferWidth() {

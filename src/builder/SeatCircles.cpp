@@ -1,5 +1,7 @@
 // The betting circles of the tables with the dealer at the top, the centres of the user's first two spots and
 // the rack bar.
+#include <algorithm>
+
 #include "builder/TablePainting.h"
 #include "geometry/DesignUnits.h"
 #include "geometry/TablePictures.h"
@@ -33,12 +35,13 @@ void PaintSeatCircles() {
     int& c2x = game.SideCircleX[2];
     int& c2y = game.SideCircleY[2];
     if (game.RealisticTable || game.LifelikeOnStandard) {
-        if (game.RealisticTable && TableTargets().BackSurface) TableTargets().BackSurface->SetDrawWidth(5);
+        if (game.RealisticTable && TableTargets().BackSurface)
+            TableTargets().BackSurface->SetDrawWidth(Round(5.0 / std::max(1, f)));
         const int first = game.RealisticTable ? 1 : 2, last = game.RealisticTable ? 6 : 5;
         for (int s = first; s <= last; ++s) {
             const QPoint bet = game.BetPlace[6 * s];
             c1x = Int16OrOverflow(static_cast<double>(bet.x()) + game.ChipWidth + game.ChipOffsetX - f * (3 * s + 2));
-            c1y = Round(U(25) + bet.y());
+            c1y = Round(U(25) + static_cast<double>(bet.y()) / f);
             Circle(static_cast<double>(c1x) / f, c1y, 0.92 * r, aspect);
         }
         return;
@@ -75,10 +78,13 @@ void DrawRackBar() {
     PictureSurface* back = TableTargets().BackSurface;
     if (!back) return;
     const double cw = game.ChipWidth, ch = game.ChipHeight;
-    const ColorRef colour = GetOption(OptMarbleBackground) && game.TableWidth == 1024
+    const ColorRef colour = GetOption(OptMarbleBackground) && FullSizeTableWidth() == 1024
                                 ? RGB(0, 255, 255)
                                 : static_cast<ColorRef>(game.DarkRedColor);
-    const double x1 = game.RackX, y1 = game.RackY + 0.05 * ch, x2 = game.RackX + 2.3 * cw, y2 = game.RackY + 0.6 * ch;
+    // The rack's place is the table's own; a half-size build paints it at half of it.
+    const double f = std::max(1, game.HalfScaleFactor);
+    const double x1 = game.RackX / f, y1 = (game.RackY + 0.05 * ch) / f, x2 = (game.RackX + 2.3 * cw) / f,
+                 y2 = (game.RackY + 0.6 * ch) / f;
     back->Line(x1, y1, x2, y2, colour, LineForm::FilledBox);
     if (GetOption(OptHeadsUp)) back->Line(x1, y1, x2, y2, static_cast<ColorRef>(game.TableBackColor), LineForm::FilledBox);
 }

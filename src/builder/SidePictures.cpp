@@ -2,6 +2,8 @@
 // circles, the players' rail along the opposite edge (its top half and the mirror image below) and the insurance
 // line near the dealer. The right-hand table is the left-hand one turned round: the logo stays upright there, the
 // rail and the insurance line are mirrored.
+#include <algorithm>
+
 #include "builder/StepRunner.h"
 #include "builder/TablePainting.h"
 #include "geometry/DesignUnits.h"
@@ -26,17 +28,19 @@ void Circle(double x, double y) {
     back->Circle(x, y, game.BetCircleRadius, static_cast<ColorRef>(game.CircleColor));
 }
 
-// The logo keeps its pixel size at every table size: turned by half a turn 10 units from the left edge, or upright
-// 10 units from the right edge.
+// The logo keeps its pixel size at every table size (half of it while a half-size build paints): turned by half a
+// turn 10 units from the left edge, or upright 10 units from the right edge.
 void PaintLogo(Side side) {
     const int tw = game.TableWidth, th = game.TableHeight;
+    const int f = std::max(1, game.HalfScaleFactor);
     PictureSurface& logo = Frm1024().back7am;
     LoadPictureOrFail(logo, game.DataPath, QStringLiteral("dm2.bmp"));
     ThroughSlot7(logo, [&](GdiHandle dc, int w, int h) {
+        const int dw = Round(static_cast<double>(w) / f), dh = Round(static_cast<double>(h) / f);
         if (side == Side::Left)
-            StretchToBack(Round(U(10) + w), Round(0.86 * (th - h) / 2 + h), -w, -h, dc, 0, 0, w, h, SRCCOPY);
+            StretchToBack(Round(U(10) + dw), Round(0.86 * (th - dh) / 2 + dh), -dw, -dh, dc, 0, 0, w, h, SRCCOPY);
         else
-            StretchToBack(Round(tw - U(10) - w), Round(0.97 * (th - h) / 2), w, h, dc, 0, 0, w, h, SRCCOPY);
+            StretchToBack(Round(tw - U(10) - dw), Round(0.97 * (th - dh) / 2), dw, dh, dc, 0, 0, w, h, SRCCOPY);
     });
 }
 
@@ -88,7 +92,7 @@ void PaintPlayersRail(Side side) {
         }
     };
     halves(SRCAND);
-    const bool marble = GetOption(OptMarbleBackground) && tw == 1024;
+    const bool marble = GetOption(OptMarbleBackground) && FullSizeTableWidth() == 1024;
     LoadPictureOrFail(holder, game.DataPath, marble ? QStringLiteral("back4ax.bmp") : QStringLiteral("back4a.bmp"));
     halves(SRCINVERT);
     holder.ClearPicture();

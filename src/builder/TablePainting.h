@@ -46,6 +46,11 @@ void StretchToBack(int x, int y, int w, int h, GdiHandle src, int sx, int sy, in
 // Copies the holder's picture into a temporary bitmap of slot 7, lets `draw` copy from its DC (with the picture's
 // width and height) and frees the slot again.
 void ThroughSlot7(PictureSurface& holder, const std::function<void(GdiHandle dc, int w, int h)>& draw);
+// The table's width at its own size, also while a half-size build paints at half of it.
+int FullSizeTableWidth();
+// Copies a picture that the table shows at its own pixel size (a logo, a photograph): a half-size build draws it
+// at half that size. The place is in the build's pixels.
+void PictureToBack(int x, int y, int w, int h, GdiHandle src, int sx, int sy, RasterOp rop);
 // The attached back buffer's size in pixels; the table's size while none is attached.
 int BackBufferWidth();
 int BackBufferHeight();

@@ -1,5 +1,7 @@
 // The pictures of the tables with the dealer at the top: the logo or the Heads-Up sign, the insurance line, the
 // Lifelike photograph with its wedge, and the rail along the bottom edge.
+#include <algorithm>
+
 #include "builder/TablePainting.h"
 #include "geometry/DesignUnits.h"
 #include "geometry/PictureHolders.h"
@@ -17,6 +19,7 @@ using geo::U;
 
 void PaintLifelikeBackground() {
     const int size = game.CurrentPlayer.TableSize;
+    const int f = std::max(1, game.HalfScaleFactor);
     PictureSurface* holder = &Frm1024().back7am;
     const auto load = [&](const char* name) {
         holder = &Frm1024().back7am;
@@ -37,18 +40,18 @@ void PaintLifelikeBackground() {
     switch (size) {
     case 1:
         felt("backdcp8.bmp");
-        BlitToBack(0, 0, 800, 516, holder->hDC(), 0, 0, SRCCOPY);
+        PictureToBack(0, 0, 800, 516, holder->hDC(), 0, 0, SRCCOPY);
         // The 800-wide photograph has no wedge of its own; it is drawn without one.
         return;
     case 2:
         felt("backdcp2.bmp");
-        BlitToBack(0, 0, 1024, 660, holder->hDC(), 0, 0, SRCCOPY);
+        PictureToBack(0, 0, 1024, 660, holder->hDC(), 0, 0, SRCCOPY);
         load("wedge2.bmp");
         d = 1024;
         break;
     case 3:
         felt("backdcp7.bmp");
-        BlitToBack(0, 0, BackBufferWidth(), BackBufferHeight(), holder->hDC(), 0, 0, SRCCOPY);
+        PictureToBack(0, 0, BackBufferWidth() * f, BackBufferHeight() * f, holder->hDC(), 0, 0, SRCCOPY);
         load("wedge2.bmp");
         d = 1152;
         break;
@@ -61,7 +64,7 @@ void PaintLifelikeBackground() {
         break;
     default:
         felt("backdcp9.bmp");
-        BlitToBack(0, 0, 1280, 825, holder->hDC(), 0, 0, SRCCOPY);
+        PictureToBack(0, 0, 1280, 825, holder->hDC(), 0, 0, SRCCOPY);
         load("wedge3.bmp");
         d = 1280;
         k = 4;
@@ -69,32 +72,34 @@ void PaintLifelikeBackground() {
     }
     if (GetOption(OptNoAssistantAtTable)) return;
     const int w = Frm1024().Back7amOuterWidth(), h = Frm1024().Back7amOuterHeight();
-    BlitToBack(Round((d - w) / 2.0 - k), 0, w, h, holder->hDC(), 0, 0, SRCAND);
+    PictureToBack(Round(((d - w) / 2.0 - k) / f), 0, w, h, holder->hDC(), 0, 0, SRCAND);
 }
 
 }  // namespace
 
 void PaintTopBackgroundPictures() {
     const int tw = game.TableWidth;
+    const int f = std::max(1, game.HalfScaleFactor);
     const bool headsUp = GetOption(OptHeadsUp);
     if (!headsUp) {
         PictureSurface& logo = Frm1024().back7am;
         LoadPictureOrFail(logo, game.DataPath, QStringLiteral("dm.bmp"));
         ThroughSlot7(logo, [&](GdiHandle dc, int w, int h) {
-            BlitToBack(Round((tw - w) / 2.0 * 1.03), Round(U(10)), w, h, dc, 0, 0, SRCCOPY);
+            PictureToBack(Round((tw - static_cast<double>(w) / f) / 2.0 * 1.03), Round(U(10)), w, h, dc, 0, 0, SRCCOPY);
         });
     }
-    if (headsUp && tw >= 1024) {
+    if (headsUp && FullSizeTableWidth() >= 1024) {
         const PictureSurface& sign = Frm1024().hubmp;
-        BlitToBack(318, 284, sign.Width(), sign.Height(), sign.hDC(), 0, 0, SRCCOPY);
+        PictureToBack(318 / f, 284 / f, sign.Width(), sign.Height(), sign.hDC(), 0, 0, SRCCOPY);
     }
     if (GetOption(OptInsurance) || GetOption(OptBustOutBet)) {
         const double t = headsUp ? 78 : 150;
         PictureSurface& holder = Frm1024().back7am;
-        if (tw == 640) {
+        // A half-size build paints a table of half the width, whose picture is the 1024 one stretched.
+        if (tw == 640 && f == 1) {
             LoadPictureOrFail(holder, game.DataPath, QStringLiteral("back6ar.bmp"));
             ThroughSlot7(holder, [](GdiHandle dc, int w, int h) { BlitToBack(53, 150, w - 1, h, dc, 0, 0, SRCCOPY); });
-        } else if (tw == 800) {
+        } else if (tw == 800 && f == 1) {
             LoadPictureOrFail(holder, game.DataPath, QStringLiteral("back7ar.bmp"));
             ThroughSlot7(holder, [&](GdiHandle dc, int w, int h) {
                 const double shrink = static_cast<double>(game.TableScaleDen) / game.TableScaleNum;
@@ -106,8 +111,9 @@ void PaintTopBackgroundPictures() {
             ThroughSlot7(holder, [&](GdiHandle dc, int w, int h) {
                 BlitToBack(Round(U(53)), Round(U(t)), w - 1, h, dc, 0, 0, SRCCOPY);
             });
-        } else if (tw > 1024) {
-            // The larger tables stretch the 1024 picture by their width, at the same place in design units.
+        } else {
+            // The larger tables (and the half-size build of a table) stretch the 1024 picture by their width, at the
+            // same place in design units.
             LoadPictureOrFail(holder, game.DataPath, QStringLiteral("back7ar.bmp"));
             ThroughSlot7(holder, [&](GdiHandle dc, int w, int h) {
                 const double grow = tw / 1024.0;
@@ -156,7 +162,9 @@ void PaintBottomEdgePictures() {
             StretchToBack(tw - 1, y, Round(-tw / 2.0), h, src, 0, 0, Round(sw), Round(sh), rop);
         };
         halves(SRCAND);
-        LoadPictureOrFail(holder, game.DataPath, QStringLiteral("back5a.bmp"));
+        // The marble rail belongs to the 1024 table, also when it is built at half size.
+        const bool marble = GetOption(OptMarbleBackground) && FullSizeTableWidth() == 1024;
+        LoadPictureOrFail(holder, game.DataPath, marble ? QStringLiteral("back5ax.bmp") : QStringLiteral("back5a.bmp"));
         sw = holder.Width(), sh = holder.Height();
         halves(SRCINVERT);
     }

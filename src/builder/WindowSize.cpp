@@ -69,8 +69,12 @@ void SizeTableWindow() {
 }
 
 void FitTableWindow() {
+    // A half-size build painted into a buffer of half the table's measures: the buffer takes the table's size with
+    // that painting in its top-left quarter, which is stretched over the table before the clean table is kept.
+    game.HalfSizePaintingPending = GetOption(OptHalfSizeBuffer) && game.TableWidth != 640;
     game.BackBufferHeight = game.TableHeight;
     game.BackBufferWidth = game.TableWidth;
+    SizeBackSurface();
     game.ResizeSuppressed = true;
     const auto client = [] { return TableWindowClientArea(game.TableWindowWidth, game.TableWindowHeight); };
     // Each shrinking loop ends at the latest when the window has no height (or width) left to give.
@@ -85,8 +89,7 @@ void FitTableWindow() {
     game.TableClientHeight = area.height();
     game.BackBufferHeight = area.height();
     game.BackBufferWidth = area.width();
-    // A half-size table keeps the buffer it was sized with: it is painted at half scale.
-    if (!(GetOption(OptHalfSizeBuffer) && game.TableWidth != 640)) SizeBackSurface();
+    SizeBackSurface();
     game.ResizeSuppressed = false;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QtDebug>
+#include <algorithm>
 
 #include "platform/Files.h"
 #include "session/Options.h"
@@ -21,7 +22,9 @@ QString ResolveSizedPicture(const QString& folder, const QString& name) {
     const int dot = name.lastIndexOf(QLatin1Char('.'));
     const QString stem = dot < 0 ? name : name.left(dot);
     const QString ext = dot < 0 ? QString() : name.mid(dot);
-    const QString sized = folder + stem + QLatin1Char('-') + QString::number(game.TableWidth);
+    // The table's own width, also while a half-size build paints it at half of it.
+    const int width = game.TableWidth * std::max(1, game.HalfScaleFactor);
+    const QString sized = folder + stem + QLatin1Char('-') + QString::number(width);
     const QString tag = PictureModeTag();
     if (!tag.isEmpty() && FileExists(sized + QLatin1Char('-') + tag + ext)) return sized + QLatin1Char('-') + tag + ext;
     if (FileExists(sized + ext)) return sized + ext;

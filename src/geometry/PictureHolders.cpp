@@ -26,6 +26,16 @@ void PrepareHolder(PictureSurface& s, ColorRef back) {
 
 }  // namespace
 
+PictureSurface& CustomBackdropPicture() {
+    static PictureSurface backpic;
+    static const bool prepared = [] {
+        PrepareHolder(backpic, RGB(0, 0, 0));
+        return true;
+    }();
+    (void)prepared;
+    return backpic;
+}
+
 QImage HeadsUpSignPicture() {
     QImage sign(164, 123, QImage::Format_RGB32);
     sign.fill(Qt::black);

@@ -4,6 +4,8 @@
 //  - `frm1024`: `back7am` takes each picture loaded from a file (its size becomes the picture's; its outer size
 //    counts a 2-pixel frame on each side), `hubmp` holds the Heads-Up table's built-in sign.
 //  - `frmall0`: `back5a`, `back4a`, `back9a`, the edge pictures.
+//  - `frmcust2`: `backpic`, the picture a custom backdrop shows behind the table (see `CustomBackdrop`); the
+//    table window's paint copies it into `destpic`.
 #include <QImage>
 
 #include "platform/PictureSurface.h"
@@ -30,6 +32,9 @@ bool Frm1024Loaded();
 
 PictureHolderAll0& Frmall0();
 void UnloadFrmall0();
+
+// `backpic` of `frmcust2`; it lives for the whole run.
+PictureSurface& CustomBackdropPicture();
 
 // The Heads-Up sign: 164 x 123 pixels, "Head-On Mode" in red on black, in the 16 colours of the basic palette.
 QImage HeadsUpSignPicture();

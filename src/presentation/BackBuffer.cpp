@@ -8,6 +8,9 @@
 #include "platform/Clock.h"
 #include "platform/PictureSurface.h"
 #include "presentation/HandRemoval.h"
+#include "platform/Currency.h"
+#include "session/Options.h"
+#include "shared/Options.h"
 #include "shared/GameState.h"
 
 namespace dmbj {
@@ -140,7 +143,18 @@ void RestoreRegion(int region) {
     RestoreBackgroundClipped(TableTargets().Back, r.X, r.Y, r.Width, r.Height);
 }
 
-void StretchHalfSizeBuffer(GdiHandle /*dc*/) {}
+void StretchHalfSizeBuffer(GdiHandle dc) {
+    if (!game.HalfSizePaintingPending) return;
+    game.HalfSizePaintingPending = false;
+    if (!GetOption(OptHalfSizeBuffer) || game.TableWidth == 640) return;
+    // The painting lies in the top-left quarter, at half the table's measures; it is taken aside first, since
+    // the stretch writes over it.
+    const int w = game.TableWidth, h = game.TableHeight;
+    const int halfW = static_cast<int>(RoundHalfEven(w / 2.0)), halfH = static_cast<int>(RoundHalfEven(h / 2.0));
+    Picture half(halfW, halfH);
+    BitBlt(half.hDC(), 0, 0, halfW, halfH, dc, 0, 0, SRCCOPY);
+    StretchBlt(dc, 0, 0, w, h, half.hDC(), 0, 0, halfW, halfH, SRCCOPY);
+}
 
 void BeginDeferredRedraw() {
     ScreenUpdateState& s = ScreenUpdates();

@@ -61,7 +61,9 @@ struct RegionRect {
 RegionRect RegionRectangle(int region);
 // Restores a region from the clean table in the back buffer (nothing for a clear region).
 void RestoreRegion(int region);
-// Nothing to do on this platform: the back buffer is never kept at half size.
+// A half-size build paints the table at half its measures into the top-left quarter of the back buffer; this
+// stretches that painting over the whole table in the picture of `dc` (the back buffer), once per build: the
+// build calls it before it keeps the clean table, so a later call finds nothing to stretch.
 void StretchHalfSizeBuffer(GdiHandle dc);
 
 // Starts collecting screen copies: the dirty rectangle is emptied.

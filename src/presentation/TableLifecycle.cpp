@@ -2,6 +2,7 @@
 
 #include "builder/TablePainting.h"
 #include "geometry/CardImages.h"
+#include "geometry/PictureHolders.h"
 #include "geometry/TablePictures.h"
 #include "geometry/TableWindow.h"
 #include "geometry/TableControls.h"
@@ -23,10 +24,15 @@ constexpr int KeepTableGraphicsOption = OptFlag159;
 
 void PaintTableWindow(TableForm& form) {
     TableScreen* screen = form.frmtableX;
-    const int w = screen->width();
-    int h = screen->height();
+    // The window's client area; the picture may reach past it (it takes the window's outer size).
+    const int w = static_cast<int>(form.ScaleWidth());
+    int h = static_cast<int>(form.ScaleHeight());
     if (screen->y() != 0) h += MenuBandHeight;
     BitBlt(screen->hDC(), 0, 0, w, h, form.theback->hDC(), 0, 0, SRCCOPY);
+    if (GetOption(OptHeadsUp) || game.CustomBackdrop) {
+        PictureSurface& dest = form.destpic->Surface();
+        BitBlt(dest.hDC(), 0, 0, dest.Width(), dest.Height(), CustomBackdropPicture().hDC(), 0, 0, SRCCOPY);
+    }
 }
 
 void ResizeTableWindow(TableForm& form) {
@@ -38,7 +44,9 @@ void ResizeTableWindow(TableForm& form) {
     } else if (!GetOption(OptShowDesktop)) {
         ShowBackdrop();
     }
-    form.frmtableX->move(0, 0);
+    // The table picture covers the whole window: its outer size, in pixels.
+    form.frmtableX->setGeometry(0, 0, static_cast<int>(form.Width() / TwipsPerPixelUnit),
+                                static_cast<int>(form.Height() / TwipsPerPixelUnit));
 }
 
 void ReleaseTableGraphics() {

@@ -23,6 +23,7 @@
 #include "presentation/ErrorPanels.h"
 #include "presentation/LimitSign.h"
 #include "presentation/StatusLine.h"
+#include "presentation/TableLifecycle.h"
 #include "round/BettingPhase.h"
 #include "round/Timers.h"
 #include "round/Tournament.h"
@@ -220,8 +221,7 @@ void ApplySettings(int code) {
     }
     // 9. The drill start only frees the table's pictures and sizes the table.
     if (code == SettingsCodeDrillStart) {
-        game.DecksEstimateReset = true;
-        ShrinkPictureBuffers();
+        ReleaseTableGraphics();
         game.HelpFormName = QStringLiteral("frmtable");
         const double scale = game.TableScaleDen > 0 ? static_cast<double>(game.TableScaleNum) / game.TableScaleDen : 1;
         game.TableWidth = static_cast<int>(RoundHalfEven(640 * scale));

@@ -19,6 +19,7 @@
 #include "session/PlayLog.h"
 #include "session/PlayerFile.h"
 #include "session/ProgramEnd.h"
+#include "session/ApplySettings.h"
 #include "session/ColorScheme.h"
 #include "session/TableStartUp.h"
 #include "session/SetupWindow.h"
@@ -163,11 +164,30 @@ bool StartProgram() {
         }
         if (!goOn) return false;
     }
-    if (game.DrillMode || game.JournalMode) {
+    if (game.DrillMode) {
+        EndDrillStart();
+        return false;
+    }
+    if (game.JournalMode) {
         ReleaseProgramResources();
         return false;
     }
     return OpenTableAtStart();
+}
+
+void EndDrillStart() {
+    // The table is built as at every start but never shown; its graphics are freed before the window goes, and
+    // the window's unload ends the program.
+    RunStartStep(QStringLiteral("building the table"), [] {
+        TableForm& table = *TableWindow();
+        if (game.BuildAborted) throw std::runtime_error("the table pictures could not be made");
+        FinishTableStartUp();
+        table.Hide();
+        ApplySettings(SettingsCodeDrillStart);
+        return true;
+    });
+    TableWindow().Unload();
+    ReleaseProgramResources();
 }
 
 bool OpenTableAtStart() {

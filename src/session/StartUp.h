@@ -39,6 +39,10 @@ QString StartFailureText(const QString& step, const QString& reason);
 // which was told).
 bool OpenTableAtStart();
 
+// The end of a drill start ("/DR"): the table window is built and never shown, its graphics are freed and the
+// window is unloaded, which ends the program.
+void EndDrillStart();
+
 // The player, the casino, and whether the player was saved (told at the start when a save failed).
 QString PlainTableText();
 // The message shown when nothing can be saved in the data folder.

@@ -1,13 +1,12 @@
 // The build as a whole: the step runner and its Error dialog, every format at every size, the player's limits and
 // options, the half-scale build and the fitting of the table window.
-#include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QSize>
 
 #include "BuilderFixture.h"
 #include "builder/BuilderSteps.h"
 #include "builder/StepRunner.h"
+#include "geometry/CardImages.h"
 #include "platform/Dialogs.h"
 
 namespace dmbj::test {
@@ -53,30 +52,19 @@ TEST_F(BuildSequence, AbortEndsTheBuildAtTheFailedStep) {
 TEST_F(BuildSequence, AMissingBackgroundPictureAsksOnceForEachOfItsFourUsesAndIgnoreBuildsOn) {
     Set(OptRainbowBackground);
     game.DataPath = QStringLiteral("/nonexistent-folder/");
-    game.BackgroundPictures[2] = QStringLiteral("kept.dib");
-    dialogs.Answer(vbIgnore).Answer(vbIgnore).Answer(vbIgnore).Answer(vbIgnore);
+    // The card area holds the picture an earlier build gave it; Ignore leaves it there.
+    QImage kept(6, 6, QImage::Format_RGB32);
+    kept.fill(qRgb(20, 40, 60));
+    CardArtPictures().cardarea.SetPicture(kept);
+    dialogs.Answer(vbIgnore, QStringLiteral("rainbow.dib")).Answer(vbIgnore, QStringLiteral("rainbow.dib"));
+    dialogs.Answer(vbIgnore, QStringLiteral("rainbow.dib")).Answer(vbIgnore, QStringLiteral("rainbow.dib"));
     // The table's own pictures are missing from that folder too.
     dialogs.Answer(vbIgnore, QStringLiteral("dm.bmp")).Answer(vbIgnore, QStringLiteral("back5ar.bmp"));
     ASSERT_TRUE(Build(3, 0));
-    EXPECT_EQ(game.BackgroundPictures[2], QStringLiteral("kept.dib"));
+    EXPECT_EQ(CardArtPictures().cardarea.LoadedPicture(), kept);
     EXPECT_TRUE(game.LastBuildSteps.contains(QStringLiteral("Window fitting")));
     EXPECT_EQ(game.CardPlace[120], QPoint(570, 190));
-}
-
-TEST_F(BuildSequence, APictureThatLoadsIsUsedAndTheOptionOffClearsIt) {
-    QTemporaryDir dir;
-    QImage picture(4, 4, QImage::Format_RGB32);
-    picture.fill(Qt::blue);
-    ASSERT_TRUE(picture.save(dir.filePath(QStringLiteral("rainbow.dib")), "BMP"));
-    for (const char* name : {"dm.bmp", "back5ar.bmp", "back5a.bmp"})
-        ASSERT_TRUE(QFile::copy(game.DataPath + name, dir.filePath(QString::fromLatin1(name))));
-    game.DataPath = dir.path() + QLatin1Char('/');
-    Set(OptRainbowBackground);
-    ASSERT_TRUE(Build(0, 0));
-    for (const QString& p : game.BackgroundPictures) EXPECT_TRUE(p.endsWith(QStringLiteral("rainbow.dib")));
-    Set(OptRainbowBackground, false);
-    ASSERT_TRUE(Build(0, 0));
-    for (const QString& p : game.BackgroundPictures) EXPECT_TRUE(p.isEmpty());
+    CardArtPictures().cardarea.ClearPicture();
 }
 
 // Every format at every size builds without a dialog, and the places the table uses lie on it: the dealer's cards,

@@ -130,12 +130,16 @@ TEST_F(BuildSettings, CircleRadiusAndTheHalfScaleBuildEndWithTheFullTable) {
     } half[] = {{0, 52, 640, 440, 20}, {1, 32, 800, 550, 20}, {4, 52, 1280, 880, 10}, {5, 65, 1600, 1100, 10}};
     for (const auto& row : half) {
         SCOPED_TRACE(row.size);
+        // The back buffer itself, sized by the build: half the table while it paints, the whole table after.
+        PictureSurface back(1, 1);
+        AttachBackBuffer(&back);
         ASSERT_TRUE(Build(3, row.size));
+        AttachBackBuffer(nullptr);
         EXPECT_EQ(game.BetCircleRadius, row.radius);
         EXPECT_EQ(game.TableWidth, row.width);
         EXPECT_EQ(game.TableHeight, row.height);
         EXPECT_EQ(game.TableScaleDen, row.den);
-        EXPECT_EQ(game.BackBufferWidth, row.width);
+        EXPECT_EQ(QSize(back.Width(), back.Height()), QSize(row.width, row.height));
     }
 }
 

@@ -88,13 +88,15 @@ public:
     }
     void TearDown() override { AttachBackBuffer(nullptr); }
 
-    // Builds the table into a back buffer of its size (half of it for a half-size build).
+    // Builds the table into a back buffer of its size. A half-size build paints into half of it (`painted`), which
+    // is stretched over the whole at the end of the build.
     bool Paint(int format, int size) {
         game.CurrentPlayer.TableSize = static_cast<std::int16_t>(size);
         SetTableScale();
         const int w = game.TableScaleNum * 640 / game.TableScaleDen, h = game.TableScaleNum * 440 / game.TableScaleDen;
         const bool half = GetOption(OptHalfSizeBuffer) && w != 640;
-        back = std::make_unique<PictureSurface>(half ? w / 2 : w, half ? h / 2 : h, RGB(255, 255, 255));
+        painted = half ? QSize(w / 2, h / 2) : QSize(w, h);
+        back = std::make_unique<PictureSurface>(w, h, RGB(255, 255, 255));
         AttachBackBuffer(back.get());
         return Build(format, size);
     }
@@ -103,6 +105,7 @@ public:
     static ColorRef Of(const QImage& img, int x, int y) { return FromQRgb(img.pixel(x, y)); }
 
     std::unique_ptr<PictureSurface> back;
+    QSize painted;
 };
 
 }  // namespace dmbj::test

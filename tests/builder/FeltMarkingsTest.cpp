@@ -343,7 +343,7 @@ TEST_F(FeltPainting, EveryTableDrawsItsMarkingsOnTheBackBuffer) {
             ASSERT_TRUE(Paint(v.format, size));
             EXPECT_TRUE(dialogs.Shown().empty());
             EXPECT_FALSE(figures.empty());
-            const double w = back->Width(), h = back->Height();
+            const double w = painted.width(), h = painted.height();
             const int perColumn = GetOption(OptMultiActionTwoBets) ? 2 : 3;
             int box = 0;
             for (const FeltFigure& f : figures) {

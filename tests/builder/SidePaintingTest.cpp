@@ -35,6 +35,7 @@ public:
     // steps' drawings do not hide it; `copies` then holds its copies only.
     void Repaint() {
         copies.clear();
+        build::SizeBackBuffer();
         build::StartHalfScale();
         build::SetCircleRadiusAndPens();
         build::ClearFelt();
@@ -120,7 +121,7 @@ TEST_F(SidePainting, EachPictureLiesInItsRectangle) {
         {"right 1280", RightSix, 4, {OptInsurance},
          {1140, 369, 120, 120}, {1, 0, 128, 440}, {1, 440, 128, 440}, {{895, 227, 120, 360}, {895, 227, 120, 360}}},
         {"right 1600 at half scale", RightSeven, 5, {OptHalfSizeBuffer, OptInsurance},
-         {668, 209, 120, 120}, {1, 0, 77, 275}, {1, 275, 77, 275}, {{558, 137, 77, 230}}},
+         {728, 238, 60, 60}, {1, 0, 77, 275}, {1, 275, 77, 275}, {{558, 137, 77, 230}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -301,7 +302,7 @@ TEST_F(SidePainting, EverySideTableBuildsWithItsPicturesOnTheBackBuffer) {
                 ASSERT_TRUE(Paint(format, size));
                 EXPECT_TRUE(dialogs.Shown().empty());
                 EXPECT_GE(copies.size(), 5u);
-                const QRect allowed(0, 0, back->Width(), back->Height());
+                const QRect allowed(QPoint(0, 0), painted);
                 for (const QRect& r : copies)
                     EXPECT_TRUE(allowed.contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
                 EXPECT_EQ(DcImage(game.TableBackgroundDC)->width() + TablePaint().thetable.Width(), game.TableWidth);

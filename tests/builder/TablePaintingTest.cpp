@@ -337,7 +337,7 @@ TEST_F(TablePainting, EveryDealerAtTopTableBuildsWithItsPicturesOnTheBackBuffer)
             ASSERT_TRUE(Paint(v.format, size));
             EXPECT_TRUE(dialogs.Shown().empty());
             EXPECT_FALSE(copies.empty());
-            const QRect allowed(0, 0, back->Width() + 1, back->Height());
+            const QRect allowed(0, 0, painted.width() + 1, painted.height());
             for (const QRect& r : copies)
                 EXPECT_TRUE(allowed.contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
             EXPECT_EQ(DcImage(game.TableBackgroundDC)->height() + TablePaint().thetable.Height(), game.TableHeight);

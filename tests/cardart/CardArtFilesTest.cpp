@@ -124,23 +124,46 @@ TEST_P(CardArtFiles, MarksLieWhereTheCardDrawerCutsThem) {
             EXPECT_EQ(row == 1 || row == 2, red) << "row " << row << " rank " << r;
             EXPECT_EQ(row == 0 || row == 3, black) << "row " << row << " rank " << r;
         }
-    // A crosswise card reads each piece from (y + TurnedMarksLeft, x) turned a quarter (the upright card's top edge
-    // becoming its left edge); a rank glyph from the mirrored place of its row. Turned back, the piece read there
-    // is exactly the piece of the upright card.
+    // The index of a card's lower corner reads the right way up, as the upper one does: its glyph is the very
+    // piece of the upper corner.
+    const auto same = [&](int ax, int ay, int bx, int by, int w, int h) {
+        for (int v = 0; v < h; ++v)
+            for (int u = 0; u < w; ++u)
+                if (img.pixel(ax + u, ay + v) != img.pixel(bx + u, by + v)) return false;
+        return true;
+    };
+    for (int r = 1; r <= 13; ++r)
+        for (int black = 0; black < 2; ++black) {
+            const int upRow = black ? 0 : 1, downRow = black ? 3 : 2;
+            EXPECT_TRUE(same((r - 1) * c.glyphW + 1, c.rankTop + upRow * c.glyphH, (13 - r) * c.glyphW + 1,
+                             c.rankTop + downRow * c.glyphH, c.glyphW - 1, c.glyphH - 1))
+                << "rank " << r << (black ? " black" : " red");
+        }
+    // A crosswise card reads each rank glyph as it lies across, from (y + TurnedMarksLeft, x) of the mirrored place
+    // of its row: GlyphHeight - 1 wide and GlyphWidth - 2 high, inked in its row's colour.
+    const int g = c.glyphW - 2, e = c.glyphH - 1;
+    for (int row = 0; row < 4; ++row)
+        for (int r = 1; r <= 13; ++r) {
+            const int y = c.rankTop + row * c.glyphH;
+            const int read = (row < 2 ? 13 - r : r - 1) * c.glyphW + 1;
+            EXPECT_GT(Ink(img, y + c.turnedLeft, read, e, g), 0.12) << "crosswise row " << row << " rank " << r;
+            bool red = false, black = false;
+            for (int v = 0; v < g; ++v)
+                for (int u = 0; u < e; ++u) {
+                    const QRgb p = img.pixel(y + c.turnedLeft + u, read + v);
+                    red |= IsRed(p), black |= IsDark(p);
+                }
+            EXPECT_EQ(row == 1 || row == 2, red) << "crosswise row " << row << " rank " << r;
+            EXPECT_EQ(row == 0 || row == 3, black) << "crosswise row " << row << " rank " << r;
+        }
     const auto sameTurned = [&](int ux, int uy, int w, int h, int tx, int ty) {
         for (int v = 0; v < h; ++v)
             for (int u = 0; u < w; ++u)
                 if (img.pixel(ux + u, uy + v) != img.pixel(tx + v, ty + w - 1 - u)) return false;
         return true;
     };
-    const int g = c.glyphW - 2, e = c.glyphH - 1;
-    for (int row = 0; row < 4; ++row)
-        for (int r = 1; r <= 13; ++r) {
-            const int y = c.rankTop + row * c.glyphH;
-            const bool upright = row < 2;
-            const int at = (upright ? r - 1 : 13 - r) * c.glyphW + 1, read = (upright ? 13 - r : r - 1) * c.glyphW + 1;
-            EXPECT_TRUE(sameTurned(at, y, g, e, y + c.turnedLeft, read)) << "row " << row << " rank " << r;
-        }
+    // A crosswise card reads each pip from (y + TurnedMarksLeft, x) turned a quarter (the upright card's top edge
+    // becoming its left edge): turned back, it is exactly the pip of the upright card.
     for (int s = 0; s < 4; ++s)
         for (int y : {1, c.pipH + c.cornerH + 1})
             EXPECT_TRUE(sameTurned(s * c.pipW + 1, y, c.pipW - 1, c.pipH - 1, y + c.turnedLeft, s * c.pipW + 1)) << "pip " << s;
@@ -361,6 +384,8 @@ TEST(CardArtFiles, EverySetHasItsFiles) {
         "set2b.bmp", "set2ch.bmp", "set2am.bmp", "set2amz.bmp", "set2xx.bmp", "set2c1m.bmp", "set2c2m.bmp", "set2c2mz.bmp", "set2c3.bmp",
         "set3b.bmp", "set3ch.bmp", "set3am.bmp", "set3amz.bmp", "set3xx.bmp", "set3c1m.bmp", "set3c2m.bmp", "set3c2mz.bmp",
         "set3bx-1152.bmp", "set-1b.bmp", "set-1am.bmp", "set-1c2m.bmp", "set-1ch.bmp", "set-1c3.bmp",
+        // the markers of a half-size build
+        "set0c3m.bmp", "set1c3m.bmp", "set2c3m.bmp", "set-1c3m.bmp",
     };
     for (const QString& n : names) EXPECT_FALSE(Load(n).isNull()) << qPrintable(n);
 }

@@ -1,9 +1,12 @@
-// The table window's graphics release and its paint while the table picture is shifted up for the menu band.
+// The table window's graphics release, its paint (also while the table picture is shifted up for the menu band, and
+// the backdrop picture of a Heads-Up table) and its resize.
 #include "geometry/CardImages.h"
+#include "geometry/PictureHolders.h"
 #include "platform/Controls3D.h"
 #include "platform/Picture.h"
 #include "platform/TableScreen.h"
 #include "presentation/TableLifecycle.h"
+#include "session/ApplySettings.h"
 #include "tablewindow/TableWindowFixture.h"
 
 namespace dmbj::test {
@@ -83,6 +86,64 @@ TEST_F(TableLifecycle, AFrameDrawnOnTheScreenStaysUntilTheWindowIsPainted) {
     (void)screen.grab();  // a paint of the window
     const QRgb table = DcImage(w.theback->hDC())->pixel(220, 110) | 0xFF000000u;
     EXPECT_EQ(screen.Screen().Image().pixel(220, 110) | 0xFF000000u, table) << "the paint shows the table again";
+}
+
+// The drill start's settings pass frees the graphics of the table it never shows.
+TEST_F(TableLifecycle, TheDrillStartsSettingsPassReleasesTheTableGraphics) {
+    ASSERT_TRUE(Build(3, 2));
+    ASSERT_NE(game.TableBackgroundDC, 0);
+    ASSERT_NE(game.CardFaceDC, 0);
+    W().cmdlimit->SetVisible(true);
+    game.DrillMode = true;
+    ApplySettings(SettingsCodeDrillStart);
+    EXPECT_EQ(game.TableBackgroundDC, 0);
+    EXPECT_EQ(game.CardFaceDC, 0);
+    EXPECT_EQ(W().frmtableX->width(), 10);
+    EXPECT_FALSE(W().cmdlimit->Visible());
+    EXPECT_EQ(game.TableWidth, 1024);
+    EXPECT_EQ(game.TableHeight, 704);
+}
+
+// A Heads-Up table, or any table with a custom backdrop, has the backdrop picture copied into `destpic` by every
+// paint of the window; other tables leave `destpic` alone.
+TEST_F(TableLifecycle, PaintCopiesTheBackdropPictureOnHeadsUpAndCustomBackdropTables) {
+    const struct {
+        bool headsUp, custom, copied;
+    } cases[] = {{true, false, true}, {false, true, true}, {false, false, false}};
+    PictureSurface& backpic = CustomBackdropPicture();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "Heads-Up " << c.headsUp << ", custom " << c.custom);
+        Set(OptHeadsUp, c.headsUp);
+        ASSERT_TRUE(Build(3, 3));
+        TableForm& w = W();
+        w.PaintSuspended = false;
+        game.CustomBackdrop = c.custom;
+        PictureSurface& dest = w.destpic->Surface();
+        dest.SetBackColor(RGB(1, 2, 3));
+        backpic.SetPicture(QImage(dest.Width() + 10, dest.Height() + 10, QImage::Format_RGB32));
+        backpic.Image().fill(qRgb(200, 30, 90));
+        PaintTableWindow(w);
+        for (const QPoint p : {QPoint(0, 0), QPoint(dest.Width() - 1, dest.Height() - 1)})
+            EXPECT_EQ(dest.Pixel(p.x(), p.y()), c.copied ? RGB(200, 30, 90) : RGB(1, 2, 3)) << p.x() << "," << p.y();
+    }
+    game.CustomBackdrop = false;
+    backpic.ClearPicture();
+}
+
+// However the window is sized, the table picture lies at its corner and covers it: the window's outer size.
+TEST_F(TableLifecycle, AResizedWindowHasTheTablePictureOverItWhole) {
+    ASSERT_TRUE(Build(3, 1));
+    TableForm& w = W();
+    game.TableInPlay = true;  // the first activation has nothing to start
+    w.Show();
+    QCoreApplication::processEvents();
+    w.frmtableX->setGeometry(5, 5, 10, 10);
+    w.SetClientSize(1000, 700);
+    QCoreApplication::processEvents();
+    const QSize outer(static_cast<int>(w.Width() / TwipsPerPixelUnit), static_cast<int>(w.Height() / TwipsPerPixelUnit));
+    EXPECT_EQ(w.frmtableX->geometry(), QRect(QPoint(0, 0), outer));
+    EXPECT_GE(outer.width(), 1000);
+    EXPECT_GE(outer.height(), 700);
 }
 
 }  // namespace

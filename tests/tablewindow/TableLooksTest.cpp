@@ -20,14 +20,6 @@ class TableLooks : public TableWindowTest {
 protected:
     static const QImage& ScreenImage() { return W().frmtableX->Screen().Image(); }
 
-    // Lays a card face up at a slot as the deal does and draws it.
-    static void DealFaceUp(int slot, int code) {
-        game.TableCards[static_cast<std::size_t>(slot)] = static_cast<std::int16_t>(code);
-        game.CardValues[static_cast<std::size_t>(slot)] = static_cast<std::int16_t>(GetCardValue(code));
-        game.CardCounted[static_cast<std::size_t>(slot)] = 'N';
-        DrawCardAtSlot(slot, code, 1);
-    }
-
     struct Share {
         double white = 0, coloured = 0;
     };

@@ -12,6 +12,8 @@
 #include "geometry/TableFormats.h"
 #include "geometry/TablePictures.h"
 #include "geometry/TableWindow.h"
+#include "presentation/CardDrawing.h"
+#include "shared/Cards.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
 #include "round/Timers.h"
@@ -63,6 +65,14 @@ public:
     }
 
     static TableForm& W() { return *TableWindow().Peek(); }
+
+    // Lays a card face up at a slot as the deal does and draws it.
+    static void DealFaceUp(int slot, int code) {
+        game.TableCards[static_cast<std::size_t>(slot)] = static_cast<std::int16_t>(code);
+        game.CardValues[static_cast<std::size_t>(slot)] = static_cast<std::int16_t>(GetCardValue(code));
+        game.CardCounted[static_cast<std::size_t>(slot)] = 'N';
+        DrawCardAtSlot(slot, code, 1);
+    }
 
     // The shipped basic strategy (number 5) as the player's playing strategy, read through a link in a folder of
     // the tests' own.

@@ -487,14 +487,17 @@ QImage MarkPicture(const Measures& m, LabelMode mode) {
             const int upRow = m.rankStripTop + (black ? 0 : GH);
             const int downRow = m.rankStripTop + (black ? 3 * GH : 2 * GH);
             const QImage up = GlyphPiece(r, suit, GW - 1, GH - 1, glyphW, glyphH);
-            QImage down = Blank(GW - 1, GH - 1, kWhite);
-            Put(down, 0, 0, Turn180(Crop(up, 0, 0, glyphW, glyphH)));
             place((r - 1) * GW + 1, upRow, up);
-            place((13 - r) * GW + 1, downRow, down);
-            // Crosswise: the upright glyph is read from the mirrored place of its row, the upside-down one likewise.
-            const QImage upX = GlyphPiece(r, suit, GW - 2, GH - 1, glyphW, GH - 1);
-            turned((13 - r) * GW + 1, upRow, upX);
-            turned((r - 1) * GW + 1, downRow, Turn180(upX));
+            // The index in the card's lower corner reads the right way up as well, like the upper one: a hand
+            // stacked on the table leaves only the lower edge of its cards in view, and a 6 turned over would read
+            // as a 9 there.
+            place((13 - r) * GW + 1, downRow, up);
+            // Crosswise: the glyphs of both corners read the right way up as the card lies across, so each is an
+            // upright glyph in the cell as the crosswise card reads it, (GH - 1) wide and (GW - 2) high, where the
+            // turned copies lie (the upright glyph from the mirrored place of its row, the lower one likewise).
+            const QImage across = GlyphPiece(r, suit, GH - 1, GW - 2, GH - 1, GW - 2);
+            Put(img, upRow + TML, (13 - r) * GW + 1, across);
+            Put(img, downRow + TML, (r - 1) * GW + 1, across);
         }
     if (mode == LabelMode::Over) drawLabels();
     return img;

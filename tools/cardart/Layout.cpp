@@ -165,6 +165,7 @@ LoadedFiles FilesFor(const Measures& m) {
     l.sideways = name(f, "c1m.bmp");
     l.upright = name(f, life ? "c2mz.bmp" : "c2m.bmp");
     l.markers = name(s == 3 ? 2 : s, "c3.bmp");
+    l.halfSizeMarkers = name(s == 3 ? 2 : s, "c3m.bmp");
     if (m.at.headsUp() && m.tableWidth >= 1024) {
         l.headsUpCourts = QStringLiteral("set3b.bmp");
         l.headsUpCourtsTurned = QStringLiteral("set3bx.bmp");

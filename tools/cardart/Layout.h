@@ -67,9 +67,11 @@ struct Measures {
 
 Measures Measure(const Situation& at);
 
-// The file names one build loads in this situation, by picture kind.
+// The file names one build loads in this situation, by picture kind. A half-size build loads its markers from a
+// file of their own ("c3m.bmp"); the table is drawn on at its full size, so they are the markers of the table.
 struct LoadedFiles {
-    QString courts, chips, marks, headsUpMarks, extra, sideways, upright, markers, headsUpCourts, headsUpCourtsTurned;
+    QString courts, chips, marks, headsUpMarks, extra, sideways, upright, markers, halfSizeMarkers, headsUpCourts,
+        headsUpCourtsTurned;
 };
 LoadedFiles FilesFor(const Measures& m);
 

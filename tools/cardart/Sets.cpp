@@ -65,6 +65,7 @@ std::vector<Picture> PicturesFor(const Measures& m, Deck& deck) {
     out.push_back({l.sideways, SidewaysFaces(m)});
     out.push_back({l.upright, UprightFaces(m)});
     out.push_back({l.markers, MarkerSprites(m)});
+    out.push_back({l.halfSizeMarkers, MarkerSprites(m)});
     return out;
 }
 

@@ -35,11 +35,14 @@ struct TableLayoutState {
     // Mouse-over areas 0..7: left, right, top, bottom.
     std::array<std::array<int, 4>, 8> HoverRect{};
     bool ResizeSuppressed = false;  // the table window's resize handler does nothing while set
+    bool CustomBackdrop = false;    // a custom picture (`backpic`) lies behind the table in `destpic`
 
-    // Sizes: the back buffer (pixels; halves are kept at half scale), the table window's outer size (twips) and
-    // its client area (pixels), and the control strip's inner size (pixels).
+    // Sizes: the back buffer (pixels; halves while a half-size build paints), the table window's outer size (twips)
+    // and its client area (pixels), and the control strip's inner size (pixels).
     double BackBufferWidth = 640;
     double BackBufferHeight = 440;
+    // The back buffer holds a half-size painting in its top-left quarter, not yet stretched over the table.
+    bool HalfSizePaintingPending = false;
     double TableWindowWidth = 0;
     double TableWindowHeight = 0;
     int TableClientWidth = 640;
@@ -53,8 +56,6 @@ struct TableLayoutState {
     bool SurrenderButtonVisible = false;
     bool TableRebuilt = false;  // a settings change rebuilt the table (read and cleared by the settings)
 
-    // Pictures of the window, the control strip, the back buffer and the card area (empty: none).
-    std::array<QString, 4> BackgroundPictures{};
     std::uint32_t TableBackColor = 0x008000;  // the table window's back colour
 
     // Working values of one build.
