@@ -281,6 +281,24 @@ TEST_F(TableButtons, TheFoulButtonCatchesADealerError) {
     EXPECT_EQ(back.Image().pixelColor(chip), before) << "the rack is drawn again";
 }
 
+// With the dealer dealing by himself, a press of the Foul button holds the next deal only while its answer shows:
+// after " No dealer errors ", and after a record that names no hand of the table (dropped), the deal comes again.
+TEST_F(TableButtons, TheFoulButtonLeavesTheAutomaticDealRunning) {
+    Set(OptDealerDoesntWait);
+    W().cmderror->SetVisible(true);
+    for (const int hand : {0, 48, -1}) {
+        SCOPED_TRACE(hand);
+        game.DealerErrorHand = hand;
+        game.FoulEnabled = true;
+        ArmAutoDealTimer();
+        ASSERT_TRUE(AutoDealTimer().Enabled());
+        Idle();
+        ClickOn(*W().cmderror);
+        EXPECT_EQ(game.DealerErrorHand, 0);
+        EXPECT_TRUE(AutoDealTimer().Enabled()) << "the automatic deal stopped for good";
+    }
+}
+
 // The details button: with no error on show it says so; with one on show it gives the keyboard back to the table,
 // whose error panel holds the correct play, and opens no window.
 TEST_F(TableButtons, TheDetailsButtonExplains) {
