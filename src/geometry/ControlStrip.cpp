@@ -31,6 +31,15 @@ int CutCardDepth() {
     return geo::Round(static_cast<double>(game.CardsPerDeck) * game.DecksInPlay * game.Penetration / 100.0);
 }
 
+void FocusControlStrip() {
+    TableForm* w = TableWindow().Peek();
+    if (!w) return;
+    try {
+        w->cmdcont->SetFocus();
+    } catch (const ControlError&) {
+    }
+}
+
 void DrawControlStrip() {
     const TableDrawTargets& t = TableTargets();
     const int W = static_cast<int>(t.StripScaleWidth);

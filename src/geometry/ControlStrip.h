@@ -22,4 +22,8 @@ StripSymbol ControlStripSymbol(int tableSize, bool dealerLeft);
 // The number of cards dealt at which the cut card is reached.
 int CutCardDepth();
 
+// Gives the keyboard focus to the strip, where the table's keys are typed; without a table window, or while the
+// strip cannot take it (hidden, disabled), the focus stays where it is.
+void FocusControlStrip();
+
 }  // namespace dmbj

@@ -266,12 +266,15 @@ void FitControlBand(TableForm& w) {
 }
 
 void SetMenuByGameMode(TableForm& w) {
-    Band& menu = w.BBar->Bands(QStringLiteral("Menu"));
+    // The drop-down band "Menu2" offers what the menu bar offers.
+    Band* const menus[] = {&w.BBar->Bands(QStringLiteral("Menu")), &w.BBar->Bands(QStringLiteral("Menu2"))};
     if (IsNormalPlay()) {
         w.pnlt1(2).SetVisible(false);
         w.cmdGoP->SetVisible(false);
         w.cmdStopP->SetVisible(false);
-        for (const char* name : {"File", "History", "Web", "Options"}) menu.Tools(QString::fromLatin1(name)).SetVisible(true);
+        for (Band* menu : menus)
+            for (const char* name : {"File", "History", "Web", "Options"})
+                menu->Tools(QString::fromLatin1(name)).SetVisible(true);
         Tool& menuTool = w.BBar->Bands(QStringLiteral("Controls")).Tools(QStringLiteral("Menu"));
         menuTool.SetCaption(QStringLiteral("&Menu"));
         menuTool.SetEnabled(true);
@@ -284,8 +287,9 @@ void SetMenuByGameMode(TableForm& w) {
     const auto schemeBack = static_cast<ColorRef>(game.SchemeBackColor);
     w.cmdStopP->SetBackColor(schemeBack);
     w.cmdGoP->SetBackColor(schemeBack);
-    for (const char* name : {"File", "Strategies", "History", "Web", "Options", "Tools", "Casino DB"})
-        menu.Tools(QString::fromLatin1(name)).SetVisible(false);
+    for (Band* menu : menus)
+        for (const char* name : {"File", "Strategies", "History", "Web", "Options", "Tools", "Casino DB"})
+            menu->Tools(QString::fromLatin1(name)).SetVisible(false);
     if (GetOption(OptHideOtherBankrolls)) {
         w.pnlt1(2).SetVisible(true);
         w.pnlt1(2).ZOrder(0);

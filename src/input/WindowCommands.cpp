@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "geometry/ControlStrip.h"
 #include "geometry/ShoePictures.h"
 #include "geometry/TableControls.h"
 #include "geometry/TableWindow.h"
@@ -53,16 +54,6 @@ void SetInsureTool(TableForm& w, bool enabled, const QString& caption) {
     if (!tool) return;
     tool->SetCaption(caption);
     tool->SetEnabled(enabled);
-}
-
-// The focus goes to the deal strip; a strip that cannot take it (hidden, disabled) is left alone.
-void FocusDealStrip() {
-    TableForm* w = Window();
-    if (!w) return;
-    try {
-        w->cmdcont->SetFocus();
-    } catch (const ControlError&) {
-    }
 }
 
 bool RefuseWithoutLog() {
@@ -209,7 +200,7 @@ void RunHelpCommand(int code) {
 }
 
 void LimitSignClick() {
-    FocusDealStrip();
+    FocusControlStrip();
     if (NormalPlay()) StopAutoDealTimer();
     if (game.TableReady == 0) return;
     if (game.RoundInProgress) {
@@ -237,7 +228,7 @@ void LimitSignMouseMove() {
 }
 
 void MarkerSignClick() {
-    FocusDealStrip();
+    FocusControlStrip();
     OpenMarkersWindow();
     if (!game.RoundInProgress) RunBettingPhase();
 }

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include <QAction>
+#include <QApplication>
 #include <QCursor>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalBlocker>
@@ -119,6 +121,7 @@ Band::Band(Toolbar& owner, const QString& name, BandType type) : owner_(owner), 
         case BandType::Popup: {
             auto* menu = new QMenu(&owner);
             QObject::connect(menu, &QMenu::aboutToShow, menu, [this] { owner_.BandOpened(*this); });
+            QObject::connect(menu, &QMenu::aboutToHide, menu, [this] { owner_.BandClosed(); });
             widget_ = menu;
             break;
         }
@@ -216,6 +219,25 @@ void Toolbar::BandOpened(const Band& band) {
     Raise([this, name] {
         if (auto handler = OnBandOpen) handler(name);
     });
+}
+
+void Toolbar::BandClosed() {
+    // A menu of a menu bar closed by Esc leaves the bar holding the keyboard (its access keys would take the
+    // window's letters from then on); the bar takes it once the menu has gone, so the check waits for that.
+    QMetaObject::invokeMethod(this, [this] { ReleaseMenuBarKeyboard(); }, Qt::QueuedConnection);
+}
+
+void Toolbar::ReleaseMenuBarKeyboard() {
+    if (QApplication::activePopupWidget()) return;  // a menu is still open (the parent of a closed submenu)
+    for (const auto& band : bands_) {
+        QWidget* bar = band->Widget();
+        if (band->Type() != BandType::MenuBar || bar->window()->focusWidget() != bar) continue;
+        // Esc on the bar ends its keyboard mode and gives the keyboard back to where it was; with nowhere to
+        // give it back, the bar lets it go and the window takes the keys.
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(bar, &escape);
+        if (bar->window()->focusWidget() == bar) bar->clearFocus();
+    }
 }
 
 void Toolbar::ToolHovered(const Tool& tool) {

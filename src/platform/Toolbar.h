@@ -140,6 +140,8 @@ private:
     void ToolClicked(const Tool& tool);
     void ToolHovered(const Tool& tool);
     void BandOpened(const Band& band);
+    void BandClosed();
+    void ReleaseMenuBarKeyboard();
     void Relayout();
     QVBoxLayout* layout_;
     std::vector<std::unique_ptr<Band>> bands_;

@@ -33,8 +33,9 @@ void CmdErrorClick() {
         return;
     }
     const int h = game.DealerErrorHand;
-    if (h < 1 || h > 47) {  // never a valid hand: drop the record
+    if (h < 1 || h > 47) {  // never a valid hand: drop the record, and the deal goes on as after no error
         game.DealerErrorHand = 0;
+        ArmAutoDealTimer();
         return;
     }
     // Show the round's cards of the dealer and of the hand again; the evidence keep their values afterwards.

@@ -1,4 +1,5 @@
 // Double down: the stake beside the bet, one card, and the end of the hand.
+#include "geometry/ControlStrip.h"
 #include "platform/Currency.h"
 #include "shared/Codes.h"
 #include "presentation/Chips.h"
@@ -15,6 +16,7 @@ namespace dmbj {
 using namespace play;
 
 void CmdDoubleClick() {
+    FocusControlStrip();
     // One play command at a time: a double that arrives while a card or another double or split is under way
     // is refused.
     if (game.HitInProgress || game.PlayActionRunning) return;

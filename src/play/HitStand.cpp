@@ -1,4 +1,5 @@
 // Hit, stand, the odd-play question and the two routines every decision of hand play ends in.
+#include "geometry/ControlStrip.h"
 #include "platform/Currency.h"
 #include "shared/Codes.h"
 #include "presentation/BackBuffer.h"
@@ -145,6 +146,8 @@ void FinishHandDecision() {
 }
 
 void CmdHitClick() {
+    // The keys typed next go to the table, not to a button the player clicked: Enter there would press it again.
+    FocusControlStrip();
     if (game.ShufflingForDeal) return;
     // A hit that arrives while a card is being dealt or a double or split runs is refused.
     if (game.HitInProgress || game.PlayActionRunning) return;
@@ -193,6 +196,7 @@ void CmdHitClick() {
 }
 
 void CmdStandClick() {
+    FocusControlStrip();
     if (game.HitInProgress || game.PlayActionRunning) return;
     GatePlayCorrection(static_cast<int>(PlayDecision::Stand));
     if (game.CorrectionPending) return;

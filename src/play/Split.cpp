@@ -1,6 +1,7 @@
 // Split: the pair's second card goes to a new hand of the seat with a bet equal to the first.
 #include <algorithm>
 
+#include "geometry/ControlStrip.h"
 #include "geometry/TablePictures.h"
 #include "platform/Currency.h"
 #include "shared/Codes.h"
@@ -132,6 +133,7 @@ void ShowSplitOnTable(int seat, int source, int newHand, QPoint firstPlace, QPoi
 }  // namespace
 
 void CmdSplitClick() {
+    FocusControlStrip();
     const int h0 = game.CurrentHand;
     const bool usersHand = IsUserHand(h0);
     if (usersHand && (game.HitInProgress || game.PlayActionRunning)) return;

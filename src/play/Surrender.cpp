@@ -1,4 +1,5 @@
 // Surrender: half the bet back, at once or when the dealer's hand is known.
+#include "geometry/ControlStrip.h"
 #include "platform/Currency.h"
 #include "shared/Codes.h"
 #include "presentation/Chips.h"
@@ -16,6 +17,7 @@ namespace dmbj {
 using namespace play;
 
 void CmdSurrenderClick() {
+    FocusControlStrip();
     if (game.HitInProgress || game.PlayActionRunning) return;
     GatePlayCorrection(static_cast<int>(PlayDecision::Surrender));
     if (game.CorrectionPending) return;

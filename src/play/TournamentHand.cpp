@@ -70,7 +70,7 @@ void SettleSeveralHumansRound() {
     if (most == Currency{}) Status(QStringLiteral(" Tournament complete, no winners. "));
     else if (tie) Status(QStringLiteral(" Tournament complete with a tie. "));
     else
-        Status(QStringLiteral(" Tournament complete, ") + p.SeatNames[static_cast<std::size_t>(best)].trimmed() +
+        Status(QStringLiteral(" Tournament complete, ") + RecordText(p.SeatNames[static_cast<std::size_t>(best)]) +
                QStringLiteral(" wins. "));
     game.GoButtonCaption = QStringLiteral("Start");
     p.TournamentRound = 0;

@@ -201,7 +201,7 @@ void PrintBankroll(Currency amount) {
             if (back->ForeColor() != textColour) back->SetForeColor(textColour);
             const int seat = game.TurnPlayer;
             const QString name =
-                (seat >= 1 && seat <= 6 ? game.CurrentPlayer.SeatNames[static_cast<std::size_t>(seat)].trimmed()
+                (seat >= 1 && seat <= 6 ? RecordText(game.CurrentPlayer.SeatNames[static_cast<std::size_t>(seat)])
                                         : QString()) +
                 QStringLiteral(":  ");
             if (!game.TurnsEnded) {

@@ -1,5 +1,6 @@
 #include "presentation/ErrorPanels.h"
 
+#include "geometry/ControlStrip.h"
 #include "geometry/TableWindow.h"
 #include "session/Options.h"
 #include "shared/GameState.h"
@@ -41,13 +42,6 @@ void HideErrorDetails() {
         if (w->cmdq->Visible()) w->cmdq->SetVisible(false);
 }
 
-void FocusDealStripAfterError() {
-    TableForm* w = TableWindow().Peek();
-    if (!w) return;
-    try {
-        w->cmdcont->SetFocus();
-    } catch (const ControlError&) {
-    }
-}
+void FocusDealStripAfterError() { FocusControlStrip(); }
 
 }  // namespace dmbj

@@ -19,7 +19,7 @@ void ShowPlayerTurn(int seat, const QString& text) {
     }
     if (seat >= 1 && seat <= 7) game.Bankroll = game.SeatChips[seat];
     UpdateChipRack(-1, 0);
-    QString name = seat >= 1 && seat <= 6 ? game.CurrentPlayer.SeatNames[seat].trimmed() : QString();
+    QString name = seat >= 1 && seat <= 6 ? RecordText(game.CurrentPlayer.SeatNames[seat]) : QString();
     game.TurnBannerText = name + text;
     if (game.HumanCount > 1 && GetOption(OptTurnSign)) game.TurnBannerVisible = true;
     UpdateTurnBanner();

@@ -179,7 +179,8 @@ float EstimateRemainingDecks(int decks, int cardsDealt) {
 }
 
 void ResetCountsForNewShoe() {
-    const int decks = game.CurrentPlayer.Decks;
+    // The shoe just built holds the decks in play; the player's setting may already name another number.
+    const int decks = game.DecksInPlay;
     const auto& startByDecks = game.CurrentPlayStrategy.StartCountByDecks;
     game.RunningCount =
         (decks >= 1 && decks <= 8) ? static_cast<float>(startByDecks[static_cast<std::size_t>(decks - 1)]) : 0.0f;

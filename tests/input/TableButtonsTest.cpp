@@ -122,6 +122,115 @@ TEST_F(TableButtons, AButtonWhosePlayHasClosedDoesNothing) {
     EXPECT_EQ(UserMoney(), money);
 }
 
+// A key typed on the keyboard: it goes to the control of the table window that holds the focus, as the
+// window system delivers it (press and release each to the control that has the focus at that moment).
+void TypeKey(int qtKey, const QString& text) {
+    TableForm& w = MouseTableTest::W();
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QWidget* focused = w.focusWidget() ? w.focusWidget() : &w;
+        QKeyEvent e(type, qtKey, Qt::NoModifier, text);
+        QApplication::sendEvent(focused, &e);
+    }
+}
+void TypeEnter() { TypeKey(Qt::Key_Return, QStringLiteral("\r")); }
+void TypeSpace() { TypeKey(Qt::Key_Space, QStringLiteral(" ")); }
+// The table window on the screen and active, as the player has it: a click gives a button the focus.
+void ShowActive() {
+    TableForm& w = MouseTableTest::W();
+    w.Show();
+    w.activateWindow();
+    QCoreApplication::processEvents();
+}
+
+// After a click on a play button the keyboard belongs to the table again: Enter (the deal key) and Space never
+// press the button clicked last, so no card comes that the player did not ask for.
+TEST_F(TableButtons, KeysAfterAPlayClickGoToTheTableNotToTheButton) {
+    struct Case {
+        const char* name;
+        std::vector<int> shoe;  // user, dealer, user, dealer, then the draws
+        Button click;
+    };
+    const Case cases[] = {
+        // 10, 3 hit to 18 against the dealer's 9: the hand waits with three cards.
+        {"hit", {Code(Ten), Code(9), Code(3), Code(8), Code(5), Code(2), Code(2)}, Hit},
+        // 8, 8 split: the first hand takes its second card (a 10) and waits.
+        {"split", {Code(8), Code(6), Code(8, 1), Code(Ten), Code(Ten, 1), Code(3), Code(Ten, 2), Code(2)}, Split},
+    };
+    ShowActive();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game.Bankroll = Currency(1000);
+        for (int h = Spot; h < Spot + 6; ++h) game.MoneyTable[h].fill(Currency{});
+        UpdateChipRack(-1, 0);
+        BetFive();
+        ScriptShoe(c.shoe);
+        Deal();
+        ASSERT_TRUE(Waiting());
+        Idle();
+        ClickOn(ButtonOf(c.click));
+        ASSERT_TRUE(Waiting());
+        const int hand = game.CurrentHand, cards = CardsOf(hand), dealt = game.CardsDealt;
+        EXPECT_EQ(W().focusWidget(), W().cmdcont) << "the focus went to the deal strip";
+        TypeEnter();
+        EXPECT_EQ(game.CardsDealt, dealt) << "Enter dealt a card";
+        TypeSpace();
+        EXPECT_EQ(game.CardsDealt, dealt) << "Space dealt a card";
+        EXPECT_EQ(game.CurrentHand, hand);
+        EXPECT_EQ(CardsOf(hand), cards);
+        EXPECT_TRUE(Waiting());
+        // The round is played out for the next case.
+        while (game.RoundInProgress && IsPlayButtonEnabled(PlayButton::Stand)) {
+            Idle();
+            ClickOn(*W().cmdstand);
+        }
+        ASSERT_FALSE(game.RoundInProgress);
+    }
+}
+
+// A play that ends the round leaves the keyboard to the table too: Enter deals the next round, which waits.
+TEST_F(TableButtons, EnterAfterThePlayThatEndsTheRoundDealsTheNextOne) {
+    Set(OptDoubleOn10And11);
+    Set(OptLateSurrender);
+    Set(OptDiscardTray, false);
+    SetTableFormat(game.CurrentPlayer.TableFormat);
+    game.TableMinBet = Currency(5);
+    game.TableMaxBet = Currency(500);
+    ShowActive();
+    struct Case {
+        const char* name;
+        std::vector<int> shoe;  // this round's cards; the next round deals 10, 7 against the dealer's 9
+        Button click;
+    };
+    const Case cases[] = {
+        {"stand", {Code(Ten), Code(9), Code(8), Code(8)}, Stand},
+        {"double", {Code(6), Code(9), Code(5), Code(8), Code(9, 1)}, Double},
+        {"surrender", {Code(Ten), Code(9), Code(6), Code(8)}, Surrender},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int h = Spot; h < Spot + 6; ++h) game.MoneyTable[h].fill(Currency{});
+        BetFive();
+        std::vector<int> shoe = c.shoe;
+        for (int code : {Code(Ten, 1), Code(9, 1), Code(7), Code(8, 1), Code(2)}) shoe.push_back(code);
+        ScriptShoe(shoe);
+        Deal();
+        ASSERT_TRUE(Waiting());
+        Idle();
+        ClickOn(ButtonOf(c.click));
+        ASSERT_FALSE(game.RoundInProgress);
+        EXPECT_EQ(W().focusWidget(), W().cmdcont) << "the focus went to the deal strip";
+        // What the round left on the spot is bet again; a surrender's half is topped up to the table minimum.
+        if (game.MoneyTable[Spot][MainBet] < game.TableMinBet) BetFive();
+        TypeEnter();
+        EXPECT_TRUE(Waiting()) << "Enter dealt the next round, which waits for the player";
+        EXPECT_EQ(CardsOf(Spot), 2);
+        EXPECT_EQ(game.CardsDealt, static_cast<int>(c.shoe.size()) + 4);
+        Idle();
+        ClickOn(*W().cmdstand);
+        ASSERT_FALSE(game.RoundInProgress);
+    }
+}
+
 // A dealer error that the player catches with the Foul button is counted as caught: the hand is paid what it
 // was owed, the record is cleared (so the next deal reports nothing missed) and the rack is drawn again.
 TEST_F(TableButtons, TheFoulButtonCatchesADealerError) {
@@ -170,6 +279,24 @@ TEST_F(TableButtons, TheFoulButtonCatchesADealerError) {
     EXPECT_EQ(game.MoneyTable[Spot][Winnings], Currency(5));
     EXPECT_EQ(UserMoney(), Currency(1005));
     EXPECT_EQ(back.Image().pixelColor(chip), before) << "the rack is drawn again";
+}
+
+// With the dealer dealing by himself, a press of the Foul button holds the next deal only while its answer shows:
+// after " No dealer errors ", and after a record that names no hand of the table (dropped), the deal comes again.
+TEST_F(TableButtons, TheFoulButtonLeavesTheAutomaticDealRunning) {
+    Set(OptDealerDoesntWait);
+    W().cmderror->SetVisible(true);
+    for (const int hand : {0, 48, -1}) {
+        SCOPED_TRACE(hand);
+        game.DealerErrorHand = hand;
+        game.FoulEnabled = true;
+        ArmAutoDealTimer();
+        ASSERT_TRUE(AutoDealTimer().Enabled());
+        Idle();
+        ClickOn(*W().cmderror);
+        EXPECT_EQ(game.DealerErrorHand, 0);
+        EXPECT_TRUE(AutoDealTimer().Enabled()) << "the automatic deal stopped for good";
+    }
 }
 
 // The details button: with no error on show it says so; with one on show it gives the keyboard back to the table,

@@ -70,6 +70,19 @@ TEST_F(TournamentHandTest, StandingsAtTheRoundsEnd) {
     }
 }
 
+// With several humans the round's end names the winner by the seat's name, without the record's padding (a
+// name stored by a start holds zero bytes after it).
+TEST_F(TournamentHandTest, SeveralHumansTheWinnerIsNamedWithoutPadding) {
+    game.HumanCount = 2;
+    game.MultiHuman = true;
+    game.CurrentPlayer.SeatNames[3] = QString::fromLatin1("Ann\0\0\0\0\0\0\0", 10);
+    Chips({50, 60, 170, 100, 80, 90});
+    game.CurrentPlayer.TournamentRound = 3;
+    game.CurrentPlayer.RoundProgress = 10;
+    play::EndTournamentHand();
+    EXPECT_EQ(game.StatusText.toStdString(), " Tournament complete, Ann wins. ");
+}
+
 TEST_F(TournamentHandTest, AnEndedRoundStopsTheRunningAutoDealTimer) {
     // The timer itself must stop, not only its flag: a stray tick would deal a round nobody asked for.
     struct Case {

@@ -170,6 +170,22 @@ TEST_F(RoundTest, ShuffleTakesTheCardsOnTheTableOutOfTheNewShoe) {
     EXPECT_FLOAT_EQ(game.RunningCount, static_cast<float>(HiLo(up)));  // only the face-up card counts again
 }
 
+// The counts of a new shoe start from the values for the decks it holds: a deck setting changed to two while six
+// decks are in play changes neither the shoe nor its starting counts until the setting is taken into play.
+TEST_F(RoundTest, ANewShoesCountsStartForTheDecksInPlay) {
+    game.CurrentPlayer.Decks = 2;
+    game.DecksInPlay = 6;
+    game.CurrentPlayStrategy.StartCountByDecks[1] = -2;
+    game.CurrentPlayStrategy.StartCountByDecks[5] = -10;
+    game.CurrentOverUnder.StartCount = 2;
+    game.CurrentOverUnder.StartCountStep = -1;
+    ShuffleShoe();
+    ASSERT_EQ(CardsLeftInShoe(), 6 * 52);
+    EXPECT_FLOAT_EQ(game.RunningCount, -10.0f);
+    EXPECT_EQ(game.TrueCount, -10);
+    EXPECT_EQ(game.OverUnderCount, -3);  // 2 for the first deck, -1 for each of the five more
+}
+
 // Share of tens and aces (or of tens alone) among the first half of a six-deck shoe.
 double HighCardShare(bool acesToo = true) {
     ShuffleShoe();

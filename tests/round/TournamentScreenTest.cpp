@@ -1,12 +1,15 @@
 // A tournament on the table window as the player sees it: the table chosen in the first start's list, the panel's
 // buttons clicked as a user clicks them, the counters, the pause overlay and the chips under the seats.
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 #include "KeysAtMoment.h"
 #include "TournamentFixture.h"
 #include "geometry/TableFormats.h"
 #include "geometry/TableWindow.h"
+#include "platform/Toolbar.h"
 #include "play/PlayActions.h"
 #include "play/PlayButtons.h"
 #include "round/BettingPhase.h"
@@ -407,6 +410,43 @@ TEST_F(TournamentScreen, TheDealGreysTheGoAndStopButtonsUntilTheHandIsOver) {
         ASSERT_FALSE(game.RoundInProgress);
         EXPECT_TRUE(w.cmdGo->Enabled());
     }
+}
+
+// The drop-down band offers what the menu bar offers: between hands of a tournament the pointer at the table's
+// top edge drops a band with Help alone (File, Options, History and Web would reset the tournament's chips or
+// change its rules); back in normal play the band carries the four again.
+TEST_F(TournamentScreen, BetweenHandsTheDropDownBandOffersHelpAlone) {
+    TableForm& w = W();
+    const auto dropBand = [&w] {
+        QWidget* table = w.frmtableX;
+        for (const double y : {300.0, 5.0}) {
+            const QPointF at(300, y);
+            QMouseEvent move(QEvent::MouseMove, at, table->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(table, &move);
+        }
+    };
+    const auto offered = [&w] {
+        QStringList entries;
+        for (QAction* a : w.BBar->Bands(QStringLiteral("Menu2")).Widget()->actions())
+            if (a->isVisible()) entries << a->text();
+        return entries.join(QLatin1Char(' ')).toStdString();
+    };
+    QWidget* band = w.BBar->Bands(QStringLiteral("Menu2")).Widget();
+    w.cmdGo->Press();
+    PlayHands(1);
+    if (HasFatalFailure()) return;
+    ASSERT_FALSE(game.RoundInProgress);
+    dropBand();
+    ASSERT_TRUE(band->isVisibleTo(&w));
+    EXPECT_EQ(offered(), "&Help");
+
+    game.CurrentPlayer.PlayMode = static_cast<std::int16_t>(GameMode::Normal);
+    game.CurrentPlayer.TableFormat = 0;
+    ASSERT_TRUE(SetTableFormat(game.CurrentPlayer.TableFormat));
+    dropBand();
+    ASSERT_TRUE(band->isVisibleTo(&w));
+    EXPECT_EQ(offered(), "&File &Options His&tory &Web &Help");
 }
 
 TEST_F(TournamentScreen, TheHiddenChipCountsShowOnTheTableForTheirSeconds) {

@@ -163,7 +163,7 @@ TEST_F(Counting, NothingIsCountedDuringTheLastHandReplay) {
 }
 
 TEST_F(Counting, NewShoeStartsFromTheStrategysStartingCount) {
-    game.CurrentPlayer.Decks = 4;
+    game.DecksInPlay = 4;
     game.CurrentPlayStrategy.StartCountByDecks[3] = -6;
     game.CurrentOverUnder.StartCount = 2;
     game.CurrentOverUnder.StartCountStep = -1;

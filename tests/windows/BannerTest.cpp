@@ -47,6 +47,39 @@ TEST_F(BannerFixture, TheTurnSignNamesThePlayerAndAClickHidesItUntilTheNextTurn)
     EXPECT_FALSE(banner.isVisible());
 }
 
+// A seat's name in the player's record is padded to its ten characters, by blanks or by zero bytes (a name
+// never set is ten zero bytes). The sign and the rack's turn line read the name alone, whichever padding the
+// record holds.
+TEST_F(BannerFixture, TheTurnShowsTheSeatsNameWithoutItsPadding) {
+    struct Case {
+        QByteArray field;  // the ten bytes of seat 2's name in the stored record
+        const char* shown;
+    };
+    const Case cases[] = {
+        {QByteArray(" Ann      "), " Ann Bet"},
+        {QByteArray("Ann\0\0\0\0\0\0\0", 10), " Ann Bet"},
+        {QByteArray(10, '\0'), "  Bet"},
+    };
+    // The rack's line "name:  chips" as the first case draws it.
+    const QRect rackLine(game.RackX - 3 * game.ChipWidth, game.RackY, qRound(5.33 * game.ChipWidth),
+                         qRound(0.75 * game.ChipHeight));
+    QImage firstLine;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        QByteArray stored = EncodeRecord(game.CurrentPlayer);
+        stored.replace(714 + 10, 10, c.field);
+        game.CurrentPlayer.SeatNames = DecodeRecord<PlayerRecord>(stored).SeatNames;
+        ShowPlayerTurn(2, QStringLiteral(" Bet"));
+        EXPECT_EQ(PauseBanner()->Panel3D1->Caption().toStdString(), c.shown);
+        const QImage line = W().theback->Surface().Image().copy(rackLine);
+        if (firstLine.isNull()) {
+            firstLine = line;
+        } else if (c.field.startsWith("Ann")) {
+            EXPECT_EQ(line, firstLine) << "the rack's line differs";
+        }
+    }
+}
+
 TEST_F(BannerFixture, WithTheTurnSignOffOrOneHumanTheBannerStaysHidden) {
     Set(OptTurnSign, false);
     ShowPlayerTurn(2, QStringLiteral(" Insurance"));
