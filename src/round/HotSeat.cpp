@@ -1,5 +1,6 @@
 #include "round/HotSeat.h"
 
+#include "geometry/ControlStrip.h"
 #include "presentation/Chips.h"
 #include "presentation/Sound.h"
 #include "round/RoundCommon.h"
@@ -23,6 +24,8 @@ void ShowPlayerTurn(int seat, const QString& text) {
     game.TurnBannerText = name + text;
     if (game.HumanCount > 1 && GetOption(OptTurnSign)) game.TurnBannerVisible = true;
     UpdateTurnBanner();
+    // The sign comes up over the table; the keys stay the table's, for the player whose turn it is.
+    FocusControlStrip();
 }
 
 void EndHotSeatTurns() {

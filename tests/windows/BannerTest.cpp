@@ -91,6 +91,22 @@ TEST_F(BannerFixture, WithTheTurnSignOffOrOneHumanTheBannerStaysHidden) {
     EXPECT_FALSE(PauseBanner()->isVisible());
 }
 
+// A turn hands the keyboard to the table's deal strip, wherever the last player left it, so the next player's
+// keys (a bet, the deal, a play) reach the table and no button pressed before is pressed again by Enter.
+TEST_F(BannerFixture, ATurnGivesTheKeysToTheTable) {
+    game.TableInPlay = true;  // the table's first activation (the wizard, the shuffle) is over
+    W().activateWindow();
+    W().cmdhit->setEnabled(true);
+    W().cmdhit->setVisible(true);
+    W().cmdhit->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(W().focusWidget(), W().cmdhit);
+    ShowPlayerTurn(4, QStringLiteral(" Play"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(PauseBanner()->isVisible());
+    EXPECT_EQ(W().focusWidget(), W().cmdcont) << "the keys stayed with the button pressed last";
+}
+
 TEST_F(BannerFixture, TheButtonBlinksGreyThenBlueAfterEachActivation) {
     ShowPlayerTurn(2, QStringLiteral(" Bet"));
     PauseForm& banner = *PauseBanner();
