@@ -456,10 +456,12 @@ bool ChooseTableMode(int picture) {
     PlayerRecord& r = game.CurrentPlayer;
     SetOption(OptLifelike, lifelike);
     r.TableFormat = kFormatOfPicture[picture];
+    // The Multi-Action table is stored as the seven-seat table with Multi-Action on, and the table's start builds
+    // the Multi-Action table while it is on: any other table chosen switches it off.
+    SetOption(OptMultiAction, picture == 6);
     if (picture == 8) {
         SetOption(OptHeadsUp, true);
         SetOption(OptDealerErrorsOn, false);
-        SetOption(OptMultiAction, false);
         SetOption(OptSimpleDealerCards, true);
         SetOption(OptPlayersComeAndGo, false);
         SetOption(OptPlayButtons, false);
