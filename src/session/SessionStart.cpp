@@ -405,10 +405,7 @@ int TableModeOfPlayer() {
     return 3;
 }
 
-bool TableCanTakeSize(int size) {
-    const int mode = TableModeOfPlayer();
-    return TableModeTakesSize(mode, size) || (size == 0 && (mode == 9 || mode == 10));
-}
+bool TableCanTakeSize(int size) { return TableModeTakesSize(TableModeOfPlayer(), size); }
 
 int TableSizeForMode(int picture) {
     const int current = game.CurrentPlayer.TableSize;
