@@ -52,6 +52,7 @@ struct TableLayoutState {
     int TournamentPanelTop = 0;
     bool SurrenderButtonVisible = false;
     bool TableRebuilt = false;  // a settings change rebuilt the table (read and cleared by the settings)
+    int DeferredTableSize = -1;  // a size chosen while the round's end ran, taken when it is over (-1: none)
 
     // Pictures of the window, the control strip, the back buffer and the card area (empty: none).
     std::array<QString, 4> BackgroundPictures{};
