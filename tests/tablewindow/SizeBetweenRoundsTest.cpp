@@ -90,13 +90,14 @@ TEST_F(SizeBetweenRounds, ASizeChosenOnceTheCardsAreOffIsTakenPausedOrNot) {
         Letter('b');
         Letter('g');
         ASSERT_TRUE(game.RoundInProgress);
-        if (paused) ToolOf("File", "Pause").Action()->trigger();
+        if (paused) Letter('z');  // the pause key: the round's end then holds the next deal and says so
         // The 800x600 entry chosen while the round's end lets the computer players bet for the next round: the
         // cards are gathered and the status line calls for bets.
         bool chosen = false;
         AtMoment([] { return game.RoundEnding && game.BetPlacingPause; },
                  [&] {
                      chosen = true;
+                     EXPECT_EQ(game.StatusText, paused ? QStringLiteral(" Game Paused ") : QStringLiteral(" Place your bets "));
                      EXPECT_FALSE(ToolOf("size", "800x600").Checked());
                      ToolOf("size", "800x600").Action()->trigger();
                  });
