@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "geometry/TableWindow.h"
@@ -31,6 +32,15 @@ inline QString InstallShippedFiles(const QString& folder) {
         if (!(media ? QFile::link(share.filePath(name), to) : QFile::copy(share.filePath(name), to))) return name;
     }
     return QString();
+}
+
+// A data folder of its own inside `dir` (a new one at each call), filled as a first start fills it; empty when it
+// could not be made or filled.
+inline QString NewDataFolder(const QTemporaryDir& dir) {
+    static int made = 0;
+    const QString folder = dir.path() + QStringLiteral("/data%1/").arg(++made);
+    if (!QDir().mkpath(folder) || !InstallShippedFiles(folder).isEmpty()) return QString();
+    return folder;
 }
 
 // A first start of a new player "Ann" over the data folder (the shipped files installed) on a screen of the given

@@ -26,10 +26,8 @@ protected:
     void SetUp() override {
         test::EndProgram();
         ASSERT_TRUE(dir_.isValid());
-        // A data folder of its own for each player made.
-        data_ = dir_.path() + QStringLiteral("/player%1/").arg(++players_);
-        ASSERT_TRUE(QDir().mkpath(data_));
-        ASSERT_EQ(test::InstallShippedFiles(data_), QString());
+        data_ = test::NewDataFolder(dir_);  // a folder of its own for each player made
+        ASSERT_FALSE(data_.isEmpty());
         SetMessageWindowHook([this](const QString& text) { messages_ << text; });
         SetModalScript(QStringLiteral("frmquick"),
                        [](Form& f) { static_cast<QuickStartForm&>(f).cmdcmd_Click(2); });
@@ -97,7 +95,6 @@ protected:
 
     QTemporaryDir dir_;
     QString data_;
-    int players_ = 0;
     QStringList messages_;
     test::InstantClockScope clock_;
     test::ScriptedDialogs dialogs_;

@@ -24,9 +24,8 @@ protected:
     void SetUp() override {
         test::EndProgram();
         ASSERT_TRUE(dir_.isValid());
-        data_ = dir_.path() + QStringLiteral("/player%1/").arg(++players_);
-        ASSERT_TRUE(QDir().mkpath(data_));
-        ASSERT_EQ(test::InstallShippedFiles(data_), QString());
+        data_ = test::NewDataFolder(dir_);  // a folder of its own for each player made
+        ASSERT_FALSE(data_.isEmpty());
         SetMessageWindowHook([this](const QString& text) { messages_ << text; });
         // A new player at the seven-seat table on a 1024 x 768 screen, computer players beside.
         ASSERT_NO_FATAL_FAILURE(test::StartNewPlayerAtTable(data_, 1024, 768, 3, 1));
@@ -73,7 +72,6 @@ protected:
 
     QTemporaryDir dir_;
     QString data_;
-    int players_ = 0;
     QStringList messages_;
     std::function<void()> watch_;
     test::InstantClockScope clock_;
