@@ -9,6 +9,7 @@
 
 #include "geometry/TableWindow.h"
 #include "platform/Paths.h"
+#include "presentation/StatusLine.h"
 #include "round/Timers.h"
 #include "session/PlayLog.h"
 #include "session/SessionFiles.h"
@@ -62,6 +63,22 @@ inline void StartNewPlayerAtTable(const QString& data, int screenWidth, int scre
     QCoreApplication::sendPostedEvents();  // the first activation: a new shoe and the betting phase
 }
 
+// A test of new players made through the real start: a data folder of its own for each (NewDataFolder), the
+// program's messages collected, every wait instant, every dialog scripted and no sound. The program is ended
+// before and after.
+class NewPlayerTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    QTemporaryDir dir_;
+    QString data_;
+    QStringList messages_;
+    InstantClockScope clock_;
+    ScriptedDialogs dialogs_;
+    RecordingSoundSink sounds_;
+};
+
 // The program ends: the table window closes (which frees the table and closes the session's files) and the
 // error tables file is let go, as the end of the process does.
 inline void EndProgram() {
@@ -71,6 +88,20 @@ inline void EndProgram() {
     ClosePlayLog();
     CloseErrorTablesFile();
     StopTableTimers();
+}
+
+inline void NewPlayerTest::SetUp() {
+    EndProgram();
+    ASSERT_TRUE(dir_.isValid());
+    data_ = NewDataFolder(dir_);
+    ASSERT_FALSE(data_.isEmpty());
+    SetMessageWindowHook([this](const QString& text) { messages_ << text; });
+}
+
+inline void NewPlayerTest::TearDown() {
+    EndProgram();
+    ClearModalScripts();
+    SetMessageWindowHook({});
 }
 
 }  // namespace dmbj::test

@@ -21,21 +21,12 @@
 namespace dmbj {
 namespace {
 
-class ChangeTable : public ::testing::Test {
+class ChangeTable : public test::NewPlayerTest {
 protected:
     void SetUp() override {
-        test::EndProgram();
-        ASSERT_TRUE(dir_.isValid());
-        data_ = test::NewDataFolder(dir_);  // a folder of its own for each player made
-        ASSERT_FALSE(data_.isEmpty());
-        SetMessageWindowHook([this](const QString& text) { messages_ << text; });
+        NewPlayerTest::SetUp();
         SetModalScript(QStringLiteral("frmquick"),
                        [](Form& f) { static_cast<QuickStartForm&>(f).cmdcmd_Click(2); });
-    }
-    void TearDown() override {
-        test::EndProgram();
-        ClearModalScripts();
-        SetMessageWindowHook({});
     }
 
     static TableForm& W() { return *TableWindow().Peek(); }
@@ -93,12 +84,6 @@ protected:
         });
     }
 
-    QTemporaryDir dir_;
-    QString data_;
-    QStringList messages_;
-    test::InstantClockScope clock_;
-    test::ScriptedDialogs dialogs_;
-    test::RecordingSoundSink sounds_;
 };
 
 TEST_F(ChangeTable, AfterMultiActionTheTableChosenIsTheTableOpened) {

@@ -19,24 +19,15 @@
 namespace dmbj {
 namespace {
 
-class SizeBetweenRounds : public ::testing::Test {
+class SizeBetweenRounds : public test::NewPlayerTest {
 protected:
     void SetUp() override {
-        test::EndProgram();
-        ASSERT_TRUE(dir_.isValid());
-        data_ = test::NewDataFolder(dir_);  // a folder of its own for each player made
-        ASSERT_FALSE(data_.isEmpty());
-        SetMessageWindowHook([this](const QString& text) { messages_ << text; });
+        NewPlayerTest::SetUp();
         // A new player at the seven-seat table on a 1024 x 768 screen, computer players beside.
         ASSERT_NO_FATAL_FAILURE(test::StartNewPlayerAtTable(data_, 1024, 768, 3, 1));
         ASSERT_EQ(game.CurrentPlayer.TableSize, 2);
         ASSERT_GT(game.CurrentPlayer.ComputerPlayers, 0);
         messages_.clear();
-    }
-    void TearDown() override {
-        test::EndProgram();
-        ClearModalScripts();
-        SetMessageWindowHook({});
     }
 
     static TableForm& W() { return *TableWindow().Peek(); }
@@ -70,13 +61,7 @@ protected:
         clock_->After(0.01, watch_);
     }
 
-    QTemporaryDir dir_;
-    QString data_;
-    QStringList messages_;
     std::function<void()> watch_;
-    test::InstantClockScope clock_;
-    test::ScriptedDialogs dialogs_;
-    test::RecordingSoundSink sounds_;
 };
 
 TEST_F(SizeBetweenRounds, ASizeChosenOnceTheCardsAreOffIsTakenPausedOrNot) {
