@@ -10,6 +10,7 @@
 #include "geometry/TablePictures.h"
 #include "geometry/TableWindow.h"
 #include "platform/PictureSurface.h"
+#include "round/TournamentPanel.h"
 #include "session/Options.h"
 #include "shared/Options.h"
 
@@ -107,8 +108,10 @@ void PlaceTournamentPanel() {
     // seat 1 stays free, while the left-hand edge holds the discard tray and the cards of the last seat.
     const QRect shoe = ShoePictureArea(std::clamp<int>(game.CurrentPlayer.TableSize, 0, 5));
     game.TournamentPanelTop = shoe.isEmpty() ? geo::Round(0.275 * game.TableHeight) : shoe.bottom() + 1;
-    if (TableForm* window = TableWindow().Peek())
-        window->pnlTourn->Move(game.TableWidth - window->pnlTourn->Width(), game.TournamentPanelTop);
+    if (TableForm* window = TableWindow().Peek()) {
+        const QSize panel = LayOutTournamentPanel(*window);
+        window->pnlTourn->Move(game.TableWidth - panel.width(), game.TournamentPanelTop);
+    }
 }
 
 }  // namespace dmbj::build

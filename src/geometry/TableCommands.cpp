@@ -67,6 +67,12 @@ void ReturnUserMoney() {
 }
 
 void SetTableSize(int size) {
+    // Once the round's end has gathered the cards, the table is between rounds: the size is taken as soon as that
+    // end is over (the computer players' bets for the next round are placed within it).
+    if (size != 20 && game.RoundInProgress && game.RoundEnding) {
+        game.DeferredTableSize = size;
+        return;
+    }
     if (size != 20 && RefusedDuringRound()) return;
     const bool rebuild = size != 20;
     if (size == 20) size = 2;
@@ -83,6 +89,15 @@ void SetTableSize(int size) {
     ComputeTableSize();
     if (rebuild) ChangeTableFormat();
     MaximizeTableOnSmallScreen();
+}
+
+void ApplyDeferredTableSize() {
+    const int size = game.DeferredTableSize;
+    if (size < 0 || game.RoundInProgress) return;
+    game.DeferredTableSize = -1;
+    // A deal asked for before the change would deal the bets the new table has given back to the rack.
+    game.DealRequested = false;
+    SetTableSize(size);
 }
 
 void ChangeTableFormat() {

@@ -8,8 +8,11 @@ namespace dmbj {
 // What a size or format command says when it is given while a round is in play.
 QString TableChangeRefusedText();
 
-// The size tools (0..5) and the settings (20: size 2 without a rebuild). Refused while a round is in play.
+// The size tools (0..5) and the settings (20: size 2 without a rebuild). Refused while a hand is in play; chosen
+// while the round's end runs (its cards gathered), it waits for that end (ApplyDeferredTableSize).
 void SetTableSize(int size);
+// The round is over: the size chosen during its end is put into effect.
+void ApplyDeferredTableSize();
 // Rebuilds the table in the stored format (the "table format" tool and the end of a size change). Refused while a
 // round is in play.
 void ChangeTableFormat();

@@ -1,4 +1,5 @@
 // The round end: tips, table, session statistics, the next betting phase and the shuffle rules.
+#include "geometry/TableCommands.h"
 #include "platform/Currency.h"
 #include "presentation/CardDrawing.h"
 #include "presentation/StatusLine.h"
@@ -99,6 +100,7 @@ void EndRound() {
         ShowTournamentPanel();
     }
     ApplyDeferredSettings();  // settings changed during the round take effect now
+    ApplyDeferredTableSize();  // so does a table size chosen while the round ended
     game.SurrenderSettled.fill(false);
     // A deal asked for while the next round's bets were placed starts now that this round is over.
     game.RoundEnding = false;

@@ -152,6 +152,13 @@ void EndTournamentHand() {
     SavePlayerRecord();
     if (GetOption(OptKeepLogs)) AddSeatMoneyLogRow();
     SaveTournamentHandRecord();
+    // The round is over: the money of the last hand, booked to the seats, comes off the spots, so that the table
+    // shows each seat's chips as the standings count them.
+    if (next == 7 || next == 8) {
+        for (int h = 6; h <= 47; ++h) game.MoneyTable[static_cast<std::size_t>(h)].fill(Currency{});
+        DrawSpotBets(-1, 0);
+        ShowSeatChipTotals(0);
+    }
     ShowTournamentPanel();
     if (game.GoButtonCaption == QStringLiteral("Pause")) RunBettingPhase();
 }

@@ -256,16 +256,37 @@ QString SeatChipText(Currency amount) {
     return text.leftJustified(10, QLatin1Char(' '), true);
 }
 
+Currency SeatChipsOffTheTable(int seat) {
+    if (seat < 1 || seat > 6) return Currency{};
+    const auto i = static_cast<std::size_t>(seat);
+    const bool human = game.HandOwner[i * 6] == SpotState::Human;
+    const bool roundRuns = GoReads("Pause") || GoReads("Continue");
+    // The user alone at the table plays from the rack, which holds exactly the user's chips off the table.
+    if (seat == 4 && human && !game.MultiHuman && roundRuns) return game.Bankroll;
+    // A computer seat's chips count its stake until the end of the hand books the result: what it staked lies on
+    // the table, and what the table pays it is not yet its own.
+    if (game.SeatStake[i] > Currency{}) return game.SeatChips[i] - game.SeatStake[i];
+    // Otherwise the seat's chips count everything on its spots, the winnings the end of the hand booked included.
+    // With players taking turns, a human seat's chips leave out what its spot held at the end of the hand: only
+    // its bets come off.
+    Currency onTable{};
+    for (int h = seat * 6; h <= seat * 6 + 5; ++h) {
+        const auto& money = game.MoneyTable[static_cast<std::size_t>(h)];
+        for (int k = 0; k < BetKindCount; ++k) {
+            if (k == BetKind::Tip || k == BetKind::TipWinnings) continue;
+            const bool bet = k == BetKind::DoubleDown || k == BetKind::MainBet || k == BetKind::Insurance ||
+                             k == BetKind::SideBetA || k == BetKind::SideBetB;
+            if (bet || !(human && game.MultiHuman)) onTable += money[static_cast<std::size_t>(k)];
+        }
+    }
+    return game.SeatChips[i] - onTable;
+}
+
 void ShowSeatChipTotals(int seat) {
     if (!game.TournamentMode) return;
     for (int s = 1; s <= 6; ++s) {
         if (seat != 0 && seat != s) continue;
-        float onTable = 0.0f;
-        for (int h = s * 6; h <= s * 6 + 5; ++h)
-            for (int k : {BetKind::DoubleDown, BetKind::MainBet, BetKind::Insurance, BetKind::SideBetA, BetKind::SideBetB})
-                onTable += static_cast<float>(game.MoneyTable[static_cast<std::size_t>(h)][static_cast<std::size_t>(k)].ToDouble());
-        const auto i = static_cast<std::size_t>(s);
-        game.SeatChipLabel[i] = SeatChipText(Currency::FromDouble(game.SeatChips[i].ToDouble() - onTable));
+        game.SeatChipLabel[static_cast<std::size_t>(s)] = SeatChipText(SeatChipsOffTheTable(s));
         DrawSeatChipLabel(s);
     }
     ShowTournamentPanel();

@@ -17,8 +17,11 @@ void SeatTournamentPlayers();
 // Reads the tournament's rounds and seats a tournament stored in the player record (program start).
 void PrepareTournamentAtStart();
 
-// Shows each seat's chips less its money on the table under the seat (0 every seat, 1..6 one seat).
+// Shows each seat's chips off the table under the seat (0 every seat, 1..6 one seat).
 void ShowSeatChipTotals(int seat);
+// A seat's chips that do not lie on the table: the user's are the rack's while a round runs; between rounds, when
+// the table is clear, every seat's are its chips in the standings.
+Currency SeatChipsOffTheTable(int seat);
 
 // The seat whose chip label a hand's redraw refreshes: hand / 6 rounded to the nearest whole number.
 int SeatLabelOfHand(int hand);

@@ -1,8 +1,10 @@
 #include "round/TournamentPanel.h"
 
+#include <QFontMetrics>
 #include <QPointer>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "geometry/TablePictures.h"
 #include "geometry/TableWindow.h"
@@ -150,6 +152,64 @@ void ShowTournamentPanel() {
         }
     }
     w->pnlTourn->SetVisible(game.TournamentPanelShown);
+}
+
+QSize LayOutTournamentPanel(TableForm& w) {
+    // Measures in pixels; the panel's controls take twips.
+    constexpr double tw = TwipsPerPixelUnit;
+    const auto move = [](Control& c, int left, int top, int width, int height) {
+        c.Move(left * tw, top * tw, width * tw, height * tw);
+    };
+    // The counters' and the seats' chips rows, the seats' chips in the counters' font (the table's would need rows
+    // twice as high): the text straight inside the bevel, so that a row low enough for the panel's place on the
+    // felt holds its text whole.
+    std::vector<Panel3D*> rows = {&w.pnltour(6), &w.pnltour(7), &w.Panel3D1(6), &w.Panel3D1(7)};
+    for (int seat = 0; seat < 6; ++seat) {
+        Panel3D& chips = w.pnltour(seat);
+        if (chips.FontSize() != w.pnltour(6).FontSize()) chips.SetFontSize(w.pnltour(6).FontSize());
+        rows.push_back(&chips);
+    }
+    for (Panel3D* p : rows) p->SetBorderWidth(0);
+    const QFontMetrics counter(w.pnltour(6).font()), label(w.Panel3D1(6).font()), seatButton(w.cmdChips2(0).font()),
+        clear(w.cmdChipsx->font()), sitOut(w.cmdSBet->font()), go(w.cmdGo->font());
+    const int inset = w.pnltour(6).Inset();
+    const int rowHeight = std::max({16, counter.height() + 2 * inset, label.height() + 2 * inset,
+                                    seatButton.height() + 2, clear.height() + 2, sitOut.height() + 2});
+    const auto textWidth = [](const QFontMetrics& m, std::initializer_list<const char*> samples) {
+        int most = 0;
+        for (const char* s : samples) most = std::max(most, m.horizontalAdvance(QString::fromLatin1(s)));
+        return most;
+    };
+    // Room for the longest texts the counters, the seats' chips and the buttons show.
+    const int left = std::max({70, textWidth(counter, {"999 of 999"}) + 2 * inset + 4,
+                               textWidth(label, {"Round", "Minutes", "Hand"}) + 2 * inset + 4,
+                               textWidth(clear, {"Clear"}) + 12, textWidth(sitOut, {"Bet"}) + 12,
+                               textWidth(go, {"Continue", "Start", "Pause", "Next"}) + 18});
+    const int button = std::max(20, textWidth(seatButton, {"6"}) + 12);
+    const int count = std::max(49, textWidth(counter, {"999999"}) + 2 * inset + 4);
+    const int goHeight = std::max(19, go.height() + 6);
+
+    const int margin = 4, gap = 2, rowsTop = 3 + goHeight + 2, pitch = rowHeight + 1;
+    const int right = margin + left + gap, width = right + button + 1 + count + margin;
+    const int height = rowsTop + 6 * pitch - 1 + 2;
+    w.pnlTourn->SetWidth(width);
+    w.pnlTourn->SetHeight(height);
+    move(*w.cmdGoP, margin, 3, left, goHeight);
+    move(*w.cmdGo, 3, 3, left - 6, goHeight - 6);
+    move(*w.cmdStopP, right, 3, button + 1 + count, goHeight);
+    move(*w.cmdStop, 3, 3, button + 1 + count - 6, goHeight - 6);
+    for (int i = 0; i < 6; ++i) {
+        move(w.pnltour(i), right + button + 1, rowsTop + pitch * i, count, rowHeight);
+        move(w.cmdChips2(i), right, rowsTop + pitch * i, button, rowHeight);
+    }
+    move(w.Panel3D1(6), margin, rowsTop, left, rowHeight);
+    move(w.pnltour(6), margin, rowsTop + pitch, left, rowHeight);
+    move(w.Panel3D1(7), margin, rowsTop + 2 * pitch, left, rowHeight);
+    move(w.pnltour(7), margin, rowsTop + 3 * pitch, left, rowHeight);
+    move(*w.cmdSBet, margin, rowsTop + 4 * pitch, left, rowHeight);
+    move(*w.cmdChipsx, margin, rowsTop + 5 * pitch, left, rowHeight);
+    move(w.pnlt1(2), right + button + 1, rowsTop, count, 6 * pitch - 1);
+    return QSize(width, height);
 }
 
 void DrawSeatChipLabel(int seat) {

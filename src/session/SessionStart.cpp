@@ -405,10 +405,7 @@ int TableModeOfPlayer() {
     return 3;
 }
 
-bool TableCanTakeSize(int size) {
-    const int mode = TableModeOfPlayer();
-    return TableModeTakesSize(mode, size) || (size == 0 && (mode == 9 || mode == 10));
-}
+bool TableCanTakeSize(int size) { return TableModeTakesSize(TableModeOfPlayer(), size); }
 
 int TableSizeForMode(int picture) {
     const int current = game.CurrentPlayer.TableSize;
@@ -456,10 +453,12 @@ bool ChooseTableMode(int picture) {
     PlayerRecord& r = game.CurrentPlayer;
     SetOption(OptLifelike, lifelike);
     r.TableFormat = kFormatOfPicture[picture];
+    // The Multi-Action table is stored as the seven-seat table with Multi-Action on, and the table's start builds
+    // the Multi-Action table while it is on: any other table chosen switches it off.
+    SetOption(OptMultiAction, picture == 6);
     if (picture == 8) {
         SetOption(OptHeadsUp, true);
         SetOption(OptDealerErrorsOn, false);
-        SetOption(OptMultiAction, false);
         SetOption(OptSimpleDealerCards, true);
         SetOption(OptPlayersComeAndGo, false);
         SetOption(OptPlayButtons, false);

@@ -66,6 +66,7 @@ MarkersForm::MarkersForm() : Form(QStringLiteral("frmmarkers")) {
     WebBar.Add(MakePanel(this, "WebBar", 4, 75, 45, 6045, 270, QStringLiteral("     Borrow from the casino")));
     WebBar(4).SetFontName(QStringLiteral("Verdana"));
     WebBar(4).SetAlignment(AlignLeftMiddle);
+    WebBar(4).SetBorderWidth(1);  // the bar's letters are as high as its inside: no margin that would cut them
     WebBar(4).SetForeColor(RGB(255, 255, 255));
     WebBar.Add(MakePanel(this, "WebBar", 5, 75, 315, 270, 3060, QString()));
     for (int i : {4, 5}) WebBar(i).SetBackColor(RGB(184, 48, 56));

@@ -43,8 +43,12 @@ TEST_F(MoneyFloor, AShortRackPaysInFullInNormalPlayAndNeverGoesBelowZeroInATourn
         if (c.refusal) dialogs.Answer(vbOK, QString::fromLatin1(c.refusal));
         SetMode(GameMode::Normal);
         game.Bankroll = Currency(100);
-        for (int h = 18; h < 24; ++h) game.MoneyTable[h].fill(Currency{});
-        SeatPlayers({{3, SpotState::Human, Currency(10)}});
+        for (int h = 24; h < 30; ++h) game.MoneyTable[h].fill(Currency{});
+        // The user's seat in a tournament; the tournament's round goes on after the hand (another seat holds chips),
+        // for the end of a round takes the last hand's money off the spots.
+        SeatPlayers({{4, SpotState::Human, Currency(10)}});
+        game.CurrentPlayer.RoundLength = 10;
+        game.SeatChips[5] = Currency(100);
         // 6, 5 against the dealer's 10, 7 for the double; 8, 8 for the split; 10, 9 for the insurance.
         if (c.play == 'D') ScriptShoe({Card(6), Card(10), Card(5), Card(7), Card(9)});
         if (c.play == 'P') ScriptShoe({Card(8), Card(10), Card(8, 1), Card(7), Card(10, 1), Card(10, 2)});
@@ -56,17 +60,17 @@ TEST_F(MoneyFloor, AShortRackPaysInFullInNormalPlayAndNeverGoesBelowZeroInATourn
         Currency staked;
         if (c.play == 'D') {
             CmdDoubleClick();
-            staked = game.MoneyTable[18][DoubleDown];
+            staked = game.MoneyTable[24][DoubleDown];
         }
         if (c.play == 'P') {
             CmdSplitClick();
-            staked = game.MoneyTable[19][MainBet];
+            staked = game.MoneyTable[25][MainBet];
         }
         if (c.play == 'I') {
             game.InsuranceOffered = -1;
             StatboxClick();
             game.InsuranceOffered = 0;
-            staked = game.MoneyTable[18][Insurance];
+            staked = game.MoneyTable[24][Insurance];
         }
         EXPECT_EQ(staked, Currency::FromDouble(c.staked));
         EXPECT_EQ(game.Bankroll, Currency::FromDouble(c.rackAfter));

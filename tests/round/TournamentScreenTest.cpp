@@ -449,6 +449,63 @@ TEST_F(TournamentScreen, BetweenHandsTheDropDownBandOffersHelpAlone) {
     EXPECT_EQ(offered(), "&File &Options His&tory &Web &Help");
 }
 
+// The label under a seat shows that seat's chips: under the user's seat the chips in the rack, whatever lies on the
+// spot (a bet being placed, a hand in play, a settled hand's winnings); at the end of the round every seat's chips as
+// the standings on the panel count them. Three hands played by keys: won, lost and won against a dealer who busts
+// or makes 20 (every seat holds 19).
+TEST_F(TournamentScreen, TheLabelUnderEachSeatShowsThatSeatsChips) {
+    FillDefaultKeyMap(game.CurrentPlayer);
+    game.CurrentPlayer.RoundsPerShoe = 1000;  // no shuffle: the shoe stays as laid out
+    game.CurrentTournamentDef = Rounds({{500, 5, 250, 3, 2, 1}, {800, 10, 400, 3, 1, 0}});
+    StartTournament();
+    TableForm& w = W();
+    w.cmdGo->Press();
+    ASSERT_EQ(w.cmdGo->Caption(), QStringLiteral("Pause"));
+    auto press = [&w](int qtKey, const QString& text) {
+        QKeyEvent down(QEvent::KeyPress, qtKey, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(w.frmtableX, &down);
+        QKeyEvent up(QEvent::KeyRelease, qtKey, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(w.frmtableX, &up);
+    };
+    // A pass of the deal is seven cards: every seat a ten and a nine; the dealer a ten and a nine too (a push), a
+    // ten and a six and then a ten (bust), or two tens.
+    enum class Dealer { Busts, Twenty };
+    auto shoe = [](Dealer dealer) {
+        for (std::size_t i = 0; i < game.ShoeCards.size(); ++i)
+            game.ShoeCards[i] = static_cast<std::int16_t>(i % 4 * 13 + (i < 7 ? 10 : 9));
+        game.ShoeCards[13] = static_cast<std::int16_t>(dealer == Dealer::Busts ? 6 : 23);
+        game.ShoeCards[14] = 36;
+        game.CardsDealt = 0;
+        game.ShoeInOrder = true;
+        game.CutCardInShoe = true;
+        game.NewShoeDue = false;
+    };
+    auto label = [](int seat) { return game.SeatChipLabel[static_cast<std::size_t>(seat)].trimmed().toStdString(); };
+    auto rack = [] { return SeatChipText(game.Bankroll).trimmed().toStdString(); };
+    const Dealer hands[] = {Dealer::Busts, Dealer::Twenty, Dealer::Busts};
+    for (const Dealer dealer : hands) {
+        SCOPED_TRACE(dealer == Dealer::Busts ? "the dealer busts" : "the dealer makes 20");
+        ASSERT_FALSE(game.RoundInProgress);
+        EXPECT_EQ(label(4), rack()) << "before the bet";
+        shoe(dealer);
+        press(Qt::Key_B, QStringLiteral("b"));
+        EXPECT_EQ(label(4), rack()) << "with the bet on the spot";
+        press(Qt::Key_B, QStringLiteral("b"));
+        EXPECT_EQ(label(4), rack()) << "with a second bet";
+        press(Qt::Key_G, QStringLiteral("g"));
+        ASSERT_TRUE(game.RoundInProgress && IsPlayButtonEnabled(PlayButton::Stand));
+        EXPECT_EQ(label(4), rack()) << "during the hand";
+        CmdStandClick();
+        ASSERT_FALSE(game.RoundInProgress);
+        if (w.cmdGo->Caption() == QStringLiteral("Pause")) {
+            EXPECT_EQ(label(4), rack()) << "after the hand";
+        }
+    }
+    ASSERT_NE(w.cmdGo->Caption(), QStringLiteral("Pause")) << "the round is over";
+    for (int seat = 1; seat <= 6; ++seat)
+        EXPECT_EQ(label(seat), "$" + w.pnltour(seat - 1).Caption().toStdString()) << "seat " << seat;
+}
+
 TEST_F(TournamentScreen, TheHiddenChipCountsShowOnTheTableForTheirSeconds) {
     SetOption(OptHideOtherBankrolls, true);
     game.CurrentTournamentDef.ChipCountTimes[0] = QStringLiteral("1,3");

@@ -12,6 +12,7 @@
 #include "round/DealTriggers.h"
 #include "round/Shoe.h"
 #include "round/TournamentPanel.h"
+#include "support/Pictures.h"
 
 namespace dmbj::test {
 namespace {
@@ -77,6 +78,22 @@ TEST_P(TournamentTableLooks, ThePanelStandsClearOfTheTrayTheShoeAndTheCards) {
                            static_cast<Control*>(&W().pnltour(7)), static_cast<Control*>(&W().cmdChips2(5))})
             EXPECT_TRUE(QRect(QPoint(0, 0), at.size()).contains(c->PixelRect())) << c->Name().toStdString();
     }
+}
+
+// The panel's counters and chip counts were cut at their top and bottom: every caption shows whole, before Start
+// and with a round running, and so does every other caption on the table.
+TEST_P(TournamentTableLooks, EveryTextOfThePanelShowsWhole) {
+    OpenTournamentTable(GetParam());
+    EXPECT_GE(ExpectTextsFit(W().pnlTourn), 14);
+    W().cmdGo->Press();
+    ASSERT_EQ(W().cmdGo->Caption(), QStringLiteral("Pause"));
+    game.SeatChips[3] = Currency(99999);  // a count of five figures
+    ShowTournamentPanel();
+    EXPECT_EQ(W().pnltour(2).Caption(), QStringLiteral("99999"));
+    EXPECT_GE(ExpectTextsFit(W().pnlTourn), 14);
+    // And so does every other text on the table: the limit sign, the status line, the error panels.
+    ExpectTextsFit(&W());
+    KeepPicture(W().pnlTourn->Widget()->grab().toImage(), QStringLiteral("panel%1.png").arg(GetParam()));
 }
 
 // The dark red bar under the user's rack stayed empty during a tournament: it shows the user's chips in white.

@@ -32,6 +32,16 @@ bool Fits(const QFontMetrics& m, const QRect& box, int flags, const QString& tex
     return visible.contains(m.boundingRect(box, flags, text));
 }
 
+// A caption of one line drawn in `box` shows every stroke of its letters inside `clip` (a painter that clips at the
+// box cuts the tops and bottoms of letters a low box cannot hold).
+bool InkInside(const QFontMetrics& m, const QRect& box, int flags, const QString& text, const QRect& clip) {
+    const QRect line = m.boundingRect(box, flags, text);
+    // More than one line: judged by the lines' boxes alone.
+    if (text.contains(QLatin1Char('\n')) || m.horizontalAdvance(text) > box.width()) return true;
+    const QRect ink = m.tightBoundingRect(text).translated(line.left(), line.top() + m.ascent());
+    return clip.contains(ink);
+}
+
 }  // namespace
 
 void ExpectInside(QWidget* w, const QRect& bounds, const QString& what) {
@@ -74,7 +84,8 @@ int ExpectTextsFit(QWidget* root) {
             int flags = Qt::TextWordWrap;
             flags |= column == 0 ? Qt::AlignLeft : (column == 1 ? Qt::AlignRight : Qt::AlignHCenter);
             flags |= row == 0 ? Qt::AlignTop : (row == 1 ? Qt::AlignVCenter : Qt::AlignBottom);
-            EXPECT_TRUE(Fits(m, box, flags, panel->Caption(), panel->rect()))
+            EXPECT_TRUE(Fits(m, box, flags, panel->Caption(), panel->rect()) &&
+                        InkInside(m, box, flags, panel->Caption(), box))
                 << who << " cuts off \"" << panel->Caption().toStdString() << '"';
             ++checked;
         } else if (auto* grid = dynamic_cast<Grid*>(w)) {

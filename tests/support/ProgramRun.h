@@ -4,10 +4,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "geometry/TableWindow.h"
 #include "platform/Paths.h"
+#include "presentation/StatusLine.h"
 #include "round/Timers.h"
 #include "session/PlayLog.h"
 #include "session/SessionFiles.h"
@@ -33,6 +35,15 @@ inline QString InstallShippedFiles(const QString& folder) {
     return QString();
 }
 
+// A data folder of its own inside `dir` (a new one at each call), filled as a first start fills it; empty when it
+// could not be made or filled.
+inline QString NewDataFolder(const QTemporaryDir& dir) {
+    static int made = 0;
+    const QString folder = dir.path() + QStringLiteral("/data%1/").arg(++made);
+    if (!QDir().mkpath(folder) || !InstallShippedFiles(folder).isEmpty()) return QString();
+    return folder;
+}
+
 // A first start of a new player "Ann" over the data folder (the shipped files installed) on a screen of the given
 // size: the setup window's table mode `picture` and casino `casino`, the quick start wizard left at once, the
 // table opened and its first activation run. The message window's hook is the caller's to set before. Call it
@@ -52,6 +63,22 @@ inline void StartNewPlayerAtTable(const QString& data, int screenWidth, int scre
     QCoreApplication::sendPostedEvents();  // the first activation: a new shoe and the betting phase
 }
 
+// A test of new players made through the real start: a data folder of its own for each (NewDataFolder), the
+// program's messages collected, every wait instant, every dialog scripted and no sound. The program is ended
+// before and after.
+class NewPlayerTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    QTemporaryDir dir_;
+    QString data_;
+    QStringList messages_;
+    InstantClockScope clock_;
+    ScriptedDialogs dialogs_;
+    RecordingSoundSink sounds_;
+};
+
 // The program ends: the table window closes (which frees the table and closes the session's files) and the
 // error tables file is let go, as the end of the process does.
 inline void EndProgram() {
@@ -61,6 +88,20 @@ inline void EndProgram() {
     ClosePlayLog();
     CloseErrorTablesFile();
     StopTableTimers();
+}
+
+inline void NewPlayerTest::SetUp() {
+    EndProgram();
+    ASSERT_TRUE(dir_.isValid());
+    data_ = NewDataFolder(dir_);
+    ASSERT_FALSE(data_.isEmpty());
+    SetMessageWindowHook([this](const QString& text) { messages_ << text; });
+}
+
+inline void NewPlayerTest::TearDown() {
+    EndProgram();
+    ClearModalScripts();
+    SetMessageWindowHook({});
 }
 
 }  // namespace dmbj::test

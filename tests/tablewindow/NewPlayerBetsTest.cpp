@@ -34,17 +34,12 @@
 namespace dmbj {
 namespace {
 
-class NewPlayerBets : public ::testing::Test {
+class NewPlayerBets : public test::NewPlayerTest {
 protected:
     void SetUp() override {
-        EndProgram();
-        ASSERT_TRUE(dir_.isValid());
-        data_ = dir_.path() + QLatin1Char('/');
-        // The shipped files, as the first start puts them into the player's data folder.
-        ASSERT_EQ(test::InstallShippedFiles(data_), QString());
+        NewPlayerTest::SetUp();
         // A new player on an 800 x 600 screen, who takes table mode 3 and the first casino and leaves the quick
         // start wizard at once.
-        SetMessageWindowHook([this](const QString& text) { messages_ << text; });
         ASSERT_NO_FATAL_FAILURE(test::StartNewPlayerAtTable(data_, 800, 600, 3, 1));
         ASSERT_TRUE(game.TableInPlay);
         ASSERT_FALSE(game.RoundInProgress);
@@ -55,11 +50,8 @@ protected:
         for (const char* b : {"Pop", "PopI", "PopB", "PopM"})
             if (TableForm* w = TableWindow().Peek())
                 if (QMenu* m = w->BBar->Bands(QString::fromLatin1(b)).Menu()) m->hide();
-        SetMessageWindowHook({});
-        ClearModalScripts();
-        EndProgram();
+        NewPlayerTest::TearDown();
     }
-    static void EndProgram() { test::EndProgram(); }
 
     static TableForm& W() { return *TableWindow().Peek(); }
     static Tool& BetTool(int n) {
@@ -102,13 +94,7 @@ protected:
         clock_->After(0.05, watch_);
     }
 
-    QTemporaryDir dir_;
-    QString data_;
-    QStringList messages_;
     std::function<void()> watch_;
-    test::InstantClockScope clock_;
-    test::ScriptedDialogs dialogs_;
-    test::RecordingSoundSink sounds_;
 };
 
 TEST_F(NewPlayerBets, TheBetMenuOffersTheStrategysBetsForTheTable) {

@@ -89,9 +89,9 @@ TEST_F(StartUpWindow, TheTableSizeMenuOffersTheSizesTheTableTakes) {
         {"seven seats", 3, 2, 5, -1, "yyy---", 1, 5},
         {"Multi-Action", 6, 2, 5, -1, "yyy---", 1, 4},
         {"Head-On", 0, 1, 5, OptHeadsUp, "-yy---", 2, 0},
-        {"Lifelike", 3, 2, 5, OptLifelike, "yyyyyy", 4, -1},  // at 640 the Lifelike table becomes a plain one
+        {"Lifelike", 3, 2, 5, OptLifelike, "-yyyyy", 4, 0},  // 640 has no room for a Lifelike table
         {"Lifelike seven-seat", 11, 2, 5, -1, "--yyyy", 3, 1},
-        {"smaller screen", 3, 1, 2, OptLifelike, "yyy---", 2, -1},
+        {"smaller screen", 3, 1, 2, OptLifelike, "-yy---", 2, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
@@ -120,6 +120,9 @@ TEST_F(StartUpWindow, TheTableSizeMenuOffersTheSizesTheTableTakes) {
         EXPECT_EQ(game.CurrentPlayer.TableSize, c.choose);
         EXPECT_EQ(W().theback->Surface().Width(), widths[c.choose]);
         EXPECT_TRUE(ToolOf("size", TableSizeToolName(c.choose)).Checked());
+        // The same mode takes the same sizes at its new size.
+        for (int size = 0; size <= 5; ++size)
+            EXPECT_EQ(ToolOf("size", TableSizeToolName(size)).Enabled(), c.offered[size] == 'y') << "after " << size;
     }
 }
 

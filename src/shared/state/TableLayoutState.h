@@ -55,6 +55,7 @@ struct TableLayoutState {
     int TournamentPanelTop = 0;
     bool SurrenderButtonVisible = false;
     bool TableRebuilt = false;  // a settings change rebuilt the table (read and cleared by the settings)
+    int DeferredTableSize = -1;  // a size chosen while the round's end ran, taken when it is over (-1: none)
 
     std::uint32_t TableBackColor = 0x008000;  // the table window's back colour
 

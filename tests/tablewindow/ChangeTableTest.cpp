@@ -1,0 +1,135 @@
+// Change Table at a later start: the table chosen in the setup window is the table the window opens, whatever table
+// the player played before, and the next start lists it as the player's table.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include "geometry/TableWindow.h"
+#include "presentation/StatusLine.h"
+#include "platform/Form.h"
+#include "session/SessionStart.h"
+#include "session/SetupWindow.h"
+#include "session/StartUp.h"
+#include "shared/GameState.h"
+#include "shared/Options.h"
+#include "support/ProgramRun.h"
+#include "support/Seams.h"
+#include "support/TableSetup.h"
+#include "windows/QuickStartWizard.h"
+
+namespace dmbj {
+namespace {
+
+class ChangeTable : public test::NewPlayerTest {
+protected:
+    void SetUp() override {
+        NewPlayerTest::SetUp();
+        SetModalScript(QStringLiteral("frmquick"),
+                       [](Form& f) { static_cast<QuickStartForm&>(f).cmdcmd_Click(2); });
+    }
+
+    static TableForm& W() { return *TableWindow().Peek(); }
+
+    // The list item of a table mode, by its text as the player reads it.
+    static int ItemOf(SetupWindow& w, int picture) {
+        for (int i = 0; i < w.cboTableMode->ListCount(); ++i)
+            if (w.cboTableMode->List(i) == SetupWindow::TableModeText(picture)) return i;
+        return -1;
+    }
+
+    // One run of the program on a screen of the given size, up to the table's first activation. `inWindow` is what
+    // the player does in the setup window.
+    void Run(int width, int height, const std::function<void(SetupWindow&)>& inWindow) {
+        game = GameState{};
+        test::UseTableWindowMeasures();
+        game.DataPath = data_;
+        SetModalScript(QStringLiteral("frmwho"), [&](Form& f) {
+            MeasureScreen(width, height);  // the screen the window opened on
+            inWindow(static_cast<SetupWindow&>(f));
+        });
+        ASSERT_TRUE(RunSessionStart());
+        ASSERT_TRUE(OpenTableAtStart());
+        QCoreApplication::sendPostedEvents();  // the first activation
+    }
+
+    // A first start: a new player "Ann" at the table mode `picture` and the first casino.
+    void FirstStart(int width, int height, int picture) {
+        Run(width, height, [&](SetupWindow& w) {
+            clock_->FireTimer(&w.Timer1);  // nobody to load: the player page
+            w.txtName->SetText(QStringLiteral("Ann"));
+            w.cmdNewUser->click();
+            const int item = ItemOf(w, picture);
+            ASSERT_GE(item, 0);
+            w.cboTableMode->SetListIndex(item);
+            w.cmdTableMode->click();
+            w.cmdCasino->click();
+        });
+    }
+
+    // A later start where the player clicks Change Table and takes the table mode `picture`; `listed` is the mode
+    // the list showed chosen.
+    void ChangeTableTo(int width, int height, int picture, QString& listed) {
+        Run(width, height, [&](SetupWindow& w) {
+            ASSERT_TRUE(w.cmdChangeTable->Visible());
+            w.cmdChangeTable->click();
+            ASSERT_TRUE(w.cboTableMode->Visible());
+            listed = w.cboTableMode->Text();
+            const int item = ItemOf(w, picture);
+            ASSERT_GE(item, 0);
+            w.cboTableMode->SetListIndex(item);
+            w.cmdTableMode->click();
+            ASSERT_TRUE(w.cboCasino->Visible());
+            w.cmdCasino->click();
+        });
+    }
+
+};
+
+TEST_F(ChangeTable, AfterMultiActionTheTableChosenIsTheTableOpened) {
+    struct Case {
+        int width, height;
+        int picture;  // the table chosen at Change Table
+        std::function<void()> check;
+    };
+    const Case cases[] = {
+        {1024, 768, 7,
+         [] {
+             EXPECT_TRUE(game.TournamentMode);
+             EXPECT_EQ(game.TableFormat, 11);
+             EXPECT_TRUE(W().pnlTourn->isVisible());
+             EXPECT_EQ(W().cmdGo->Caption(), QStringLiteral("Start"));
+         }},
+        {1600, 1200, 0,
+         [] {
+             EXPECT_FALSE(game.TournamentMode);
+             EXPECT_EQ(game.SeatCount, 6);
+             EXPECT_EQ(game.CurrentDealerSide, DealerSide::Top);
+             EXPECT_EQ(game.TableWidth, 1024);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1x%2, mode %3").arg(c.width).arg(c.height).arg(c.picture).toStdString());
+        TearDown();
+        SetUp();
+        ASSERT_NO_FATAL_FAILURE(FirstStart(c.width, c.height, 6));
+        ASSERT_TRUE(GetOption(OptMultiAction));
+        test::EndProgram();
+        messages_.clear();  // the first start's call for a new player
+        // Twice in a row: the second start finds the table chosen the first time as the player's.
+        for (const char* start : {"first change", "second change"}) {
+            SCOPED_TRACE(start);
+            QString listed;
+            ASSERT_NO_FATAL_FAILURE(ChangeTableTo(c.width, c.height, c.picture, listed));
+            EXPECT_EQ(listed, SetupWindow::TableModeText(start[0] == 'f' ? 6 : c.picture));
+            EXPECT_FALSE(GetOption(OptMultiAction));
+            EXPECT_EQ(TableModeOfPlayer(), c.picture);
+            c.check();
+            test::EndProgram();
+        }
+    }
+    EXPECT_TRUE(messages_.isEmpty()) << messages_.join(" | ").toStdString();
+}
+
+}  // namespace
+}  // namespace dmbj

@@ -1,0 +1,122 @@
+// Options > Table Size between rounds: once the round's cards are off the table, the size chosen is taken, also
+// while the computer players still bet and while the game is paused; during a hand it is refused.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+
+#include "geometry/TableCommands.h"
+#include "geometry/TableWindow.h"
+#include "platform/Toolbar.h"
+#include "presentation/StatusLine.h"
+#include "session/SessionStart.h"
+#include "session/StartUpMenus.h"
+#include "shared/GameState.h"
+#include "support/ProgramRun.h"
+#include "support/Seams.h"
+
+namespace dmbj {
+namespace {
+
+class SizeBetweenRounds : public test::NewPlayerTest {
+protected:
+    void SetUp() override {
+        NewPlayerTest::SetUp();
+        // A new player at the seven-seat table on a 1024 x 768 screen, computer players beside.
+        ASSERT_NO_FATAL_FAILURE(test::StartNewPlayerAtTable(data_, 1024, 768, 3, 1));
+        ASSERT_EQ(game.CurrentPlayer.TableSize, 2);
+        ASSERT_GT(game.CurrentPlayer.ComputerPlayers, 0);
+        messages_.clear();
+    }
+
+    static TableForm& W() { return *TableWindow().Peek(); }
+    static Tool& ToolOf(const char* band, const char* tool) {
+        return W().BBar->Bands(QString::fromLatin1(band)).Tools(QString::fromLatin1(tool));
+    }
+    static void Letter(char c) {
+        const int key = Qt::Key_A + (c - 'a');
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(QLatin1Char(c)));
+        QCoreApplication::sendEvent(&W(), &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(QLatin1Char(c)));
+        QCoreApplication::sendEvent(&W(), &release);
+    }
+
+    // A shoe of tens: every hand is 20, a stand is never odd and nobody draws.
+    static void Tens() {
+        for (std::size_t i = 0; i < game.ShoeCards.size(); ++i)
+            game.ShoeCards[i] = static_cast<std::int16_t>(i % 4 * 13 + 10);
+        game.CardsDealt = 0;
+        game.ShoeInOrder = true;
+        game.CutCardInShoe = true;
+        game.NewShoeDue = false;
+    }
+
+    // Runs `action` once, at the first moment `when` holds while the round goes on.
+    void AtMoment(std::function<bool()> when, std::function<void()> action) {
+        watch_ = [this, when, action] {
+            if (when()) action();
+            else clock_->After(0.01, watch_);
+        };
+        clock_->After(0.01, watch_);
+    }
+
+    std::function<void()> watch_;
+};
+
+TEST_F(SizeBetweenRounds, ASizeChosenOnceTheCardsAreOffIsTakenPausedOrNot) {
+    for (const bool paused : {false, true}) {
+        SCOPED_TRACE(paused ? "paused" : "not paused");
+        TearDown();
+        SetUp();
+        Tens();
+        Letter('b');
+        Letter('g');
+        ASSERT_TRUE(game.RoundInProgress);
+        if (paused) Letter('z');  // the pause key: the round's end then holds the next deal and says so
+        // The 800x600 entry chosen while the round's end lets the computer players bet for the next round: the
+        // cards are gathered and the status line calls for bets.
+        bool chosen = false;
+        AtMoment([] { return game.RoundEnding && game.BetPlacingPause; },
+                 [&] {
+                     chosen = true;
+                     EXPECT_EQ(game.StatusText, paused ? QStringLiteral(" Game Paused ") : QStringLiteral(" Place your bets "));
+                     EXPECT_FALSE(ToolOf("size", "800x600").Checked());
+                     ToolOf("size", "800x600").Action()->trigger();
+                 });
+        for (int guard = 0; guard < 20 && game.RoundInProgress; ++guard) Letter('s');
+        ASSERT_FALSE(game.RoundInProgress);
+        ASSERT_TRUE(chosen);
+        EXPECT_FALSE(messages_.contains(TableChangeRefusedText())) << messages_.join(" | ").toStdString();
+        EXPECT_EQ(game.CurrentPlayer.TableSize, 1);
+        EXPECT_EQ(W().theback->Surface().Width(), 800);
+        EXPECT_EQ(W().frmtableX->Screen().Image().width(), 800);
+        EXPECT_TRUE(ToolOf("size", "800x600").Checked());
+        EXPECT_FALSE(ToolOf("size", "1024x768").Checked());
+        EXPECT_EQ(TableModeOfPlayer(), 3);
+        // And the next hand is dealt at the new size.
+        Tens();
+        Letter('b');
+        Letter('g');
+        ASSERT_TRUE(game.RoundInProgress);
+        EXPECT_GT(game.CardValues[static_cast<std::size_t>(10 * game.UserSpot1)], 0);
+        EXPECT_EQ(W().theback->Surface().Width(), 800);
+    }
+}
+
+TEST_F(SizeBetweenRounds, ASizeChosenDuringAHandIsRefused) {
+    Tens();
+    Letter('b');
+    Letter('g');
+    ASSERT_TRUE(game.RoundInProgress);
+    ASSERT_FALSE(game.RoundEnding);
+    ToolOf("size", "800x600").Action()->trigger();
+    EXPECT_EQ(messages_, QStringList{TableChangeRefusedText()});
+    for (int guard = 0; guard < 20 && game.RoundInProgress; ++guard) Letter('s');
+    ASSERT_FALSE(game.RoundInProgress);
+    EXPECT_EQ(game.CurrentPlayer.TableSize, 2);
+    EXPECT_EQ(W().theback->Surface().Width(), 1024);
+}
+
+}  // namespace
+}  // namespace dmbj
