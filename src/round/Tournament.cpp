@@ -246,13 +246,14 @@ void ResumeUnfinishedRound() {
         any = any || usable;
     }
     if (!any) {
+        const QString lost = QStringLiteral("The tournament history %1 holds no record of round %2, hand %3 (the file "
+                                            "was deleted or emptied), so the seats' chips in that round are not known. "
+                                            "The tournament starts over: press Start to begin it.")
+                                 .arg(TournamentLogFileName)
+                                 .arg(p.TournamentRound)
+                                 .arg(p.RoundProgress);
         StartTournamentOver();
-        ShowMessageWindow(QStringLiteral("The tournament history %1 holds no record of round %2, hand %3 (the file was "
-                                         "deleted or emptied), so the seats' chips in that round are not known. The "
-                                         "tournament starts over: press Start to begin it.")
-                              .arg(TournamentLogFileName)
-                              .arg(p.TournamentRound)
-                              .arg(p.RoundProgress));
+        ShowMessageWindow(lost);
         return;
     }
     for (int seat = 1; seat <= 6; ++seat) game.RoundStartChips[static_cast<std::size_t>(seat)] = game.SeatChips[static_cast<std::size_t>(seat)];

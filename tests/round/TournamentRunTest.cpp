@@ -347,7 +347,8 @@ TEST_F(TournamentRun, ARoundWhoseHistoryWasDeletedStartsTheTournamentOverAndSays
     TournamentGoClick();
     SetMessageWindowHook({});
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].contains(QStringLiteral("Tournament.log"))) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("Tournament.log holds no record of round 1, hand 3")))
+        << messages[0].toStdString();
     EXPECT_TRUE(messages[0].contains(QStringLiteral("starts over"))) << messages[0].toStdString();
     EXPECT_EQ(game.GoButtonCaption, QStringLiteral("Start"));
     EXPECT_EQ(game.StatusText, QStringLiteral(" Press start to begin tournament "));
