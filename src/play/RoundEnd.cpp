@@ -15,6 +15,7 @@
 #include "round/Timers.h"
 #include "round/TournamentPanel.h"
 #include "session/Options.h"
+#include "session/PlayerFile.h"
 #include "windows/SettingsWindow.h"
 
 namespace dmbj::play {
@@ -56,6 +57,8 @@ void EndRound() {
     if (net > p.SessionMaxBankroll) p.SessionMaxBankroll = net;
     if (net < p.SessionMinBankroll) p.SessionMinBankroll = net;
     game.RoundBankrollPending = false;
+    // The round's count went into the record at its deal; its money goes in now, and both reach the file together.
+    SavePlayerRecord();
 
     // The table is clear and calls for bets: what the player bets from now on is for the next round.
     OpenNextBets(true);

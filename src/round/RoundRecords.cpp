@@ -68,6 +68,8 @@ void RecordRoundBets() {
     Currency total{};
     for (int n = 1; n <= 7; ++n) total += last[MainBetElement(n)];
     auto& p = game.CurrentPlayer;
+    if (!game.RoundBankrollPending)
+        game.BetStatsBeforePendingRound = {p.SessionRounds, p.SessionTotalBet, p.SessionMinBet, p.SessionMaxBet};
     p.SessionTotalBet += total;
     p.SessionRounds += 1;
     game.RoundBankrollPending = true;

@@ -198,9 +198,42 @@ void SetUpRound() {
     game.ContinueDepth = 0;
 }
 
+// Before "Start" the panel, the seats and the limit sign show the first round as "Start" will set it up, not
+// what the player record kept from an earlier tournament.
+void TakeFirstRoundSettings() {
+    const TournamentDefRecord& def = game.CurrentTournamentDef;
+    if (def.Rounds <= 0) return;
+    auto& p = game.CurrentPlayer;
+    p.TournamentRounds = def.Rounds;
+    p.TournamentChips = static_cast<std::int16_t>(std::clamp<std::int32_t>(def.RoundChips[0], 0, 32767));
+    p.RoundMinBet = def.RoundMinBets[0];
+    p.RoundMaxBet = def.RoundMaxBets[0];
+    p.RoundLength = def.RoundLengths[0];
+}
+
+// The round in play cannot go on: the tournament is over, and the table waits for "Start" with the first round's
+// chips, limits and counters.
+void StartTournamentOver() {
+    auto& p = game.CurrentPlayer;
+    p.TournamentRound = 0;
+    p.RoundProgress = 0;
+    TakeFirstRoundSettings();
+    game.GoButtonCaption = Caption("Start");
+    game.HistoryRound = 0;
+    ApplyTableLimits(0);
+    ClearSeatMoney();
+    DrawSpotBets(-1, 0);
+    game.Bankroll = Currency(p.TournamentChips);
+    GiveChipsToSeatsInPlay(game.Bankroll);
+    for (int seat = 1; seat <= 6; ++seat) game.RoundStartChips[static_cast<std::size_t>(seat)] = game.SeatChips[static_cast<std::size_t>(seat)];
+    ShowRoundCounters();
+    SavePlayerRecord();
+    ShowStatusMessage(QStringLiteral(" Press start to begin tournament "), state::ColorWhite);
+}
+
 // A round left unfinished when the program ended ("Restart" at the table's first activation): the seats take the
-// chips of the round's last history record and the betting goes on. A record without chips (a history that was
-// lost) gives the seats in play the round's starting chips.
+// chips of the round's last history record and the betting goes on. A history without that record (deleted or
+// emptied since) cannot tell the seats' chips: the player is told, and the tournament starts over.
 void ResumeUnfinishedRound() {
     auto& p = game.CurrentPlayer;
     const int number = TournamentHistoryRecordNumber(p.TournamentRound, p.RoundProgress);
@@ -212,7 +245,17 @@ void ResumeUnfinishedRound() {
         game.SeatChips[static_cast<std::size_t>(seat)] = usable ? Currency::FromDouble(chips) : Currency{};
         any = any || usable;
     }
-    if (!any) GiveChipsToSeatsInPlay(Currency(p.TournamentChips));
+    if (!any) {
+        const QString lost = QStringLiteral("The tournament history %1 holds no record of round %2, hand %3 (the file "
+                                            "was deleted or emptied), so the seats' chips in that round are not known. "
+                                            "The tournament starts over: press Start to begin it.")
+                                 .arg(TournamentLogFileName)
+                                 .arg(p.TournamentRound)
+                                 .arg(p.RoundProgress);
+        StartTournamentOver();
+        ShowMessageWindow(lost);
+        return;
+    }
     for (int seat = 1; seat <= 6; ++seat) game.RoundStartChips[static_cast<std::size_t>(seat)] = game.SeatChips[static_cast<std::size_t>(seat)];
     game.Bankroll = game.SeatChips[4];
     game.HistoryRound = p.TournamentRound;
@@ -229,19 +272,6 @@ void ResumeUnfinishedRound() {
     ArmAutoDealTimer();
     if (p.PlayMode == static_cast<int>(GameMode::TimedTournament)) StartMinuteTimer();
     game.ContinueDepth = 0;
-}
-
-// Before "Start" the panel, the seats and the limit sign show the first round as "Start" will set it up, not
-// what the player record kept from an earlier tournament.
-void TakeFirstRoundSettings() {
-    const TournamentDefRecord& def = game.CurrentTournamentDef;
-    if (def.Rounds <= 0) return;
-    auto& p = game.CurrentPlayer;
-    p.TournamentRounds = def.Rounds;
-    p.TournamentChips = static_cast<std::int16_t>(std::clamp<std::int32_t>(def.RoundChips[0], 0, 32767));
-    p.RoundMinBet = def.RoundMinBets[0];
-    p.RoundMaxBet = def.RoundMaxBets[0];
-    p.RoundLength = def.RoundLengths[0];
 }
 
 }  // namespace
@@ -406,7 +436,7 @@ void TournamentGoClick() {
         game.RoundSetUpRunning = true;
         ResumeUnfinishedRound();
         game.RoundSetUpRunning = false;
-        RunBettingPhase();
+        if (GoReads("Pause")) RunBettingPhase();  // a tournament started over waits for "Start"
         return;
     }
     if (!GoReads("Start") && !GoReads("Next")) return;

@@ -14,7 +14,17 @@ bool SavePlayerRecord() {
         ReportWriteFailure(QStringLiteral("The player record"), file.LastError());
         return false;
     }
-    if (!file.Write(game.CurrentPlayerNumber, EncodeRecord(game.CurrentPlayer))) {
+    // A round dealt and not yet ended is kept out of the stored bet statistics: its count goes to the file with
+    // its bankroll, at the round's end.
+    PlayerRecord stored = game.CurrentPlayer;
+    if (game.RoundBankrollPending) {
+        const state::SessionBetStats& before = game.BetStatsBeforePendingRound;
+        stored.SessionRounds = before.Rounds;
+        stored.SessionTotalBet = before.TotalBet;
+        stored.SessionMinBet = before.MinBet;
+        stored.SessionMaxBet = before.MaxBet;
+    }
+    if (!file.Write(game.CurrentPlayerNumber, EncodeRecord(stored))) {
         ReportWriteFailure(QStringLiteral("The player record"), file.LastError());
         return false;
     }

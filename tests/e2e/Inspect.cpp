@@ -1,9 +1,8 @@
 // Prints what a player's files hold, for the end-to-end runs of the real program: the start money, the decision
 // counters, the session statistics, the error tables and every hand row of the play log. With --check it also
-// proves that the money of each hand row follows from the money before it and the hand's own result. The player
-// record keeps no bankroll: every start of the program (a casino row of the log) and every new session (a session
-// row) puts the player back at the start money, so the money before the first hand after such a row is the start
-// money (the session row's own money when it has one).
+// proves that the money of each hand row follows from the money before it and the hand's own result, by the rules
+// of PlayLogCheck.h. The player record keeps no bankroll: every start of the program (a casino row of the log) and
+// every new session (a session row) puts the player back at the start money.
 //
 //   dmbj_inspect <data folder> <player name> [--check]
 #include <QCoreApplication>
@@ -12,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "PlayLogCheck.h"
 #include "platform/Database.h"
 #include "platform/Files.h"
 #include "platform/RecordCodec.h"
@@ -32,41 +32,6 @@ QTextStream& out() {
 int Fail(const QString& why) {
     out() << "FAIL " << why << Qt::endl;
     return 1;
-}
-
-// The money a hand's row allows between the money before it and after it (both doubled, as the log keeps them),
-// from its result letter and its double, blackjack and insurance marks. Empty when the row cannot be judged.
-QList<double> AllowedChanges(const QVariantMap& row) {
-    const double bet = row.value("logbet").toDouble();  // the main bet, doubled
-    const QString stat = row.value("logstat").toString();
-    const QString dd = row.value("logdd").toString().trimmed();
-    const QString bj = row.value("logbj").toString().trimmed();
-    const QString ins = row.value("logins").toString().trimmed();
-    const double stake = (dd == "S" || dd == "H") ? bet * 2 : bet;
-    QList<double> base;
-    if (stat == "W") {
-        base << stake;
-        // A natural pays more than even money: 3:2, 6:5, 2:1 or a bonus.
-        if (bj == "Y" || bj == "B") base << bet * 1.5 << bet * 1.2 << bet * 2;
-    } else if (stat == "2") {
-        // A blackjack (the outcome " 21 "): 3:2, 6:5, 2:1, or even money when it was taken.
-        base << bet * 1.5 << bet * 1.2 << bet * 2 << bet;
-    } else if (stat == "L" || stat == "B") {
-        base << -stake;
-    } else if (stat == "P") {
-        base << 0.0;
-    } else if (stat == "S") {
-        base << -bet / 2;
-    } else {
-        return {};
-    }
-    QList<double> all;
-    for (double b : base) {
-        all << b;
-        if (ins == "W") all << b + bet;       // half the bet insured at 2:1
-        if (ins == "L") all << b - bet / 2;
-    }
-    return all;
 }
 
 }  // namespace
@@ -127,41 +92,29 @@ int main(int argc, char** argv) {
     QList<QVariantMap> rows;
     if (QFile::exists(folder.filePath(PlayLogFileName)) && log.Open(folder.filePath(PlayLogFileName)))
         rows = log.Select("SELECT * FROM log WHERE loguser = ? ORDER BY idnl", {number});
-    int bad = 0, hands = 0, starts = 0;
-    const double startMoney = player.StartMoney.ToDouble() * 2;  // the log keeps money doubled
-    double before = std::nan(""), lastHand = 0;
+    int starts = 0;
+    double lastHand = 0;
     for (const QVariantMap& row : rows) {
         if (row.value("hands").isNull()) {
-            // A casino row (a start of the program) or a session row: the money is the start money again.
-            if (row.value("logbj").toString().trimmed() == "C") {
-                ++starts;
-                const QVariant m = row.value("currentmoney");
-                before = !m.isNull() && m.toDouble() > 0 ? m.toDouble() : startMoney;
-            }
+            if (row.value("logbj").toString().trimmed() == "C") ++starts;
             continue;
         }
-        ++hands;
         const double money = row.value("currentmoney").toDouble();
         out() << "row " << row.value("idnl").toLongLong() << " bet " << row.value("logbet").toDouble() / 2 << " result "
               << row.value("logstat").toString() << " dd " << row.value("logdd").toString() << " bj "
               << row.value("logbj").toString() << " ins " << row.value("logins").toString() << " money " << money / 2
-              << " hands " << row.value("hands").toString() << Qt::endl;
-        if (check) {
-            const double change = money - (std::isnan(before) ? startMoney : before);
-            const QList<double> allowed = AllowedChanges(row);
-            bool ok = false;
-            for (double a : allowed) ok = ok || std::fabs(a - change) < 0.01;
-            if (allowed.isEmpty()) {
-                out() << "row " << row.value("idnl").toLongLong() << ": a result of "
-                      << row.value("logstat").toString() << " is not judged" << Qt::endl;
-            } else if (!ok) {
-                ++bad;
-                out() << "FAIL row " << row.value("idnl").toLongLong() << ": money changed by " << change / 2
-                      << ", which its result does not give" << Qt::endl;
-            }
-        }
-        before = lastHand = money;
+              << " markers " << row.value("logmarkers").toDouble() / 2 << " hands " << row.value("hands").toString()
+              << Qt::endl;
+        lastHand = money;
     }
+    // The log keeps money doubled.
+    const playlog::CheckResult checked = playlog::CheckRows(rows, std::llround(player.StartMoney.ToDouble() * 2));
+    if (check) {
+        for (const QString& line : checked.notJudged) out() << line << Qt::endl;
+        for (const QString& line : checked.failures) out() << line << Qt::endl;
+    }
+    const int hands = checked.hands;
+    const qsizetype bad = check ? checked.failures.size() : 0;
     out() << "rows " << hands << Qt::endl;
     out() << "starts " << starts << Qt::endl;
     if (hands > 0) out() << "last money " << lastHand / 2 << Qt::endl;

@@ -148,6 +148,25 @@ TEST_F(ToolDispatch, EveryToolOfEveryBandReachesItsCommand) {
                       }};
     };
 
+    // The casino maps run the settings pass (which clears the casino edit mode first) and build the card images
+    // afresh: the card faces' picture, painted over before the click, is whole again.
+    const auto casinoMaps = [](int kind) {
+        return Expect{[](ToolDispatch&) {
+                          game.CasinoEditMode = true;
+                          game.CasinoMapKind = 0;
+                          QImage* faces = DcImage(game.CardFaceDC);
+                          ASSERT_NE(faces, nullptr);
+                          faces->fill(Qt::magenta);
+                      },
+                      [kind](ToolDispatch&) {
+                          EXPECT_FALSE(game.CasinoEditMode);
+                          EXPECT_EQ(game.CasinoMapKind, kind);
+                          const QImage* faces = DcImage(game.CardFaceDC);
+                          ASSERT_NE(faces, nullptr);
+                          EXPECT_NE(faces->pixel(faces->width() / 2, faces->height() / 2), QColor(Qt::magenta).rgb());
+                      }};
+    };
+
     std::map<QString, Expect> expected{
         {"shuffle", {[](ToolDispatch&) { game.RoundCards[100] = 7; }, [](ToolDispatch&) {
                          EXPECT_EQ(game.RoundCards[100], 0);
@@ -185,11 +204,11 @@ TEST_F(ToolDispatch, EveryToolOfEveryBandReachesItsCommand) {
         {"deck edit", nothing},
         {"limits", {nullptr, modal("frmlimits")}},
         {"select casino", settingsPass(nullptr)},
-        {"city maps", nothing},
-        {"state maps", nothing},
+        {"city maps", casinoMaps(2)},
+        {"state maps", casinoMaps(3)},
         {"view casino data base", nothing},
-        {"edit casino", nothing},
-        {"search casino data base", nothing},
+        {"edit casino", settingsPass(nullptr)},  // a casino record in use: not refused
+        {"search casino data base", settingsPass(nullptr)},
         {"graphs", noLog},
         {"statistics tables", noLog},
         {"do it yourself stats", noLog},

@@ -1,8 +1,9 @@
 // What the table shows after the steps of a round that draw over earlier pictures, on the real table window built
 // offscreen from the shipped pictures: the outcome label laid again over a settled hand's redrawn cards, split hands
-// that a hit card covers, a tossed hand redrawn in place, the Heads-Up row of burn cards, the sevens bet's word and
-// the chip-count panel's size.
+// that a hit card covers, a tossed hand redrawn in place, the Heads-Up row of burn cards, a Multi-Action dealer hand
+// after the first, side bets settled beside the cards, the sevens bet's word and the chip-count panel's size.
 #include <functional>
+#include <map>
 
 #include "play/RoundHarness.h"
 #include "platform/Controls3D.h"
@@ -138,6 +139,54 @@ TEST_F(RoundRedraws, ATossedHandIsRedrawnWhereItLies) {
     Play("S");
 }
 
+// A Multi-Action dealer hand after the first starts on the same up card: before its first card comes, the dealer's
+// row shows the up card alone, the first hand's other cards gone from the felt.
+TEST_F(RoundRedraws, TheNextMultiActionDealerHandStartsFromTheUpCardAlone) {
+    Options({OptSoundOn, OptWaveSounds, OptMultiAction});
+    BuildTable(6, 1);
+    const QImage clean = ScreenImage().copy();
+    game.DealDelay = 0.2f;
+    game.Bankroll = Currency(100);
+    SeatPlayers({{4, SpotState::Human, Currency(10)}});
+    game.MoneyTable[24][Box2MainBet] = Currency(10);
+    game.MoneyTable[24][Box3MainBet] = Currency(10);
+    game.Bankroll -= Currency(20);
+    // The user's 19 against a ten up: 10, 2, 5 (17); then 10, 9 and 10, ace.
+    ScriptShoe({Card(10), Card(10, 1), Card(9), Card(2), Card(5), Card(9, 1), Card(1)});
+    // The table as it stands while each dealer hand is announced, before the hand's first card.
+    std::map<int, QImage> announced;
+    QRect first, second;  // the first dealer hand's second and third cards
+    std::function<void()> watch = [&] {
+        if (game.SettlingDealerHand == 1 && game.CardValues[2] > 0) {
+            first = CardRect(1);
+            second = CardRect(2);
+        }
+        const int n = game.SettlingDealerHand;
+        const QString title = n == 2 ? QStringLiteral("Dealer's 2nd Hand") : QStringLiteral("Dealer's 3rd Hand");
+        if (n >= 2 && game.StatusText == title && !announced.count(n)) {
+            EXPECT_EQ(game.CardValues[1], 0) << n;
+            announced[n] = ScreenImage().copy();
+        }
+        if (game.RoundInProgress || n == 0) clock_->After(0.01, watch);
+    };
+    clock_->After(0.01, watch);
+    Deal();
+    Play("S");
+    ASSERT_FALSE(game.RoundInProgress);
+    ASSERT_FALSE(second.isEmpty()) << "the first dealer hand drew a third card";
+    for (int n : {2, 3}) {
+        SCOPED_TRACE(n);
+        ASSERT_TRUE(announced.count(n));
+        const QImage& at = announced[n];
+        // Where the first hand's cards lay right of the up card, the felt is bare again.
+        for (const QRect& card : {first, second}) {
+            const QRect strip(card.right() - 8, card.top() + game.CardHeight / 4, 6, game.CardHeight / 2);
+            EXPECT_EQ(at.copy(strip), clean.copy(strip));
+        }
+        EXPECT_NE(at.copy(CardRect(0)), clean.copy(CardRect(0))) << "the up card stays";
+    }
+}
+
 // The Heads-Up row of burn cards runs along the top edge and goes under the control strip from its fourth card.
 TEST_F(RoundRedraws, HeadsUpBurnCardsPastTheThirdGoUnderTheStrip) {
     Options({OptSoundOn, OptWaveSounds, OptShowBurnCards, OptHeadsUp});
@@ -217,6 +266,56 @@ TEST_F(RoundRedraws, SideBetsSettledAtTheDealLeaveTheCardsOnTop) {
     const QImage settled = ScreenImage().copy();
     DrawCardAtSlot(s + 1, game.TableCards[static_cast<std::size_t>(s + 1)], 1);
     EXPECT_EQ(ScreenImage().copy(CardRect(s + 1)), settled.copy(CardRect(s + 1)));
+}
+
+// On the realistic and Lifelike tables the first side-bet circle lies against the spot's two cards: an Under 13
+// bet settled at the deal, won or lost, leaves both cards whole on top of where its chips came and went.
+TEST_F(RoundRedraws, SideBetsSettledAtTheDealLeaveBothCardsOnTopOfRealisticTables) {
+    struct Case {
+        const char* what;
+        int format;
+        bool lifelike;
+        int second;  // the spot's second card: a 2 makes 12 (the bet wins), an 8 makes 18 (it loses)
+        Currency bankroll;  // after the settlement: 100 before the bet of 5
+    };
+    const Case cases[] = {
+        {"realistic table, won", 12, false, 2, Currency(105)},
+        {"realistic table, lost", 12, false, 8, Currency(95)},
+        {"Lifelike table, won", 3, true, 2, Currency(105)},
+        {"Lifelike table, lost", 3, true, 8, Currency(95)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Options({OptSoundOn, OptWaveSounds, OptOverUnder13});
+        SetOption(OptLifelike, c.lifelike);
+        BuildTable(c.format, 1);
+        ASSERT_TRUE(game.RealisticTable || game.LifelikeOnStandard);
+        const int spot = game.UserSpot1;
+        ASSERT_GE(spot, 6);
+        game.Bankroll = Currency(100);
+        const int s = spot * 10;
+        const int cards[][2] = {{s, Card(10)}, {s + 1, Card(c.second, 1)}, {0, Card(9, 2)}};
+        for (const auto& [slot, code] : cards) {
+            game.TableCards[static_cast<std::size_t>(slot)] = static_cast<std::int16_t>(code);
+            game.CardValues[static_cast<std::size_t>(slot)] = static_cast<std::int16_t>(std::min(10, (code - 1) % 13 + 1));
+            game.SlotFace[static_cast<std::size_t>(slot)] = 1;
+            DrawCardAtSlot(slot, code, 1);
+        }
+        game.MoneyTable[spot][SideBetA] = Currency(5);
+        game.Bankroll -= Currency(5);
+        DrawSpotBets(spot, 0);
+        SettleDealSideBets();
+        EXPECT_EQ(game.Bankroll, c.bankroll);
+        EXPECT_EQ(game.MoneyTable[spot][SideBetA], Currency{});
+        const QImage settled = ScreenImage().copy();
+        DrawCardAtSlot(s, game.TableCards[static_cast<std::size_t>(s)], 1);
+        DrawCardAtSlot(s + 1, game.TableCards[static_cast<std::size_t>(s + 1)], 1);
+        EXPECT_EQ(ScreenImage().copy(CardRect(s)), settled.copy(CardRect(s)));
+        EXPECT_EQ(ScreenImage().copy(CardRect(s + 1)), settled.copy(CardRect(s + 1)));
+        for (int slot : {s, s + 1, 0}) {
+            game.TableCards[static_cast<std::size_t>(slot)] = game.CardValues[static_cast<std::size_t>(slot)] = 0;
+        }
+    }
 }
 
 // The sevens bet shows "Win" or "Lose" beside its circle in the chip text colour.

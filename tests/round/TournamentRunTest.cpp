@@ -7,6 +7,7 @@
 #include "play/PlayButtons.h"
 #include "platform/Timer.h"
 #include "presentation/Chips.h"
+#include "presentation/StatusLine.h"
 #include "round/BettingPhase.h"
 #include "round/DealTriggers.h"
 #include "round/Shoe.h"
@@ -285,31 +286,37 @@ TEST_F(TournamentRun, AHeldChipPanelShowsAnotherSeatsChipsInTheRackUntilItIsLetG
     ChipPanelRelease(3);
 }
 
-TEST_F(TournamentRun, ARoundLeftUnfinishedGoesOnAfterTheProgramStartsAgain) {
+// Three hands of the first round are played, and the program ends in the middle of the round: the player record
+// keeps the round, the seats' chips are gone. The chips the history recorded after the third hand.
+TournamentLogRecord PlayThreeHandsAndEndTheProgram() {
     TournamentGoClick();
-    ASSERT_EQ(game.GoButtonCaption, QStringLiteral("Pause"));
+    EXPECT_EQ(game.GoButtonCaption, QStringLiteral("Pause"));
     auto& p = game.CurrentPlayer;
     for (int guard = 0; p.RoundProgress < 3 && guard < 500; ++guard) {
-        if (UserWaits()) {
+        if (TournamentRun::UserWaits()) {
             CmdStandClick();
         } else if (!game.RoundInProgress) {
-            UserBetsTheMinimum();
+            TournamentRun::UserBetsTheMinimum();
             ClickControlStrip();
         }
     }
-    ASSERT_EQ(p.RoundProgress, 3);
-    ASSERT_EQ(game.GoButtonCaption, QStringLiteral("Pause"));
-    const TournamentLogRecord last = HistoryRecord(TournamentHistoryRecordNumber(1, 3));
-    ASSERT_GT(last.SeatChips[2], 0.0f);
-
-    // The program ends in the middle of the round and starts again: the player record keeps the round, the
-    // seats' chips are gone, and the table's first activation offers "Restart".
+    EXPECT_EQ(p.RoundProgress, 3);
+    EXPECT_EQ(game.GoButtonCaption, QStringLiteral("Pause"));
+    const TournamentLogRecord last = TournamentTest::HistoryRecord(TournamentHistoryRecordNumber(1, 3));
+    EXPECT_GT(last.SeatChips[2], 0.0f);
     StopTableTimers();
     game.SeatChips.fill(Currency{});
     game.Bankroll = Currency{};
     for (auto& hand : game.MoneyTable) hand.fill(Currency{});
     game.RoundInProgress = false;
     game.TableInPlay = false;
+    return last;
+}
+
+TEST_F(TournamentRun, ARoundLeftUnfinishedGoesOnAfterTheProgramStartsAgain) {
+    const TournamentLogRecord last = PlayThreeHandsAndEndTheProgram();
+    auto& p = game.CurrentPlayer;
+    // The table's first activation at the next start offers "Restart".
     ActivateTable();
     ASSERT_EQ(game.GoButtonCaption, QStringLiteral("Restart"));
     EXPECT_EQ(game.StatusText, QStringLiteral(" Press restart to continue round "));
@@ -322,6 +329,45 @@ TEST_F(TournamentRun, ARoundLeftUnfinishedGoesOnAfterTheProgramStartsAgain) {
         EXPECT_FLOAT_EQ(static_cast<float>(game.SeatChips[static_cast<std::size_t>(seat)].ToDouble()), last.SeatChips[static_cast<std::size_t>(seat)]) << seat;
     EXPECT_EQ(game.Bankroll + Money(24, BetKind::MainBet), game.SeatChips[4]);
     for (int seat : {1, 2, 3, 5, 6}) EXPECT_GT(Money(seat * 6, BetKind::MainBet), Currency{}) << seat;  // the betting went on
+}
+
+// The history deleted while the program was not running: the next start cannot know the seats' chips. The player
+// is told, and the tournament starts over from its first round instead of going on with made-up chips.
+TEST_F(TournamentRun, ARoundWhoseHistoryWasDeletedStartsTheTournamentOverAndSaysSo) {
+    PlayThreeHandsAndEndTheProgram();
+    auto& p = game.CurrentPlayer;
+    TournamentLogFile().Close();
+    ASSERT_TRUE(QFile::remove(Path(TournamentLogFileName)));
+    ASSERT_TRUE(OpenTournamentLogFile());  // as the session start opens it
+    QStringList messages;
+    SetMessageWindowHook([&messages](const QString& text) { messages << text; });
+    ActivateTable();
+    ASSERT_EQ(game.GoButtonCaption, QStringLiteral("Restart"));
+
+    TournamentGoClick();
+    SetMessageWindowHook({});
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("Tournament.log holds no record of round 1, hand 3")))
+        << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("starts over"))) << messages[0].toStdString();
+    EXPECT_EQ(game.GoButtonCaption, QStringLiteral("Start"));
+    EXPECT_EQ(game.StatusText, QStringLiteral(" Press start to begin tournament "));
+    EXPECT_EQ(p.TournamentRound, 0);
+    EXPECT_EQ(p.RoundProgress, 0);
+    EXPECT_EQ(game.RoundCounterText, QStringLiteral("0 of 4"));
+    EXPECT_EQ(game.TournamentProgressText, QStringLiteral("0 of 6"));
+    for (int seat = 1; seat <= 6; ++seat) {
+        EXPECT_EQ(game.SeatChips[static_cast<std::size_t>(seat)], Currency(500)) << seat;
+        EXPECT_EQ(Money(seat * 6, BetKind::MainBet), Currency{}) << "no betting before Start: seat " << seat;
+    }
+    EXPECT_EQ(game.Bankroll, Currency(500));
+    EXPECT_EQ(DecodeRecord<PlayerRecord>(NamesFile().Read(2)).TournamentRound, 0) << "the record keeps no round";
+
+    // "Start" begins the first round afresh.
+    TournamentGoClick();
+    EXPECT_EQ(game.GoButtonCaption, QStringLiteral("Pause"));
+    EXPECT_EQ(game.RoundCounterText, QStringLiteral("1 of 4"));
+    EXPECT_EQ(game.TournamentProgressText, QStringLiteral("1 of 6"));
 }
 
 }  // namespace

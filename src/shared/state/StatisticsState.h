@@ -1,7 +1,16 @@
 #pragma once
 // Shared values of the statistics part of the program: the tables window's state.
+#include <cstdint>
+
+#include "platform/Currency.h"
 
 namespace dmbj::state {
+
+// The session's bet statistics of the player record that a deal adds to.
+struct SessionBetStats {
+    std::int32_t Rounds = 0;
+    Currency TotalBet, MinBet, MaxBet;
+};
 
 struct StatisticsState {
     // View asked for when the tables window opens: 2 play errors, 3 drill errors, 4 both (the player's error
@@ -24,6 +33,10 @@ struct StatisticsState {
     // A round is counted in the session's rounds (at its deal) and the round end has not yet added the bankroll
     // after it: the bankroll average leaves that round out until then.
     bool RoundBankrollPending = false;
+    // The bet statistics as they stood before that round was counted. While its bankroll is pending the player
+    // record is written with these, so that the file holds a round's count and its money together (a round the
+    // program never ends, by an exit or a kill, is left out of the stored statistics altogether).
+    SessionBetStats BetStatsBeforePendingRound;
 };
 
 }  // namespace dmbj::state

@@ -1,0 +1,168 @@
+// The money of the play log's hand rows, written by hands played on the real table window, follows from the
+// money before each row and the hand's own result by the payoff rules: a natural on an odd bet paid with the
+// quarter trim, a marker borrowed between hands, an insurance and a surrender of an odd bet. The same check that the
+// inspector runs over the log after the end-to-end runs reads the rows.
+#include <QTemporaryDir>
+
+#include "MouseTableFixture.h"
+#include "e2e/PlayLogCheck.h"
+#include "input/WindowCommands.h"
+#include "play/PlayActions.h"
+#include "session/PlayLog.h"
+#include "session/SharedUtilities.h"
+#include "session/StartUpValues.h"
+#include "windows/MarkersWindow.h"
+
+namespace dmbj::test {
+namespace play_log_money {
+namespace {
+
+constexpr int Ten = 10, Ace = 1;
+
+class PlayLogMoney : public MouseTableTest {
+protected:
+    void SetUp() override {
+        MouseTableTest::SetUp();
+        ASSERT_TRUE(dir_.isValid());
+        game.DataPath = dir_.path() + QLatin1Char('/');
+        ASSERT_TRUE(OpenPlayLog());
+        Set(OptKeepLogs);
+        game.CurrentPlayer.StartMoney = Currency(1000);
+        FillDefaultKeyMap(game.CurrentPlayer);
+    }
+    void TearDown() override {
+        ClearModalScripts();
+        ClosePlayLog();
+        MouseTableTest::TearDown();
+    }
+    // A bet lying on the spot, taken from the rack.
+    static void Bet(double amount) {
+        game.MoneyTable[Spot][MainBet] = Currency::FromDouble(amount);
+        game.Bankroll -= Currency::FromDouble(amount);
+        UpdateChipRack(-1, 0);
+    }
+    // After the round the player takes what lies on the spot back to the rack.
+    static void TakeBackFromSpot() {
+        for (int h = Spot; h < Spot + 6; ++h)
+            for (int k = 0; k < BetKindCount; ++k) {
+                game.Bankroll += game.MoneyTable[h][k];
+                game.MoneyTable[h][k] = Currency{};
+            }
+        UpdateChipRack(-1, 0);
+    }
+    static QList<QVariantMap> Rows() {
+        return PlayLogDatabase().Select(QStringLiteral("SELECT * FROM log ORDER BY idnl"));
+    }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(PlayLogMoney, EveryRowsMoneyFollowsFromItsResult) {
+    // A natural on $12.50 against a dealer's 9: 3 to 2 makes a bonus of 6.25, paid as 6.00.
+    Bet(12.5);
+    ScriptShoe({Code(Ace), Code(9), Code(Ten, 1), Code(7, 1)});
+    Deal();
+    ASSERT_FALSE(game.RoundInProgress);
+    EXPECT_EQ(UserMoney(), Currency::FromDouble(1018.5));
+    TakeBackFromSpot();
+
+    // A marker of the start money from the markers window, then a $5 win.
+    SetModalScript(QStringLiteral("frmmarkers"), [](Form& f) {
+        auto& markers = static_cast<MarkersForm&>(f);
+        markers.cmdborrow->OnClick();
+        markers.cmdcancel->OnClick();
+    });
+    OpenMarkersWindow();
+    ASSERT_EQ(game.MarkersOwed, Currency(1000));
+    Bet(5);
+    ScriptShoe({Code(Ten), Code(Ten, 1), Code(9), Code(7)});
+    Deal();
+    ASSERT_TRUE(Waiting());
+    CmdStandClick();
+    ASSERT_FALSE(game.RoundInProgress);
+    EXPECT_EQ(UserMoney(), Currency::FromDouble(2023.5));
+    TakeBackFromSpot();
+
+    // $12.50 insured against an ace (6.25 trimmed to 6.00) that has no ten under it: the insurance is lost, and
+    // the 19 beats the dealer's soft 17.
+    Set(OptInsurance);
+    Set(OptDealerPeeksOnAce);
+    game.BetInsureWait = 5;
+    Bet(12.5);
+    ScriptShoe({Code(Ten), Code(Ace), Code(9), Code(6)});
+    bool insured = false;
+    clock->After(0.5, [&] {
+        Scratch();
+        insured = game.MoneyTable[Spot][Insurance] == Currency(6);
+    });
+    Deal();
+    EXPECT_TRUE(insured);
+    if (game.RoundInProgress) CmdStandClick();
+    ASSERT_FALSE(game.RoundInProgress);
+    EXPECT_EQ(UserMoney(), Currency::FromDouble(2030));
+    TakeBackFromSpot();
+
+    // $12.50 surrendered: half the bet, trimmed to 6.00, comes back.
+    Set(OptLateSurrender);
+    Bet(12.5);
+    ScriptShoe({Code(Ten), Code(Ten, 1), Code(6), Code(7)});
+    Deal();
+    ASSERT_TRUE(Waiting());
+    CmdSurrenderClick();
+    ASSERT_FALSE(game.RoundInProgress);
+    EXPECT_EQ(UserMoney(), Currency::FromDouble(2023.5));
+
+    const QList<QVariantMap> rows = Rows();
+    ASSERT_EQ(rows.size(), 4);
+    QStringList money;
+    for (const QVariantMap& row : rows)
+        money << row.value("logstat").toString() + QLatin1Char(' ') + row.value("currentmoney").toString() + QLatin1Char('/') +
+                     row.value("logmarkers").toString();
+    // The log keeps money in half dollars.
+    EXPECT_EQ(money.join(QStringLiteral(", ")), QStringLiteral("2 2037/0, W 4047/2000, W 4060/2000, S 4047/2000"));
+    const playlog::CheckResult checked = playlog::CheckRows(rows, 2000);
+    EXPECT_EQ(checked.hands, 4);
+    EXPECT_EQ(checked.failures.join(QLatin1Char('\n')).toStdString(), "");
+    EXPECT_TRUE(checked.notJudged.isEmpty());
+}
+
+// The check refuses a row whose money its result does not give.
+TEST(PlayLogCheck, ARowWhoseMoneyItsResultDoesNotGiveFails) {
+    struct Case {
+        const char* what;
+        QVariantMap row;  // the hand row, its money and markers in half dollars
+        qint64 right;  // the money the rules give after the row
+        std::vector<qint64> wrong;
+    };
+    const auto row = [](const char* stat, int bet, const char* bj, const char* ins, int markers) {
+        return QVariantMap{{"idnl", 7},        {"hands", "AKv9"}, {"logstat", stat},    {"logbet", bet},
+                           {"logbj", bj},      {"logins", ins},   {"logdd", "N"},       {"logerror", " "},
+                           {"logsidebet", "N"}, {"logoverunder", 0}, {"logmarkers", markers}};
+    };
+    const Case cases[] = {
+        // 18.50 (18.75 trimmed); 18.00 and 20.00 no rule pays.
+        {"natural on 12.50", row("2", 25, "3", "N", 0), 2000 + 37, {2000 + 36, 2000 + 40}},
+        // 7 and 1.50 (1.40 rounded to the half dollar).
+        {"natural on 7 at six to five", row("2", 14, "4", "N", 0), 2000 + 17, {2000 + 16, 2000 + 19}},
+        {"win after a marker", row("W", 10, "N", "N", 2000), 2000 + 2000 + 10, {2000 + 10, 2000 + 2000 + 9}},
+        {"surrender of 12.50", row("S", 25, "N", "N", 0), 2000 - 13, {2000 - 12, 2000 - 14}},
+        // The insurance is at most half the bet, 6.00 of 12.50.
+        {"insurance lost, hand won", row("W", 25, "N", "L", 0), 2000 + 25 - 12, {2000 + 25 - 13, 2000 + 25}},
+        {"bust", row("B", 25, "N", "N", 0), 2000 - 25, {2000 - 24, 2000 + 25}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QVariantMap right = c.row;
+        right["currentmoney"] = c.right;
+        EXPECT_TRUE(playlog::CheckRows({right}, 2000).failures.isEmpty());
+        for (qint64 money : c.wrong) {
+            QVariantMap wrong = c.row;
+            wrong["currentmoney"] = money;
+            EXPECT_EQ(playlog::CheckRows({wrong}, 2000).failures.size(), 1) << money;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace play_log_money
+}  // namespace dmbj::test

@@ -1,0 +1,142 @@
+// The Bankroll Stats popup across the program's end: a player plays rounds at the real table, the program ends
+// (by File, Exit between rounds, or killed in the middle of a round) and starts again over the same data folder;
+// the popup shows the figures it showed before.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+
+#include "builder/PopupPanelControls.h"
+#include "geometry/TableWindow.h"
+#include "platform/Grid.h"
+#include "platform/Random.h"
+#include "platform/Toolbar.h"
+#include "presentation/StatusLine.h"
+#include "session/SessionFiles.h"
+#include "session/SessionStart.h"
+#include "session/StartUp.h"
+#include "support/ProgramRun.h"
+#include "support/Seams.h"
+#include "support/TableSetup.h"
+
+namespace dmbj {
+namespace {
+
+class BankrollAcrossStarts : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::EndProgram();
+        ASSERT_TRUE(dir_.isValid());
+        data_ = dir_.path() + QLatin1Char('/');
+        ASSERT_EQ(test::InstallShippedFiles(data_), QString());
+        SetMessageWindowHook([](const QString&) {});
+        SeedRandom(11);
+        ASSERT_NO_FATAL_FAILURE(test::StartNewPlayerAtTable(data_, 1024, 768, 3, 1));
+        NoPace();
+    }
+    void TearDown() override {
+        if (TableForm* w = TableWindow().Peek())
+            if (QMenu* m = w->BBar->Bands(QStringLiteral("PopB")).Menu()) m->hide();
+        SetMessageWindowHook({});
+        ClearModalScripts();
+        test::EndProgram();
+    }
+
+    static void NoPace() { game.DealDelay = game.PlayerDelay = game.PayoffDelay = 0; }
+    static TableForm& W() { return *TableWindow().Peek(); }
+
+    // A later start: the setup window loads the stored player by itself.
+    void StartAgain() {
+        game = GameState{};
+        test::UseTableWindowMeasures();
+        game.DataPath = data_;
+        MeasureScreen(1024, 768);
+        ASSERT_TRUE(RunSetupLoadSequence());
+        StartWithCurrentUser();
+        ASSERT_EQ(game.CurrentPlayerNumber, 2);
+        ASSERT_TRUE(FinishSessionStart());
+        ASSERT_TRUE(OpenTableAtStart());
+        QCoreApplication::sendPostedEvents();
+        ASSERT_TRUE(game.TableInPlay);
+        NoPace();
+    }
+
+    // The smallest bet of the bet menu (a right click on the felt), which deals the round.
+    static void BetAndDeal() {
+        QWidget* felt = W().frmtableX;
+        const QPointF at(game.TableWidth / 5.0, game.TableHeight * 0.55);
+        for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(type, at, felt->mapToGlobal(at), Qt::RightButton,
+                          type == QEvent::MouseButtonPress ? Qt::RightButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(felt, &e);
+        }
+        W().BBar->Bands(QStringLiteral("PopB")).Tools(QStringLiteral("bet1")).Action()->trigger();
+        ASSERT_TRUE(game.RoundInProgress) << "the round was not dealt";
+    }
+    // The round played out by the advised plays until it is over.
+    static void PlayOut() {
+        for (int turn = 0; game.RoundInProgress; ++turn) {
+            ASSERT_LT(turn, 20) << "the round does not end";
+            W().BBar->Bands(QStringLiteral("Pop")).Tools(QStringLiteral("Play for me")).Action()->trigger();
+            QCoreApplication::processEvents();
+        }
+    }
+
+    // The figures of the Bankroll popup, opened by resting the pointer on the control strip's Bankroll tool. The
+    // last round's bets (row 5) are the table's memory of that round, not a figure of the player record.
+    static std::string BankrollFigures() {
+        Band& strip = W().BBar->Bands(QStringLiteral("Controls"));
+        strip.Tools(QStringLiteral("Shoe")).Action()->hover();
+        strip.Tools(QStringLiteral("Bankroll")).Action()->hover();
+        QCoreApplication::processEvents();
+        PopupPanelControls* popups = PopupPanelsOf(&W());
+        EXPECT_TRUE(popups && popups->pnlPeekN(1).isVisibleTo(&W()));
+        QStringList figures;
+        if (!popups) return {};
+        for (int row : {1, 2, 3, 4, 6, 7, 8, 9})
+            figures << popups->GN(1).TextMatrix(row, 0) + QStringLiteral(": ") + popups->GN(1).TextMatrix(row, 1);
+        return figures.join(QStringLiteral("; ")).toStdString();
+    }
+
+    QTemporaryDir dir_;
+    QString data_;
+    test::InstantClockScope clock_;
+    test::ScriptedDialogs dialogs_;
+    test::RecordingSoundSink sounds_;
+};
+
+TEST_F(BankrollAcrossStarts, TheFiguresComeBackAfterAnExitAndAfterAKillMidRound) {
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_NO_FATAL_FAILURE(BetAndDeal());
+        ASSERT_NO_FATAL_FAILURE(PlayOut());
+    }
+    const std::string afterThree = BankrollFigures();
+    ASSERT_EQ(afterThree.rfind("Rounds Played: 3; ", 0), 0u) << afterThree;
+
+    // File, Exit between rounds.
+    test::EndProgram();
+    ASSERT_NO_FATAL_FAILURE(StartAgain());
+    EXPECT_EQ(BankrollFigures(), afterThree) << "after an exit";
+
+    // A fourth round is dealt and waits for the player; the program is killed there: the files stay as they are.
+    ASSERT_NO_FATAL_FAILURE(BetAndDeal());
+    ASSERT_TRUE(game.RoundInProgress);
+    QFile names(data_ + NamesFileName);
+    ASSERT_TRUE(names.open(QIODevice::ReadOnly));
+    const QByteArray atKill = names.readAll();
+    names.close();
+    test::EndProgram();
+    ASSERT_TRUE(names.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(names.write(atKill), atKill.size());
+    names.close();
+    ASSERT_NO_FATAL_FAILURE(StartAgain());
+    EXPECT_EQ(BankrollFigures(), afterThree) << "after a kill in the middle of a round";
+}
+
+}  // namespace
+}  // namespace dmbj
