@@ -69,17 +69,26 @@ button_round() {
     done
 }
 
-# A blackjack on either side ends the hand before the user's turn: then another round (at most three).
-for round in 1 2 3; do
+# The cards of the user's hand in the last row of the play log ("hands AT5v..." gives AT5).
+last_row() { e2e_inspect "$name" | grep '^row ' | tail -n 1; }
+row_cards() { echo "$1" | sed 's/.* hands \([^v]*\)v.*/\1/'; }
+
+# A blackjack on either side ends the hand without a hit, and the turn arrow may stand over the user's spot while
+# an insurance or even-money offer waits (a click on Hit then does nothing): then another round, until a hand of the
+# user holds a third card (at most five rounds). A Hit button that deals nothing fails every round.
+for round in 1 2 3 4 5; do
     button_round
-    [ $hits -eq 1 ] && break
+    [ $hits -eq 1 ] || continue
+    cards=$(row_cards "$(last_row)")
+    [ ${#cards} -ge 3 ] && break
+    e2e_log "round $round ended without a hit: $(last_row)"
 done
-[ $hits -eq 1 ] || e2e_fail "no turn of the user in three rounds"
+[ $hits -eq 1 ] || e2e_fail "no turn of the user in five rounds"
 e2e_shot settled
 e2e_quit 60 || e2e_fail "the program ended with an error"
 
-row=$(e2e_inspect "$name" | grep '^row ' | tail -n 1)
+row=$(last_row)
 [ -n "$row" ] || e2e_fail "no hand was logged"
-cards=$(echo "$row" | sed 's/.* hands \([^v]*\)v.*/\1/')
+cards=$(row_cards "$row")
 [ ${#cards} -ge 3 ] || e2e_fail "the hit by the button dealt no card: $row"
 e2e_log "passed: $row"
