@@ -419,4 +419,23 @@ void DrawCardAtSlot(int slot, int card, int face) {
     game.CardMotion = 0;
 }
 
+std::array<int, 10> DealerRedrawOrder() {
+    std::array<int, 10> order = {1, 0, 2, 3, 4, 5, 6, 7, 8, 9};
+    if (game.LifelikeActive)
+        std::stable_sort(order.begin(), order.end(), [](int a, int b) {
+            return game.CardPlace[static_cast<std::size_t>(a)].x() < game.CardPlace[static_cast<std::size_t>(b)].x();
+        });
+    return order;
+}
+
+void RedrawDealerRow() {
+    if (!TableGraphicsAttached()) return;
+    BeginDeferredRedraw();
+    for (int slot : DealerRedrawOrder()) {
+        const auto s = static_cast<std::size_t>(slot);
+        if (game.CardValues[s] != 0) DrawCardAtSlot(slot, game.TableCards[s], game.SlotFace[s] != 0 ? 1 : 0);
+    }
+    FlushDeferredRedraw();
+}
+
 }  // namespace dmbj

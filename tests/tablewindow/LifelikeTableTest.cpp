@@ -11,6 +11,7 @@
 #include "platform/Spinner.h"
 #include "platform/TableScreen.h"
 #include "platform/Toolbar.h"
+#include "presentation/CardDrawing.h"
 #include "presentation/StatusLine.h"
 #include "session/Options.h"
 #include "shared/Options.h"
@@ -20,6 +21,9 @@
 
 namespace dmbj::test {
 namespace {
+
+int CardCode(int rank, int suit = 0) { return suit * 13 + rank; }
+constexpr int Jack = 11, Queen = 12, King = 13;
 
 // The setup window's Lifelike table modes.
 constexpr int LifelikeSixSeats = 9, LifelikeSevenSeats = 10;
@@ -67,6 +71,27 @@ protected:
         W().BBar->Bands(QStringLiteral("Options")).Tools(QStringLiteral("Settings")).Action()->trigger();
     }
 
+    // Options > Settings, Other Players spun down to none.
+    static void NoOtherPlayers() {
+        VisitSettings([](SettingsForm& w) {
+            for (int i = 0; i < 8; ++i) w.optplayers->Spin(-1);
+            w.cmdOptOK->Press();
+        });
+    }
+
+    // The next cards in dealing order (with no other players: the user's first, the dealer's up card, the user's
+    // second, the hole card, then the draws); the shoe goes on with low cards.
+    static void Shoe(const std::vector<int>& codes) {
+        game.ShoeCards.fill(0);
+        std::size_t i = 0;
+        for (int c : codes) game.ShoeCards[i++] = static_cast<std::int16_t>(c);
+        for (; i < 6 * 52; ++i) game.ShoeCards[i] = static_cast<std::int16_t>(CardCode(2 + static_cast<int>(i % 8)));
+        game.CardsDealt = 0;
+        game.ShoeInOrder = true;
+        game.CutCardInShoe = true;
+        game.NewShoeDue = false;
+    }
+
     // The seats whose first hand holds cards.
     static std::vector<int> SeatsDealt() {
         std::vector<int> seats;
@@ -98,12 +123,20 @@ protected:
         return {find(bet.x() - 1, -1), find(bet.x() + 2 * game.ChipWidth, +1)};
     }
 
+    // The share of a rectangle's pixels that are the same in two pictures.
+    static double Same(const QImage& a, const QImage& b, const QRect& r) {
+        int same = 0, all = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x, ++all) same += a.pixel(x, y) == b.pixel(x, y);
+        return all ? static_cast<double>(same) / all : 0;
+    }
+
     QTemporaryDir dir_;
     QString data_;
     QStringList messages_;
     InstantClockScope clock_;
     ScriptedDialogs dialogs_;
-    RecordingSoundSink sounds_;
+    HookedSoundSink sounds_;
 };
 
 // Settings > Other Players at its most on the seven-seat Lifelike table (1600 x 1200): the players the table seats
@@ -140,6 +173,63 @@ TEST_F(LifelikeTable, EveryComputerPlayerHasASpotOfHisOwn) {
         }
     }
     for (int i = 0; i < 4 && game.RoundInProgress; ++i) Key('s');
+}
+
+struct Case {
+    const char* name;
+    int screenWidth, screenHeight;
+    int cardWidth, cardHeight;  // the dealer's cards at this size
+    std::vector<int> dealer;    // up card, hole card, draws
+};
+
+// The user stands on 20 against the dealer's hand; while the user's hand is paid or taken, every card of the
+// dealer's hand shows its corner index as the card itself has it, also where the row was laid out anew for a
+// fifth card and under a " Bust " label.
+TEST_F(LifelikeTable, EveryDealerCardShowsItsIndex) {
+    const std::vector<int> drawsTo21 = {CardCode(8), CardCode(4, 1), CardCode(9, 2)};
+    const std::vector<int> fiveCards = {CardCode(2), CardCode(2, 1), CardCode(3, 2), CardCode(3, 3), CardCode(Queen)};
+    const std::vector<int> sixBust = {CardCode(2, 3), CardCode(2, 1), CardCode(3), CardCode(3, 2), CardCode(5, 1),
+                                      CardCode(King, 2)};
+    const std::vector<int> threeBust = {CardCode(5), CardCode(King, 1), CardCode(Queen, 2)};
+    const Case cases[] = {{"1024, 8 4 9", 1024, 768, 93, 96, drawsTo21},  {"1024, 5 K Q", 1024, 768, 93, 96, threeBust},
+                          {"1024, five cards", 1024, 768, 93, 96, fiveCards}, {"1024, six, bust", 1024, 768, 93, 96, sixBust},
+                          {"800, 8 4 9", 800, 600, 73, 75, drawsTo21},    {"800, six, bust", 800, 600, 73, 75, sixBust}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::EndProgram();
+        ASSERT_NO_FATAL_FAILURE(Start(c.screenWidth, c.screenHeight, LifelikeSixSeats));
+        NoOtherPlayers();
+        std::vector<int> shoe = {CardCode(10), c.dealer[0], CardCode(Jack, 3), c.dealer[1]};
+        shoe.insert(shoe.end(), c.dealer.begin() + 2, c.dealer.end());
+        Shoe(shoe);
+        // At the first sound of the user's settlement: the table as the player sees it, and each dealer card
+        // drawn alone on top at its place.
+        QImage seen;
+        std::vector<QImage> alone;
+        sounds_.hook = [&](const QString& name) {
+            if (!seen.isNull() || game.CardValues[0] == 0 ||
+                !(name == QLatin1String("chips2.wav") || name == QLatin1String("chipin2.wav") ||
+                  name == QLatin1String("push2.wav")))
+                return;
+            seen = Screen().copy();
+            for (std::size_t n = 0; n < c.dealer.size(); ++n) {
+                DrawCardAtSlot(static_cast<int>(n), game.TableCards[n], 1);
+                alone.push_back(Screen().copy());
+            }
+        };
+        Key('b');
+        Key('g');
+        ASSERT_TRUE(game.RoundInProgress);
+        Key('s');
+        sounds_.hook = nullptr;
+        ASSERT_FALSE(seen.isNull()) << "the user's hand was not settled";
+        ASSERT_EQ(alone.size(), c.dealer.size());
+        for (std::size_t n = 0; n < c.dealer.size(); ++n) {
+            const QPoint at = game.CardPlace[n];
+            const QRect index(at.x() + 2, at.y() + 2, c.cardWidth / 5, c.cardHeight / 3);
+            EXPECT_GT(Same(seen, alone[n], index), 0.95) << "card " << n + 1 << " of the dealer's hand at " << at.x();
+        }
+    }
 }
 
 }  // namespace
