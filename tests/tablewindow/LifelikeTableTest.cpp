@@ -232,5 +232,66 @@ TEST_F(LifelikeTable, EveryDealerCardShowsItsIndex) {
     }
 }
 
+// A pair of eights split at the user's spot: the first hand draws to 17 and stands, the second draws two cards to
+// 18; when the dealer turns to play, every card of both hands shows its corner index as the card itself has it
+// (the hand to the left came to lie over the first cards of the hand to its right). On the Lifelike table at 1024
+// and on the six-seat table with the dealer at the left.
+TEST_F(LifelikeTable, SplitHandsShowEveryCardsIndex) {
+    const struct {
+        const char* name;
+        int mode;
+    } cases[] = {{"Lifelike six seats", LifelikeSixSeats}, {"six seats, dealer at the left", 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::EndProgram();
+        SeedRandom(20261214);
+        ASSERT_NO_FATAL_FAILURE(StartNewPlayerAtTable(data_, 1024, 768, c.mode, 1));
+        game.DealDelay = game.PlayerDelay = game.PayoffDelay = 0;
+        game.CurrentPlayer.BurnCards = 0;
+        NoOtherPlayers();
+        Shoe({CardCode(8), CardCode(6, 1), CardCode(8, 2), CardCode(10, 3), CardCode(3), CardCode(2), CardCode(4),
+              CardCode(5), CardCode(2, 1), CardCode(3, 1), CardCode(9, 3)});
+        const int seat = game.UserSpot1 / 6;
+        const auto seatCards = [seat] {
+            int n = 0;
+            for (int slot = 60 * seat; slot < 60 * seat + 50; ++slot) n += game.CardValues[static_cast<std::size_t>(slot)] > 0;
+            return n;
+        };
+        // At the first sound of the dealer's turn: the table as the player sees it, and each card of the seat
+        // drawn alone at its place, the seat's other cards left out.
+        QImage seen;
+        struct Alone {
+            int slot;
+            QRect index;  // the card's corner index, where the card lay
+            QImage picture;
+        };
+        std::vector<Alone> alone;
+        sounds_.hook = [&](const QString&) {
+            if (!seen.isNull() || game.CurrentHand != 0 || seatCards() < 8) return;
+            seen = Screen().copy();
+            const auto values = game.CardValues;
+            for (int slot = 60 * seat; slot < 60 * seat + 50; ++slot) {
+                if (values[static_cast<std::size_t>(slot)] == 0) continue;
+                for (int other = 60 * seat; other < 60 * seat + 50; ++other)
+                    game.CardValues[static_cast<std::size_t>(other)] = other == slot ? values[static_cast<std::size_t>(other)] : 0;
+                DrawCardAtSlot(slot, game.TableCards[static_cast<std::size_t>(slot)], 1);
+                const QPoint at = game.CardPlace[static_cast<std::size_t>(slot)];
+                alone.push_back({slot, QRect(at.x() + 2, at.y() + 2, game.CardWidth / 6, game.CardHeight / 4), Screen().copy()});
+            }
+            game.CardValues = values;
+        };
+        Key('b');
+        Key('g');
+        ASSERT_TRUE(game.RoundInProgress);
+        Key('p');
+        for (char k : {'h', 'h', 's', 'h', 'h', 's'}) Key(k);
+        sounds_.hook = nullptr;
+        ASSERT_FALSE(seen.isNull()) << "the dealer did not play";
+        ASSERT_EQ(alone.size(), 8u) << "four cards in each hand";
+        for (const Alone& a : alone)
+            EXPECT_GT(Same(seen, a.picture, a.index), 0.95) << "card " << a.slot % 10 + 1 << " of hand " << a.slot / 10;
+    }
+}
+
 }  // namespace
 }  // namespace dmbj::test
