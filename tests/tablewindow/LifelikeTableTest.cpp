@@ -1,5 +1,6 @@
 // The Lifelike tables as a new player meets them, made through the real start and played by keys on the real
-// table window: where the computer players sit, the dealer's cards and split hands, read from the table's pixels.
+// table window: where the computer players sit, the dealer's cards, and split hands (also on a classic table),
+// read from the table's pixels.
 #include <QAction>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -13,8 +14,6 @@
 #include "platform/Toolbar.h"
 #include "presentation/CardDrawing.h"
 #include "presentation/StatusLine.h"
-#include "session/Options.h"
-#include "shared/Options.h"
 #include "support/ProgramRun.h"
 #include "support/Seams.h"
 #include "windows/SettingsWindow.h"
@@ -35,7 +34,7 @@ protected:
         ASSERT_TRUE(dir_.isValid());
         data_ = dir_.path() + QLatin1Char('/');
         ASSERT_EQ(InstallShippedFiles(data_), QString());
-        SetMessageWindowHook([this](const QString& text) { messages_ << text; });
+        SetMessageWindowHook([](const QString&) {});
     }
     void TearDown() override {
         SetMessageWindowHook({});
@@ -43,11 +42,10 @@ protected:
         test::EndProgram();
     }
 
-    // A new player at a Lifelike mode on a screen of the given size, with no pause between the round's steps.
+    // A new player at a table mode on a screen of the given size, with no pause between the round's steps.
     void Start(int screenWidth, int screenHeight, int mode) {
         SeedRandom(20261214);
         ASSERT_NO_FATAL_FAILURE(StartNewPlayerAtTable(data_, screenWidth, screenHeight, mode, 1));
-        ASSERT_TRUE(game.LifelikeOnStandard);
         game.DealDelay = game.PlayerDelay = game.PayoffDelay = 0;
         game.CurrentPlayer.BurnCards = 0;
     }
@@ -133,7 +131,6 @@ protected:
 
     QTemporaryDir dir_;
     QString data_;
-    QStringList messages_;
     InstantClockScope clock_;
     ScriptedDialogs dialogs_;
     HookedSoundSink sounds_;
@@ -143,6 +140,7 @@ protected:
 // each bet inside a circle of their own and their cards lie on the table, clear of one another's.
 TEST_F(LifelikeTable, EveryComputerPlayerHasASpotOfHisOwn) {
     ASSERT_NO_FATAL_FAILURE(Start(1600, 1200, LifelikeSevenSeats));
+    ASSERT_TRUE(game.LifelikeOnStandard);
     ASSERT_EQ(game.SeatCount, 7);
     int chosen = -1;
     VisitSettings([&chosen](SettingsForm& w) {
@@ -198,6 +196,7 @@ TEST_F(LifelikeTable, EveryDealerCardShowsItsIndex) {
         SCOPED_TRACE(c.name);
         test::EndProgram();
         ASSERT_NO_FATAL_FAILURE(Start(c.screenWidth, c.screenHeight, LifelikeSixSeats));
+        ASSERT_TRUE(game.LifelikeOnStandard);
         NoOtherPlayers();
         std::vector<int> shoe = {CardCode(10), c.dealer[0], CardCode(Jack, 3), c.dealer[1]};
         shoe.insert(shoe.end(), c.dealer.begin() + 2, c.dealer.end());
@@ -244,10 +243,7 @@ TEST_F(LifelikeTable, SplitHandsShowEveryCardsIndex) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         test::EndProgram();
-        SeedRandom(20261214);
-        ASSERT_NO_FATAL_FAILURE(StartNewPlayerAtTable(data_, 1024, 768, c.mode, 1));
-        game.DealDelay = game.PlayerDelay = game.PayoffDelay = 0;
-        game.CurrentPlayer.BurnCards = 0;
+        ASSERT_NO_FATAL_FAILURE(Start(1024, 768, c.mode));
         NoOtherPlayers();
         Shoe({CardCode(8), CardCode(6, 1), CardCode(8, 2), CardCode(10, 3), CardCode(3), CardCode(2), CardCode(4),
               CardCode(5), CardCode(2, 1), CardCode(3, 1), CardCode(9, 3)});
