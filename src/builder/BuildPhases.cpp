@@ -8,6 +8,7 @@
 #include "builder/StepRunner.h"
 #include "geometry/CardArtMetrics.h"
 #include "geometry/DesignUnits.h"
+#include "geometry/LifelikeLayout.h"
 #include "platform/Controls3D.h"
 #include "platform/Currency.h"
 #include "shared/Codes.h"
@@ -125,8 +126,7 @@ void LimitComputerPlayers() {
     const bool lifelike = GetOption(OptLifelike);
     if (cp > s - 3 && !oneSeat) cp = static_cast<std::int16_t>(s - 2);
     if (cp > s - 2 && oneSeat) cp = static_cast<std::int16_t>(s - 1);
-    if (lifelike && cp > s - 5 && !oneSeat) cp = static_cast<std::int16_t>(s - 4);
-    if (lifelike && cp > s - 4 && oneSeat) cp = static_cast<std::int16_t>(s - 3);
+    if (lifelike) cp = static_cast<std::int16_t>(std::min<int>(cp, LifelikeComputerPlayersMost(oneSeat)));
 }
 
 void SwitchOffMultiActionOptions() {

@@ -98,7 +98,7 @@ void LayOutLifelikeCardSlots() {
     if (realistic) {
         for (int i = game.SeatCount; i >= 1; --i) seats.push_back(i);
     } else {
-        for (int i = 5; i >= 2; --i) seats.push_back(i);
+        for (int i = LifelikeLastSpotSeat; i >= LifelikeFirstSpotSeat; --i) seats.push_back(i);
     }
     int x = x0, rowY = rowY0;
     for (int i : seats) {

@@ -97,7 +97,7 @@ void PlaceByDealerSide(TableForm& w, double R) {
             sign->SetLeft(329);
             sign->SetTop(419);
             sign->SetHeight(70);
-            B->Move(319, 414, 163, 80);
+            B->Move(HeadsUpSignPlace::Left, HeadsUpSignPlace::Top, HeadsUpSignPlace::Width, HeadsUpSignPlace::Height);
             sign->SetWidth(142);
         } else {
             sign->SetLeft(i());
@@ -121,7 +121,7 @@ void PlaceByDealerSide(TableForm& w, double R) {
             w.statbox->SetLeft(B->Left());
             w.statbox->SetWidth(B->Width());
             if (TW < 1024) {
-                w.statbox->SetTop(TH - U(60));
+                w.statbox->SetTop(TH - U(HeadsUpNarrowStatusRise));
                 B->SetLeft(2);
                 B->SetTop(0);
                 B->SetWidth(146);

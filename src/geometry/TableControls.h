@@ -21,6 +21,14 @@ void SetTableControlVisible(const QString& name, bool visible);
 // `picBox`).
 void HideCustomizeControls();
 
+// The backing of the limit sign on a Head-On table 1024 pixels wide: left, top, width, height. The status box
+// lies under it; on a narrower Head-On table the sign moves to the top left corner, over the end of the
+// insurance line, and the box keeps the sign's left and width low on the table, 60 units above its bottom edge.
+struct HeadsUpSignPlace {
+    static constexpr int Left = 319, Top = 414, Width = 163, Height = 80;
+};
+constexpr int HeadsUpNarrowStatusRise = 60;
+
 // The font sizes of the table's panels for a table width at a screen scale: small and large.
 struct TableFontSizes {
     int Small;

@@ -122,6 +122,7 @@ void ShowCompactedDealerCards(int q) {
             RedrawDealerSlot(slot);
             game.CardMotion = 0;
         }
+        if (game.LifelikeActive) RedrawDealerRow();
         TakeCutCardOffLifelikeTable();
         WaitSeconds(game.DealDelay);
         return;
@@ -134,7 +135,11 @@ void ShowCompactedDealerCards(int q) {
     const RegionRect r = RegionRectangle(0);
     RestoreBackgroundClipped(TableTargets().Back, r.X, r.Y, r.Width, r.Height);
     if (r.X != 9999) AddDirtyRect(r.X, r.Y, r.Width, r.Height);
-    for (int slot : maOrNoHole ? std::array<int, 4>{0, 1, 2, 3} : std::array<int, 4>{1, 0, 2, 3}) RedrawDealerSlot(slot);
+    if (game.LifelikeActive) {
+        for (int slot : DealerRedrawOrder()) RedrawDealerSlot(slot);
+    } else {
+        for (int slot : maOrNoHole ? std::array<int, 4>{0, 1, 2, 3} : std::array<int, 4>{1, 0, 2, 3}) RedrawDealerSlot(slot);
+    }
     FlushDeferredRedraw();
     WaitSeconds(game.DealDelay);
 }
@@ -178,6 +183,7 @@ void DrawDealerCards(int& q) {
         // The compact places exist only for the grouped row: a simple row (the Head-On table's own) keeps its
         // places, which no deal lays out again.
         const bool headsUp = GetOption(OptHeadsUp), simple = GetOption(OptSimpleDealerCards);
+        const bool compacted = !simple && q >= (headsUp ? 3 : 4);
         if (!simple && q == (headsUp ? 3 : 4)) {
             CompactDealerLayout();
             ShowCompactedDealerCards(q);
@@ -185,6 +191,9 @@ void DrawDealerCards(int& q) {
             TakeCutCardOffLifelikeTable();
         }
         DealCardToSlot(q, 1, game.DealDelay);
+        // The close row of a Lifelike table lies with each card on its left neighbour, the new card too, so that
+        // every card's corner index stays in sight.
+        if (compacted && game.LifelikeActive) RedrawDealerRow();
         if (game.BustOutOffered) SettleBustOutBets();
         ComputeHandTotals(0, 0);
         if (GetOption(OptNoHoleCard) && q == 2 && (Value(1) == 0 || Value(2) == 0) && DealerBlackjackCounts()) {

@@ -3,6 +3,7 @@
 #include "presentation/CardDrawing.h"
 
 #include <algorithm>
+#include <vector>
 #include <cmath>
 
 #include "geometry/CardImages.h"
@@ -32,6 +33,35 @@ PictureSurface& WarpPicture() {
         drawn = true;
     }
     return p;
+}
+
+// True while the hands of a seat are laid again over a card drawn under them.
+bool layingHandsOver = false;
+
+// A seat's hands lie side by side once it has split, each hand's cards climbing to the right over the first cards
+// of the hand to its right; a card drawn at an upright seat goes under the seat's hands further right, which are
+// drawn again over it. Every hand then lies on its left neighbour, and the strip it leaves of it in sight is the
+// one with the corner indices.
+void LayHandsToTheRightOver(int slot) {
+    const int hand = slot / 10, seat = hand / 6;
+    if (layingHandsOver || seat < 1 || seat > 7 || hand > 6 * seat + 4) return;
+    const int kind = game.SeatLayoutKind[static_cast<std::size_t>(seat)];
+    if (kind != 0 && kind != 3 && kind != 4) return;
+    const auto firstX = [](int h) { return game.CardPlace[static_cast<std::size_t>(h * 10)].x(); };
+    const int x = firstX(hand), reach = game.CardWidth + 3 * game.CrosswiseShift;
+    std::vector<int> right;
+    for (int h = 6 * seat; h <= 6 * seat + 4; ++h)
+        if (h != hand && game.CardValues[static_cast<std::size_t>(h * 10)] != 0 && firstX(h) > x && firstX(h) < x + reach)
+            right.push_back(h);
+    if (right.empty()) return;
+    std::sort(right.begin(), right.end(), [&](int a, int b) { return firstX(a) < firstX(b); });
+    layingHandsOver = true;
+    for (int h : right)
+        for (int s = h * 10; s < h * 10 + 10; ++s) {
+            const auto at = static_cast<std::size_t>(s);
+            if (game.CardValues[at] != 0) DrawCardAtSlot(s, game.TableCards[at], game.SlotFace[at] != 0 ? 1 : 0);
+        }
+    layingHandsOver = false;
 }
 
 // Step i of m from a to b, rounded.
@@ -417,6 +447,26 @@ void DrawCardAtSlot(int slot, int card, int face) {
     DrawCard(slot, card, face, motion);
     if (dealerCard) SetLifelikeCardSize(false);
     game.CardMotion = 0;
+    LayHandsToTheRightOver(slot);
+}
+
+std::array<int, 10> DealerRedrawOrder() {
+    std::array<int, 10> order = {1, 0, 2, 3, 4, 5, 6, 7, 8, 9};
+    if (game.LifelikeActive)
+        std::stable_sort(order.begin(), order.end(), [](int a, int b) {
+            return game.CardPlace[static_cast<std::size_t>(a)].x() < game.CardPlace[static_cast<std::size_t>(b)].x();
+        });
+    return order;
+}
+
+void RedrawDealerRow() {
+    if (!TableGraphicsAttached()) return;
+    BeginDeferredRedraw();
+    for (int slot : DealerRedrawOrder()) {
+        const auto s = static_cast<std::size_t>(slot);
+        if (game.CardValues[s] != 0) DrawCardAtSlot(slot, game.TableCards[s], game.SlotFace[s] != 0 ? 1 : 0);
+    }
+    FlushDeferredRedraw();
 }
 
 }  // namespace dmbj

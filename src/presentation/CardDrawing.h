@@ -1,5 +1,6 @@
 #pragma once
 #include <QRect>
+#include <array>
 #include <QString>
 
 #include "platform/PictureSurface.h"
@@ -9,6 +10,13 @@ namespace dmbj {
 // Puts a card at a card slot face up (1) or face down (0). Records the face, counts the card the first time it
 // is seen face up, and draws it when table graphics exist. A slot without a card (CardValues 0) is left alone.
 void DrawCardAtSlot(int slot, int card, int face);
+// The dealer's card slots in the order their cards are drawn again. On a Lifelike table from left to right: each
+// card lies on its left neighbour, whose strip left in sight is then the one with its corner index, however
+// close the row lies. On the other tables the hole card first, then the up card and the draws.
+std::array<int, 10> DealerRedrawOrder();
+// Draws the dealer's cards again in that order, each as it last lay (face up or down), in one screen copy.
+void RedrawDealerRow();
+
 // The picture a dealer's card turns over in (the table window's `fliparea`).
 PictureSurface& FlipArea();
 

@@ -266,24 +266,28 @@ void ComposeCrosswiseFace(int slot, int code) {
 
 void ComputeFaceGeometry() { ComputeFaceMarkPlaces(); }
 
-int SetLifelikeCardSize(bool dealerCard) {
-    const bool realistic = RealisticFormat();
+LifelikeCardMeasures LifelikeCardSize(bool dealerCard) {
     const int set = game.CardSetNumber;
-    int w = 0, h = 0, v = 0;
     // Dealer cards are drawn smaller than the players' cards.
     enum Kind { Small, Middle, Large };
     Kind kind = Middle;
-    if (realistic)
+    if (RealisticFormat())
         kind = game.CurrentPlayer.TableSize <= 3 ? Small : Middle;
     else if (set == 1)
         kind = Small;
     else if (set > 3)
         kind = Large;
     switch (kind) {
-    case Small: dealerCard ? (w = 73, h = 75, v = 80) : (w = 78, h = 80); break;
-    case Middle: dealerCard ? (w = 93, h = 96, v = 103) : (w = 100, h = 103); break;
-    case Large: dealerCard ? (w = 118, h = 122, v = 129) : (w = 125, h = 129); break;
+    case Small: return dealerCard ? LifelikeCardMeasures{73, 75, 80} : LifelikeCardMeasures{78, 80, 0};
+    case Middle: return dealerCard ? LifelikeCardMeasures{93, 96, 103} : LifelikeCardMeasures{100, 103, 0};
+    case Large: break;
     }
+    return dealerCard ? LifelikeCardMeasures{118, 122, 129} : LifelikeCardMeasures{125, 129, 0};
+}
+
+int SetLifelikeCardSize(bool dealerCard) {
+    const int set = game.CardSetNumber;
+    const auto [w, h, v] = LifelikeCardSize(dealerCard);
     game.CardWidth = w;
     game.CardHeight = h;
     ComputeFaceGeometry();

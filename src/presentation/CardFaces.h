@@ -21,5 +21,10 @@ void ComputeFaceGeometry();
 // On a Lifelike table: the card size of a dealer card (slots below 11) or of a player card, its face geometry
 // with the Lifelike corrections, and the row unit of the dealer art (0 for a player card).
 int SetLifelikeCardSize(bool dealerCard);
+// The card size that sets, and the row unit: width, height, unit.
+struct LifelikeCardMeasures {
+    int width, height, unit;
+};
+LifelikeCardMeasures LifelikeCardSize(bool dealerCard);
 
 }  // namespace dmbj

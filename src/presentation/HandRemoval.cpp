@@ -48,9 +48,7 @@ bool RedrawDealerRowIfCovered(int hand) {
     const int seat = hand / 6;
     const bool covered = ((hand == 13 || hand == 16) && game.RealisticTable) || (seat * 6 == 24 && game.LifelikeOnStandard);
     if (!covered || !game.FinalSettlementRunning) return false;
-    RedrawFaceUp(1);
-    RedrawFaceUp(0);
-    for (int s = 2; s <= 9; ++s) RedrawFaceUp(s);
+    for (int s : DealerRedrawOrder()) RedrawFaceUp(s);
     return true;
 }
 
@@ -119,7 +117,7 @@ void RedrawDealerCardsUnder(const QRect& rect) {
     const bool holeAtDealPlace = game.SlotFace[1] == 0 && !GetOption(OptSimpleDealerCards);
     const QPoint holePlace = game.CardPlace[1];
     if (holeAtDealPlace) game.CardPlace[1] = game.CardPlace[31];
-    for (int s : {1, 0, 2, 3, 4, 5, 6, 7, 8, 9}) {
+    for (int s : DealerRedrawOrder()) {
         if (Holds(s)) DrawCardAtSlot(s, game.TableCards[U(s)], game.SlotFace[U(s)] != 0 ? 1 : 0);
         if (s == 1) game.CardPlace[1] = holePlace;
     }

@@ -4,6 +4,7 @@
 #include "geometry/CardImages.h"
 #include "geometry/TablePictures.h"
 #include "presentation/BackBuffer.h"
+#include "presentation/CardFaces.h"
 #include "session/Options.h"
 #include "shared/GameState.h"
 
@@ -33,6 +34,23 @@ int LabelIndex(const QString& outcome) {
     return 0;
 }
 
+// The x of the dealer's label on a Lifelike table whose row was laid out close, or -1 while the cards lie apart.
+// The close row's cards each lie on their left neighbour and show only their left strips, corner index and all:
+// the label goes on the right part of the last card, the one lying whole on top.
+int CloseDealerRowLabelX(int labelWidth) {
+    if (!game.LifelikeActive || game.CurrentDealerSide != DealerSide::Top) return -1;
+    const int width = LifelikeCardSize(true).width;
+    int last = -1;
+    for (int s = 0; s <= 9; ++s)
+        if (game.CardValues[At(s)] != 0 && (last < 0 || game.CardPlace[At(s)].x() > game.CardPlace[At(last)].x())) last = s;
+    if (last < 0) return -1;
+    bool close = false;
+    for (int s = 0; s <= 9; ++s)
+        if (s != last && game.CardValues[At(s)] != 0 && game.CardPlace[At(last)].x() - game.CardPlace[At(s)].x() < width)
+            close = true;
+    return close ? game.CardPlace[At(last)].x() + width - labelWidth - 3 : -1;
+}
+
 void Lay(const LaidLabel& l, int y) {
     const GdiHandle back = TableTargets().Back;
     const GdiHandle work = CardArtPictures().cardarea.hDC();
@@ -58,6 +76,10 @@ void DrawOutcomeLabel(const QString& outcome, int hand) {
     int x = Round(place(i).x() + game.CardWidth / 2.0 - game.OutcomeArtHeight / 2.0);
     if (hand == 0) {
         if (game.CurrentDealerSide == DealerSide::Top && !simpleDealer && !headsUp) x -= game.CardWidth;
+        if (!simpleDealer && !headsUp) {
+            const int close = CloseDealerRowLabelX(game.OutcomeArtHeight - 1);
+            if (close >= 0) x = close;
+        }
         if (headsUp && game.CardValues[3] == 0) {
             x += 18;
             if (game.TableWidth != 1024) x -= 4;

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <algorithm>
 
+#include "geometry/TableControls.h"
 #include "geometry/TablePictures.h"
 #include "platform/Controls3D.h"
 #include "platform/PictureSurface.h"
@@ -85,6 +86,14 @@ void ShowStatusMessage(const QString& text, float colour, int /*kind*/) {
         top = signTop + signHeight + 6;
         left = Round(signLeft);
         width = Round(signWidth);
+        // The narrow table's sign stands in the top left corner, where the box would lie on the insurance line:
+        // the box keeps the place the table's layout gives it, low in the middle, and a longer text widens it to
+        // the left, away from the seat's money labels.
+        if (game.TableWidth < 1024) {
+            top = game.TableHeight - HeadsUpNarrowStatusRise * s;
+            width = std::max(HeadsUpSignPlace::Width, std::min(w, game.TableWidth));
+            left = std::max(0, HeadsUpSignPlace::Left + HeadsUpSignPlace::Width - width);
+        }
     }
     if (game.CurrentDealerSide != DealerSide::Top) top = game.TableHeight / 2.0 - 40 * s;
     // A box set under the sign keeps the sign's width unless the text needs more: the box holds one line, and

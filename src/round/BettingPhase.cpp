@@ -62,7 +62,7 @@ void CapComputerPlayers() {
     int seats = game.SeatCount;
     bool oneSeat = GetOption(OptOneSeatOnly);
     int cap = oneSeat ? seats - 1 : seats - 2;
-    if (GetOption(OptLifelike)) cap = std::min(cap, oneSeat ? seats - 3 : seats - 4);
+    if (GetOption(OptLifelike)) cap = std::min(cap, LifelikeComputerPlayersMost(oneSeat));
     game.CurrentPlayer.ComputerPlayers = static_cast<std::int16_t>(std::max(0, std::min<int>(game.CurrentPlayer.ComputerPlayers, cap)));
 }
 
@@ -82,14 +82,14 @@ bool SeatAllowed(int s) {
 int DrawSeat() {
     int seats = game.SeatCount;
     if (game.RealisticTable) return static_cast<int>(Rnd() * seats) + 1;
-    if (GetOption(OptLifelike)) return static_cast<int>(Rnd() * (seats - 2)) + 2;
+    if (GetOption(OptLifelike)) return static_cast<int>(Rnd() * LifelikeSpotCount) + LifelikeFirstSpotSeat;
     return static_cast<int>(Rnd() * seats) + 1;
 }
 
 bool AnyAllowedSeat() {
     int seats = game.SeatCount;
     const bool inner = GetOption(OptLifelike) && !game.RealisticTable;
-    int lo = inner ? 2 : 1, hi = inner ? seats - 1 : seats;
+    int lo = inner ? LifelikeFirstSpotSeat : 1, hi = inner ? LifelikeLastSpotSeat : seats;
     for (int s = lo; s <= hi; ++s)
         if (SeatAllowed(s)) return true;
     return false;

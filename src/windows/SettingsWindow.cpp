@@ -19,6 +19,7 @@
 #include "session/ColorScheme.h"
 #include "platform/Currency.h"
 #include "builder/WindowPlace.h"
+#include "geometry/LifelikeLayout.h"
 #include "windows/HelpBalloons.h"
 
 namespace dmbj {
@@ -529,7 +530,7 @@ void SettingsForm::DecksChange() {
 
 void SettingsForm::PlayersChange() {
     int limit = game.SeatCount == 0 ? 6 : game.SeatCount;
-    if (GetOption(OptLifelike)) limit -= 2;
+    if (GetOption(OptLifelike)) limit = LifelikeSpotCount;  // the felt's spots, two of them the user's
     // A click moves the spinner by one: this undoes a step past the limit.
     if (optplayers->Value() > limit - 2) optplayers->SetValue(optplayers->Value() - 1);
     PenetrationChange();

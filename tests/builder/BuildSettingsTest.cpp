@@ -17,7 +17,7 @@ TEST_F(BuildSettings, ComputerPlayersAreLimitedToTheSeatsTheTableHolds) {
         bool oneSeat, lifelike;
         int wanted, kept;
     } table[] = {{3, false, false, 6, 5}, {3, false, false, 4, 4}, {3, true, false, 6, 6}, {3, true, false, 5, 5},
-                 {3, false, true, 5, 3},  {3, true, true, 5, 4},   {0, false, false, 5, 4}, {0, true, false, 6, 5},
+                 {3, false, true, 5, 2},  {3, true, true, 5, 3},   {0, false, false, 5, 4}, {0, true, false, 6, 5},
                  {0, false, true, 3, 2},  {0, true, true, 4, 3},   {6, true, false, 6, 4}};
     for (const auto& row : table) {
         SCOPED_TRACE(row.format * 1000 + row.oneSeat * 100 + row.lifelike * 10 + row.wanted);

@@ -108,14 +108,27 @@ TEST_F(BettingPhase, ACallWhileTheSeatsBetChangesNothing) {
     EXPECT_EQ(ComputerSeats(), 0);
 }
 
+// A Lifelike table seats its computer players at the four spots its felt shows (seats 2 to 5), whatever its seat
+// count: with the user at one of them, three more; with two user spots, two.
 TEST_F(BettingPhase, WantedComputerPlayersAreCappedBySeatsAndStored) {
-    game.CurrentPlayer.ComputerPlayers = 5;
-    Set(OptLifelike);
-    RunBettingPhase();
-    EXPECT_EQ(game.CurrentPlayer.ComputerPlayers, 3);
-    EXPECT_EQ(ComputerSeats(), 3);
-    for (int s : {1, 7}) {
-        EXPECT_NE(game.HandOwner[s * 6], SpotState::Computer) << s;  // Lifelike seats 2..6
+    const struct {
+        int seats;
+        bool twoUserSpots;
+        int seated;
+    } table[] = {{7, false, 3}, {7, true, 2}, {6, false, 3}, {6, true, 2}};
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.seats * 10 + row.twoUserSpots);
+        game.HandOwner.fill(SpotState::Empty);
+        SeatUser(row.twoUserSpots);
+        Set(OptOneSeatOnly, !row.twoUserSpots);
+        game.SeatCount = row.seats;
+        game.NewRoundPending = true;
+        game.CurrentPlayer.ComputerPlayers = 5;
+        Set(OptLifelike);
+        RunBettingPhase();
+        EXPECT_EQ(game.CurrentPlayer.ComputerPlayers, row.seated);
+        EXPECT_EQ(ComputerSeats(), row.seated);
+        for (int s : {1, 6, 7}) EXPECT_NE(game.HandOwner[s * 6], SpotState::Computer) << s;
     }
 }
 

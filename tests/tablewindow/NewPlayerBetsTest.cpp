@@ -14,6 +14,7 @@
 
 #include "geometry/TableWindow.h"
 #include "platform/Paths.h"
+#include "platform/Random.h"
 #include "platform/Toolbar.h"
 #include "presentation/ErrorPanels.h"
 #include "presentation/StatusLine.h"
@@ -40,6 +41,8 @@ protected:
         NewPlayerTest::SetUp();
         // A new player on an 800 x 600 screen, who takes table mode 3 and the first casino and leaves the quick
         // start wizard at once.
+        // The same shoe whatever ran before in this process.
+        SeedRandom(20261214);
         ASSERT_NO_FATAL_FAILURE(test::StartNewPlayerAtTable(data_, 800, 600, 3, 1));
         ASSERT_TRUE(game.TableInPlay);
         ASSERT_FALSE(game.RoundInProgress);

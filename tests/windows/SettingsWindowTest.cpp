@@ -253,7 +253,7 @@ TEST_F(SettingsWindowTest, OtherPlayersStayWithinTheSeats) {
         bool lifelike;
         int most;
     };
-    for (const Case& c : {Case{7, false, 5}, Case{6, false, 4}, Case{7, true, 3}, Case{6, true, 2}, Case{0, false, 4}}) {
+    for (const Case& c : {Case{7, false, 5}, Case{6, false, 4}, Case{7, true, 2}, Case{6, true, 2}, Case{0, false, 4}}) {
         game.SeatCount = c.seats;
         SetOption(OptLifelike, c.lifelike);
         game.CurrentPlayer.ComputerPlayers = 0;
