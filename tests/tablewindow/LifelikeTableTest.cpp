@@ -3,7 +3,9 @@
 // read from the table's pixels.
 #include <QAction>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -45,6 +47,10 @@ protected:
     // A new player at a table mode on a screen of the given size, with no pause between the round's steps.
     void Start(int screenWidth, int screenHeight, int mode) {
         SeedRandom(20261214);
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        ASSERT_TRUE(screen.width() >= screenWidth && screen.height() >= screenHeight)
+            << "the table needs a screen of " << screenWidth << " x " << screenHeight << ": run with QT_QPA_PLATFORM="
+            << "offscreen:configfile=tests/support/offscreen-1600x1200.json, as ctest does";
         ASSERT_NO_FATAL_FAILURE(StartNewPlayerAtTable(data_, screenWidth, screenHeight, mode, 1));
         game.DealDelay = game.PlayerDelay = game.PayoffDelay = 0;
         game.CurrentPlayer.BurnCards = 0;
