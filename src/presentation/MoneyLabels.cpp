@@ -261,7 +261,10 @@ void DrawHandBets(int h, int mode) {
             game.InsuranceStackY[At(h)] = std::min(game.InsuranceStackY[At(h)], lastY);
             lastInsuranceY = lastY;
         }
-        game.HandStackTopY[At(h)] = std::min(game.HandStackTopY[At(h)], lastY);
+        // The hand's redraw region reaches up to the chips drawn at it. A stack with no chips does not stretch
+        // it: the base of a side bet the table has no circle for lies above the table's top edge, and a region
+        // reaching there would wipe the dealer's cards whenever the hand's bets are erased.
+        if (next != y) game.HandStackTopY[At(h)] = std::min(game.HandStackTopY[At(h)], lastY);
     }
 
     if (mode == 5) {
