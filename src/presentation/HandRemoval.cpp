@@ -11,6 +11,7 @@
 #include "presentation/BackBuffer.h"
 #include "presentation/CardDrawing.h"
 #include "presentation/Chips.h"
+#include "presentation/OutcomeLabels.h"
 #include "round/Pace.h"
 #include "round/RoundCommon.h"
 
@@ -51,6 +52,7 @@ bool RedrawDealerRowIfCovered(int hand) {
     RedrawFaceUp(1);
     RedrawFaceUp(0);
     for (int s = 2; s <= 9; ++s) RedrawFaceUp(s);
+    RelayHandOutcomeLabel(0);
     return true;
 }
 
@@ -92,6 +94,12 @@ void ClearSlotGone(int slot) {
 }
 void ClearGoneSlots() { GoneSlots().fill(false); }
 
+void MarkHandGone(int hand) {
+    if (hand < 6 || hand > 47) return;
+    for (int s = hand * 10; s <= hand * 10 + 9; ++s)
+        if (Holds(s)) GoneSlots()[U(s)] = true;
+}
+
 QRect LifelikeHandRect(int hand) {
     if (hand < 6 || hand > 47) return {};
     const int seat = hand / 6, s0 = hand * 10;
@@ -123,6 +131,8 @@ void RedrawDealerCardsUnder(const QRect& rect) {
         if (Holds(s)) DrawCardAtSlot(s, game.TableCards[U(s)], game.SlotFace[U(s)] != 0 ? 1 : 0);
         if (s == 1) game.CardPlace[1] = holePlace;
     }
+    // The dealer's outcome lies on the cards just drawn again.
+    RelayHandOutcomeLabel(0);
 }
 
 void LifelikeScreenUpdate(int hand, const QRect& rect, bool removal, bool gathering) {

@@ -94,6 +94,24 @@ public:
         };
     }
 
+    // The pictures of a hand's cards as they lie now, inside their rounded corners.
+    static std::vector<QRect> HandPictures(int hand) {
+        std::vector<QRect> pictures;
+        for (int slot = hand * 10; slot <= hand * 10 + 9; ++slot)
+            if (game.CardValues[slot] > 0) pictures.push_back(CardPictureAt(slot, game.CardPlace[slot]).Rect.adjusted(3, 3, -3, -3));
+        return pictures;
+    }
+
+    // Pixels of the rectangle, outside the area `spared`, that do not show the empty table.
+    int LeftOverPixels(const QImage& shot, const QRect& r, const QRect& spared) const {
+        int n = 0;
+        const QRect inside = r & shot.rect();
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                n += !spared.contains(x, y) && shot.pixel(x, y) != clean_.pixel(x, y);
+        return n;
+    }
+
     QImage clean_;
     HookedSoundSink sound_;
 };
@@ -125,6 +143,126 @@ TEST_F(TableRepaints, MultiActionKeepsTheDealersCardsWhileTheFirstHandIsSettled)
     ASSERT_EQ(dealerCards.size(), 2u);
     for (const QRect& card : dealerCards)
         EXPECT_EQ(CleanPixels(settled, card), 0) << "the felt shows through the dealer's card at " << card.x();
+}
+
+// Seven seats with the dealer on the left: a computer seat on the right-hand side, whose cards lie across, loses
+// and its hand is taken off. The rectangle of its seat reaches into the cards of the neighbouring seat at the top
+// corner, which are drawn again: that seat's hand stays whole, its right-hand edge included.
+TEST_F(TableRepaints, AHandTakenOffLeavesTheNeighboursCardsWhole) {
+    UseShippedPlayStrategy();
+    ASSERT_NO_FATAL_FAILURE(Open(4, 2, {6}, {2, 3}));
+    ASSERT_EQ(game.SeatLayoutKind[3], 2) << "cards across at seat 3";
+    ASSERT_EQ(game.SeatLayoutKind[2], 3) << "upright cards at seat 2";
+    game.MoneyTable[36][BetKind::MainBet] = Currency(5);
+    game.Bankroll -= Currency(5);
+    // Seat 2 holds K, 9; seat 3 holds 7, K (17) and loses to the dealer's 19 (9 up); the user at seat 6 has 19.
+    Shoe({CardCode(13), CardCode(7), CardCode(10), CardCode(9, 1),  //
+          CardCode(9), CardCode(13, 1), CardCode(9, 2), CardCode(10, 3)});
+    QImage shot;
+    std::vector<QRect> neighbour;
+    ShotAtSound(
+        shot, [](const QString& name) { return name == "chipin2.wav" && game.CurrentHand == 18; },
+        [&] { neighbour = HandPictures(12); });
+    Letter('g');
+    ASSERT_TRUE(IsPlayButtonEnabled(PlayButton::Stand));
+    Letter('s');
+    ASSERT_FALSE(shot.isNull()) << "seat 3 did not lose";
+    ASSERT_EQ(neighbour.size(), 2u);
+    for (const QRect& card : neighbour) EXPECT_EQ(CleanPixels(shot, card), 0) << "the felt shows through at " << card.x();
+}
+
+// Seven seats with the dealer on the right: the user's hand across the seat is doubled, its double card laid
+// across the hand, and loses. When the hand is taken off the table nothing of its cards is left on the felt, not
+// even a line of the double card's edge.
+TEST_F(TableRepaints, ADoubledHandTakenOffLeavesNothingBehind) {
+    ASSERT_NO_FATAL_FAILURE(Open(5, 2, {4}, {}));
+    Set(OptDoubleOn10And11);
+    ASSERT_EQ(game.SeatLayoutKind[4], 1) << "cards across at seat 4";
+    game.MoneyTable[24][BetKind::MainBet] = Currency(10);
+    game.Bankroll -= Currency(10);
+    // The user doubles 5, 6 and takes a 5 (16) against the dealer's 9 and ten.
+    Shoe({CardCode(5), CardCode(9, 1), CardCode(6), CardCode(10, 3), CardCode(5, 2)});
+    QImage shot;
+    QRect pictures, chips;
+    ShotAtSound(
+        shot, [](const QString& name) { return name == "chipin2.wav" && game.CurrentHand == 24; },
+        [&] {
+            for (int slot = 240; slot <= 249; ++slot)
+                if (game.RoundCards[slot] > 0) pictures |= CardPictureAt(slot, game.CardPlace[slot]).Rect;
+            const QPoint bet = game.BetPlace[24];
+            chips = QRect(bet.x(), game.HandStackTopY[24], 3 * game.ChipWidth, bet.y() + game.ChipHeight - game.HandStackTopY[24]);
+        });
+    Letter('g');
+    ASSERT_TRUE(IsPlayButtonEnabled(PlayButton::Double));
+    Letter('d');
+    ASSERT_FALSE(shot.isNull()) << "the doubled hand did not lose";
+    ASSERT_EQ(game.HandDoubledSideways[24], 1);
+    ASSERT_FALSE(pictures.isEmpty());
+    EXPECT_EQ(LeftOverPixels(shot, pictures, chips), 0) << "of the cards' pictures at " << pictures.x() << ","
+                                                        << pictures.y() << " " << pictures.width() << "x" << pictures.height();
+}
+
+// Six seats with the dealer on the left: the dealer busts, and the user's split hands are taken off one after
+// the other. The dealer's cards and the " Bust " laid on them look the same after the first split hand has left
+// the table as before.
+TEST_F(TableRepaints, TheDealersBustStaysWholeWhileSplitHandsAreTakenOff) {
+    ASSERT_NO_FATAL_FAILURE(Open(1, 2, {2}, {}));
+    game.MoneyTable[12][BetKind::MainBet] = Currency(10);
+    game.Bankroll -= Currency(10);
+    // The user splits 8, 8 and stands on 8, 3 and 8, 2; the dealer has 6 and a ten, draws a ten and busts.
+    Shoe({CardCode(8), CardCode(6, 1), CardCode(8, 2), CardCode(10, 3), CardCode(3), CardCode(2), CardCode(10, 1)});
+    std::vector<QImage> shots;
+    QRect dealer;
+    sound_.hook = [&](const QString& name) {
+        if (name != "chips2.wav" || !game.FinalSettlementRunning) return;
+        shots.push_back(Screen().copy());
+        if (shots.size() == 1)
+            for (int slot = 0; slot <= 9; ++slot)
+                if (game.CardValues[slot] > 0) dealer |= CardPictureAt(slot, game.CardPlace[slot]).Rect;
+    };
+    Letter('g');
+    ASSERT_TRUE(IsPlayButtonEnabled(PlayButton::Split));
+    Letter('p');
+    Letter('s');
+    Letter('s');
+    ASSERT_FALSE(game.RoundInProgress);
+    ASSERT_GT(game.DealerTotal, 21);
+    ASSERT_EQ(shots.size(), 2u) << "two won split hands taken off";
+    ASSERT_FALSE(dealer.isEmpty());
+    EXPECT_EQ(shots[1].copy(dealer), shots[0].copy(dealer)) << "the dealer's cards changed at " << dealer.x() << ","
+                                                            << dealer.y() << " " << dealer.width() << "x" << dealer.height();
+}
+
+// A Lifelike seven-seat table: the dealer busts with an ace among the cards, and the user's hand at the middle
+// seat, which lies under the dealer's row, is taken off; the dealer's cards there are drawn again. The dealer's
+// cards and the " Bust " laid on them look the same afterwards as before.
+TEST_F(TableRepaints, TheDealersBustStaysWholeWhenTheMiddleSeatLeavesALifelikeTable) {
+    Set(OptLifelike);
+    UseShippedPlayStrategy();
+    ASSERT_NO_FATAL_FAILURE(Open(3, 2, {4}, {2}));
+    ASSERT_TRUE(game.LifelikeOnStandard);
+    game.MoneyTable[24][BetKind::MainBet] = Currency(10);
+    game.Bankroll -= Currency(10);
+    // Seat 2 holds K, 9 and the user 10, 8; the dealer has 5 and an ace, draws two tens and busts.
+    Shoe({CardCode(13), CardCode(10, 1), CardCode(5), CardCode(9, 1), CardCode(8, 2), CardCode(1, 3), CardCode(10, 2),
+          CardCode(10, 3)});
+    std::vector<QImage> shots;
+    QRect dealer;
+    sound_.hook = [&](const QString& name) {
+        if (name != "chips2.wav" || !game.FinalSettlementRunning) return;
+        shots.push_back(Screen().copy());
+        if (shots.size() == 1)
+            for (int slot = 0; slot <= 9; ++slot)
+                if (game.CardValues[slot] > 0) dealer |= QRect(game.CardPlace[slot], QSize(game.CardWidth - 7, game.CardHeight - 7));
+    };
+    Letter('g');
+    ASSERT_TRUE(IsPlayButtonEnabled(PlayButton::Stand));
+    Letter('s');
+    ASSERT_FALSE(game.RoundInProgress);
+    ASSERT_GT(game.DealerTotal, 21);
+    ASSERT_EQ(shots.size(), 2u) << "the user's and seat 2's won hands taken off";
+    EXPECT_EQ(shots[1].copy(dealer), shots[0].copy(dealer)) << "the dealer's cards changed at " << dealer.x() << ","
+                                                            << dealer.y() << " " << dealer.width() << "x" << dealer.height();
 }
 
 }  // namespace
