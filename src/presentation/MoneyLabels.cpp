@@ -337,6 +337,9 @@ void PaintSeatLabelText(int x, int textX, int y, const QString& field, double te
     last = now;
     const int height = Round(0.68 * ch);
     RestoreBackgroundClipped(dc, left, y, right - left, height);
+    // A label near the rack clears no chips of it: the stacks it reached are drawn again and the text printed
+    // over them.
+    RedrawRackStacksIn(QRect(left, y, right - left, height));
     const auto colour = static_cast<ColorRef>(GetOption(OptLifelike) ? static_cast<std::int32_t>(game.CircleColor)
                                                                       : game.CurrentPlayer.ChipTextColor);
     if (back->ForeColor() != colour) back->SetForeColor(colour);

@@ -10,7 +10,10 @@
 #include "play/PlayButtons.h"
 #include "platform/TableScreen.h"
 #include "presentation/CardDrawing.h"
+#include "platform/Gdi.h"
+#include "round/Tournament.h"
 #include "session/StartUpValues.h"
+#include "support/ProgramRun.h"
 #include "tablewindow/TableWindowFixture.h"
 
 namespace dmbj::test {
@@ -263,6 +266,63 @@ TEST_F(TableRepaints, TheDealersBustStaysWholeWhenTheMiddleSeatLeavesALifelikeTa
     ASSERT_EQ(shots.size(), 2u) << "the user's and seat 2's won hands taken off";
     EXPECT_EQ(shots[1].copy(dealer), shots[0].copy(dealer)) << "the dealer's cards changed at " << dealer.x() << ","
                                                             << dealer.y() << " " << dealer.width() << "x" << dealer.height();
+}
+
+// A new player at the tournament table on an 800 x 600 screen starts the tournament: every stack of the rack
+// shows its top chip whole once the seats' money labels are printed, some of which lie over the rack's stacks
+// (their letters are printed over the chips).
+class RackUnderLabels : public ::testing::Test {
+protected:
+    void TearDown() override {
+        SetMessageWindowHook({});
+        ClearModalScripts();
+        EndProgram();
+    }
+    // Pixels of the top chip of rack stack k that show something else than the chip: where the chip's mask hides
+    // the table, the screen must show the chip's face, or a seat label's letter printed over it.
+    static int TopChipDamage(const QImage& screen, int k) {
+        const int n = game.RackChipsShown[k];
+        const QImage* art = DcImage(game.ChipImageDC);
+        if (n <= 0 || art == nullptr) return 0;
+        const int cw = game.ChipWidth, ch = game.ChipHeight;
+        const int x = game.RackStackPos[k].x(), y = game.RackStackPos[k].y() - (n - 1) * game.ChipStep;
+        const int row = game.TableSize == 0 ? 0 : game.ChipFaceTop;
+        const auto column = [&](int c) { return game.ChipArtLeft + c * (cw + 1); };
+        int face = k;
+        if (k == 1 && GetOption(OptSilverDollars)) face = 11;
+        if (k == 4 && GetOption(OptWhiteHundreds)) face = 12;
+        const QRgb letters = ToQColor(static_cast<ColorRef>(game.CircleColor)).rgb() & 0xFFFFFF;
+        int damaged = 0;
+        for (int dy = 0; dy < ch; ++dy)
+            for (int dx = 0; dx < cw; ++dx)
+                if ((art->pixel(column(7) + dx, row + dy) & 0xFFFFFF) == 0) {
+                    const QRgb shown = screen.pixel(x + dx, y + dy) & 0xFFFFFF;
+                    damaged += shown != (art->pixel(column(face) + dx, row + dy) & 0xFFFFFF) && shown != letters;
+                }
+        return damaged;
+    }
+    test::InstantClockScope clock_;
+};
+
+TEST_F(RackUnderLabels, TheRacksTopChipsStayWholeUnderTheTournamentsSeatLabels) {
+    EndProgram();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString data = dir.path() + QLatin1Char('/');
+    ASSERT_EQ(InstallShippedFiles(data), QString());
+    SetMessageWindowHook([](const QString&) {});
+    ASSERT_NO_FATAL_FAILURE(StartNewPlayerAtTable(data, 800, 600, 7, 1));
+    ASSERT_TRUE(game.TournamentMode);
+    ASSERT_EQ(game.TableWidth, 800);
+    TournamentGoClick();
+    const QImage& screen = TableWindow().Peek()->frmtableX->Screen().Image();
+    int stacks = 0;
+    for (int k = 1; k <= 6; ++k) {
+        if (game.RackChipsShown[k] <= 0) continue;
+        ++stacks;
+        EXPECT_EQ(TopChipDamage(screen, k), 0) << "stack " << k << " of " << game.RackChipsShown[k] << " chips";
+    }
+    EXPECT_GE(stacks, 3);
 }
 
 }  // namespace
