@@ -57,8 +57,10 @@ void LayAside(int slot, QPoint at) {
     laidAside[U(slot)] = {game.TableCards[U(slot)], game.SlotShoeIndex[U(slot)], at};
 }
 
-// Where a slot's picture lies: its place, or where a toss laid it.
+// Where a slot's picture lies: its place, or where a toss laid it. Until the dealer turns it, the hole card lies
+// where the deal put it (the deal moves its place to where the turn will lay it).
 QPoint PicturePlace(int slot) {
+    if (slot == 1 && game.SlotFace[1] == 0 && !GetOption(OptSimpleDealerCards)) return game.CardPlace[31];
     const LaidAside& l = laidAside[U(slot)];
     const bool moved =
         l.code != 0 && l.code == game.TableCards[U(slot)] && l.shoeIndex == game.SlotShoeIndex[U(slot)];
