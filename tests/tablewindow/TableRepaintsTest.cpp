@@ -8,9 +8,10 @@
 #include <vector>
 
 #include "play/PlayButtons.h"
+#include "platform/Gdi.h"
 #include "platform/TableScreen.h"
 #include "presentation/CardDrawing.h"
-#include "platform/Gdi.h"
+#include "presentation/StatusLine.h"
 #include "round/Tournament.h"
 #include "session/StartUpValues.h"
 #include "support/ProgramRun.h"
