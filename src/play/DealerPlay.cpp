@@ -8,6 +8,7 @@
 #include "presentation/BackBuffer.h"
 #include "presentation/CardDrawing.h"
 #include "presentation/Chips.h"
+#include "presentation/OutcomeLabels.h"
 #include "presentation/StatusLine.h"
 #include "round/Pace.h"
 #include "round/Shoe.h"
@@ -299,6 +300,8 @@ void PlayDealerHands() {
             WaitSeconds(game.DealDelay);
             BeginDeferredRedraw();
             EraseDealerRow();
+            // The cards drawn again below come back without the last dealer hand's outcome labels.
+            ForgetOutcomeLabel(-1);
             game.DealerTotal = 0;
             game.DealerHardTotal = 0;
             // The seats' cards under the row and the up card come back over the cleared felt.

@@ -34,6 +34,23 @@ bool OutcomeIsFinal(const QString& outcome, int hand) {
     return GetOption(OptEarlySurrender) || (GetOption(OptLateSurrender) && !game.DealerShowsAceOrTen) || settledAtOnce;
 }
 
+// Takes a hand off a standard table: its rectangle, stretched over every picture of its cards, is erased; the
+// cards of other hands that the rectangle reached (a neighbour's hand reaching into the seat's room, the
+// dealer's cards) are drawn again inside it, and the rectangle is shown. Outside Multi-Action, where the hands
+// come back for the next dealer hand, the hand's cards are gone from the table for the rest of the round. A
+// sweep erases nothing: the round's end repaints the seats.
+void TakeHandOffStandardTable(int hand, QRect rect, bool sweep) {
+    if (!sweep) {
+        const QRect pictures = HandPicturesRect(hand);
+        rect = rect.isValid() ? rect.united(pictures) : pictures;
+        if (!GetOption(OptMultiAction)) MarkHandGone(hand);
+    }
+    EraseRect(rect.x(), rect.y(), rect.width(), rect.height());
+    RedrawHandsReachedBy(rect, hand);
+    const int shown = std::min(rect.height(), game.TableHeight - rect.y());
+    if (shown > 0) CopyRectToScreen(rect.x(), rect.y(), rect.width(), shown);
+}
+
 }  // namespace
 
 namespace play {
@@ -51,6 +68,8 @@ void RemoveHandFromTable(const QString& outcome, int hand) {
         PaceRound(game.PayoffDelay / 2.0f);
         return;
     }
+    // The label laid on the hand leaves with it.
+    if (!Is(outcome, "sweep")) ForgetOutcomeLabel(hand);
     const int seat = hand / 6;
     // The hand's cards leave the table picture (a sweep erases nothing: the round's end repaints the seats).
     const bool drawn = TableGraphicsAttached();
@@ -80,7 +99,7 @@ void RemoveHandFromTable(const QString& outcome, int hand) {
                 ClearHandCards(hand);
                 CopyRectToScreen(rect.x(), rect.y(), rect.width(), rect.height());
             } else if (!lifelike) {
-                EraseRectAndShow(rect.x(), rect.y(), rect.width(), rect.height());
+                TakeHandOffStandardTable(hand, rect, Is(outcome, "sweep"));
             } else if (lifelikeRemoval) {
                 rect = LifelikeHandRect(hand);
                 LifelikeScreenUpdate(hand, rect, true, false);
@@ -126,7 +145,11 @@ void RemoveHandFromTable(const QString& outcome, int hand) {
             }
             for (int slot = seat * 60; slot <= seat * 60 + 49; ++slot)
                 if (Value(slot) > 0) DrawCardAtSlot(slot, Code(slot), 1);
-            if (Value(4) == 0 && game.FinalSettlementRunning && Value(0) > 0) DrawCardAtSlot(0, Code(0), 1);
+            // The labels of the seat's other hands lie on the cards just drawn again.
+            for (int h = seat * 6; h <= seat * 6 + 4; ++h)
+                if (h != hand) RelayHandOutcomeLabel(h);
+            // The dealer's cards where the erased rectangle reached them, with the dealer's outcome on them.
+            if (Value(4) == 0 && game.FinalSettlementRunning && Value(0) > 0) RedrawHandsReachedBy(rect, hand, true);
             RedrawAroundRemovedSplitHand(hand);
             if (lifelike) RedrawDealerCardsUnder(rect);
         }

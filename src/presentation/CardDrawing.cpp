@@ -335,6 +335,35 @@ bool WarpedCorner(int slot) {
     return (GetOption(OptDealerPeeksOnAce) && v == 1) || (GetOption(OptDealerPeeksOnTen) && v == 10);
 }
 
+}  // namespace
+
+CardPicture CardPictureAt(int slot, QPoint at) {
+    const int hand = slot / 10, seat = hand / 6;
+    const int kind = seat >= 0 && seat <= 7 ? game.SeatLayoutKind[static_cast<std::size_t>(seat)] : 0;
+    const int w = game.CardWidth, h = game.CardHeight;
+    const bool normalPlay = game.CurrentPlayer.PlayMode == static_cast<std::int16_t>(GameMode::Normal);
+    // A hand's third card laid across the hand as its double card.
+    const bool doubled = slot % 10 == 2 && hand < state::HandCount &&
+                         game.HandDoubledSideways[static_cast<std::size_t>(hand)] == 1 &&
+                         game.CardValues[static_cast<std::size_t>(hand * 10 + 3)] == 0 &&
+                         !(!normalPlay && (seat == 2 || seat == 6)) && !game.LifelikeActive;
+    const bool uprightKind = kind == 0 || kind == 3 || kind == 4;
+    int x = at.x(), y = at.y();
+    if ((uprightKind && !doubled) || (!uprightKind && doubled)) {
+        if (doubled && game.CurrentDealerSide != DealerSide::Top) y = R(y + (h - w + 1) / 2.0);
+        return {QRect(x, y, w, h), true};
+    }
+    x = R(x - (h - w) / 2.0);
+    y = y + h - w;
+    if (doubled) {
+        x -= game.CrosswiseShift;
+        y = R(y - 0.3 * w);
+    }
+    return {QRect(x, y, h, w), false};
+}
+
+namespace {
+
 // Draws a recorded card; the table graphics are attached.
 void DrawCard(int slot, int card, int face, int motion) {
     const bool lifelike = game.LifelikeActive;
@@ -346,24 +375,18 @@ void DrawCard(int slot, int card, int face, int motion) {
     const int v = lifelike ? SetLifelikeCardSize(dealerCard) : 0;
     const Animation a = AnimationNow();
     const int hand = slot / 10, seat = hand / 6;
-    const int kind = seat >= 0 && seat <= 7 ? game.SeatLayoutKind[static_cast<std::size_t>(seat)] : 0;
     int x = game.CardPlace[static_cast<std::size_t>(slot)].x();
     int y = game.CardPlace[static_cast<std::size_t>(slot)].y();
     const int w = game.CardWidth, h = game.CardHeight;
-    const bool normalPlay = game.CurrentPlayer.PlayMode == static_cast<std::int16_t>(GameMode::Normal);
-    const bool doubled = slot % 10 == 2 && hand < state::HandCount &&
-                         game.HandDoubledSideways[static_cast<std::size_t>(hand)] == 1 &&
-                         game.CardValues[static_cast<std::size_t>(hand * 10 + 3)] == 0 &&
-                         !(!normalPlay && (seat == 2 || seat == 6)) && !lifelike;
     const bool burn = slot >= 40 && slot <= 59;
 
     Flight flight;
     if (motion == 45) FlyFromShoe(a, x, y, face, dealerCard, flight);
 
-    const bool uprightKind = kind == 0 || kind == 3 || kind == 4;
-    const bool upright = (uprightKind && !doubled) || (!uprightKind && doubled);
-    if (upright) {
-        if (doubled && game.CurrentDealerSide != DealerSide::Top) y = R(y + (h - w + 1) / 2.0);
+    const CardPicture picture = CardPictureAt(slot, game.CardPlace[static_cast<std::size_t>(slot)]);
+    x = picture.Rect.x();
+    y = picture.Rect.y();
+    if (picture.Upright) {
         if (!burn) ExtendRegionRect(seat, x, y, w, h);
         if (face != 0) {
             if (motion == 1 || motion == 2) {
@@ -396,12 +419,6 @@ void DrawCard(int slot, int card, int face, int motion) {
         }
         ShowCard(x, y, w, h);
         return;
-    }
-    x = R(x - (h - w) / 2.0);
-    y = y + h - w;
-    if (doubled) {
-        x -= game.CrosswiseShift;
-        y = R(y - 0.3 * w);
     }
     if (!burn) ExtendRegionRect(seat, x, y, h, w);
     if (face == 0) {

@@ -183,6 +183,15 @@ void DrawRackStack(int k, int before) {
     FlushErasedRect();
 }
 
+// The area stack k's chips cover as last drawn; empty while it shows none.
+QRect RackStackArea(int k) {
+    const int n = game.RackChipsShown[static_cast<std::size_t>(k)];
+    if (n <= 0) return {};
+    const QPoint at = game.RackStackPos[static_cast<std::size_t>(k)];
+    const int top = at.y() - (n - 1) * game.ChipStep;
+    return {at.x(), top, game.ChipWidth, at.y() + game.ChipHeight - top};
+}
+
 void PrintBankroll(Currency amount) {
     PictureSurface* back = TableTargets().BackSurface;
     const GdiHandle dc = TableTargets().Back;
@@ -224,6 +233,16 @@ void PrintBankroll(Currency amount) {
 }
 
 }  // namespace
+
+void RedrawRackStacksIn(const QRect& area) {
+    if (TableTargets().Back == 0) return;
+    for (int k = 0; k <= 6; ++k) {
+        if (!RackStackArea(k).intersects(area)) continue;
+        const int n = game.RackChipsShown[static_cast<std::size_t>(k)];
+        const QPoint at = game.RackStackPos[static_cast<std::size_t>(k)];
+        for (int c = 0; c < n; ++c) DrawChipInStack(at.x(), at.y() - c * game.ChipStep, k, n - 1 - c);
+    }
+}
 
 void UpdateChipRack(int stack, int /*mode*/) {
     const bool marble = GetOption(OptMarbleBackground) && game.TableWidth == 1024;

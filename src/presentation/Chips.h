@@ -46,6 +46,10 @@ void DrawChipInStack(int x, int y, int chip, int position);
 // 0..6 draws only that stack when its count differs from the one shown. Then prints the bankroll.
 void UpdateChipRack(int stack, int mode);
 
+// Draws again, into the back buffer, the rack's stacks (as last drawn) whose chips reach into the area, after the
+// area was cleared to the empty table.
+void RedrawRackStacksIn(const QRect& area);
+
 // Draws the chips of a hand's bets and the seat's money label (spot -1 every hand, 0 nothing). The mode says
 // which stacks are drawn and how the screen is updated: 0 erase and show, 1 draw over and show, 2 erase and
 // collect for a deferred redraw, 3 draw into the back buffer only, 5 the insurance only, 8 and 9 one side bet.

@@ -11,6 +11,7 @@
 #include "presentation/BackBuffer.h"
 #include "presentation/CardDrawing.h"
 #include "presentation/Chips.h"
+#include "presentation/OutcomeLabels.h"
 #include "round/Pace.h"
 #include "round/RoundCommon.h"
 
@@ -49,6 +50,7 @@ bool RedrawDealerRowIfCovered(int hand) {
     const bool covered = ((hand == 13 || hand == 16) && game.RealisticTable) || (seat * 6 == 24 && game.LifelikeOnStandard);
     if (!covered || !game.FinalSettlementRunning) return false;
     for (int s : DealerRedrawOrder()) RedrawFaceUp(s);
+    RelayHandOutcomeLabel(0);
     return true;
 }
 
@@ -90,6 +92,12 @@ void ClearSlotGone(int slot) {
 }
 void ClearGoneSlots() { GoneSlots().fill(false); }
 
+void MarkHandGone(int hand) {
+    if (hand < 6 || hand > 47) return;
+    for (int s = hand * 10; s <= hand * 10 + 9; ++s)
+        if (Holds(s)) GoneSlots()[U(s)] = true;
+}
+
 QRect LifelikeHandRect(int hand) {
     if (hand < 6 || hand > 47) return {};
     const int seat = hand / 6, s0 = hand * 10;
@@ -121,6 +129,8 @@ void RedrawDealerCardsUnder(const QRect& rect) {
         if (Holds(s)) DrawCardAtSlot(s, game.TableCards[U(s)], game.SlotFace[U(s)] != 0 ? 1 : 0);
         if (s == 1) game.CardPlace[1] = holePlace;
     }
+    // The dealer's outcome lies on the cards just drawn again.
+    RelayHandOutcomeLabel(0);
 }
 
 void LifelikeScreenUpdate(int hand, const QRect& rect, bool removal, bool gathering) {

@@ -1,7 +1,7 @@
 #pragma once
-// The Lifelike pictures of a hand leaving the table: the hand's rectangle reaching up toward the dealer, the
-// screen update that redraws the seat around it, the gathering of the hand's cards onto its first card and the
-// card's flight toward the discard tray.
+// A hand leaving the table picture: the slots it leaves marked gone, and the Lifelike pictures: the hand's
+// rectangle reaching up toward the dealer, the screen update that redraws the seat around it, the gathering of
+// the hand's cards onto its first card and the card's flight toward the discard tray.
 //
 // The gathering moves the cards' pictures only. The hand keeps its card values, codes and counts (the round,
 // the counting and the shoe picture read them until the round ends); its slots are marked as gone from the
@@ -40,5 +40,7 @@ bool SlotGoneFromTable(int slot);
 void ClearSlotGone(int slot);
 // Every slot lies on the table again (round end, table load, tests).
 void ClearGoneSlots();
+// The cards of a hand taken off the table picture are gone from it for the rest of the round.
+void MarkHandGone(int hand);
 
 }  // namespace dmbj

@@ -261,7 +261,10 @@ void DrawHandBets(int h, int mode) {
             game.InsuranceStackY[At(h)] = std::min(game.InsuranceStackY[At(h)], lastY);
             lastInsuranceY = lastY;
         }
-        game.HandStackTopY[At(h)] = std::min(game.HandStackTopY[At(h)], lastY);
+        // The hand's redraw region reaches up to the chips drawn at it. A stack with no chips does not stretch
+        // it: the base of a side bet the table has no circle for lies above the table's top edge, and a region
+        // reaching there would wipe the dealer's cards whenever the hand's bets are erased.
+        if (next != y) game.HandStackTopY[At(h)] = std::min(game.HandStackTopY[At(h)], lastY);
     }
 
     if (mode == 5) {
@@ -334,6 +337,9 @@ void PaintSeatLabelText(int x, int textX, int y, const QString& field, double te
     last = now;
     const int height = Round(0.68 * ch);
     RestoreBackgroundClipped(dc, left, y, right - left, height);
+    // A label near the rack clears no chips of it: the stacks it reached are drawn again and the text printed
+    // over them.
+    RedrawRackStacksIn(QRect(left, y, right - left, height));
     const auto colour = static_cast<ColorRef>(GetOption(OptLifelike) ? static_cast<std::int32_t>(game.CircleColor)
                                                                       : game.CurrentPlayer.ChipTextColor);
     if (back->ForeColor() != colour) back->SetForeColor(colour);

@@ -1,6 +1,8 @@
 // Outcome labels on the settled hands' cards.
 #include "presentation/OutcomeLabels.h"
 
+#include <array>
+
 #include "geometry/CardImages.h"
 #include "geometry/TablePictures.h"
 #include "presentation/BackBuffer.h"
@@ -23,6 +25,13 @@ struct LaidLabel {
     int region = 0;
 };
 LaidLabel laid;
+
+// The label each hand shows, with the y it lies at; a width of 0 for none.
+struct HandLabel {
+    LaidLabel label;
+    int y = 0;
+};
+std::array<HandLabel, 49> byHand{};
 
 int LabelIndex(const QString& outcome) {
     if (outcome == QLatin1String(" Push ")) return 0;
@@ -64,6 +73,7 @@ void Lay(const LaidLabel& l, int y) {
 void DrawOutcomeLabel(const QString& outcome, int hand) {
     game.OutcomeLabelX = 0;
     if (hand < 0 || hand > 48) return;
+    byHand[At(hand)] = {};
     const int base = hand * 10;
     int i = base;
     while (i < base + 9 && game.CardValues[At(i)] == 0) ++i;
@@ -121,6 +131,7 @@ void DrawOutcomeLabel(const QString& outcome, int hand) {
     Lay(l, y);
     ExtendRegionRect(l.region, x, y, l.width, l.height);
     laid = l;
+    byHand[At(hand)] = {l, y};
     game.OutcomeLabelX = x;
     game.OutcomeLabelY = y;
 }
@@ -128,6 +139,17 @@ void DrawOutcomeLabel(const QString& outcome, int hand) {
 void RelayOutcomeLabel() {
     if (GetOption(OptHideHandSigns) || game.OutcomeLabelX <= 0 || TableTargets().Back == 0) return;
     Lay(laid, game.OutcomeLabelY);
+}
+
+void RelayHandOutcomeLabel(int hand) {
+    if (hand < 0 || hand > 48 || TableTargets().Back == 0) return;
+    const HandLabel& h = byHand[At(hand)];
+    if (h.label.width > 0) Lay(h.label, h.y);
+}
+
+void ForgetOutcomeLabel(int hand) {
+    if (hand < 0) byHand.fill({});
+    else if (hand <= 48) byHand[At(hand)] = {};
 }
 
 }  // namespace dmbj

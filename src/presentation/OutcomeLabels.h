@@ -12,4 +12,10 @@ void DrawOutcomeLabel(const QString& outcome, int hand);
 // Lays the label last drawn again at its place, after the hand's cards were redrawn.
 void RelayOutcomeLabel();
 
+// Every hand's label lying on the table is remembered until the hand leaves the table or the table is cleared:
+// lays the label of hand 0..48 again, after its cards were drawn again (nothing when it has none).
+void RelayHandOutcomeLabel(int hand);
+// The hand's label (-1: every hand's) is no longer on the table.
+void ForgetOutcomeLabel(int hand);
+
 }  // namespace dmbj

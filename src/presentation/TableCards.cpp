@@ -4,6 +4,7 @@
 #include <QRect>
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "geometry/DiscardTray.h"
 #include "geometry/ShoePictures.h"
@@ -13,6 +14,8 @@
 #include "presentation/ErrorPanels.h"
 #include "presentation/Chips.h"
 #include "presentation/HandRemoval.h"
+#include "presentation/OutcomeLabels.h"
+#include "platform/PictureSurface.h"
 #include "round/RoundCommon.h"
 
 namespace dmbj {
@@ -54,15 +57,35 @@ void LayAside(int slot, QPoint at) {
     laidAside[U(slot)] = {game.TableCards[U(slot)], game.SlotShoeIndex[U(slot)], at};
 }
 
-// Draws a slot's card the way it was last drawn, at the place its picture lies.
-void RedrawSlotInPlace(int slot) {
+// Where a slot's picture lies: its place, or where a toss laid it. Until the dealer turns it, the hole card lies
+// where the deal put it (the deal moves its place to where the turn will lay it).
+QPoint PicturePlace(int slot) {
+    if (slot == 1 && game.SlotFace[1] == 0 && !GetOption(OptSimpleDealerCards)) return game.CardPlace[31];
     const LaidAside& l = laidAside[U(slot)];
     const bool moved =
         l.code != 0 && l.code == game.TableCards[U(slot)] && l.shoeIndex == game.SlotShoeIndex[U(slot)];
+    return moved ? l.at : game.CardPlace[U(slot)];
+}
+
+// Draws a slot's card the way it was last drawn, at the place its picture lies.
+void RedrawSlotInPlace(int slot) {
     const QPoint own = game.CardPlace[U(slot)];
-    if (moved) game.CardPlace[U(slot)] = l.at;
+    game.CardPlace[U(slot)] = PicturePlace(slot);
     DrawCardAtSlot(slot, game.TableCards[U(slot)], game.SlotFace[U(slot)]);
     game.CardPlace[U(slot)] = own;
+}
+
+// A card lies on the table picture at the slot.
+bool Lying(int slot) { return game.CardValues[U(slot)] > 0 && !SlotGoneFromTable(slot); }
+
+// The slots of a hand in the order its cards were laid: the dealer's hole card lies under the up card, unless
+// the dealer's row is laid from the up card on (no hole card, Multi-Action).
+std::vector<int> SlotsInLaidOrder(int hand) {
+    std::vector<int> order;
+    if (hand == 0 && !GetOption(OptNoHoleCard) && !GetOption(OptMultiAction)) order = {1, 0, 2, 3, 4, 5, 6, 7, 8, 9};
+    else
+        for (int s = hand * 10; s <= hand * 10 + 9; ++s) order.push_back(s);
+    return order;
 }
 
 void RedrawSeatUnderCards(int region) {
@@ -174,6 +197,59 @@ QRect HandCardRect(int hand) {
     return {x, y, w, h};
 }
 
+QRect HandPicturesRect(int hand) {
+    QRect all;
+    if (hand < 0 || hand > 47 || !TableGraphicsAttached()) return all;
+    for (int s = hand * 10; s <= hand * 10 + 9; ++s)
+        if (Lying(s)) all |= CardPictureAt(s, PicturePlace(s)).Rect;
+    return all;
+}
+
+void RedrawHandsReachedBy(const QRect& rect, int takenOff, bool dealerOnly) {
+    if (!TableGraphicsAttached() || rect.isEmpty()) return;
+    std::vector<int> hands;
+    QRect around = rect;
+    for (int hand = 0; hand <= (dealerOnly ? 0 : 47); ++hand) {
+        if (hand == takenOff || (hand >= 1 && hand <= 5)) continue;  // hands 1..5 hold no cards (4, 5: burn cards)
+        QRect pictures;
+        bool reached = false;
+        for (int s = hand * 10; s <= hand * 10 + 9; ++s) {
+            if (!Lying(s)) continue;
+            const QRect picture = CardPictureAt(s, PicturePlace(s)).Rect;
+            pictures |= picture;
+            reached = reached || picture.intersects(rect);
+        }
+        if (!reached) continue;
+        hands.push_back(hand);
+        around |= pictures;
+    }
+    if (hands.empty()) return;
+    // The cards are drawn whole, in their hand's order, and then everything outside the rectangle is put back
+    // as it was: what lay over those cards there (another hand's cards, chips, labels) stays on top.
+    around &= QRect(0, 0, game.TableWidth, game.TableHeight);
+    const GdiHandle back = TableTargets().Back;
+    PictureSurface kept(std::max(1, around.width()), std::max(1, around.height()));
+    BitBlt(kept.hDC(), 0, 0, around.width(), around.height(), back, around.x(), around.y(), SRCCOPY);
+    const bool deferred = ScreenUpdates().DeferRedraw;
+    if (!deferred) BeginDeferredRedraw();
+    for (int hand : hands) {
+        for (int s : SlotsInLaidOrder(hand))
+            if (Lying(s)) RedrawSlotInPlace(s);
+        RelayHandOutcomeLabel(hand);
+    }
+    const QRect inside = rect & around;
+    const auto putBack = [&](const QRect& r) {
+        if (r.width() > 0 && r.height() > 0)
+            BitBlt(back, r.x(), r.y(), r.width(), r.height(), kept.hDC(), r.x() - around.x(), r.y() - around.y(), SRCCOPY);
+    };
+    putBack(QRect(around.left(), around.top(), around.width(), inside.top() - around.top()));
+    putBack(QRect(around.left(), inside.bottom() + 1, around.width(), around.bottom() - inside.bottom()));
+    putBack(QRect(around.left(), inside.top(), inside.left() - around.left(), inside.height()));
+    putBack(QRect(inside.right() + 1, inside.top(), around.right() - inside.right(), inside.height()));
+    AddDirtyRect(around.x(), around.y(), around.width(), around.height());
+    if (!deferred) FlushDeferredRedraw();
+}
+
 void ClearHandCards(int hand) {
     if (!HandIndexValid(hand)) return;
     for (int s = hand * 10; s <= hand * 10 + 7; ++s) {
@@ -265,6 +341,7 @@ void ClearRoundFromTable() {
         game.CardValues.fill(0);
         laidAside.fill({});
         ClearGoneSlots();
+        ForgetOutcomeLabel(-1);
         return;
     }
     const bool headsUp = GetOption(OptHeadsUp);
@@ -293,6 +370,7 @@ void ClearRoundFromTable() {
     game.CardValues.fill(0);
     laidAside.fill({});
     ClearGoneSlots();
+    ForgetOutcomeLabel(-1);
 }
 
 }  // namespace dmbj
