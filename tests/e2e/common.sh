@@ -83,7 +83,9 @@ e2e_fail() {
 e2e_start_display() {
     local numberFile=$E2E_TMP/display
     : >"$numberFile"
-    Xvfb -displayfd 3 -screen 0 "${1}x${2}x24" -nolisten tcp 3>"$numberFile" >"$E2E_TMP/xvfb.out" 2>&1 &
+    # -noreset: the server stays as it is when its last client leaves (xdpyinfo below, a program that ends before
+    # the next start); a reset then would refuse the next connection for a moment.
+    Xvfb -displayfd 3 -screen 0 "${1}x${2}x24" -nolisten tcp -noreset 3>"$numberFile" >"$E2E_TMP/xvfb.out" 2>&1 &
     E2E_XVFB=$!
     for _ in $(seq 300); do
         if grep -qE '^[0-9]+$' "$numberFile" 2>/dev/null; then
