@@ -335,7 +335,9 @@ void PaintSeatLabelText(int x, int textX, int y, const QString& field, double te
         right = std::max(right, last.second);
     }
     last = now;
-    const int height = Round(0.68 * ch);
+    // The box is as tall as the printed letters at least, so that no part of a longer or larger text (the
+    // dollar sign's tail) is left behind when the label changes.
+    const int height = std::max(Round(0.68 * ch), static_cast<int>(std::ceil(back->TextHeight(field))));
     RestoreBackgroundClipped(dc, left, y, right - left, height);
     // A label near the rack clears no chips of it: the stacks it reached are drawn again and the text printed
     // over them.

@@ -10,9 +10,11 @@
 #include "play/PlayButtons.h"
 #include "platform/Gdi.h"
 #include "platform/TableScreen.h"
+#include "presentation/BackBuffer.h"
 #include "presentation/CardDrawing.h"
 #include "presentation/StatusLine.h"
 #include "round/Tournament.h"
+#include "round/TournamentPanel.h"
 #include "session/StartUpValues.h"
 #include "support/ProgramRun.h"
 #include "tablewindow/TableWindowFixture.h"
@@ -324,6 +326,39 @@ TEST_F(RackUnderLabels, TheRacksTopChipsStayWholeUnderTheTournamentsSeatLabels) 
         EXPECT_EQ(TopChipDamage(screen, k), 0) << "stack " << k << " of " << game.RackChipsShown[k] << " chips";
     }
     EXPECT_GE(stacks, 3);
+}
+
+// A seat's chip label that is cleared leaves nothing of the text it showed: the whole height of the letters, the
+// dollar sign's tail under the line included, goes back to the clean table (the tail left dots beside every label).
+TEST_F(RackUnderLabels, AClearedChipLabelLeavesNothingOfItsTextBehind) {
+    EndProgram();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString data = dir.path() + QLatin1Char('/');
+    ASSERT_EQ(InstallShippedFiles(data), QString());
+    SetMessageWindowHook([](const QString&) {});
+    ASSERT_NO_FATAL_FAILURE(StartNewPlayerAtTable(data, 1024, 768, 7, 1));
+    ASSERT_TRUE(game.TournamentMode);
+    const QImage& screen = TableWindow().Peek()->frmtableX->Screen().Image();
+    for (int seat = 2; seat <= 5; ++seat) {
+        SCOPED_TRACE(seat);
+        const QRect box = SeatLabelBox(seat);
+        // The chip label lies under the seat's money label; its surroundings: two boxes wide and two high.
+        const int y = box.top() + qRound(20.0 * game.TableScaleNum / std::max(1, game.TableScaleDen));
+        const QRect around(box.left() - box.width() / 2, y, 2 * box.width(), 2 * box.height());
+        for (const char* text : {"$10,000", "$5", ""}) {
+            game.SeatChipLabel[static_cast<std::size_t>(seat)] = QString::fromLatin1(text);
+            DrawSeatChipLabel(seat);
+        }
+        const QImage cleared = screen.copy(around);
+        RestoreBackgroundRect(around.x(), around.y(), around.width(), around.height());
+        CopyRectToScreen(around.x(), around.y(), around.width(), around.height());
+        const QImage clean = screen.copy(around);
+        int left = 0;
+        for (int py = 0; py < clean.height(); ++py)
+            for (int px = 0; px < clean.width(); ++px) left += clean.pixel(px, py) != cleared.pixel(px, py);
+        EXPECT_EQ(left, 0) << "pixels of the label left on the table";
+    }
 }
 
 }  // namespace
