@@ -26,14 +26,10 @@
 namespace dmbj {
 namespace {
 
-class BankrollAcrossStarts : public ::testing::Test {
+class BankrollAcrossStarts : public test::NewPlayerTest {
 protected:
     void SetUp() override {
-        test::EndProgram();
-        ASSERT_TRUE(dir_.isValid());
-        data_ = dir_.path() + QLatin1Char('/');
-        ASSERT_EQ(test::InstallShippedFiles(data_), QString());
-        SetMessageWindowHook([](const QString&) {});
+        NewPlayerTest::SetUp();
         SeedRandom(11);
         ASSERT_NO_FATAL_FAILURE(test::StartNewPlayerAtTable(data_, 1024, 768, 3, 1));
         NoPace();
@@ -41,9 +37,7 @@ protected:
     void TearDown() override {
         if (TableForm* w = TableWindow().Peek())
             if (QMenu* m = w->BBar->Bands(QStringLiteral("PopB")).Menu()) m->hide();
-        SetMessageWindowHook({});
-        ClearModalScripts();
-        test::EndProgram();
+        NewPlayerTest::TearDown();
     }
 
     static void NoPace() { game.DealDelay = game.PlayerDelay = game.PayoffDelay = 0; }
@@ -51,17 +45,8 @@ protected:
 
     // A later start: the setup window loads the stored player by itself.
     void StartAgain() {
-        game = GameState{};
-        test::UseTableWindowMeasures();
-        game.DataPath = data_;
-        MeasureScreen(1024, 768);
-        ASSERT_TRUE(RunSetupLoadSequence());
-        StartWithCurrentUser();
+        ASSERT_NO_FATAL_FAILURE(test::StartStoredPlayer(data_, 1024, 768));
         ASSERT_EQ(game.CurrentPlayerNumber, 2);
-        ASSERT_TRUE(FinishSessionStart());
-        ASSERT_TRUE(OpenTableAtStart());
-        QCoreApplication::sendPostedEvents();
-        ASSERT_TRUE(game.TableInPlay);
         NoPace();
     }
 
@@ -102,11 +87,6 @@ protected:
         return figures.join(QStringLiteral("; ")).toStdString();
     }
 
-    QTemporaryDir dir_;
-    QString data_;
-    test::InstantClockScope clock_;
-    test::ScriptedDialogs dialogs_;
-    test::RecordingSoundSink sounds_;
 };
 
 TEST_F(BankrollAcrossStarts, TheFiguresComeBackAfterAnExitAndAfterAKillMidRound) {

@@ -45,24 +45,14 @@ struct Screen {
     int width, height;
 };
 
-class HotspotSwitches : public ::testing::TestWithParam<Screen> {
+class HotspotSwitches : public test::NewPlayerTest, public ::testing::WithParamInterface<Screen> {
 protected:
     void SetUp() override {
-        test::EndProgram();
-        ASSERT_TRUE(dir_.isValid());
-        data_ = dir_.path() + QLatin1Char('/');
-        ASSERT_EQ(test::InstallShippedFiles(data_), QString());
-        SetMessageWindowHook([](const QString&) {});
+        NewPlayerTest::SetUp();
         ASSERT_NO_FATAL_FAILURE(test::StartNewPlayerAtTable(data_, GetParam().width, GetParam().height, kLifelikeSixSeats, 1));
         ASSERT_TRUE(game.TableInPlay);
         ASSERT_FALSE(game.RoundInProgress);
     }
-    void TearDown() override {
-        SetMessageWindowHook({});
-        ClearModalScripts();
-        test::EndProgram();
-    }
-
     static TableForm& W() { return *TableWindow().Peek(); }
     static Panel3D& Popup(int panel) { return PopupPanelsOf(&W())->pnlPeekN(panel); }
     static bool PopupShown(int panel) { return Popup(panel).isVisibleTo(&W()); }
@@ -102,8 +92,6 @@ protected:
         ASSERT_FALSE(CustStatWindow().IsLoaded());
     }
 
-    QTemporaryDir dir_;
-    QString data_;
 };
 
 TEST_P(HotspotSwitches, TheBoxesSwitchTheShoeAndTrayPopupsAndTheToolsShowThemAlways) {

@@ -63,6 +63,23 @@ inline void StartNewPlayerAtTable(const QString& data, int screenWidth, int scre
     QCoreApplication::sendPostedEvents();  // the first activation: a new shoe and the betting phase
 }
 
+// A later start over the data folder on a screen of the given size: the setup window loads the stored player (the
+// one of the last start) by itself, with the program's folder of shipped files, up to the table and its first
+// activation. Call it under ASSERT_NO_FATAL_FAILURE.
+inline void StartStoredPlayer(const QString& data, int screenWidth, int screenHeight) {
+    game = GameState{};
+    UseTableWindowMeasures();
+    game.DataPath = data;
+    game.AppFolder = WithTrailingSeparator(BuildShareFolder());
+    MeasureScreen(screenWidth, screenHeight);
+    ASSERT_TRUE(RunSetupLoadSequence());
+    StartWithCurrentUser();
+    ASSERT_TRUE(FinishSessionStart());
+    ASSERT_TRUE(OpenTableAtStart());
+    QCoreApplication::sendPostedEvents();
+    ASSERT_TRUE(game.TableInPlay);
+}
+
 // A test of new players made through the real start: a data folder of its own for each (NewDataFolder), the
 // program's messages collected, every wait instant, every dialog scripted and no sound. The program is ended
 // before and after.

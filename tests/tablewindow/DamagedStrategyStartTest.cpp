@@ -29,43 +29,19 @@ QByteArray FileBytes(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-class DamagedStrategyStart : public ::testing::Test {
+class DamagedStrategyStart : public test::NewPlayerTest {
 protected:
     void SetUp() override {
-        test::EndProgram();
-        ASSERT_TRUE(dir_.isValid());
-        data_ = dir_.path() + QLatin1Char('/');
-        ASSERT_EQ(test::InstallShippedFiles(data_), QString());
-        SetMessageWindowHook([this](const QString& text) { messages_ << text; });
+        NewPlayerTest::SetUp();
         ASSERT_NO_FATAL_FAILURE(test::StartNewPlayerAtTable(data_, 800, 600, 3, 1));
         test::EndProgram();
     }
-    void TearDown() override {
-        SetMessageWindowHook({});
-        ClearModalScripts();
-        test::EndProgram();
-    }
-    // A later start of the stored player, with the program's folder of shipped files, up to the table.
+    // A later start of the stored player, up to the table.
     void StartAgain() {
-        game = GameState{};
-        test::UseTableWindowMeasures();
-        game.DataPath = data_;
-        game.AppFolder = WithTrailingSeparator(BuildShareFolder());
-        MeasureScreen(800, 600);
-        ASSERT_TRUE(RunSetupLoadSequence());
-        StartWithCurrentUser();
+        ASSERT_NO_FATAL_FAILURE(test::StartStoredPlayer(data_, 800, 600));
         ASSERT_EQ(game.CurrentPlayerNumber, 2);
-        ASSERT_TRUE(FinishSessionStart());
-        ASSERT_TRUE(OpenTableAtStart());
-        QCoreApplication::sendPostedEvents();
-        ASSERT_TRUE(game.TableInPlay);
     }
     QStringList Kept(const QString& name) const { return QDir(data_).entryList({name + ".damaged-*"}, QDir::Files); }
-
-    test::InstantClockScope clock_;  // the start's paced waits pass at once
-    QTemporaryDir dir_;
-    QString data_;
-    QStringList messages_;
 };
 
 TEST_F(DamagedStrategyStart, RandomBytesAndAnEmptyFileAreToldOnceKeptAndTheShippedStrategiesPlay) {

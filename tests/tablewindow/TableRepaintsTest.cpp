@@ -274,13 +274,8 @@ TEST_F(TableRepaints, TheDealersBustStaysWholeWhenTheMiddleSeatLeavesALifelikeTa
 // A new player at the tournament table on an 800 x 600 screen starts the tournament: every stack of the rack
 // shows its top chip whole once the seats' money labels are printed, some of which lie over the rack's stacks
 // (their letters are printed over the chips).
-class RackUnderLabels : public ::testing::Test {
+class RackUnderLabels : public NewPlayerTest {
 protected:
-    void TearDown() override {
-        SetMessageWindowHook({});
-        ClearModalScripts();
-        EndProgram();
-    }
     // Pixels of the top chip of rack stack k that show something else than the chip: where the chip's mask hides
     // the table, the screen must show the chip's face, or a seat label's letter printed over it.
     static int TopChipDamage(const QImage& screen, int k) {
@@ -304,17 +299,10 @@ protected:
                 }
         return damaged;
     }
-    test::InstantClockScope clock_;
 };
 
 TEST_F(RackUnderLabels, TheRacksTopChipsStayWholeUnderTheTournamentsSeatLabels) {
-    EndProgram();
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString data = dir.path() + QLatin1Char('/');
-    ASSERT_EQ(InstallShippedFiles(data), QString());
-    SetMessageWindowHook([](const QString&) {});
-    ASSERT_NO_FATAL_FAILURE(StartNewPlayerAtTable(data, 800, 600, 7, 1));
+    ASSERT_NO_FATAL_FAILURE(StartNewPlayerAtTable(data_, 800, 600, 7, 1));
     ASSERT_TRUE(game.TournamentMode);
     ASSERT_EQ(game.TableWidth, 800);
     TournamentGoClick();
@@ -331,13 +319,7 @@ TEST_F(RackUnderLabels, TheRacksTopChipsStayWholeUnderTheTournamentsSeatLabels) 
 // A seat's chip label that is cleared leaves nothing of the text it showed: the whole height of the letters, the
 // dollar sign's tail under the line included, goes back to the clean table (the tail left dots beside every label).
 TEST_F(RackUnderLabels, AClearedChipLabelLeavesNothingOfItsTextBehind) {
-    EndProgram();
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString data = dir.path() + QLatin1Char('/');
-    ASSERT_EQ(InstallShippedFiles(data), QString());
-    SetMessageWindowHook([](const QString&) {});
-    ASSERT_NO_FATAL_FAILURE(StartNewPlayerAtTable(data, 1024, 768, 7, 1));
+    ASSERT_NO_FATAL_FAILURE(StartNewPlayerAtTable(data_, 1024, 768, 7, 1));
     ASSERT_TRUE(game.TournamentMode);
     const QImage& screen = TableWindow().Peek()->frmtableX->Screen().Image();
     for (int seat = 2; seat <= 5; ++seat) {
