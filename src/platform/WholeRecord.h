@@ -29,4 +29,15 @@ inline QString CutShortMessage(const QString& what, const RecordFile& file, qint
         .arg(file.RecordLength());
 }
 
+// Why record 1 of the file is not there whole, as a loader tells it after "is damaged: ": "it is empty", or "it is
+// cut short: it holds 1000 of the 14042 bytes of a <what>"; empty when the record is there.
+inline QString FirstRecordMissing(const RecordFile& file, const QString& what) {
+    if (file.SizeInBytes() == 0) return QStringLiteral("it is empty");
+    if (HoldsWholeRecord(file, 1)) return QString();
+    return QStringLiteral("it is cut short: it holds %1 of the %2 bytes of a %3")
+        .arg(file.SizeInBytes())
+        .arg(file.RecordLength())
+        .arg(what);
+}
+
 }  // namespace dmbj

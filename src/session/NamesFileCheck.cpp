@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <map>
 
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
@@ -70,6 +71,29 @@ DamagedFileRepair RepairDamagedFile(const QString& path) {
     }
     repair.replaced = WriteWholeFile(path, bytes, &repair.error);
     return repair;
+}
+
+namespace {
+// Damaged files that could not be replaced, and the shipped copies read in their place for the rest of the run.
+std::map<QString, QString>& ShippedCopiesReadInstead() {
+    static std::map<QString, QString> m;
+    return m;
+}
+}  // namespace
+
+DamagedFileRepair RepairAndReportDamagedFile(const QString& what, const QString& path, const QString& damage,
+                                             const QString& withoutCopy, QString* message) {
+    const DamagedFileRepair repair = RepairDamagedFile(path);
+    const QString text = DamagedFileMessage(what, path, QStringLiteral("is damaged: ") + damage, repair, withoutCopy);
+    ReportDamagedFile(text);
+    if (message) *message = text;
+    if (!repair.replaced && !repair.shipped.isEmpty()) ShippedCopiesReadInstead()[path] = repair.shipped;
+    return repair;
+}
+
+QString ShippedCopyReadFor(const QString& path) {
+    const auto it = ShippedCopiesReadInstead().find(path);
+    return it == ShippedCopiesReadInstead().end() ? QString() : it->second;
 }
 
 QString DamagedFileMessage(const QString& what, const QString& path, const QString& found,

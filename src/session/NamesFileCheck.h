@@ -42,6 +42,14 @@ struct DamagedFileRepair {
 // with the program (a file other than the damaged one), puts a copy of it in its place.
 DamagedFileRepair RepairDamagedFile(const QString& path);
 
+// The damaged file is repaired as RepairDamagedFile does and the user told, in one box, what was found (`damage`,
+// after "is damaged: "), where the file was kept and what happens next. When the shipped copy could not be put in
+// its place, the rest of the run reads that copy instead (ShippedCopyReadFor). `message` gets the text told.
+DamagedFileRepair RepairAndReportDamagedFile(const QString& what, const QString& path, const QString& damage,
+                                             const QString& withoutCopy, QString* message = nullptr);
+// The shipped copy this run reads in place of a damaged file it could not replace; empty for every other file.
+QString ShippedCopyReadFor(const QString& path);
+
 // What the user is told about a repaired file: "Your <what> file <name> <found>.", where it was kept, and what
 // happens next: play goes on with the copy that came with the program, or `withoutCopy` when there was none.
 QString DamagedFileMessage(const QString& what, const QString& path, const QString& found,

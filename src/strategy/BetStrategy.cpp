@@ -1,7 +1,6 @@
 #include "strategy/BetStrategy.h"
 
 #include <QDir>
-#include <map>
 
 #include "presentation/StatusLine.h"
 #include "session/ApplySettings.h"
@@ -36,29 +35,14 @@ QString BetStrategyDamage(const BetStrategyRecord& r) {
 
 enum class BetRead { Read, Missing, Failed };
 
-struct BetReadState {
-    // Damaged files that could not be replaced: this run reads the copy that came with the program instead.
-    std::map<QString, QString> readFrom;
-};
-BetReadState& BetReads() {
-    static BetReadState s;
-    return s;
-}
-
 BetRead ReadBetStrategyFrom(const QString& path, BetStrategyRecord& out, bool mayRepair, QString* failure) {
     out = DecodeRecord<BetStrategyRecord>(QByteArray());
     if (!FileExists(path)) return BetRead::Missing;
     RecordFile f;
     if (!f.Open(path, BetStrategyRecord::Size)) return BetRead::Missing;
-    QString damage;
-    if (f.SizeInBytes() == 0) {
-        damage = QStringLiteral("it is empty");
-    } else if (!HoldsWholeRecord(f, 1)) {
-        // Its missing bytes are not a blank strategy.
-        damage = QStringLiteral("it is cut short: it holds %1 of the %2 bytes of a strategy")
-                     .arg(f.SizeInBytes())
-                     .arg(BetStrategyRecord::Size);
-    } else {
+    // A file cut short is not read: its missing bytes are not a blank strategy.
+    QString damage = FirstRecordMissing(f, QStringLiteral("strategy"));
+    if (damage.isEmpty()) {
         out = DecodeRecord<BetStrategyRecord>(f.Read(1));
         if (f.ReadFailed()) {
             *failure = QStringLiteral("The betting strategy file %1 could not be read: %2")
@@ -74,15 +58,13 @@ BetRead ReadBetStrategyFrom(const QString& path, BetStrategyRecord& out, bool ma
         *failure = QStringLiteral("The betting strategy file %1 is damaged: %2.").arg(QDir::toNativeSeparators(path), damage);
         return BetRead::Failed;
     }
-    const DamagedFileRepair repair = RepairDamagedFile(path);
-    ReportDamagedFile(DamagedFileMessage(
-        QStringLiteral("betting strategy"), path, QStringLiteral("is damaged: ") + damage, repair,
+    const DamagedFileRepair repair = RepairAndReportDamagedFile(
+        QStringLiteral("betting strategy"), path, damage,
         QStringLiteral("No copy of it came with the program, so it is not used: the betting strategy in play stays "
-                       "as it was.")));
+                       "as it was."));
     failure->clear();  // told already
     if (repair.replaced) return ReadBetStrategyFrom(path, out, false, failure);
     if (repair.shipped.isEmpty()) return BetRead::Failed;
-    BetReads().readFrom[path] = repair.shipped;
     return ReadBetStrategyFrom(repair.shipped, out, false, failure);
 }
 
@@ -92,8 +74,8 @@ BetRead ReadBetStrategyFrom(const QString& path, BetStrategyRecord& out, bool ma
 BetRead ReadBetStrategy(int n, BetStrategyRecord& out, QString* failure) {
     failure->clear();
     const QString path = ResolvePath(BetStrategyFilePath(n));
-    const auto instead = BetReads().readFrom.find(path);
-    if (instead != BetReads().readFrom.end()) return ReadBetStrategyFrom(instead->second, out, false, failure);
+    const QString instead = ShippedCopyReadFor(path);
+    if (!instead.isEmpty()) return ReadBetStrategyFrom(instead, out, false, failure);
     return ReadBetStrategyFrom(path, out, true, failure);
 }
 

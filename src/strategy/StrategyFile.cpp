@@ -46,8 +46,6 @@ constexpr std::array<int, 6> KindOfFileTable = {
 struct LoaderState {
     QString lastError;
     QString reportedError;  // the message the user has already been shown in a box of its own
-    // Damaged files that could not be replaced: this run reads the copy that came with the program instead.
-    std::map<QString, QString> readFrom;
     // Switch targets prepared with the strategy that names them: switching never reads a file mid-shoe.
     std::map<int, PreparedStrategy> switchCache;
 };
@@ -252,8 +250,8 @@ bool ReadStrategyRecord(int number, PlayStrategyRecord& out, bool migrate, bool 
         return false;
     }
     const QString path = ResolvePath(named);
-    const auto instead = Loader().readFrom.find(path);
-    if (instead != Loader().readFrom.end()) return ReadStrategyFrom(number, instead->second, out, false, false);
+    const QString instead = ShippedCopyReadFor(path);
+    if (!instead.isEmpty()) return ReadStrategyFrom(number, instead, out, false, false);
     // A file of another installation is only read: it is that installation's to mend.
     return ReadStrategyFrom(number, path, out, migrate, mayRepair && number >= 0);
 }
@@ -272,15 +270,10 @@ bool ReadStrategyFrom(int number, const QString& path, PlayStrategyRecord& out, 
                                  .arg(QDir::toNativeSeparators(path), file.LastError());
         return false;
     }
-    QString damage;
-    if (file.SizeInBytes() == 0) {
-        damage = QStringLiteral("it is empty");
-    } else if (!HoldsWholeRecord(file, 1)) {
-        // Its missing bytes would read as zeros, and the conversion would write them back as a whole record.
-        damage = QStringLiteral("it is cut short: it holds %1 of the %2 bytes of a strategy")
-                     .arg(file.SizeInBytes())
-                     .arg(PlayStrategyRecord::Size);
-    } else {
+    // A file cut short is not read: its missing bytes would read as zeros, and the conversion would write them
+    // back as a whole record.
+    QString damage = FirstRecordMissing(file, QStringLiteral("strategy"));
+    if (damage.isEmpty()) {
         out = DecodeRecord<PlayStrategyRecord>(file.Read(1));
         if (file.ReadFailed()) {
             Loader().lastError = QStringLiteral("The playing strategy file %1 could not be read: %2")
@@ -301,17 +294,16 @@ bool ReadStrategyFrom(int number, const QString& path, PlayStrategyRecord& out, 
                                  .arg(QDir::toNativeSeparators(path), damage);
         return false;
     }
-    const DamagedFileRepair repair = RepairDamagedFile(path);
-    const QString message = DamagedFileMessage(
-        QStringLiteral("playing strategy"), path, QStringLiteral("is damaged: ") + damage, repair,
+    QString message;
+    const DamagedFileRepair repair = RepairAndReportDamagedFile(
+        QStringLiteral("playing strategy"), path, damage,
         QStringLiteral("No copy of it came with the program, so it is not used: the strategy in play stays as it "
-                       "was."));
-    ReportDamagedFile(message);
+                       "was."),
+        &message);
     Loader().lastError = message;
     Loader().reportedError = message;
     if (repair.replaced) return ReadStrategyFrom(number, path, out, migrate, false);
     if (repair.shipped.isEmpty()) return false;
-    Loader().readFrom[path] = repair.shipped;
     return ReadStrategyFrom(number, repair.shipped, out, false, false);
 }
 
@@ -612,7 +604,7 @@ bool StoreStrategyCell(int number, int kind, int row, int col, std::int16_t valu
     const QString path = ResolvePath(PlayStrategyFilePath(number));
     // This run plays the shipped copy in place of a damaged file it could not replace: an edit kept in the data
     // folder would not be what is played.
-    if (Loader().readFrom.count(path))
+    if (!ShippedCopyReadFor(path).isEmpty())
         return failWith(QStringLiteral("The playing strategy file %1 is damaged and could not be replaced, so edits "
                                        "cannot be kept in it.")
                             .arg(QDir::toNativeSeparators(path)));
