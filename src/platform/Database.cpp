@@ -18,6 +18,11 @@ bool IsDamage(const QSqlError& e) {
 }
 }  // namespace
 
+void Database::Failed(const QSqlError& e) {
+    error_ = e.text();
+    damaged_ = IsDamage(e);
+}
+
 Database::Database() : connection_(QStringLiteral("dmbj_db_%1").arg(nextConnection++)) {}
 
 Database::~Database() { Close(); }
@@ -31,8 +36,7 @@ bool Database::Open(const QString& path) {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
         db.setDatabaseName(path);
         if (!db.open()) {
-            error_ = db.lastError().text();
-            damaged_ = IsDamage(db.lastError());
+            Failed(db.lastError());
             if (error_.trimmed().isEmpty()) error_ = QStringLiteral("The database %1 cannot be opened.").arg(path);
         }
     }
@@ -77,14 +81,12 @@ bool Database::Exec(const QString& sql, const QVariantList& binds) {
     }
     QSqlQuery q(QSqlDatabase::database(connection_, false));
     if (!q.prepare(sql)) {
-        error_ = q.lastError().text();
-        damaged_ = IsDamage(q.lastError());
+        Failed(q.lastError());
         return false;
     }
     for (const QVariant& v : binds) q.addBindValue(v);
     if (!q.exec()) {
-        error_ = q.lastError().text();
-        damaged_ = IsDamage(q.lastError());
+        Failed(q.lastError());
         return false;
     }
     return true;
@@ -118,14 +120,12 @@ qint64 Database::Insert(const QString& table, const QList<QPair<QString, QVarian
                                   .arg(table, names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
     QSqlQuery q(QSqlDatabase::database(connection_, false));
     if (!q.prepare(sql)) {
-        error_ = q.lastError().text();
-        damaged_ = IsDamage(q.lastError());
+        Failed(q.lastError());
         return -1;
     }
     for (const QVariant& v : values) q.addBindValue(v);
     if (!q.exec()) {
-        error_ = q.lastError().text();
-        damaged_ = IsDamage(q.lastError());
+        Failed(q.lastError());
         return -1;
     }
     return q.lastInsertId().toLongLong();
@@ -141,14 +141,12 @@ QList<QVariantMap> Database::Select(const QString& sql, const QVariantList& bind
     }
     QSqlQuery q(QSqlDatabase::database(connection_, false));
     if (!q.prepare(sql)) {
-        error_ = q.lastError().text();
-        damaged_ = IsDamage(q.lastError());
+        Failed(q.lastError());
         return rows;
     }
     for (const QVariant& v : binds) q.addBindValue(v);
     if (!q.exec()) {
-        error_ = q.lastError().text();
-        damaged_ = IsDamage(q.lastError());
+        Failed(q.lastError());
         return rows;
     }
     while (q.next()) {

@@ -8,6 +8,8 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+class QSqlError;
+
 namespace dmbj {
 
 class Database {
@@ -38,6 +40,8 @@ public:
     static bool IsIdentifier(const QString& name);
 
 private:
+    // Keeps the words of a failure and whether it was the file's damage.
+    void Failed(const QSqlError& e);
     QString connection_;
     QString path_;
     QString error_;
