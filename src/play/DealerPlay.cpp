@@ -136,11 +136,7 @@ void ShowCompactedDealerCards(int q) {
     const RegionRect r = RegionRectangle(0);
     RestoreBackgroundClipped(TableTargets().Back, r.X, r.Y, r.Width, r.Height);
     if (r.X != 9999) AddDirtyRect(r.X, r.Y, r.Width, r.Height);
-    if (game.LifelikeActive) {
-        for (int slot : DealerRedrawOrder()) RedrawDealerSlot(slot);
-    } else {
-        for (int slot : maOrNoHole ? std::array<int, 4>{0, 1, 2, 3} : std::array<int, 4>{1, 0, 2, 3}) RedrawDealerSlot(slot);
-    }
+    for (int slot : DealerRedrawOrder()) RedrawDealerSlot(slot);
     FlushDeferredRedraw();
     WaitSeconds(game.DealDelay);
 }

@@ -468,7 +468,10 @@ void DrawCardAtSlot(int slot, int card, int face) {
 }
 
 std::array<int, 10> DealerRedrawOrder() {
+    // As the row was laid: the hole card under the up card, unless the row is laid from the up card on.
     std::array<int, 10> order = {1, 0, 2, 3, 4, 5, 6, 7, 8, 9};
+    if (!game.LifelikeActive && (GetOption(OptNoHoleCard) || GetOption(OptMultiAction)))
+        order = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
     if (game.LifelikeActive)
         std::stable_sort(order.begin(), order.end(), [](int a, int b) {
             return game.CardPlace[static_cast<std::size_t>(a)].x() < game.CardPlace[static_cast<std::size_t>(b)].x();

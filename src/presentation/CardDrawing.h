@@ -21,7 +21,8 @@ CardPicture CardPictureAt(int slot, QPoint at);
 void DrawCardAtSlot(int slot, int card, int face);
 // The dealer's card slots in the order their cards are drawn again. On a Lifelike table from left to right: each
 // card lies on its left neighbour, whose strip left in sight is then the one with its corner index, however
-// close the row lies. On the other tables the hole card first, then the up card and the draws.
+// close the row lies. On the other tables in the order they were laid: the hole card first, then the up card and
+// the draws; from the up card on where there is no hole card (the no-hole-card rule, Multi-Action).
 std::array<int, 10> DealerRedrawOrder();
 // Draws the dealer's cards again in that order, each as it last lay (face up or down), in one screen copy.
 void RedrawDealerRow();

@@ -78,13 +78,14 @@ void RedrawSlotInPlace(int slot) {
 // A card lies on the table picture at the slot.
 bool Lying(int slot) { return game.CardValues[U(slot)] > 0 && !SlotGoneFromTable(slot); }
 
-// The slots of a hand in the order its cards were laid: the dealer's hole card lies under the up card, unless
-// the dealer's row is laid from the up card on (no hole card, Multi-Action).
+// The slots of a hand in the order its cards were laid (the dealer's: DealerRedrawOrder).
 std::vector<int> SlotsInLaidOrder(int hand) {
+    if (hand == 0) {
+        const std::array<int, 10> dealer = DealerRedrawOrder();
+        return {dealer.begin(), dealer.end()};
+    }
     std::vector<int> order;
-    if (hand == 0 && !GetOption(OptNoHoleCard) && !GetOption(OptMultiAction)) order = {1, 0, 2, 3, 4, 5, 6, 7, 8, 9};
-    else
-        for (int s = hand * 10; s <= hand * 10 + 9; ++s) order.push_back(s);
+    for (int s = hand * 10; s <= hand * 10 + 9; ++s) order.push_back(s);
     return order;
 }
 
