@@ -14,7 +14,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QScreen>
 #include <QSplitter>
 #include <QStyle>
 #include <QTabWidget>
@@ -77,8 +76,8 @@ public:
         setAttribute(Qt::WA_DeleteOnClose, false);
         setWindowTitle(QStringLiteral("DM-Rozar Blackjack Trainer Help"));
         // 980 x 700, or less on a smaller screen: the whole window, and so the page's text, stays on it.
-        QRect screen(0, 0, 980, 700);
-        if (QScreen* s = QGuiApplication::primaryScreen()) screen = s->availableGeometry();
+        QRect screen = ScreenAvailableArea();
+        if (screen.isEmpty()) screen = QRect(0, 0, 980, 700);
         const QSize size(std::min(980, screen.width() * 19 / 20), std::min(700, screen.height() * 9 / 10));
         setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, screen));
 

@@ -165,6 +165,12 @@ void RecomputeRack() {
     }
 }
 
+// Draws the n chips of rack stack k over what lies there.
+void DrawRackChips(int k, int n) {
+    const QPoint at = game.RackStackPos[static_cast<std::size_t>(k)];
+    for (int c = 0; c < n; ++c) DrawChipInStack(at.x(), at.y() - c * game.ChipStep, k, n - 1 - c);
+}
+
 // Erases and draws rack stack k; `before` is the count it showed (-1: unknown).
 void DrawRackStack(int k, int before) {
     if (TableTargets().Back == 0) return;
@@ -179,7 +185,7 @@ void DrawRackStack(int k, int before) {
     const int tallest = std::max(n, before);
     if (tallest > 0) h = std::max(h, (tallest - 1) * game.ChipStep + game.ChipHeight);
     EraseRect(x, y + game.ChipHeight - h, game.ChipWidth, h);
-    for (int c = 0; c < n; ++c) DrawChipInStack(x, y - c * game.ChipStep, k, n - 1 - c);
+    DrawRackChips(k, n);
     FlushErasedRect();
 }
 
@@ -236,12 +242,8 @@ void PrintBankroll(Currency amount) {
 
 void RedrawRackStacksIn(const QRect& area) {
     if (TableTargets().Back == 0) return;
-    for (int k = 0; k <= 6; ++k) {
-        if (!RackStackArea(k).intersects(area)) continue;
-        const int n = game.RackChipsShown[static_cast<std::size_t>(k)];
-        const QPoint at = game.RackStackPos[static_cast<std::size_t>(k)];
-        for (int c = 0; c < n; ++c) DrawChipInStack(at.x(), at.y() - c * game.ChipStep, k, n - 1 - c);
-    }
+    for (int k = 0; k <= 6; ++k)
+        if (RackStackArea(k).intersects(area)) DrawRackChips(k, game.RackChipsShown[static_cast<std::size_t>(k)]);
 }
 
 void UpdateChipRack(int stack, int /*mode*/) {
