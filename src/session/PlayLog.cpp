@@ -231,13 +231,27 @@ QString SetAsideLogOfEarlierPlayer(int user) {
     const QList<QVariantMap> rows =
         Log().db.Select(QStringLiteral("SELECT COUNT(*) AS n FROM log WHERE loguser = ?"), {user});
     if (rows.isEmpty() || rows.first().value(QStringLiteral("n")).toLongLong() == 0) return QString();
+    // The log as it was is kept in a dated copy, and only the earlier player's hands leave it: the other players'
+    // stay where they are.
     Log().db.Close();
-    const DamagedFileRepair aside = SetLogAside(path);
-    return DamagedFileMessage(
-        QStringLiteral("play log"), path,
-        QStringLiteral("holds the hands of an earlier player, who is no longer in your player file"), aside,
-        aside.keptAside ? QStringLiteral("The new player's play log starts empty.")
-                        : QStringLiteral("Those hands stay in it, under the new player's number."));
+    const QFileInfo info(path);
+    const QString found = QStringLiteral("Your play log file %1 holds the hands of an earlier player, who is no longer "
+                                         "in your player file.\n\n")
+                              .arg(info.fileName());
+    const QString copy = DamagedFileName(path);
+    QFile log(path);
+    if (!log.copy(copy))
+        return found + QStringLiteral("No copy of it could be kept (%1), so those hands stay in it, under the new "
+                                      "player's number.")
+                           .arg(log.errorString());
+    const QString kept = QStringLiteral("A copy of the log as it was is kept under the name %1 in the folder %2. ")
+                             .arg(QFileInfo(copy).fileName(), QDir::toNativeSeparators(info.absolutePath()));
+    if (!DeletePlayLogRowsOfUser(user))
+        return found + kept + QStringLiteral("Those hands could not be taken out of the log, so they stay in it, under "
+                                             "the new player's number.");
+    return found + kept +
+           QStringLiteral("Those hands were taken out of the log, so the new player's play log starts empty; the other "
+                          "players' hands stay in it.");
 }
 
 bool DeletePlayLogRowsOfUser(int user) {

@@ -39,8 +39,9 @@ void PlayLogSetFields(int idnl, const QVariantMap& fields);
 void PlayLogAddToField(int fromIdnl, const QString& field, std::int32_t amount);
 
 // A new player takes the number `user`: a log that holds rows under that number (of an earlier player, no longer in
-// the names file) is kept aside with them, so that the new player's log starts empty. The message for the user, or
-// an empty text when the log held none.
+// the names file) is kept as it was in a dated copy, and those rows leave the log, so that the new player's log
+// starts empty while the other players' rows stay. The message for the user, or an empty text when the log held
+// none.
 QString SetAsideLogOfEarlierPlayer(int user);
 
 // Deletes every row of the player `user`. False when it failed (reported).

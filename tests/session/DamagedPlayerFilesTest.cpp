@@ -160,9 +160,10 @@ TEST_F(DamagedPlayerFilesTest, ANewPlayerAfterACutNamesFileLeavesTheLostPlayersE
 }
 
 // The new player takes the number of a player lost with the names file: the lost player's hands stay in the
-// kept log, and the new player's log starts empty.
+// kept copy of the log, the new player's log starts empty, and the hands of other numbers stay in it.
 TEST_F(DamagedPlayerFilesTest, ANewPlayerAfterALostNamesFileStartsWithAnEmptyPlayLog) {
     ASSERT_GT(AddPlayLogRow({{"loguser", 2}, {"logbet", 10}}), 0);
+    ASSERT_GT(AddPlayLogRow({{"loguser", 3}, {"logbet", 15}}), 0);
     ASSERT_GT(AddPlayLogRow({{"loguser", 2}, {"logbet", 20}}), 0);
     ClosePlayLog();
     const QByteArray log = ReadAll(Data("playlog.sqlite"));
@@ -180,6 +181,7 @@ TEST_F(DamagedPlayerFilesTest, ANewPlayerAfterALostNamesFileStartsWithAnEmptyPla
     EXPECT_TRUE(dialogs.Texts()[1].contains("starts empty")) << dialogs.Texts()[1].toStdString();
     ASSERT_TRUE(OpenPlayLog());
     EXPECT_TRUE(PlayLogDatabase().Select("SELECT * FROM log WHERE loguser = 2").isEmpty());
+    EXPECT_EQ(PlayLogDatabase().Select("SELECT * FROM log WHERE loguser = 3").size(), 1);
 }
 
 TEST_F(DamagedPlayerFilesTest, DamagedErrorTablesAreReportedKeptAndNeverWrittenOver) {
