@@ -10,6 +10,7 @@
 #include "platform/Timer.h"
 #include "presentation/StatusLine.h"
 #include "round/BettingPhase.h"
+#include "support/ScriptedShoe.h"
 #include "round/DealPhase.h"
 #include "round/KeysAtMoment.h"
 #include "round/Timers.h"
@@ -46,16 +47,7 @@ public:
 
     // The next cards in dealing order: the user's first, the dealer's up card, the user's second, the hole card,
     // then the draws.
-    static void Shoe(std::initializer_list<int> codes) {
-        game.ShoeCards.fill(0);
-        std::size_t i = 0;
-        for (int c : codes) game.ShoeCards[i++] = static_cast<std::int16_t>(c);
-        for (; i < 6 * 52; ++i) game.ShoeCards[i] = static_cast<std::int16_t>(CardCode(2 + i % 8));
-        game.CardsDealt = 0;
-        game.ShoeInOrder = true;
-        game.CutCardInShoe = true;
-        game.NewShoeDue = false;
-    }
+    static void Shoe(std::initializer_list<int> codes) { LayShoeInOrder(codes, 8); }
 
     // A key pressed and released on the table window.
     static void Key(int qtKey, const QString& text = QString(), Qt::KeyboardModifiers mods = Qt::NoModifier) {

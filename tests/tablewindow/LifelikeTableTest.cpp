@@ -17,6 +17,7 @@
 #include "presentation/CardDrawing.h"
 #include "presentation/StatusLine.h"
 #include "support/ProgramRun.h"
+#include "support/ScriptedShoe.h"
 #include "support/Seams.h"
 #include "windows/SettingsWindow.h"
 
@@ -85,16 +86,7 @@ protected:
 
     // The next cards in dealing order (with no other players: the user's first, the dealer's up card, the user's
     // second, the hole card, then the draws); the shoe goes on with low cards.
-    static void Shoe(const std::vector<int>& codes) {
-        game.ShoeCards.fill(0);
-        std::size_t i = 0;
-        for (int c : codes) game.ShoeCards[i++] = static_cast<std::int16_t>(c);
-        for (; i < 6 * 52; ++i) game.ShoeCards[i] = static_cast<std::int16_t>(CardCode(2 + static_cast<int>(i % 8)));
-        game.CardsDealt = 0;
-        game.ShoeInOrder = true;
-        game.CutCardInShoe = true;
-        game.NewShoeDue = false;
-    }
+    static void Shoe(const std::vector<int>& codes) { LayShoeInOrder(codes, 8); }
 
     // The seats whose first hand holds cards.
     static std::vector<int> SeatsDealt() {

@@ -17,6 +17,7 @@
 #include "round/TournamentPanel.h"
 #include "session/StartUpValues.h"
 #include "support/ProgramRun.h"
+#include "support/ScriptedShoe.h"
 #include "tablewindow/TableWindowFixture.h"
 
 namespace dmbj::test {
@@ -56,16 +57,7 @@ public:
     }
 
     // The next cards in dealing order, then small cards.
-    static void Shoe(std::initializer_list<int> codes) {
-        game.ShoeCards.fill(0);
-        std::size_t i = 0;
-        for (int c : codes) game.ShoeCards[i++] = static_cast<std::int16_t>(c);
-        for (; i < 6 * 52; ++i) game.ShoeCards[i] = static_cast<std::int16_t>(CardCode(2 + i % 3));
-        game.CardsDealt = 0;
-        game.ShoeInOrder = true;
-        game.CutCardInShoe = true;
-        game.NewShoeDue = false;
-    }
+    static void Shoe(std::initializer_list<int> codes) { LayShoeInOrder(codes, 3); }
 
     static void Letter(char c) {
         const QString text = QString(QLatin1Char(c));
