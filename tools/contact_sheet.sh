@@ -21,13 +21,13 @@ mkdir -p "$out"
 out=$(cd "$out" && pwd)
 
 # The modes the setup window offers on a screen of a width: every mode from 1024 on (a mode that does not take the
-# screen's largest table size is played at a smaller one), no seven-seat Lifelike table below 1024, no Lifelike or
-# Head-On table below 800.
+# screen's largest table size is played at a smaller one), no seven-seat Lifelike table below 1024, no Lifelike
+# table (the tournament's included) and no Head-On table below 800.
 offered_modes() {
     local w=$1
     if [ "$w" -ge 1024 ]; then echo 0 1 2 3 4 5 6 7 8 9 10 11
     elif [ "$w" -ge 800 ]; then echo 0 1 2 3 4 5 6 7 8 9 10
-    else echo 0 1 2 3 4 5 6 7
+    else echo 0 1 2 3 4 5 6
     fi
 }
 

@@ -77,6 +77,11 @@ void SetTableSize(int size) {
     const bool rebuild = size != 20;
     if (size == 20) size = 2;
     if (size < 0 || size > 5) return;
+    // The tournament's table is a Lifelike table, which is not drawn at 640x480.
+    if (rebuild && size == 0 && TableModeOfPlayer() == 7) {
+        ShowMessageWindow(LifelikeTableSizeRefusedText());
+        return;
+    }
     // Only a size the table takes (the menu offers no other): the Lifelike tables need room, the others fit 1024.
     if (rebuild && size != game.CurrentPlayer.TableSize && !TableCanTakeSize(size)) return;
     // The rebuild keeps a Multi-Action table one (its stored format reads as the plain seven-seat table).

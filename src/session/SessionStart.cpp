@@ -319,6 +319,12 @@ void LoadUserAndStartSession(int mode) {
     if (r.TableSize == 0 && GetOption(OptLifelike)) r.TableSize = 1;
     if (r.TableSize > game.MaxTableSize) r.TableSize = static_cast<std::int16_t>(std::max(0, game.MaxTableSize));
     SetTableSizeValues();
+    // A tournament kept from a larger screen is not played on one that holds no size of its table: the player
+    // chooses another table.
+    if (r.SetupPending != 'Y' && TableModeOfPlayer() == 7 && TableSizeForMode(7) < 0) {
+        ShowMessageWindow(LifelikeTableSizeRefusedText());
+        r.SetupPending = 'Y';
+    }
 
     r.PlayStrategyNumber = 5;
     if (!GetOption(OptMultiActionOneBet) && !GetOption(OptMultiActionTwoBets) && !GetOption(OptMultiActionThreeBets))
@@ -385,8 +391,8 @@ bool TableModeTakesSize(int picture, int size) {
     if (picture < 0 || picture > 11 || size < 0 || size > 5) return false;
     const int width = kTableWidths[size];
     switch (picture) {
-        case 7: return true;
-        case 9: case 10: return width >= 800;
+        // The tournament table is a Lifelike table (its start switches Lifelike on), and none is drawn at 640x480.
+        case 7: case 9: case 10: return width >= 800;
         case 11: return width >= 1024;
         case 8: return width >= 800 && width <= 1024;
         default: return width <= 1024;
@@ -416,13 +422,18 @@ int TableSizeForMode(int picture) {
     return -1;
 }
 
+QString LifelikeTableSizeRefusedText() {
+    return QStringLiteral(
+        "Lifelike modes are not valid unless your video driver supports 800x600 resolution and the table size is "
+        "set to 800x600 or higher. (See OPTIONS - TABLE SIZE on the main menu or click on Help.)");
+}
+
 bool ChooseTableMode(int picture) {
     if (picture < 0 || picture > 11) return false;
     const bool lifelike = picture == 9 || picture == 10;
-    if (lifelike && game.TableWidth < 800) {
-        ShowMessageWindow(QStringLiteral(
-            "Lifelike modes are not valid unless your video driver supports 800x600 resolution and the table size is "
-            "set to 800x600 or higher. (See OPTIONS - TABLE SIZE on the main menu or click on Help.)"));
+    // The tournament's table is Lifelike too.
+    if ((lifelike || picture == 7) && game.TableWidth < 800) {
+        ShowMessageWindow(LifelikeTableSizeRefusedText());
         return false;
     }
     if (picture == 11 && game.TableWidth < 1024) {

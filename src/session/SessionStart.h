@@ -41,9 +41,11 @@ void UnloadSetupWindow();
 bool ChooseTableMode(int picture);
 
 // Table modes and table sizes. A mode is named by its picture of the table-mode page (0..11) and a size by its
-// code (0..5, 640x480 .. 1600x1200). The Lifelike modes need 800 pixels, the Lifelike seven-seat table 1024,
-// Head-On 800 to 1024, the other tables at most 1024; the tournament table takes every size.
+// code (0..5, 640x480 .. 1600x1200). The Lifelike modes and the tournament table need 800 pixels, the Lifelike
+// seven-seat table 1024, Head-On 800 to 1024, the other tables at most 1024.
 bool TableModeTakesSize(int picture, int size);
+// The refusal of a Lifelike table (the tournament's included) at a size below 800x600.
+QString LifelikeTableSizeRefusedText();
 // The mode of the player's table as it is set up now (the tournament's picture 7 while its format is in use).
 int TableModeOfPlayer();
 // The table of the player's mode can be rebuilt at this size: the mode takes it (a size change keeps the mode).

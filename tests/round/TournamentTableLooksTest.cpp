@@ -11,7 +11,10 @@
 #include "round/DealPhase.h"
 #include "round/DealTriggers.h"
 #include "round/Shoe.h"
+#include "presentation/StatusLine.h"
 #include "round/TournamentPanel.h"
+#include "session/SessionStart.h"
+#include "shared/Options.h"
 #include "support/Pictures.h"
 
 namespace dmbj::test {
@@ -186,6 +189,91 @@ TEST_P(TournamentTableLooks, ADealAskedForDuringTheStartsShuffleComesAfterTheSea
 
 // 800x600, 1024x768 and 1600x1200.
 INSTANTIATE_TEST_SUITE_P(Sizes, TournamentTableLooks, ::testing::Values(1, 2, 5));
+
+// The tournament's table is a Lifelike table: at 640x480, where there is none, it was offered all the same and every
+// card, the dealer's too, was drawn as a striped place-holder. It is offered at the other sizes and drawn whole
+// there: before Start the felt without the shoe, the tray and the rack's chips, which come with Start's new shoe and
+// the round's chips; then a hand dealt in the table's own cards.
+class TournamentTableSizes : public TournamentTableLooks {
+public:
+    // The share of an area's pixels that are not the felt's green.
+    static double NotFelt(const QImage& image, const QRect& area) {
+        int other = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                other += !(c.green() > c.red() + 8 && c.green() > c.blue());
+            }
+        return static_cast<double>(other) / (area.width() * area.height());
+    }
+};
+
+TEST_P(TournamentTableSizes, AtEverySizeItIsOfferedTheTableIsDrawnWhole) {
+    const int size = GetParam();
+    const bool offered = TableModeTakesSize(7, size);
+    EXPECT_EQ(offered, size != 0);
+    if (!offered) return;
+    OpenTournamentTable(size);
+    if (HasFatalFailure()) return;
+    const QImage& screen = W().frmtableX->Screen().Image();
+    // (At 1600x1200 the shoe's area reaches five pixels past the table's right-hand edge.)
+    const QRect tray = TrayPictureArea(size) & screen.rect(), shoe = ShoePictureArea(size) & screen.rect();
+    ASSERT_FALSE(tray.isEmpty() || shoe.isEmpty());
+    EXPECT_LT(NotFelt(screen, tray), 0.02) << "a tray before Start";
+    EXPECT_LT(NotFelt(screen, shoe), 0.02) << "a shoe before Start";
+    const QImage before = screen.copy();
+
+    W().cmdGo->Press();
+    ASSERT_EQ(W().cmdGo->Caption(), QStringLiteral("Pause"));
+    EXPECT_GT(NotFelt(screen, tray), 0.2) << "no tray after Start";
+    EXPECT_GT(NotFelt(screen, shoe), 0.2) << "no shoe after Start";
+    int stacks = 0;
+    for (int k = 0; k <= 6; ++k) {
+        if (game.RackChips[static_cast<std::size_t>(k)] <= 0) continue;
+        ++stacks;
+        const QPoint at = game.RackStackPos[static_cast<std::size_t>(k)];
+        const QRect chip = QRect(at, QSize(game.ChipWidth, game.ChipHeight)) & screen.rect();
+        int changed = 0;
+        for (int y = chip.top(); y <= chip.bottom(); ++y)
+            for (int x = chip.left(); x <= chip.right(); ++x) changed += screen.pixel(x, y) != before.pixel(x, y);
+        EXPECT_GT(changed, chip.width() * chip.height() / 2) << "the rack's stack " << k;
+    }
+    EXPECT_GE(stacks, 3) << "the round's chips in the rack";
+
+    Money(24, BetKind::MainBet) = game.TableMinBet;
+    game.Bankroll -= game.TableMinBet;
+    ClickControlStrip();
+    ASSERT_TRUE(game.RoundInProgress);
+    int cards = 0, striped = 0;
+    for (int slot = 0; slot < 480; ++slot) {
+        if (game.TableCards[static_cast<std::size_t>(slot)] == 0) continue;
+        ++cards;
+        const QRect card = Card(slot) & screen.rect();
+        for (int y = card.top(); y <= card.bottom(); ++y)
+            for (int x = card.left(); x <= card.right(); ++x) striped += screen.pixel(x, y) == qRgb(255, 0, 255);
+    }
+    EXPECT_GE(cards, 12) << "the dealer's two cards and two for each of the five seats";
+    EXPECT_EQ(striped, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySize, TournamentTableSizes, ::testing::Range(0, 6));
+
+// The Table Size command's 640x480 during a tournament is refused with the Lifelike tables' message, and the
+// tournament goes on at its size.
+TEST_F(TournamentTableSizes, TheTableSizeCommandRefuses640x480) {
+    QStringList messages;
+    SetMessageWindowHook([&](const QString& text) { messages << text; });
+    OpenAndStart(2);
+    if (HasFatalFailure()) return;
+    W().BBar->OnToolClick(QStringLiteral("640x480"));
+    SetMessageWindowHook(nullptr);
+    EXPECT_EQ(messages, QStringList{LifelikeTableSizeRefusedText()});
+    EXPECT_EQ(game.CurrentPlayer.TableSize, 2);
+    EXPECT_TRUE(GetOption(OptLifelike));
+    EXPECT_EQ(game.CurrentPlayer.TableFormat, 11);
+    EXPECT_EQ(W().theback->Surface().Width(), 1024);
+    EXPECT_EQ(W().cmdGo->Caption(), QStringLiteral("Pause"));
+}
 
 }  // namespace
 }  // namespace dmbj::test

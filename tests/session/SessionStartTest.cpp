@@ -220,6 +220,7 @@ TEST_F(SessionStartTest, TableModeChoicesAndRefusals) {
         {800, 11, false, 0, false, false},  {1024, 11, true, 11, false, false},
         {1280, 3, false, 0, false, false},  {1024, 1, true, 4, false, false},
         {800, 7, true, 7, false, false},    {1600, 7, true, 7, false, false},  // the tournament table, always Lifelike
+        {640, 7, false, 0, false, false},
     };
     test::ScriptedDialogs dialogs;  // the Head-On refusal is a message box of its own
     dialogs.Answer(vbOK, "Head-On mode is not valid");

@@ -4,10 +4,12 @@
 #include "SessionFixture.h"
 #include "platform/Paths.h"
 #include "presentation/StatusLine.h"
+#include "session/Options.h"
 #include "session/SessionStart.h"
 #include "session/SetupWindow.h"
 #include "session/StartUp.h"
 #include "platform/HelpBalloon.h"
+#include "shared/Options.h"
 #include "support/Seams.h"
 #include "windows/HelpBalloons.h"
 
@@ -33,6 +35,31 @@ protected:
         game = GameState{};
         game.DataPath = data;
         game.AppFolder = app;
+    }
+    // A first start through the window, with the shipped playing strategy in the folder: the new player "Ann" at
+    // the table mode and the casino each page offers first.
+    void CreateAnn() {
+        ASSERT_TRUE(QFile::copy((dmbj::BuildShareFolder() + QStringLiteral("/USp5.dat")), Data("USp5.dat")));
+        SetModalScript("frmwho", [&](Form& f) {
+            auto& w = static_cast<SetupWindow&>(f);
+            EXPECT_FALSE(w.cmdChangeTable->Visible());  // nobody to load yet
+            clock->FireTimer(&w.Timer1);
+            w.txtName->SetText("Ann");
+            w.cmdNewUser->click();
+            w.cmdTableMode->click();
+            w.cmdCasino->click();
+        });
+        ASSERT_TRUE(RunSessionStart());
+        CloseSessionFiles();
+        ClosePlayLog();
+    }
+    // Changes the player's stored record.
+    void ChangeStoredPlayer(const std::function<void(PlayerRecord&)>& change) {
+        QByteArray names = ReadAll(Data("namesruxa.dat"));
+        PlayerRecord player = DecodeRecord<PlayerRecord>(names.mid(8780, 8780));
+        change(player);
+        names.replace(8780, 8780, EncodeRecord(player));
+        WriteAll(Data("namesruxa.dat"), names);
     }
     test::InstantClockScope clock;
 };
@@ -172,21 +199,9 @@ TEST_F(SetupWindowTest, AFirstTimeUserGetsThroughWithTheKeyboard) {
 }
 
 TEST_F(SetupWindowTest, ALaterStartCanStayForAnotherTableOfEveryModeTheScreenTakes) {
-    ASSERT_TRUE(QFile::copy((dmbj::BuildShareFolder() + QStringLiteral("/USp5.dat")), Data("USp5.dat")));
     QStringList messages;
     SetMessageWindowHook([&](const QString& text) { messages << text; });
-    SetModalScript("frmwho", [&](Form& f) {
-        auto& w = static_cast<SetupWindow&>(f);
-        EXPECT_FALSE(w.cmdChangeTable->Visible());  // nobody to load yet
-        clock->FireTimer(&w.Timer1);
-        w.txtName->SetText("Ann");
-        w.cmdNewUser->click();
-        w.cmdTableMode->click();
-        w.cmdCasino->click();
-    });
-    ASSERT_TRUE(RunSessionStart());
-    CloseSessionFiles();
-    ClosePlayLog();
+    CreateAnn();
     messages.clear();  // the first start's call for a new player
 
     const QList<int> all = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
@@ -205,15 +220,12 @@ TEST_F(SetupWindowTest, ALaterStartCanStayForAnotherTableOfEveryModeTheScreenTak
         {1600, 1200, 5, 11, 5, all, 11},
         {1280, 1024, 4, 3, 2, all, 3},
         {800, 600, 1, 8, 1, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 0},  // no room for the seven-seat Lifelike table
-        {640, 480, 0, 5, 0, {0, 1, 2, 3, 4, 5, 6, 7}, 5},
+        {640, 480, 0, 5, 0, {0, 1, 2, 3, 4, 5, 6}, 5},              // no Lifelike table, the tournament's neither
+        {1024, 768, 0, 7, 2, all, 7},                               // the tournament's Lifelike table needs 800
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(QStringLiteral("%1x%2, mode %3").arg(c.screenWidth).arg(c.screenHeight).arg(c.picture).toStdString());
-        QByteArray names = ReadAll(Data("namesruxa.dat"));
-        PlayerRecord player = DecodeRecord<PlayerRecord>(names.mid(8780, 8780));
-        player.TableSize = static_cast<std::int16_t>(c.storedSize);
-        names.replace(8780, 8780, EncodeRecord(player));
-        WriteAll(Data("namesruxa.dat"), names);
+        ChangeStoredPlayer([&](PlayerRecord& player) { player.TableSize = static_cast<std::int16_t>(c.storedSize); });
         Restart();
         ClearModalScripts();
         QList<int> listed;
@@ -255,6 +267,50 @@ TEST_F(SetupWindowTest, ALaterStartCanStayForAnotherTableOfEveryModeTheScreenTak
         CloseSessionFiles();
         ClosePlayLog();
     }
+    SetMessageWindowHook(nullptr);
+}
+
+// A tournament kept from a larger screen, started again on a 640x480 screen: its table is a Lifelike table, which
+// no size of that screen takes, so the player is told and chooses another table (the tournament is not among them),
+// which is then played in normal play.
+TEST_F(SetupWindowTest, ATournamentTheScreenHoldsNoTableForIsChosenAgain) {
+    QStringList messages;
+    SetMessageWindowHook([&](const QString& text) { messages << text; });
+    CreateAnn();
+    messages.clear();
+    ChangeStoredPlayer([](PlayerRecord& player) {
+        player.PlayMode = static_cast<std::int16_t>(GameMode::HandsTournament);
+        player.TableFormat = 11;
+        player.TableSize = 2;
+        SetOption(player, OptLifelike, true);
+    });
+    Restart();
+    ClearModalScripts();
+    QList<int> listed;
+    SetModalScript("frmwho", [&](Form& f) {
+        auto& w = static_cast<SetupWindow&>(f);
+        MeasureScreen(640, 480);
+        clock->FireTimer(&w.Timer1);  // loads the stored player
+        ASSERT_TRUE(w.cboTableMode->Visible());
+        for (int i = 0; i < w.cboTableMode->ListCount(); ++i) listed << w.cboTableMode->ItemData(i);
+        w.cboTableMode->SetListIndex(3);
+        w.cmdTableMode->click();
+        ASSERT_TRUE(w.cboCasino->Visible());
+        w.cboCasino->SetListIndex(1);
+        w.cmdCasino->click();
+    });
+    ASSERT_TRUE(RunSessionStart());
+    EXPECT_EQ(messages, QStringList{LifelikeTableSizeRefusedText()});
+    EXPECT_EQ(listed, (QList<int>{0, 1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(game.TableWidth, 640);
+    const PlayerRecord stored = DecodeRecord<PlayerRecord>(ReadAll(Data("namesruxa.dat")).mid(8780, 8780));
+    EXPECT_EQ(stored.PlayMode, static_cast<std::int16_t>(GameMode::Normal));
+    EXPECT_EQ(stored.TableFormat, 3);
+    EXPECT_EQ(stored.TableSize, 0);
+    EXPECT_FALSE(GetOption(stored, OptLifelike));
+    EXPECT_EQ(stored.SetupPending, 'N');
+    CloseSessionFiles();
+    ClosePlayLog();
     SetMessageWindowHook(nullptr);
 }
 
