@@ -9,6 +9,7 @@
 #include "presentation/StatusLine.h"
 #include "round/BettingPhase.h"
 #include "round/Shoe.h"
+#include "round/Timers.h"
 #include "geometry/CardImages.h"
 #include "geometry/TableGraphics.h"
 #include "geometry/DiscardTray.h"
@@ -83,6 +84,7 @@ void SetTableSize(int size) {
         return;
     }
     // Only a size the table takes (the menu offers no other): the Lifelike tables need room, the others fit 1024.
+    // At 640x480 a Lifelike six- or seven-seat table is drawn as the classic table of its seats.
     if (rebuild && size != game.CurrentPlayer.TableSize && !TableCanTakeSize(size)) return;
     // The rebuild keeps a Multi-Action table one (its stored format reads as the plain seven-seat table).
     if (rebuild && GetOption(OptMultiAction)) game.CurrentPlayer.TableFormat = 6;
@@ -142,7 +144,7 @@ void ChangeTableFormat() {
     }
     game.CardsDealt = 10000;
     ShuffleShoe();
-    ShowStatusMessage(QStringLiteral(" Place your bets "), state::ColorWhite);
+    CallForBets();  // a pause holds the new table's first deal as it held the old one's
     game.ContinueDepth = 0;
     game.ReseatPlayersPending = true;
     game.NewRoundPending = true;
@@ -164,7 +166,7 @@ void RebuildTable() {
         game.CardsDealt = 10000;
         ShuffleShoe();
         if (game.CurrentPlayer.PlayMode != static_cast<int>(GameMode::Normal)) return;
-        ShowStatusMessage(QStringLiteral(" Place your bets "), state::ColorWhite);
+        CallForBets();
         game.TableRebuilt = true;
         DoEvents();
     }

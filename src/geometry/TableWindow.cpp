@@ -13,6 +13,7 @@
 #include "input/ToolDispatch.h"
 #include "input/TypedBets.h"
 #include "input/WindowCommands.h"
+#include "platform/Desktop.h"
 #include "platform/RunTime.h"
 #include "presentation/ErrorPanels.h"
 #include "shared/Codes.h"
@@ -348,6 +349,14 @@ void TableForm::SizeBackBuffer() {
 void TableForm::FitToTable() {
     const int w = std::max(1, game.TableWidth);
     const int h = std::max(1, game.TableHeight);
+    if (const QRect screen = ScreenAvailableArea(); !screen.isEmpty()) {
+        Band& menu = BBar->Bands(QStringLiteral("Menu"));
+        const int bars = menu.Widget()->sizeHint().height() +
+                         BBar->Bands(QStringLiteral("Controls")).Widget()->sizeHint().height();
+        const int frame = frameGeometry().height() - height();
+        const bool room = h + bars + frame <= screen.height();
+        if (menu.Visible() != room) menu.SetVisible(room);
+    }
     SetClientSize(w, h);
     frmtableX->setGeometry(0, 0, w, h);
     // The picture takes the size at once, also while the window is not shown yet.

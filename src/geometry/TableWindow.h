@@ -86,7 +86,10 @@ public:
     void AttachDrawTargets();
     // Sizes the back buffer to the back-buffer size of the build in force.
     void SizeBackBuffer();
-    // Fits the client area and the table picture to the built table.
+    // Fits the client area and the table picture to the built table. The menu bar's row shows while the screen
+    // holds the window with it; on a screen too short for that (640 x 480) it is left out, so that the whole
+    // table shows under the control strip, whose Menu tool opens the same menus (and the menu band still drops
+    // from the table's top edge).
     void FitToTable();
 
 protected:

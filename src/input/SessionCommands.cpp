@@ -9,6 +9,7 @@
 #include "presentation/ErrorPanels.h"
 #include "presentation/Chips.h"
 #include "presentation/StatusLine.h"
+#include "round/Timers.h"
 #include "round/BettingPhase.h"
 #include "round/Shoe.h"
 #include "session/NewSession.h"
@@ -101,7 +102,7 @@ void StartNewSession() {
     SaveDecisionCounters();
 
     ShuffleShoe();
-    ShowStatusMessage(QStringLiteral(" Place your bets "), 16777215.0f, 0);
+    CallForBets();
     RunBettingPhase();
 }
 

@@ -44,9 +44,8 @@ void EndRound() {
     ClearRoundFromTable();
     DrawDiscardTray(0);
     game.DealRequested = false;
-    if (IsNormalPlay() && !GetOption(OptShowCountsAfterDeal)) ShowStatusMessage(QStringLiteral(" Place your bets "), White, 0);
     // A pause asked for during the round holds the next deal, and says so.
-    if (AutoDealPaused()) ShowStatusMessage(QStringLiteral(" Game Paused "), 65535.0f, 4);
+    if (AutoDealPaused() || (IsNormalPlay() && !GetOption(OptShowCountsAfterDeal))) CallForBets();
     CountCard(0);
 
     // Session statistics from the player's money after the last settled hand. NetMoney keeps its doubled

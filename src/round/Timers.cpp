@@ -2,6 +2,7 @@
 
 #include "geometry/TableWindow.h"
 #include "platform/Timer.h"
+#include "presentation/StatusLine.h"
 #include "session/SharedUtilities.h"
 #include "round/DealPhase.h"
 #include "round/RoundCommon.h"
@@ -67,6 +68,13 @@ void ArmAutoDealTimer() {
 void PauseAutoDeal(bool paused) { autoDealPaused = paused; }
 
 bool AutoDealPaused() { return autoDealPaused; }
+
+void CallForBets() {
+    if (autoDealPaused)
+        ShowStatusMessage(QStringLiteral(" Game Paused "), state::ColorYellow, 4);
+    else
+        ShowStatusMessage(QStringLiteral(" Place your bets "), state::ColorWhite);
+}
 
 void StopAutoDealTimer() {
     AutoDealTimer().SetEnabled(false);

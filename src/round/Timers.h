@@ -11,6 +11,9 @@ void StopAutoDealTimer();
 // The pause command holds the automatic deal until the player deals (the next deal phase ends the pause).
 void PauseAutoDeal(bool paused);
 bool AutoDealPaused();
+// Asks for the next bets in the status line: " Place your bets ", or " Game Paused " while the pause holds the
+// next deal.
+void CallForBets();
 
 // Starts the minute timer of a timed tournament round (from a full minute); stops it. Whoever starts it (the
 // tournament's Go button) has it stopped at the end of the round's hands and at a pause.

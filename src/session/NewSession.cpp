@@ -8,6 +8,7 @@
 #include "presentation/Chips.h"
 #include "presentation/ErrorPanels.h"
 #include "presentation/StatusLine.h"
+#include "round/Timers.h"
 #include "round/BettingPhase.h"
 #include "round/Shoe.h"
 #include "session/Options.h"
@@ -106,7 +107,7 @@ void NewLog2() {
     game.SessionStartBankroll = static_cast<std::int32_t>(game.Bankroll.ToInteger());
     StartNetMoneyFromTable();
     ShuffleShoe();
-    ShowStatusMessage(QStringLiteral(" Place your bets "), 16777215.0f);
+    CallForBets();
     RunBettingPhase();
 }
 

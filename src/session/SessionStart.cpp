@@ -411,7 +411,10 @@ int TableModeOfPlayer() {
     return 3;
 }
 
-bool TableCanTakeSize(int size) { return TableModeTakesSize(TableModeOfPlayer(), size); }
+bool TableCanTakeSize(int size) {
+    const int mode = TableModeOfPlayer();
+    return TableModeTakesSize(mode, size) || (size == 0 && (mode == 9 || mode == 10));
+}
 
 int TableSizeForMode(int picture) {
     const int current = game.CurrentPlayer.TableSize;

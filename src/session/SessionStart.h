@@ -48,7 +48,8 @@ bool TableModeTakesSize(int picture, int size);
 QString LifelikeTableSizeRefusedText();
 // The mode of the player's table as it is set up now (the tournament's picture 7 while its format is in use).
 int TableModeOfPlayer();
-// The table of the player's mode can be rebuilt at this size: the mode takes it (a size change keeps the mode).
+// The table of the player's mode can be rebuilt at this size: the mode takes it, or it is 640x480, at which a
+// Lifelike six- or seven-seat table becomes the classic table of its seats.
 bool TableCanTakeSize(int size);
 // The table size a chosen mode is played at: the player's size when the mode takes it, otherwise the largest
 // size up to MaxTableSize that it takes; -1 when the screen holds none.

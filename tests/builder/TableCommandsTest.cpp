@@ -110,13 +110,13 @@ TEST_F(TableCommands, SmallerRulesOfTheCommands) {
     EXPECT_EQ(game.TableWidth, 1024);
     EXPECT_EQ(game.CardSizeScaleNum, 16);
 
-    // A Lifelike table has no 640x480 size: the size is refused and the table stays Lifelike.
+    // At 640x480 a Lifelike table is drawn as the classic table: the option goes off before the rebuild.
     Set(OptLifelike);
     SetTableSize(0);
-    EXPECT_TRUE(GetOption(OptLifelike));
-    EXPECT_EQ(game.CurrentPlayer.TableSize, 2);
-    EXPECT_EQ(game.BuildCount, builds);
-    Set(OptLifelike, false);
+    EXPECT_FALSE(GetOption(OptLifelike));
+    EXPECT_EQ(game.CurrentPlayer.TableSize, 0);
+    EXPECT_EQ(game.TableWidth, 640);
+    EXPECT_GT(game.BuildCount, builds);
 
     // A six-seat table full of computer players gets one more on the seven-seat table.
     game.CurrentPlayer.ComputerPlayers = 4;

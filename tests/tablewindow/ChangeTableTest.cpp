@@ -8,6 +8,7 @@
 #include "geometry/TableWindow.h"
 #include "presentation/StatusLine.h"
 #include "platform/Form.h"
+#include "platform/Toolbar.h"
 #include "session/SessionStart.h"
 #include "session/SetupWindow.h"
 #include "session/StartUp.h"
@@ -128,6 +129,30 @@ TEST_F(ChangeTable, AfterMultiActionTheTableChosenIsTheTableOpened) {
             test::EndProgram();
         }
     }
+    EXPECT_TRUE(messages_.isEmpty()) << messages_.join(" | ").toStdString();
+}
+
+// A Lifelike table taken to 640x480 from the menu is the classic table of its seats at every later start, until
+// Change Table chooses the Lifelike table again: it opens at the largest size the screen holds.
+TEST_F(ChangeTable, ChangeTableBringsTheLifelikeTableBackAfter640) {
+    constexpr int LifelikeSix = 9;
+    ASSERT_NO_FATAL_FAILURE(FirstStart(1024, 768, LifelikeSix));
+    ASSERT_TRUE(GetOption(OptLifelike));
+    W().BBar->Bands(QStringLiteral("size")).Tools(QStringLiteral("640x480")).Action()->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(GetOption(OptLifelike));
+    ASSERT_EQ(game.TableWidth, 640);
+    test::EndProgram();
+    messages_.clear();  // the first start's call for a new player
+
+    QString listed;
+    ASSERT_NO_FATAL_FAILURE(ChangeTableTo(1024, 768, LifelikeSix, listed));
+    EXPECT_EQ(listed, SetupWindow::TableModeText(0)) << "the player's table: the classic six seats";
+    EXPECT_TRUE(GetOption(OptLifelike));
+    EXPECT_TRUE(game.LifelikeActive);
+    EXPECT_EQ(TableModeOfPlayer(), LifelikeSix);
+    EXPECT_EQ(game.TableWidth, 1024);
+    EXPECT_EQ(W().theback->Surface().Width(), 1024);
     EXPECT_TRUE(messages_.isEmpty()) << messages_.join(" | ").toStdString();
 }
 

@@ -7,7 +7,9 @@
 #include <map>
 #include <gtest/gtest.h>
 
+#include "geometry/PictureHolders.h"
 #include "geometry/TableWindow.h"
+#include "platform/Toolbar.h"
 #include "platform/Controls3D.h"
 #include "platform/PictureSurface.h"
 #include "platform/Random.h"
@@ -100,6 +102,39 @@ TEST_F(HeadOnStatusBox, TheBoxLiesOnPlainFelt) {
     ASSERT_TRUE(game.RoundInProgress);
     ASSERT_TRUE(shown.count(QStringLiteral(" No Dealer Blackjack "))) << "the peek was not told";
     for (const auto& [text, marked] : shown) EXPECT_EQ(marked, 0) << text.toStdString();
+}
+
+// Paused between rounds, the player changes the table size from the menu: each new table stays paused and says so,
+// and the 1024 table shows its "Head-On Mode" sign again (the 800 table has none).
+TEST_F(HeadOnStatusBox, ATableSizeChosenWhilePausedKeepsThePause) {
+    ASSERT_NO_FATAL_FAILURE(StartNewPlayerAtTable(dir_.path() + QLatin1Char('/'), 1024, 768, HeadOn, 1));
+    ASSERT_EQ(game.TableWidth, 1024);
+    Key('z');
+    ASSERT_EQ(W().statbox->Caption(), QStringLiteral(" Game Paused "));
+    const QImage sign = HeadsUpSignPicture();
+    const auto signShown = [&sign] {
+        const QImage shown = W().frmtableX->Screen().Image().copy(318, 284, sign.width(), sign.height());
+        return shown.convertToFormat(QImage::Format_RGB32) == sign.convertToFormat(QImage::Format_RGB32);
+    };
+    ASSERT_TRUE(signShown());
+    for (const char* size : {"800x600", "1024x768"}) {
+        SCOPED_TRACE(size);
+        W().BBar->Bands(QStringLiteral("size")).Tools(QString::fromLatin1(size)).Action()->trigger();
+        QCoreApplication::processEvents();
+        const int width = QString::fromLatin1(size).section(QLatin1Char('x'), 0, 0).toInt();
+        ASSERT_EQ(W().theback->Surface().Width(), width);
+        EXPECT_TRUE(W().statbox->isVisible());
+        EXPECT_EQ(W().statbox->Caption(), QStringLiteral(" Game Paused "));
+        QRect box;
+        EXPECT_EQ(MarkingsUnderTheBox(&box), 0) << "the box at " << box.x() << ", " << box.y();
+        EXPECT_TRUE(QRect(0, 0, game.TableWidth, game.TableHeight).contains(box));
+        EXPECT_EQ(signShown(), width == 1024);
+        EXPECT_FALSE(game.AutoDealTimerEnabled);
+    }
+    // The pause ends when the player deals.
+    Key('b');
+    Key('g');
+    EXPECT_TRUE(game.RoundInProgress);
 }
 
 }  // namespace

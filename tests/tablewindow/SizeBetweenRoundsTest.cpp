@@ -91,6 +91,9 @@ TEST_F(SizeBetweenRounds, ASizeChosenOnceTheCardsAreOffIsTakenPausedOrNot) {
         EXPECT_EQ(game.CurrentPlayer.TableSize, 1);
         EXPECT_EQ(W().theback->Surface().Width(), 800);
         EXPECT_EQ(W().frmtableX->Screen().Image().width(), 800);
+        // The new table says what the old one said: the pause still holds the deal.
+        EXPECT_TRUE(W().statbox->isVisible());
+        EXPECT_EQ(W().statbox->Caption(), paused ? QStringLiteral(" Game Paused ") : QStringLiteral(" Place your bets "));
         EXPECT_TRUE(ToolOf("size", "800x600").Checked());
         EXPECT_FALSE(ToolOf("size", "1024x768").Checked());
         EXPECT_EQ(TableModeOfPlayer(), 3);

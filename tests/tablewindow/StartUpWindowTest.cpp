@@ -89,9 +89,9 @@ TEST_F(StartUpWindow, TheTableSizeMenuOffersTheSizesTheTableTakes) {
         {"seven seats", 3, 2, 5, -1, "yyy---", 1, 5},
         {"Multi-Action", 6, 2, 5, -1, "yyy---", 1, 4},
         {"Head-On", 0, 1, 5, OptHeadsUp, "-yy---", 2, 0},
-        {"Lifelike", 3, 2, 5, OptLifelike, "-yyyyy", 4, 0},  // 640 has no room for a Lifelike table
+        {"Lifelike", 3, 2, 5, OptLifelike, "yyyyyy", 4, -1},  // at 640 the Lifelike table becomes a classic one
         {"Lifelike seven-seat", 11, 2, 5, -1, "--yyyy", 3, 1},
-        {"smaller screen", 3, 1, 2, OptLifelike, "-yy---", 2, 0},
+        {"smaller screen", 3, 1, 2, OptLifelike, "yyy---", 2, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
@@ -123,6 +123,52 @@ TEST_F(StartUpWindow, TheTableSizeMenuOffersTheSizesTheTableTakes) {
         // The same mode takes the same sizes at its new size.
         for (int size = 0; size <= 5; ++size)
             EXPECT_EQ(ToolOf("size", TableSizeToolName(size)).Enabled(), c.offered[size] == 'y') << "after " << size;
+    }
+}
+
+// 640x480 is offered on the Lifelike six- and seven-seat tables: chosen from the menu it draws the classic table of
+// the same seats at 640, whose own sizes are offered from then on, so the player can go back up.
+TEST_F(StartUpWindow, On640TheLifelikeTableBecomesTheClassicTableOfItsSeats) {
+    struct Case {
+        const char* mode;
+        int format, size, maxSize, seats;
+        const char* offeredAfter;  // by size 0..5 on the classic table
+    };
+    const Case cases[] = {
+        {"Lifelike six seats", 0, 2, 5, 6, "yyy---"},
+        {"Lifelike seven seats", 3, 4, 5, 7, "yyy---"},
+        {"smaller screen", 3, 1, 1, 7, "yy----"},
+    };
+    static constexpr int widths[6] = {640, 800, 1024, 1152, 1280, 1600};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        TearDown();
+        SetUp();
+        game.MaxTableSize = c.maxSize;
+        Set(OptLifelike);
+        ASSERT_TRUE(Build(c.format, c.size));
+        game.TableReady = 1;
+        ASSERT_TRUE(game.LifelikeActive);
+        Tool& small = ToolOf("size", "640x480");
+        ASSERT_TRUE(small.Enabled());
+        small.Action()->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(GetOption(OptLifelike));
+        EXPECT_FALSE(game.LifelikeActive);
+        EXPECT_EQ(game.CurrentPlayer.TableSize, 0);
+        EXPECT_EQ(W().theback->Surface().Width(), 640);
+        EXPECT_EQ(game.SeatCount, c.seats);
+        EXPECT_TRUE(small.Checked());
+        for (int size = 0; size <= 5; ++size)
+            EXPECT_EQ(ToolOf("size", TableSizeToolName(size)).Enabled(), c.offeredAfter[size] == 'y') << size;
+        // Back up to the largest size offered: the classic table at that size.
+        const int up = c.maxSize < 2 ? c.maxSize : 2;
+        ToolOf("size", TableSizeToolName(up)).Action()->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(game.CurrentPlayer.TableSize, up);
+        EXPECT_EQ(W().theback->Surface().Width(), widths[up]);
+        EXPECT_FALSE(GetOption(OptLifelike));
+        EXPECT_EQ(game.SeatCount, c.seats);
     }
 }
 

@@ -1,0 +1,86 @@
+// The table on a 640 x 480 screen, the smallest the program takes (ctest runs this suite on such a screen): the
+// window stands on the screen and the whole table shows in it, down to the labels along its bottom edge.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTemporaryDir>
+
+#include "geometry/TableWindow.h"
+#include "platform/PictureSurface.h"
+#include "platform/Toolbar.h"
+#include "presentation/Chips.h"
+#include "session/Options.h"
+#include "shared/Options.h"
+#include "support/ProgramRun.h"
+#include "support/Seams.h"
+
+namespace dmbj {
+namespace {
+
+class SmallScreen : public test::NewPlayerTest {
+protected:
+    static TableForm& W() { return *TableWindow().Peek(); }
+
+    // The pixels of the bankroll's text (the chip text colour on the rack bar) in a rectangle of an image.
+    static int TextPixels(const QImage& image, const QRect& r) {
+        const QColor text = ToQColor(static_cast<ColorRef>(game.CurrentPlayer.ChipTextColor));
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) n += image.rect().contains(x, y) && image.pixelColor(x, y) == text;
+        return n;
+    }
+};
+
+TEST_F(SmallScreen, TheWindowStandsOnTheScreenWithTheWholeTableAndTheBankrollLabel) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    ASSERT_EQ(screen.size(), QSize(640, 480)) << "run with QT_QPA_PLATFORM="
+                                                 "offscreen:configfile=tests/support/offscreen-640x480.json, as ctest does";
+    struct Case {
+        const char* table;
+        int picture;  // the setup window's table mode
+    };
+    const Case cases[] = {{"six seats, dealer at the left", 2}, {"seven seats, dealer at the right", 5},
+                          {"seven seats, dealer at the top", 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        TearDown();
+        SetUp();
+        ASSERT_NO_FATAL_FAILURE(test::StartNewPlayerAtTable(data_, 640, 480, c.picture, 1));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(game.TableWidth, 640);
+        const QRect frame = W().frameGeometry();
+        EXPECT_LE(frame.height(), 480);
+        EXPECT_TRUE(screen.contains(frame)) << frame.x() << ", " << frame.y() << " " << frame.width() << " x "
+                                            << frame.height();
+        // The table's every row shows: below the bars, above the window's bottom edge and on the screen. (A
+        // maximised window keeps the frame's sides: the table's outer columns may lie under them.)
+        const QRect table(W().frmtableX->mapTo(&W(), QPoint(0, 0)), QSize(game.TableWidth, game.TableHeight));
+        const QRect bars(W().BBar->mapTo(&W(), QPoint(0, 0)), W().BBar->size());
+        EXPECT_GE(table.top(), bars.bottom() + 1);
+        EXPECT_LT(table.bottom(), W().height()) << "the table's last row in a window of " << W().height();
+        EXPECT_LE(W().mapToGlobal(table.bottomLeft()).y(), screen.bottom());
+        // The bankroll's label on its bar under the rack: the player sees the same text the table printed.
+        EXPECT_EQ(ChipMoneyText(game.Bankroll), QStringLiteral("$1,000"));
+        const QRect label(game.RackX, game.RackY, static_cast<int>(2.33 * game.ChipWidth),
+                          static_cast<int>(0.75 * game.ChipHeight));
+        const int printed = TextPixels(W().theback->Surface().Image(), label);
+        EXPECT_GT(printed, 40) << "the label holds the bankroll's digits";
+        const QImage shown = W().grab().toImage();
+        EXPECT_EQ(TextPixels(shown, label.translated(table.topLeft())), printed);
+
+        // Where nothing maximises the window (the task bar option off, or a desktop without a window manager) it
+        // is no taller than the screen either, and the table's last row shows in it.
+        SetOption(OptHideTaskBar, false);
+        W().SetWindowState(0);
+        W().BBar->Bands(QStringLiteral("size")).Tools(QStringLiteral("640x480")).Action()->trigger();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(W().WindowState(), 0);
+        EXPECT_LE(W().frameGeometry().height(), 480);
+        EXPECT_LT(W().frmtableX->mapTo(&W(), QPoint(0, game.TableHeight - 1)).y(), W().height());
+    }
+}
+
+}  // namespace
+}  // namespace dmbj
