@@ -162,7 +162,8 @@ bool StartProgram() {
             ReleaseProgramResources();
             return StartFailed();
         }
-        if (!goOn) return false;
+        // Ended by the user (Quit, the window closed), or because it cannot go on, which was told.
+        if (!goOn) return game.QuitAfterFailure ? StartFailed() : false;
     }
     if (game.DrillMode) {
         EndDrillStart();
@@ -177,8 +178,8 @@ bool StartProgram() {
 
 void EndDrillStart() {
     // The table is built as at every start but never shown; its graphics are freed before the window goes, and
-    // the window's unload ends the program.
-    RunStartStep(QStringLiteral("building the table"), [] {
+    // the window's unload ends the program, with an error status when the build failed.
+    const bool built = RunStartStep(QStringLiteral("building the table"), [] {
         TableForm& table = *TableWindow();
         if (game.BuildAborted) throw std::runtime_error("the table pictures could not be made");
         FinishTableStartUp();
@@ -186,6 +187,7 @@ void EndDrillStart() {
         ApplySettings(SettingsCodeDrillStart);
         return true;
     });
+    if (!built) StartFailed();
     TableWindow().Unload();
     ReleaseProgramResources();
 }
