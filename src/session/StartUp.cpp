@@ -61,11 +61,16 @@ QString PlainTableText() {
         .arg(saved);
 }
 
-QString DataFolderProblemText(const QString& folder, const QString& reason) {
+QString DataFolderProblemText(const QString& folder, const QString& reason, const QString& fileInTheWay) {
+    // A file in the folder's way is moved, not made writable.
+    const QString todo = fileInTheWay.isEmpty()
+                             ? QStringLiteral("Make the folder writable")
+                             : QStringLiteral("Move or rename the file %1 so that the folder can be made there")
+                                   .arg(QDir::toNativeSeparators(fileInTheWay));
     return QStringLiteral("Your player and settings are kept in the folder %1, but nothing can be saved there: %2.\n\n"
-                          "Nothing was changed. Make the folder writable, or set DMBJ_DATA to a folder you can write "
-                          "to, then start the program again.")
-        .arg(QDir::toNativeSeparators(folder), reason);
+                          "Nothing was changed. %3, or set DMBJ_DATA to a folder you can write to, then start the "
+                          "program again.")
+        .arg(QDir::toNativeSeparators(QDir::cleanPath(folder)), reason, todo);
 }
 
 bool HasSwitch(const QString& commandLine, const QString& name) {
@@ -126,9 +131,10 @@ bool StartProgram() {
     // A data folder where nothing can be saved: one message with the folder and the reason, and the program
     // ends before it claims or tries any save.
     const QString dataPath = FindDataPath();
-    const QString problem = FolderWriteProblem(dataPath);
+    QString fileInTheWay;
+    const QString problem = FolderWriteProblem(dataPath, &fileInTheWay);
     if (!problem.isEmpty()) {
-        MsgBox(DataFolderProblemText(dataPath, problem), vbCritical);
+        MsgBox(DataFolderProblemText(dataPath, problem, fileInTheWay), vbCritical);
         return StartFailed();
     }
     // The running copy is told before anything is copied into its folder.

@@ -46,7 +46,8 @@ void EndDrillStart();
 
 // The player, the casino, and whether the player was saved (told at the start when a save failed).
 QString PlainTableText();
-// The message shown when nothing can be saved in the data folder.
-QString DataFolderProblemText(const QString& folder, const QString& reason);
+// The message shown when nothing can be saved in the data folder, for `reason`; `fileInTheWay` names the file
+// that stands where the folder (or one above it) should be, empty when there is none.
+QString DataFolderProblemText(const QString& folder, const QString& reason, const QString& fileInTheWay);
 
 }  // namespace dmbj
