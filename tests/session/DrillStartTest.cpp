@@ -27,17 +27,22 @@ protected:
     }
 };
 
+// The data folder with the shipped files and a player made at an earlier, ordinary start. Call it under
+// ASSERT_NO_FATAL_FAILURE.
+void MakePlayerAtAnEarlierStart(const QString& folder) {
+    ASSERT_EQ(test::InstallShippedFiles(folder), QString());
+    ASSERT_NO_FATAL_FAILURE(test::StartNewPlayerAtTable(folder, 1024, 768, 3, 1));
+    test::EndProgram();
+}
+
 TEST(DrillStartTest, TheTableIsBuiltButNeverShownAndItsGraphicsAreFreedBeforeTheProgramEnds) {
     QTemporaryDir data;
     ASSERT_TRUE(data.isValid());
     const QString folder = data.path() + QLatin1Char('/');
-    ASSERT_EQ(test::InstallShippedFiles(folder), QString());
     test::InstantClockScope clock;
     test::ScriptedDialogs dialogs;
     SetMessageWindowHook([](const QString&) {});
-    // A player made at an earlier, ordinary start.
-    ASSERT_NO_FATAL_FAILURE(test::StartNewPlayerAtTable(folder, 1024, 768, 3, 1));
-    test::EndProgram();
+    ASSERT_NO_FATAL_FAILURE(MakePlayerAtAnEarlierStart(folder));
 
     const QByteArray savedData = qgetenv("DMBJ_DATA");
     qputenv("DMBJ_DATA", QFile::encodeName(data.path()));
@@ -75,12 +80,9 @@ TEST(DrillStartTest, ADrillStartEndsWithAnErrorStatusExactlyWhenTheTableCouldNot
     QTemporaryDir data;
     ASSERT_TRUE(data.isValid());
     const QString folder = data.path() + QLatin1Char('/');
-    ASSERT_EQ(test::InstallShippedFiles(folder), QString());
     test::InstantClockScope clock;
     SetMessageWindowHook([](const QString&) {});
-    // A player made at an earlier, ordinary start.
-    ASSERT_NO_FATAL_FAILURE(test::StartNewPlayerAtTable(folder, 1024, 768, 3, 1));
-    test::EndProgram();
+    ASSERT_NO_FATAL_FAILURE(MakePlayerAtAnEarlierStart(folder));
     const QByteArray savedData = qgetenv("DMBJ_DATA");
     qputenv("DMBJ_DATA", QFile::encodeName(data.path()));
     const auto damageLogo = [&] {

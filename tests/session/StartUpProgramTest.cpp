@@ -192,6 +192,11 @@ TEST(FailedSessionStartTest, AStartThatCannotGoOnForThePlayerFileSaysSoAndEndsWi
     const QByteArray annFile = EncodeRecord(header).left(NamesHeaderRecord::Size).leftJustified(8780, '\0') +
                                EncodeRecord(ann);
     const auto namesFile = [](const QString& data) { return QDir(data).filePath(QStringLiteral("namesruxa.dat")); };
+    const auto writeAnn = [&](const QString& data) {
+        QFile f(namesFile(data));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(annFile);
+    };
     struct Case {
         const char* what;
         std::function<void(const QString& data)> prepare;
@@ -214,20 +219,12 @@ TEST(FailedSessionStartTest, AStartThatCannotGoOnForThePlayerFileSaysSoAndEndsWi
          {},
          {"namesruxa.dat could not be made", "The program ends now", "start it again"}},
         {"a names file that cannot be read",
-         [&](const QString& data) {
-             QFile f(namesFile(data));
-             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-             f.write(annFile);
-         },
+         writeAnn,
          [&](const QString& path) { return path.endsWith(QLatin1String("namesruxa.dat")); },
          {},
          {"namesruxa.dat could not be read", "The program ends now", "check the disk"}},
         {"a player record that cannot be read when the player is loaded",
-         [&](const QString& data) {
-             QFile f(namesFile(data));
-             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-             f.write(annFile);
-         },
+         writeAnn,
          // The names file reads as it should until the loading of the player begins (player number 1 again).
          [&](const QString& path) {
              return path.endsWith(QLatin1String("namesruxa.dat")) && game.SetupStarting &&
