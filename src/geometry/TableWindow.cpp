@@ -28,6 +28,7 @@
 #include "round/TournamentPanel.h"
 #include "session/Options.h"
 #include "session/ProgramEnd.h"
+#include "session/StartUp.h"
 #include "session/TableStartUp.h"
 #include "shared/GameState.h"
 #include "statistics/TableStatsControls.h"
@@ -409,8 +410,8 @@ void TableForm::Form_Unload(int& cancel) {
     ReleaseProgramResources();
     // Every file is closed now. The program's own run ends here and then: a round being dealt or played below on
     // the stack would otherwise go on through its waits and card flights, for seconds, before the event loop
-    // could return.
-    if (ProcessEndsWithWindow()) EndProcess(0);
+    // could return. Its status is the start's: 0, or an error when a drill start could not build the table.
+    if (ProcessEndsWithWindow()) EndProcess(StartEndStatus());
     // Ends the program. quit() would ask every window to close first, and one that refuses left the program
     // running with nothing on screen. Outside an event loop (a start that ends early) there is nothing to end.
     if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);

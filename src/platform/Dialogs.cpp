@@ -50,6 +50,16 @@ QMessageBox::Icon IconFor(int style) {
     }
 }
 
+// The answer of a box closed without a button (Esc, its close box): Cancel where the box has it, else No, else
+// Abort; a box with one button answers with it. Never the default button, so a question left unanswered is not
+// taken as Yes.
+int EscapeAnswer(int style) {
+    const std::vector<int> answers = MsgBoxAnswers(style);
+    for (int a : {vbCancel, vbNo, vbAbort})
+        if (std::find(answers.begin(), answers.end(), a) != answers.end()) return a;
+    return answers.front();
+}
+
 // The width a message box gives its text before it wraps it, as the desktop's boxes do.
 int TextWidthFor(const QRect& screen) { return std::min(screen.width() / 2, 500); }
 
@@ -113,11 +123,7 @@ int ScrollingMessageBox(const DialogCall& call, QWidget* owner, const QRect& scr
     box.adjustSize();
     box.move(KeepOnScreen(QRect(screen.center() - QPoint(box.width() / 2, box.height() / 2), box.size()), screen));
     box.exec();
-    if (answer != 0) return answer;
-    // Closed without a button (Esc, the close box): the cancel answer where there is one, else the default.
-    for (int a : answers)
-        if (a == vbCancel) return a;
-    return MsgBoxDefaultAnswer(call.style);
+    return answer != 0 ? answer : EscapeAnswer(call.style);
 }
 
 }  // namespace
@@ -167,16 +173,13 @@ int MsgBox(const QString& prompt, int style, const QString& title) {
     for (int a : answers) {
         QPushButton* b = box.addButton(ButtonFor(a));
         if (a == MsgBoxDefaultAnswer(style)) box.setDefaultButton(b);
-        if (a == vbCancel || answers.size() == 1) box.setEscapeButton(b);
+        if (a == EscapeAnswer(style)) box.setEscapeButton(b);
     }
     box.exec();
     QAbstractButton* clicked = box.clickedButton();
     for (int a : answers)
         if (clicked && clicked == box.button(ButtonFor(a))) return a;
-    // Closed without a button: the cancel answer where there is one, else the default.
-    for (int a : answers)
-        if (a == vbCancel) return a;
-    return MsgBoxDefaultAnswer(style);
+    return EscapeAnswer(style);
 }
 
 QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) {

@@ -2,7 +2,9 @@
 // Message boxes and the input box.
 //
 // The style code of a message box adds one button set, one icon and one default button; the answer is the
-// code of the button pressed. A program-wide handler can stand in for the real boxes (tests script answers).
+// code of the button pressed. A box closed without a button (Esc, its close box) answers Cancel, No or Abort,
+// whichever it has, whatever its default button; the OK box answers OK. A program-wide handler can stand in for
+// the real boxes (tests script answers).
 #include <QString>
 #include <functional>
 #include <vector>

@@ -101,12 +101,15 @@ bool SeedDataFolder(const QString& appFolder, const QString& dataPath, QStringLi
     return true;
 }
 
-QString FolderWriteProblem(const QString& folder) {
+QString FolderWriteProblem(const QString& folder, QString* fileInTheWay) {
     QFileInfo info(QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
     // The nearest part of the path that exists: the folder itself, or where its making would start.
     while (!info.exists() && info.absoluteFilePath() != info.absolutePath()) info = QFileInfo(info.absolutePath());
     if (!info.exists()) return QStringLiteral("No such file or directory");
-    if (!info.isDir()) return QStringLiteral("%1 is a file, not a folder").arg(QDir::toNativeSeparators(info.filePath()));
+    if (!info.isDir()) {
+        if (fileInTheWay) *fileInTheWay = info.filePath();
+        return QStringLiteral("%1 is a file, not a folder").arg(QDir::toNativeSeparators(info.filePath()));
+    }
     QTemporaryFile probe(QDir(info.absoluteFilePath()).filePath(QStringLiteral(".dmbj-write-test-XXXXXX")));
     if (!probe.open()) return probe.errorString();
     return QString();

@@ -30,7 +30,8 @@ bool SeedDataFolder(const QString& appFolder, const QString& dataPath, QStringLi
                     QString* reason = nullptr);
 
 // Why no file can be made in `folder` ("Permission denied", "Read-only file system", ...): empty when a file can
-// be made there. A missing folder is judged by the nearest folder above it that exists.
-QString FolderWriteProblem(const QString& folder);
+// be made there. A missing folder is judged by the nearest folder above it that exists. When a file stands where
+// the folder, or a folder above it, should be, `fileInTheWay` gets that file's path.
+QString FolderWriteProblem(const QString& folder, QString* fileInTheWay = nullptr);
 
 }  // namespace dmbj

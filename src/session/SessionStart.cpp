@@ -1,6 +1,7 @@
 #include "session/SessionStart.h"
 #include "session/NewSession.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -76,6 +77,30 @@ void CopyBonusTemplateToPlayer(int playerNumber) {
         ReportWriteFailure(QStringLiteral("The player's bonus table"), bonuses.LastError());
 }
 
+namespace {
+
+// The start cannot go on: the user was told why, and the program ends with an error status.
+void QuitAfterFailure() {
+    game.QuitRequested = true;
+    game.QuitAfterFailure = true;
+}
+
+// The names file could not be opened or made (`failed`) for `reason`: what the user is told before the program
+// ends. A folder in the file's place is named as such, since checking the disk would not help.
+void EndStartForNamesFile(const QString& failed, const QString& reason) {
+    const QString path = ResolvePath(DataFile(NamesFileName));
+    const QString next = QFileInfo(path).isDir()
+                             ? QStringLiteral("The program ends now. A folder stands where the file should be: move or "
+                                              "rename that folder, then start the program again.")
+                             : QStringLiteral("The program ends now; check the disk and start it again.");
+    MsgBox(QStringLiteral("Your player file %1 could not be %2: %3\n\nNothing was changed. %4")
+               .arg(QDir::toNativeSeparators(path), failed, reason, next),
+           vbCritical);
+    QuitAfterFailure();
+}
+
+}  // namespace
+
 bool RunSetupLoadSequence() {
     game.CasinoFileName = QStringLiteral("back3b.rle");
     if (game.UserSetupMode == 0) {
@@ -92,7 +117,7 @@ bool RunSetupLoadSequence() {
         const NamesFileState state = CheckNamesFile(&notice);
         if (state == NamesFileState::Unreadable) {
             MsgBox(notice, vbCritical);
-            game.QuitRequested = true;
+            QuitAfterFailure();
             UnloadSetupWindow();
             return false;
         }
@@ -102,7 +127,7 @@ bool RunSetupLoadSequence() {
             ShowMessageWindow(game.DrillMode
                                   ? QStringLiteral("You must initialize DM by entering DMBJ before you can use the drills.")
                                   : QStringLiteral("You must initialize DM by entering DMBJ before you can use the journal."));
-            game.QuitRequested = true;
+            QuitAfterFailure();
             UnloadSetupWindow();
             return false;
         }
@@ -115,14 +140,12 @@ bool RunSetupLoadSequence() {
             QString error;
             if (!WriteWholeFile(DataFile(NamesFileName), EncodeRecord(game.NamesHeader).left(NamesHeaderRecord::Size),
                                 &error)) {
-                ReportWriteFailure(QStringLiteral("The names file"), error);
-                game.QuitRequested = true;
+                EndStartForNamesFile(QStringLiteral("made"), error);
                 return false;
             }
         }
         if (!OpenNamesFile()) {
-            ReportWriteFailure(QStringLiteral("The names file"), names.LastError());
-            game.QuitRequested = true;
+            EndStartForNamesFile(QStringLiteral("opened"), names.LastError());
             return false;
         }
         if (fresh) {
@@ -259,7 +282,7 @@ void LoadUserAndStartSession(int mode) {
                vbCritical);
         names.Close();
         game.CurrentPlayerNumber = -1;
-        game.QuitRequested = true;
+        QuitAfterFailure();
         return;
     }
     game.CurrentPlayerNumber = 2;

@@ -20,7 +20,8 @@ void MeasureScreen(int widthPixels, int heightPixels);
 
 // The start sequence of the setup window at program start (UserSetupMode 0), from the names file count to the
 // opening of the tournament history. False when the window is to close at once (QuitRequested tells whether
-// the program then ends). With UserSetupMode not 0 it sets 99 and does nothing else.
+// the program then ends, QuitAfterFailure whether because the start cannot go on). With UserSetupMode not 0 it
+// sets 99 and does nothing else.
 bool RunSetupLoadSequence();
 
 // Loads the stored player (mode 3), starts a new session (mode 2) or resets the player to the defaults with a

@@ -61,11 +61,16 @@ QString PlainTableText() {
         .arg(saved);
 }
 
-QString DataFolderProblemText(const QString& folder, const QString& reason) {
+QString DataFolderProblemText(const QString& folder, const QString& reason, const QString& fileInTheWay) {
+    // A file in the folder's way is moved, not made writable.
+    const QString todo = fileInTheWay.isEmpty()
+                             ? QStringLiteral("Make the folder writable")
+                             : QStringLiteral("Move or rename the file %1 so that the folder can be made there")
+                                   .arg(QDir::toNativeSeparators(fileInTheWay));
     return QStringLiteral("Your player and settings are kept in the folder %1, but nothing can be saved there: %2.\n\n"
-                          "Nothing was changed. Make the folder writable, or set DMBJ_DATA to a folder you can write "
-                          "to, then start the program again.")
-        .arg(QDir::toNativeSeparators(folder), reason);
+                          "Nothing was changed. %3, or set DMBJ_DATA to a folder you can write to, then start the "
+                          "program again.")
+        .arg(QDir::toNativeSeparators(QDir::cleanPath(folder)), reason, todo);
 }
 
 bool HasSwitch(const QString& commandLine, const QString& name) {
@@ -126,9 +131,10 @@ bool StartProgram() {
     // A data folder where nothing can be saved: one message with the folder and the reason, and the program
     // ends before it claims or tries any save.
     const QString dataPath = FindDataPath();
-    const QString problem = FolderWriteProblem(dataPath);
+    QString fileInTheWay;
+    const QString problem = FolderWriteProblem(dataPath, &fileInTheWay);
     if (!problem.isEmpty()) {
-        MsgBox(DataFolderProblemText(dataPath, problem), vbCritical);
+        MsgBox(DataFolderProblemText(dataPath, problem, fileInTheWay), vbCritical);
         return StartFailed();
     }
     // The running copy is told before anything is copied into its folder.
@@ -162,7 +168,8 @@ bool StartProgram() {
             ReleaseProgramResources();
             return StartFailed();
         }
-        if (!goOn) return false;
+        // Ended by the user (Quit, the window closed), or because it cannot go on, which was told.
+        if (!goOn) return game.QuitAfterFailure ? StartFailed() : false;
     }
     if (game.DrillMode) {
         EndDrillStart();
@@ -177,8 +184,8 @@ bool StartProgram() {
 
 void EndDrillStart() {
     // The table is built as at every start but never shown; its graphics are freed before the window goes, and
-    // the window's unload ends the program.
-    RunStartStep(QStringLiteral("building the table"), [] {
+    // the window's unload ends the program, with an error status when the build failed.
+    const bool built = RunStartStep(QStringLiteral("building the table"), [] {
         TableForm& table = *TableWindow();
         if (game.BuildAborted) throw std::runtime_error("the table pictures could not be made");
         FinishTableStartUp();
@@ -186,6 +193,7 @@ void EndDrillStart() {
         ApplySettings(SettingsCodeDrillStart);
         return true;
     });
+    if (!built) StartFailed();
     TableWindow().Unload();
     ReleaseProgramResources();
 }

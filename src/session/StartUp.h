@@ -22,7 +22,8 @@ bool FinishSessionStart();
 // loop.
 bool StartProgram();
 // After a start that ended (StartProgram false): the process's exit status, 0 when the start ended as the user
-// asked (Quit in the setup window, a drill or journal run), 1 when it could not go on (told in a message).
+// asked (Quit in the setup window, a drill or journal run), 1 when it could not go on (told in a message). 0
+// after a start that went on.
 int StartEndStatus();
 // The message for a start on a data folder that a running copy of the program holds.
 QString AlreadyRunningText(const QString& folder);
@@ -40,12 +41,13 @@ QString StartFailureText(const QString& step, const QString& reason);
 bool OpenTableAtStart();
 
 // The end of a drill start ("/DR"): the table window is built and never shown, its graphics are freed and the
-// window is unloaded, which ends the program.
+// window is unloaded, which ends the program (with StartEndStatus, 1 when the build failed).
 void EndDrillStart();
 
 // The player, the casino, and whether the player was saved (told at the start when a save failed).
 QString PlainTableText();
-// The message shown when nothing can be saved in the data folder.
-QString DataFolderProblemText(const QString& folder, const QString& reason);
+// The message shown when nothing can be saved in the data folder, for `reason`; `fileInTheWay` names the file
+// that stands where the folder (or one above it) should be, empty when there is none.
+QString DataFolderProblemText(const QString& folder, const QString& reason, const QString& fileInTheWay);
 
 }  // namespace dmbj

@@ -109,5 +109,60 @@ TEST(MsgBox, TheBoxAndItsButtonStayOnTheScreenWhateverTheText) {
     }
 }
 
+// A box closed without a button, by Esc or by its close box, answers as if its Cancel button was pressed, or No
+// where it has no Cancel, Abort for Abort/Retry/Ignore: never its default button, so that a question left
+// unanswered is not taken as Yes. The box whose text scrolls (a text taller than the screen) answers the same.
+TEST(MsgBox, EscOrTheCloseBoxAnswersCancelNoOrAbortWhateverTheDefaultInBothBoxes) {
+    QStringList lines;
+    for (int i = 0; i < 600; ++i) lines << QStringLiteral("Player %1 keeps his stored table and casino.").arg(i);
+    struct Box {
+        const char* kind;
+        QString text;
+        bool scrolls;
+    };
+    const Box boxes[] = {
+        {"plain", QStringLiteral("Do you want to go on?"), false},
+        {"scrolling", lines.join(QLatin1Char('\n')) + QStringLiteral("\n\nDo you want to go on?"), true},
+    };
+    struct Case {
+        int style;
+        int answer;
+    };
+    const Case cases[] = {
+        {vbYesNo | vbQuestion, vbNo},  // Yes is the default
+        {vbYesNo | vbDefaultButton2, vbNo},
+        {vbYesNoCancel | vbQuestion, vbCancel},
+        {vbOKCancel, vbCancel},
+        {vbRetryCancel, vbCancel},
+        {vbAbortRetryIgnore | vbDefaultButton2, vbAbort},
+        {vbOKOnly | vbExclamation, vbOK},
+    };
+    test::ScriptedDialogs restoresTheFailingBoxesAtTheEnd;
+    for (const Box& box : boxes)
+        for (const bool closeBox : {false, true})
+            for (const Case& c : cases) {
+                SCOPED_TRACE(testing::Message() << box.kind << " box, style " << c.style
+                                                << (closeBox ? ", close box" : ", Esc"));
+                SetDialogHandler({});  // the real boxes
+                bool looked = false;
+                QTimer::singleShot(0, [&] {
+                    QWidget* shown = QApplication::activeModalWidget();
+                    ASSERT_NE(shown, nullptr);
+                    looked = true;
+                    EXPECT_EQ(shown->findChild<QWidget*>(QStringLiteral("ScrollingMessageText")) != nullptr,
+                              box.scrolls);
+                    if (closeBox) {
+                        shown->close();
+                        return;
+                    }
+                    QWidget* focus = shown->focusWidget() ? shown->focusWidget() : shown;
+                    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                    QApplication::sendEvent(focus, &esc);
+                });
+                EXPECT_EQ(MsgBox(box.text, c.style), c.answer);
+                EXPECT_TRUE(looked);
+            }
+}
+
 }  // namespace
 }  // namespace dmbj

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QTemporaryDir>
 
+#include "platform/Dialogs.h"
 #include "platform/RunTime.h"
 #include "presentation/StatusLine.h"
 #include "session/StartUp.h"
@@ -26,17 +27,22 @@ protected:
     }
 };
 
+// The data folder with the shipped files and a player made at an earlier, ordinary start. Call it under
+// ASSERT_NO_FATAL_FAILURE.
+void MakePlayerAtAnEarlierStart(const QString& folder) {
+    ASSERT_EQ(test::InstallShippedFiles(folder), QString());
+    ASSERT_NO_FATAL_FAILURE(test::StartNewPlayerAtTable(folder, 1024, 768, 3, 1));
+    test::EndProgram();
+}
+
 TEST(DrillStartTest, TheTableIsBuiltButNeverShownAndItsGraphicsAreFreedBeforeTheProgramEnds) {
     QTemporaryDir data;
     ASSERT_TRUE(data.isValid());
     const QString folder = data.path() + QLatin1Char('/');
-    ASSERT_EQ(test::InstallShippedFiles(folder), QString());
     test::InstantClockScope clock;
     test::ScriptedDialogs dialogs;
     SetMessageWindowHook([](const QString&) {});
-    // A player made at an earlier, ordinary start.
-    ASSERT_NO_FATAL_FAILURE(test::StartNewPlayerAtTable(folder, 1024, 768, 3, 1));
-    test::EndProgram();
+    ASSERT_NO_FATAL_FAILURE(MakePlayerAtAnEarlierStart(folder));
 
     const QByteArray savedData = qgetenv("DMBJ_DATA");
     qputenv("DMBJ_DATA", QFile::encodeName(data.path()));
@@ -63,6 +69,71 @@ TEST(DrillStartTest, TheTableIsBuiltButNeverShownAndItsGraphicsAreFreedBeforeThe
     EXPECT_EQ(game.TableBackgroundDC, 0);
     EXPECT_EQ(game.CardFaceDC, 0);
     EXPECT_FALSE(TableWindow().IsLoaded());
+    test::EndProgram();
+}
+
+// A drill start whose table cannot be built (its logo picture damaged, Abort at the build's Error box): the failed
+// build is told and the program ends with an error status; a drill start that built its table ends with 0. The
+// status is the process's own, taken from a child process: the table window's unload ends the process.
+TEST(DrillStartTest, ADrillStartEndsWithAnErrorStatusExactlyWhenTheTableCouldNotBeBuilt) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    QTemporaryDir data;
+    ASSERT_TRUE(data.isValid());
+    const QString folder = data.path() + QLatin1Char('/');
+    test::InstantClockScope clock;
+    SetMessageWindowHook([](const QString&) {});
+    ASSERT_NO_FATAL_FAILURE(MakePlayerAtAnEarlierStart(folder));
+    const QByteArray savedData = qgetenv("DMBJ_DATA");
+    qputenv("DMBJ_DATA", QFile::encodeName(data.path()));
+    const auto damageLogo = [&] {
+        QFile::remove(folder + QStringLiteral("dm.bmp"));
+        QFile logo(folder + QStringLiteral("dm.bmp"));
+        ASSERT_TRUE(logo.open(QIODevice::WriteOnly));
+        logo.write("not a picture");
+    };
+    // Runs the drill start as the program's main does: the status of a start that ended.
+    const auto drill = [](test::ScriptedDialogs& dialogs, bool damaged) {
+        if (damaged)
+            dialogs.Answer(vbAbort, QStringLiteral("Invalid picture"))
+                .Answer(vbOK, QStringLiteral("building the table failed"));
+        SetCommandLine(QStringLiteral("/DR"));
+        game = GameState{};
+        test::UseTableWindowMeasures();
+        const bool started = StartProgram();
+        ResetCommandLine();
+        return started ? -1 : StartEndStatus();
+    };
+
+    struct Case {
+        const char* what;
+        bool damaged;
+        int status;
+    };
+    const Case cases[] = {{"the table is built", false, 0}, {"the logo picture is damaged", true, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.damaged) {
+            ASSERT_NO_FATAL_FAILURE(damageLogo());
+        }
+        EXPECT_EXIT(
+            {
+                SetProcessEndsWithWindow(true);
+                test::ScriptedDialogs dialogs;
+                std::_Exit(drill(dialogs, c.damaged));
+            },
+            testing::ExitedWithCode(c.status), "");
+    }
+    // The same failed start in this process: the boxes it showed, and the status it leaves for the program's end.
+    {
+        test::ScriptedDialogs dialogs;
+        EXPECT_EQ(drill(dialogs, true), 1);
+    }
+    qputenv("DMBJ_DATA", savedData);
+    ClearModalScripts();
+    UnloadBackdrop();
+    ReleaseRunningCopyLock();
+    SetMessageWindowHook(nullptr);
+    QCoreApplication::sendPostedEvents();  // the failed build's end of the event loop, with no loop to end
     test::EndProgram();
 }
 

@@ -12,8 +12,10 @@
 #include "session/SharedUtilities.h"
 #include "session/StartUp.h"
 #include "shared/Options.h"
+#include "support/ProgramRun.h"
 #include "support/Seams.h"
 #include "windows/AboutWindow.h"
+#include "windows/MessageWindow.h"
 
 #include <QLockFile>
 #include <csignal>
@@ -175,6 +177,114 @@ TEST(SeedFailureStartTest, TheMessageNamesAFewFilesAndTheRoomTheyNeed) {
     for (const char* part : {"1 file is missing (set0.bmp)", "Permission denied", "start the program again"})
         EXPECT_TRUE(other.contains(QLatin1String(part))) << part << " in " << other.toStdString();
     EXPECT_FALSE(other.contains(QLatin1String("full"))) << other.toStdString();
+}
+
+// A start that cannot go on for the player's file: a message says why and that the program ends, and the program
+// ends with an error status, as every other start that cannot go on does. The file is left as it was.
+TEST(FailedSessionStartTest, AStartThatCannotGoOnForThePlayerFileSaysSoAndEndsWithAnErrorStatus) {
+    NamesHeaderRecord header;
+    header.LastPlayer = QStringLiteral("Ann");
+    header.Block150 = 300;
+    PlayerRecord ann;
+    ann.Name = QStringLiteral("Ann");
+    ann.SetupPending = 'N';
+    ann.NeedsCasino = 'N';
+    const QByteArray annFile = EncodeRecord(header).left(NamesHeaderRecord::Size).leftJustified(8780, '\0') +
+                               EncodeRecord(ann);
+    const auto namesFile = [](const QString& data) { return QDir(data).filePath(QStringLiteral("namesruxa.dat")); };
+    const auto writeAnn = [&](const QString& data) {
+        QFile f(namesFile(data));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(annFile);
+    };
+    struct Case {
+        const char* what;
+        std::function<void(const QString& data)> prepare;
+        std::function<bool(const QString& path)> readFault;  // none when empty
+        QString commandLine;
+        QStringList told;
+    };
+    const Case cases[] = {
+        {"a folder in place of the names file",
+         [&](const QString& data) { ASSERT_TRUE(QDir().mkpath(namesFile(data))); },
+         {},
+         {},
+         {"namesruxa.dat could not be opened", "The program ends now", "A folder stands where the file should be",
+          "move or rename that folder"}},
+        {"a names file that cannot be made (its link leads into a missing folder)",
+         [&](const QString& data) {
+             ASSERT_TRUE(QFile::link(QDir(data).filePath(QStringLiteral("gone/namesruxa.dat")), namesFile(data)));
+         },
+         {},
+         {},
+         {"namesruxa.dat could not be made", "The program ends now", "start it again"}},
+        {"a names file that cannot be read",
+         writeAnn,
+         [&](const QString& path) { return path.endsWith(QLatin1String("namesruxa.dat")); },
+         {},
+         {"namesruxa.dat could not be read", "The program ends now", "check the disk"}},
+        {"a player record that cannot be read when the player is loaded",
+         writeAnn,
+         // The names file reads as it should until the loading of the player begins (player number 1 again).
+         [&](const QString& path) {
+             return path.endsWith(QLatin1String("namesruxa.dat")) && game.SetupStarting &&
+                    game.CurrentPlayerNumber == 1;
+         },
+         {},
+         {"namesruxa.dat could not be read", "The program ends now", "check the disk"}},
+        {"a drill start before any player was made", [](const QString&) {}, {}, QStringLiteral("/DR"),
+         {"You must initialize DM by entering DMBJ before you can use the drills."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString data = dir.filePath(QStringLiteral("data"));
+        ASSERT_TRUE(QDir().mkpath(data));
+        ASSERT_EQ(test::InstallShippedFiles(data), QString());  // as an earlier start left it
+        ASSERT_NO_FATAL_FAILURE(c.prepare(data));
+        const QByteArray before = QFileInfo(namesFile(data)).isFile() ? annFile : QByteArray();
+        qputenv("DMBJ_DATA", QFile::encodeName(data));
+        SetCommandLine(c.commandLine);
+        game = GameState{};
+        test::InstantClockScope clock;
+        QStringList told;
+        test::ScriptedDialogs dialogs;
+        if (!c.commandLine.isEmpty()) {
+            SetModalScript(QStringLiteral("Message"), [&](Form& f) {
+                told << static_cast<MessageForm&>(f).SSPanel1->Caption();
+                f.Unload();
+            });
+        } else {
+            dialogs.Answer(vbOK, c.told[0]);
+        }
+        // The player is loaded the moment the setup window's timer runs.
+        SetModalScript(QStringLiteral("frmwho"), [&](Form& f) { clock->FireTimer(&static_cast<SetupWindow&>(f).Timer1); });
+        if (c.readFault) SetRecordReadFault(c.readFault);
+        const bool started = StartProgram();
+        SetRecordReadFault(nullptr);
+        told << dialogs.Texts();
+        ClearModalScripts();
+        UnloadBackdrop();
+        ReleaseRunningCopyLock();
+        SetMessageWindowHook(nullptr);
+        ResetCommandLine();
+        qunsetenv("DMBJ_DATA");
+        CloseSessionFiles();
+        ClosePlayLog();
+        game = GameState{};
+
+        EXPECT_FALSE(started);
+        EXPECT_EQ(StartEndStatus(), 1);
+        ASSERT_EQ(told.size(), 1) << told.join(QStringLiteral(" | ")).toStdString();
+        for (const QString& part : c.told)
+            EXPECT_TRUE(told[0].contains(part)) << part.toStdString() << " in " << told[0].toStdString();
+        if (!before.isEmpty()) {
+            QFile f(namesFile(data));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), before) << "the player's file was written over";
+        }
+    }
 }
 
 class NoPlayerStartTest : public SessionFixture {};

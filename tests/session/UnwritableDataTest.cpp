@@ -24,20 +24,37 @@ protected:
     }
 };
 
+// A file where the data folder, or a folder above it, should be: the advice is to move that file, since no right
+// of a folder would help.
 TEST_F(UnwritableDataTest, ADataFolderWhereNothingCanBeSavedIsNamedOnceWithItsReasonAndTheProgramEnds) {
-    const QByteArray saved = qgetenv("DMBJ_DATA");
-    const QString folder = UnderAFile("data");
-    qputenv("DMBJ_DATA", QFile::encodeName(folder));
-    test::ScriptedDialogs dialogs;
-    dialogs.Answer(vbOK, "nothing can be saved there");
-    const bool started = StartProgram();
-    qputenv("DMBJ_DATA", saved);
-    EXPECT_FALSE(started);
-    ASSERT_EQ(dialogs.Texts().size(), 1);
-    const QString text = dialogs.Texts()[0];
-    EXPECT_TRUE(text.contains(QDir::toNativeSeparators(folder))) << text.toStdString();
-    EXPECT_TRUE(text.contains("is a file, not a folder")) << text.toStdString();  // the reason, not a guess
-    EXPECT_FALSE(text.contains("saved.")) << text.toStdString();
+    const QString file = dir_.filePath("afile");
+    struct Case {
+        const char* what;
+        QString folder;
+    };
+    const Case cases[] = {
+        {"a folder under a file", UnderAFile("data")},
+        {"a data folder that is a file", file},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray saved = qgetenv("DMBJ_DATA");
+        qputenv("DMBJ_DATA", QFile::encodeName(c.folder));
+        test::ScriptedDialogs dialogs;
+        dialogs.Answer(vbOK, "nothing can be saved there");
+        const bool started = StartProgram();
+        qputenv("DMBJ_DATA", saved);
+        EXPECT_FALSE(started);
+        EXPECT_EQ(StartEndStatus(), 1);
+        ASSERT_EQ(dialogs.Texts().size(), 1);
+        const QString text = dialogs.Texts()[0];
+        EXPECT_TRUE(text.contains(QDir::toNativeSeparators(c.folder))) << text.toStdString();
+        EXPECT_TRUE(text.contains("is a file, not a folder")) << text.toStdString();  // the reason, not a guess
+        EXPECT_FALSE(text.contains("saved.")) << text.toStdString();
+        EXPECT_TRUE(text.contains("Move or rename the file " + QDir::toNativeSeparators(file))) << text.toStdString();
+        EXPECT_FALSE(text.contains("writable")) << text.toStdString();
+        EXPECT_TRUE(QFileInfo(file).isFile()) << "the file was left as it was";
+    }
 }
 
 TEST_F(UnwritableDataTest, AReadOnlyFolderIsToldWithTheSystemsOwnReason) {

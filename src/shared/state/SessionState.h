@@ -15,6 +15,7 @@ struct SessionState {
     int UserSetupMode = 0;       // 0 program start, 3 reopened by the expertise command, 99 nothing to do
     bool SetupStarting = false;  // the setup window runs its start sequence
     bool QuitRequested = false;  // the setup window asks the start-up to end the program
+    bool QuitAfterFailure = false;  // with QuitRequested: the start cannot go on (told), not the user's choice
     bool DrillMode = false;      // "/DR" on the command line
     bool JournalMode = false;    // "/JR" on the command line
     int SetupPage = 0;                  // the page the setup window shows (SetupPage* constants)
