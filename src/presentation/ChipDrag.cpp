@@ -33,11 +33,6 @@ float Scaled(double v) { return static_cast<float>(v); }
 
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
-void SetTablePointer(int shape) {
-    game.TablePointerShape = shape;
-    if (Form* f = TableControls().frmtable) f->SetMousePointer(static_cast<MousePointer>(shape));
-}
-
 void HideChipCount() {
     if (!game.ChipCountShown) return;
     if (Panel3D* p = TableControls().pnlnum) p->SetVisible(false);
@@ -226,6 +221,11 @@ void DrawCarriedChips(float px, float py) {
     game.DragSaveX = x;
     game.DragSaveY = top;
     game.DragSaveHeight = h;
+}
+
+void SetTablePointer(int shape) {
+    game.TablePointerShape = shape;
+    if (Form* f = TableControls().frmtable) f->SetMousePointer(static_cast<MousePointer>(shape));
 }
 
 void TrackChipDrag(int /*button*/, int /*shift*/, float x, float y) {

@@ -64,6 +64,9 @@ void AnimateChipMove(int fromPlace, int toPlace, Currency amount, int xOffset, i
 // beside the rack, and the chips carried at the pointer (button, shift as the move event gives them).
 void TrackChipDrag(int button, int shift, float x, float y);
 
+// Gives the table window the pointer shape (a MousePointer value; 0 the window's own) and keeps it.
+void SetTablePointer(int shape);
+
 // Sends the chips carried by the pointer back to the rack: the bankroll grows by the lifted amount.
 void ReturnCarriedChipsToRack();
 

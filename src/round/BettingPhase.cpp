@@ -4,6 +4,7 @@
 
 #include "geometry/LifelikeLayout.h"
 #include "input/CommandGuards.h"
+#include "platform/Pointer.h"
 #include "presentation/Chips.h"
 #include "presentation/StatusLine.h"
 #include "round/DealTriggers.h"
@@ -205,6 +206,7 @@ void RunBettingPhase() {
                            game.GoButtonCaption == QStringLiteral("Continue")))
         return;
     game.TournamentEndgame = false;
+    SetTablePointer(static_cast<int>(MousePointer::Default));
     if (!game.NewRoundPending) return;
     LayOutLifelikeCardSlots();
     game.NewRoundPending = false;
@@ -224,9 +226,12 @@ void RunBettingPhase() {
             StopAutoDealTimer();
         }
     }
+    // The keys are the table's again, whichever control a click or a window left them on.
+    FocusControlStrip();
     for (auto& r : game.SeatDirtyRect) r = {9999, 9999, 0, 0};
     ShowTournamentChipCounts();
     if (game.SilentDealing) HiddenDealOut();
+    FocusControlStrip();
     ArmAutoDealTimer();
     // A deal asked for while the Go button set up the round is made when the computer seats have bet.
     if (game.DealAskedInSetUp) {

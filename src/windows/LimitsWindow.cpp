@@ -183,6 +183,13 @@ void LimitsForm::UseCustomClick() {
         OptLimits2(1).SetFocus();
         return;
     }
+    // Nor does a table whose minimum is $0: the minimum bet key would bet nothing and the computer players, who
+    // bet twice the minimum, would sit with empty spots.
+    if (amounts[0] == 0) {
+        ShowMessageWindow(QStringLiteral("Lower limit must be at least $1"));
+        OptLimits2(0).SetFocus();
+        return;
+    }
     game.CurrentPlayer.TableLimits[10] = static_cast<std::int16_t>(amounts[0]);
     game.CurrentPlayer.TableLimits[11] = static_cast<std::int16_t>(amounts[1]);
     optlimitselect(5).SetValue(true);

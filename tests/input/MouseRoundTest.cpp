@@ -79,6 +79,23 @@ TEST_F(MouseRound, AHitByAScratchAndAStandByAWave) {
     EXPECT_EQ(UserMoney(), Currency(1005));
 }
 
+// While a hand waits for the player the pointer takes the shape of the table's moves; the next betting phase gives
+// the table its own pointer back.
+TEST_F(MouseRound, TheNextBettingGivesTheTableItsOwnPointerBack) {
+    BetFive();
+    ScriptShoe({Code(Ten), Code(9), Code(8), Code(8), Code(2)});
+    Deal();
+    ASSERT_TRUE(Waiting());
+    const QPointF felt = Felt();
+    Move(felt.x() + 10, felt.y(), Qt::NoButton);
+    ASSERT_NE(W().GetMousePointer(), MousePointer::Default);
+    ASSERT_TRUE(W().ClientWidget()->testAttribute(Qt::WA_SetCursor));
+    Wave();
+    ASSERT_FALSE(game.RoundInProgress);
+    EXPECT_EQ(W().GetMousePointer(), MousePointer::Default);
+    EXPECT_FALSE(W().ClientWidget()->testAttribute(Qt::WA_SetCursor)) << "the window still shows another pointer";
+}
+
 // In normal play the press takes the whole stake, also when the rack holds less: the rack goes below zero.
 TEST_F(MouseRound, ADoubleByMouseTakesTheWholeStakeFromAShortRack) {
     Set(OptDoubleOn10And11);

@@ -231,6 +231,48 @@ TEST_F(TableButtons, EnterAfterThePlayThatEndsTheRoundDealsTheNextOne) {
     }
 }
 
+// A betting phase gives the keyboard to the deal strip, wherever it was: with the keyboard on the Hit button (where
+// the window's activation puts it when the play buttons are shown), File > Shuffle starts the betting anew, and
+// Enter then deals the bet instead of pressing the button. With the table-hopping practice the keyboard is the
+// table's while the cards are dealt unseen, and is taken back after them: the player may have clicked meanwhile.
+TEST_F(TableButtons, ABettingPhaseGivesTheKeysBackToTheTable) {
+    ShowActive();
+    for (const bool hopping : {false, true}) {
+        SCOPED_TRACE(hopping ? "table hopping" : "plain");
+        Set(OptWonging, hopping);
+        game.CountTags = {0, 0, 1, 1, 1, 1, 1, 0, 0, 0, -1};
+        game.CurrentPlayer.HopEntryCount = 1;
+        W().cmdhit->setFocus();
+        ASSERT_EQ(W().focusWidget(), W().cmdhit);
+        // An event pass while the unseen cards are dealt: the keyboard is seen, then a click gives it to Hit.
+        QWidget* focusDuringDealOut = nullptr;
+        std::function<void()> clickDuringDealOut = [&] {
+            if (game.SilentDealing && game.CardsDealt > 0) {
+                focusDuringDealOut = W().focusWidget();
+                W().cmdhit->setFocus();
+            } else {
+                QMetaObject::invokeMethod(&W(), clickDuringDealOut, Qt::QueuedConnection);
+            }
+        };
+        if (hopping) QMetaObject::invokeMethod(&W(), clickDuringDealOut, Qt::QueuedConnection);
+        Tool& shuffle = W().BBar->Bands(QStringLiteral("File")).Tools(QStringLiteral("Shuffle"));
+        ASSERT_TRUE(shuffle.Visible());
+        shuffle.Action()->trigger();
+        EXPECT_EQ(W().focusWidget(), W().cmdcont) << "the keyboard stayed where it was";
+        EXPECT_EQ(game.CardsDealt > 0, hopping) << "cards dealt unseen from the new shoe";
+        EXPECT_EQ(focusDuringDealOut, hopping ? W().cmdcont : nullptr);
+        BetFive();
+        ScriptShoe({Code(Ten), Code(9), Code(3), Code(8), Code(2)});
+        TypeEnter();
+        EXPECT_TRUE(Waiting()) << "Enter did not deal";
+        EXPECT_EQ(CardsOf(Spot), 2);
+        Idle();
+        ClickOn(*W().cmdstand);
+        ASSERT_FALSE(game.RoundInProgress);
+        W().cmdhit->SetEnabled(true);  // as the window's start left it
+    }
+}
+
 // A dealer error that the player catches with the Foul button is counted as caught: the hand is paid what it
 // was owed, the record is cleared (so the next deal reports nothing missed) and the rack is drawn again.
 TEST_F(TableButtons, TheFoulButtonCatchesADealerError) {

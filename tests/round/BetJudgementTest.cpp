@@ -98,6 +98,35 @@ TEST_F(BetJudgement, AStrategySittingOutWantsNoBet) {
     EXPECT_EQ(game.BetErrorCount, 1);
 }
 
+// Advice the table would refuse is judged and shown as the limit it breaks (limits 10..100, a unit of 1).
+TEST_F(BetJudgement, AdviceOutsideTheTableLimitsIsTheLimitItBreaks) {
+    struct Case {
+        int code;
+        int first, second;  // the bets on the user's two spots
+        bool twiceTheMinimum;
+        const char* shown;
+        int tooHigh, tooLow;
+    };
+    const Case cases[] = {
+        {5, 10, 0, false, "", 0, 0},         {5, 5, 0, false, "$10", 0, 1},
+        {1005, 10, 10, false, "", 0, 0},     {1005, 10, 10, true, "2x$20", 0, 1},
+        {1005, 20, 20, true, "", 0, 0},      {500, 100, 0, false, "", 0, 0},
+        {500, 150, 0, false, "$100", 1, 0},  {10, 10, 0, true, "", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.code << " " << c.first << "+" << c.second);
+        game.DecisionCounts = {};
+        game.CamClicked = false;
+        Set(OptDoubleMinimumTwoHands, c.twiceTheMinimum);
+        Ramp(1, 10) = c.code;
+        Money(18, BetKind::MainBet) = Currency(c.first);
+        Money(24, BetKind::MainBet) = Currency(c.second);
+        EXPECT_EQ(Judge(), QString::fromLatin1(c.shown));
+        EXPECT_EQ(Errors(DecisionKind::BetTooHigh), c.tooHigh);
+        EXPECT_EQ(Errors(DecisionKind::BetTooLow), c.tooLow);
+    }
+}
+
 TEST_F(BetJudgement, AfterAPushTheCountChoosesAndChoiceTwoKeepsThePreviousBet) {
     game.LastBets[0] = Currency(60);
     game.SpotMoneyAfterRound[0] = Currency(60);  // a push
@@ -117,6 +146,7 @@ TEST_F(BetJudgement, ZeroCellsLookLeftForTheFirstBet) {
 }
 
 TEST_F(BetJudgement, TheFirstJudgedRoundOfAShoeGetsTheFirstBet) {
+    game.TableMinBet = Currency(5);  // a table that takes the first bet as it stands
     game.NewShoePending = true;
     game.BetStratFirstBet = 7;
     Ramp(1, 10) = 50;
@@ -143,6 +173,7 @@ TEST_F(BetJudgement, StoppingOnABetErrorEndsTheDealAndTheNextDealCountsACamoufla
 }
 
 TEST_F(BetJudgement, BetsAboveSixteenBitsAreJudgedWithoutOverflow) {
+    game.TableMaxBet = Currency(50000);
     game.CurrentPlayer.BettingUnit = 100;
     game.LastBets[0] = Currency(40000);
     game.SpotMoneyAfterRound[0] = Currency(80000);

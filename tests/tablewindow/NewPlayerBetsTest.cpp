@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QFile>
 #include <QMenu>
 #include <QMouseEvent>
@@ -30,6 +31,7 @@
 #include "support/Seams.h"
 #include "support/ProgramRun.h"
 #include "support/TableSetup.h"
+#include "windows/LimitsWindow.h"
 #include "windows/QuickStartWizard.h"
 
 namespace dmbj {
@@ -87,7 +89,9 @@ protected:
         bool shown = false;
     };
     void WatchPause(Seen& seen) {
-        watch_ = [this, &seen] {
+        const int watch = ++watches_;  // a new watch ends the one before
+        watch_ = [this, &seen, watch] {
+            if (watch != watches_) return;
             Panel3D* p = TableHasBetPanel() ? W().PnlErrB : W().pnlerr;
             if (game.InputBusy && !p->Caption().isEmpty())
                 seen = {true, p->Caption(), p->BackColor(), p->isVisibleTo(&W())};
@@ -97,7 +101,33 @@ protected:
         clock_->After(0.05, watch_);
     }
 
+    // A key pressed at the table, sent as the keyboard sends it: to the control that holds the focus.
+    static void Key(char c) {
+        QWidget* target = W().focusWidget() ? W().focusWidget() : &W();
+        for (auto type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent e(type, Qt::Key_A + (c - 'a'), Qt::NoModifier, QString(QLatin1Char(c)));
+            QApplication::sendEvent(target, &e);
+        }
+    }
+    // A click on the limit sign, and the player's own limits typed into the window it opens.
+    static void SetCustomLimits(const char* minimum, const char* maximum) {
+        SetModalScript(QStringLiteral("frmlimits"), [=](Form& f) {
+            auto& w = static_cast<LimitsForm&>(f);
+            w.OptLimits2(0).SetText(QString::fromLatin1(minimum));
+            w.OptLimits2(1).SetText(QString::fromLatin1(maximum));
+            w.cmdImport(0).Press();
+        });
+        QWidget* sign = W().cmdlimit->Widget();
+        const QPointF at = QRectF(sign->rect()).center();
+        for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(type, at, sign->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(sign, &e);
+        }
+    }
+
     std::function<void()> watch_;
+    int watches_ = 0;
 };
 
 TEST_F(NewPlayerBets, TheBetMenuOffersTheStrategysBetsForTheTable) {
@@ -128,6 +158,52 @@ TEST_F(NewPlayerBets, ABetAboveTheStrategysShowsTheRecommendedBetAndCountsAnErro
     EXPECT_EQ(game.BetErrorCount, 1);
     EXPECT_EQ(game.DecisionCounts[static_cast<int>(DecisionKind::BetTooHigh)][1], 1);
     EXPECT_EQ(game.CurrentPlayer.AccuracyCounts[3], 1) << "the error is kept in the player record";
+}
+
+// The strategy's advice is a bet the table takes. The first round of a shoe asks for $5: at a $10 minimum that is
+// $10, at a $4 maximum $4; the player bets by the minimum bet key and deals.
+TEST_F(NewPlayerBets, AdviceTheTableWouldRefuseIsHeldToTheLimits) {
+    struct Case {
+        const char* minimum;
+        const char* maximum;
+        int minimumBets;    // presses of the minimum bet key
+        const char* shown;  // the advice on the table; none for a right bet
+        int tooHigh;
+        int tooLow;
+    };
+    const Case cases[] = {
+        {"10", "1000", 1, "", 0, 0},
+        {"10", "1000", 2, "$10", 1, 0},
+        {"1", "4", 4, "", 0, 0},
+        {"1", "4", 3, "$4", 0, 1},
+        {"1", "4", 5, "$4", 1, 0},  // judged, then refused by the maximum
+    };
+    bool first = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.minimum << "-" << c.maximum << " x" << c.minimumBets);
+        if (!first) {  // a new player each time, at the first round of a new shoe
+            test::EndProgram();
+            data_ = test::NewDataFolder(dir_);
+            ASSERT_FALSE(data_.isEmpty());
+            SeedRandom(20261214);
+            ASSERT_NO_FATAL_FAILURE(test::StartNewPlayerAtTable(data_, 800, 600, 3, 1));
+            game.DealDelay = game.PlayerDelay = game.PayoffDelay = 0;
+        }
+        first = false;
+        SetCustomLimits(c.minimum, c.maximum);
+        ASSERT_EQ(game.TableMinBet, Currency(QByteArray(c.minimum).toInt()));
+        ASSERT_EQ(game.TableMaxBet, Currency(QByteArray(c.maximum).toInt()));
+        for (int i = 0; i < c.minimumBets; ++i) Key('b');
+        ASSERT_EQ(game.MoneyTable[game.UserSpot1][BetKind::MainBet], game.TableMinBet * c.minimumBets);
+        Seen during;
+        WatchPause(during);
+        Key('g');
+        ++watches_;
+        EXPECT_EQ(during.caption, QString::fromLatin1(c.shown));
+        EXPECT_EQ(game.BetDecisionCount, 1);
+        EXPECT_EQ(game.DecisionCounts[static_cast<int>(DecisionKind::BetTooHigh)][1], c.tooHigh);
+        EXPECT_EQ(game.DecisionCounts[static_cast<int>(DecisionKind::BetTooLow)][1], c.tooLow);
+    }
 }
 
 }  // namespace

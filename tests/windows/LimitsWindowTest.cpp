@@ -89,6 +89,9 @@ TEST_F(LimitsWindowTest, BadCustomEntriesAreRefusedWithAMessageAndNothingIsStore
         // A maximum of 0 would take no bet at all.
         {"0", "0", "Upper limit must be above 0", 1},
         {"0.5", "-0.9", "Upper limit must be above 0", 1},
+        // Nor does a minimum of 0, whole or cut from a fraction: the minimum bet key would bet nothing.
+        {"0", "500", "Lower limit must be at least $1", 0},
+        {"0.5", "1", "Lower limit must be at least $1", 0},
     };
     const auto limitsBefore = game.CurrentPlayer.TableLimits;
     for (const Case& c : cases) {
@@ -127,8 +130,8 @@ TEST_F(LimitsWindowTest, GoodCustomEntriesAreCappedCutAndStored) {
     };
     const Case cases[] = {
         {"15000", "30000", 10000, 25000}, {" 40 ", "40", 40, 40}, {"12.9", "1,000", 12, 1000}, {"1", "1", 1, 1},
-        // A sign is dropped, and a minimum of 0 is a minimum.
-        {"-25.9", "500", 25, 500}, {"10", "-500", 10, 500}, {"0", "500", 0, 500}, {"0.5", "1", 0, 1}};
+        // A sign is dropped; a fraction is cut, down to the smallest minimum, $1.
+        {"-25.9", "500", 25, 500}, {"10", "-500", 10, 500}, {"1.5", "1", 1, 1}};
     for (const Case& c : cases) {
         Visit([&](LimitsForm& w) {
             w.OptLimits2(0).SetText(QString::fromLatin1(c.minimum));
@@ -139,7 +142,7 @@ TEST_F(LimitsWindowTest, GoodCustomEntriesAreCappedCutAndStored) {
         EXPECT_EQ(game.CurrentPlayer.TableLimits[11], c.storedMax) << c.minimum;
         EXPECT_EQ(game.CurrentPlayer.LimitsChoice, 5);
     }
-    EXPECT_EQ(Stored().TableLimits[10], 0);
+    EXPECT_EQ(Stored().TableLimits[10], 1);
     EXPECT_TRUE(messages.isEmpty());
 }
 
