@@ -10,17 +10,19 @@ namespace dmbj {
 namespace {
 std::atomic<int> nextConnection{0};
 
-// SQLite's own codes (the low byte of an extended code) for a file that is not a database or is damaged.
-bool IsDamage(const QSqlError& e) {
+// SQLite's primary code of a failure (the low byte of an extended code), 0 when it gave none.
+int PrimaryCode(const QSqlError& e) {
     bool ok = false;
     const int code = e.nativeErrorCode().toInt(&ok) & 0xFF;
-    return ok && (code == 11 || code == 26);
+    return ok ? code : 0;
 }
 }  // namespace
 
 void Database::Failed(const QSqlError& e) {
-    error_ = e.text();
-    damaged_ = IsDamage(e);
+    // SQLite's own words; the driver's ("Unable to fetch row") add nothing for a reader.
+    error_ = e.databaseText().trimmed().isEmpty() ? e.text() : e.databaseText();
+    code_ = PrimaryCode(e);
+    damaged_ = code_ == 11 || code_ == 26;  // damaged pages, or not a database at all
 }
 
 Database::Database() : connection_(QStringLiteral("dmbj_db_%1").arg(nextConnection++)) {}
@@ -31,6 +33,7 @@ bool Database::Open(const QString& path) {
     Close();
     error_.clear();
     damaged_ = false;
+    code_ = 0;
     path_ = path;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
@@ -75,6 +78,7 @@ bool Database::IsIdentifier(const QString& name) {
 bool Database::Exec(const QString& sql, const QVariantList& binds) {
     error_.clear();
     damaged_ = false;
+    code_ = 0;
     if (!IsOpen()) {
         error_ = QStringLiteral("The database is not open.");
         return false;
@@ -95,6 +99,7 @@ bool Database::Exec(const QString& sql, const QVariantList& binds) {
 qint64 Database::Insert(const QString& table, const QList<QPair<QString, QVariant>>& fields) {
     error_.clear();
     damaged_ = false;
+    code_ = 0;
     if (!IsIdentifier(table)) {
         error_ = QStringLiteral("Bad table name.");
         return -1;
@@ -135,6 +140,7 @@ QList<QVariantMap> Database::Select(const QString& sql, const QVariantList& bind
     QList<QVariantMap> rows;
     error_.clear();
     damaged_ = false;
+    code_ = 0;
     if (!IsOpen()) {
         error_ = QStringLiteral("The database is not open.");
         return rows;

@@ -27,6 +27,9 @@ public:
     QString LastError() const { return error_; }
     // True when the last failure was the file itself: not a database, or its pages damaged.
     bool LastErrorIsDamage() const { return damaged_; }
+    // SQLite's own code of the last failure (its primary code, such as 13 for a full disk); 0 when there was none
+    // or the failure was not SQLite's.
+    int LastErrorCode() const { return code_; }
 
     // Runs one statement with its `?` placeholders bound in order.
     bool Exec(const QString& sql, const QVariantList& binds = {});
@@ -46,6 +49,7 @@ private:
     QString path_;
     QString error_;
     bool damaged_ = false;
+    int code_ = 0;
 };
 
 }  // namespace dmbj

@@ -68,11 +68,13 @@ void CmdErrorClick() {
     // The rack is drawn afresh over whatever the cleared table left there.
     game.RackChipsShown.fill(-1);
     UpdateChipRack(-1, 0);
+    // The player's money after the hand logged last grows by what the correction put beside the bet (doubled, as
+    // the log keeps money), and so does the logged money from the error's row on.
+    const std::int32_t increase = Doubled(Money(h, Winnings) + Money(h, BlackjackBonus) - paidBefore);
+    game.NetMoney += increase;
     if (GetOption(OptKeepLogs) && logId > 0) {
         PlayLogSetFields(logId, {{QStringLiteral("logerror"), QStringLiteral("C")},
                                                  {QStringLiteral("logstat"), QStringLiteral("W")}});
-        // The logged money grows by what the correction put beside the bet (doubled, as the log keeps money).
-        const std::int32_t increase = Doubled(Money(h, Winnings) + Money(h, BlackjackBonus) - paidBefore);
         PlayLogAddToField(logId, QStringLiteral("currentmoney"), increase);
     }
     ArmAutoDealTimer();

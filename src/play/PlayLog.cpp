@@ -102,9 +102,13 @@ void CompleteHandLogEntry(const QString& outcome, int hand) {
     game.LastHandLogEntry = e;
     // The player's money before this hand: after the hand logged last, with the markers owed now.
     const std::int64_t moneyBefore = std::int64_t{game.NetMoney} + e.Markers;
-    // The player's money after this hand, kept whether or not the log is written, for the round's statistics.
-    game.NetMoney = e.CurrentMoney - e.Markers;
     const bool keepLogs = GetOption(OptKeepLogs);
+    // The player's money after each row, kept whether or not the log is written, for the round's statistics. While
+    // a row is written it is still the money before that row, which a log started afresh opens with.
+    const auto logRow = [&] {
+        if (keepLogs) AddHandRow(e, hand);
+        game.NetMoney = e.CurrentMoney - e.Markers;
+    };
     if (multiAction && game.SettlingDealerHand == 0) {
         // The hand settles every box at once (a bust, a surrender, a natural): one row per box, each with its own
         // bet and the money after that box, so that the rows add up box by box to the money after the hand. The
@@ -127,12 +131,13 @@ void CompleteHandLogEntry(const QString& outcome, int hand) {
                                                                       RoundHalfEven(static_cast<double>(change) *
                                                                                     static_cast<double>(betsSoFar) /
                                                                                     static_cast<double>(allBets)));
-            if (keepLogs) AddHandRow(e, hand);
+            logRow();
         }
         e.CurrentMoney = after;
+        game.NetMoney = after - e.Markers;
     } else {
         if (game.HumanCount > 1) e.Tips = seat;
-        if (keepLogs) AddHandRow(e, hand);
+        logRow();
     }
 }
 

@@ -64,21 +64,7 @@ std::int32_t Twice(Currency c) { return static_cast<std::int32_t>(RoundHalfEven(
 void AddRoundStartLogRows() {
     const auto& p = game.CurrentPlayer;
     const QString now = QDateTime::currentDateTime().toString(Qt::ISODate);
-    AddPlayLogRow({{"currentmoney", Twice(game.SeatChips[4])},
-                   {"logmarkers", 0},
-                   {"tips", 0},
-                   {"logbet", 0},
-                   {"logoverunder", 0},
-                   {"logsidebet", "N"},
-                   {"logdd", "N"},
-                   {"logsplit", "N"},
-                   {"logins", "N"},
-                   {"logbj", "C"},
-                   {"logcasnam", static_cast<int>(p.CasinoNumber)},
-                   {"loguser", game.CurrentPlayerNumber},
-                   {"logsession", p.SessionNumber},
-                   {"LogDate", now},
-                   {"trip", p.TripNumber}});
+    AddPlayLogRow(SessionRowFields(Twice(game.SeatChips[4]), now));
     QList<QPair<QString, QVariant>> seats;
     for (int seat = 2; seat <= 6; ++seat)
         seats.append({QStringLiteral("logseatsmoneya%1").arg(seat - 1), Twice(game.SeatChips[static_cast<std::size_t>(seat)])});

@@ -125,8 +125,12 @@ void SaveTournamentHandRecord() {
     if (hands < p.RoundProgress) hands = p.RoundProgress;
     if (p.LogMaxRound < r) p.LogMaxRound = static_cast<std::int16_t>(r);
     RecordFile& log = TournamentLogFile();
-    if (log.IsOpen() && !log.Write(TournamentHistoryRecordNumber(r, p.RoundProgress), EncodeRecord(e)))
-        ReportWriteFailure(TournamentLogFileName, log.LastError());
+    if (log.IsOpen()) {
+        if (log.Write(TournamentHistoryRecordNumber(r, p.RoundProgress), EncodeRecord(e)))
+            ReportWriteWorked(TournamentLogFileName);
+        else
+            ReportWriteFailure(TournamentLogFileName, log.LastError());
+    }
     SavePlayerRecord();
 }
 

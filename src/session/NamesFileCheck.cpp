@@ -33,11 +33,17 @@ constexpr int kNameLength = 30;  // the player's name, and the header's last pla
 
 void ReportDamagedFile(const QString& text) { MsgBox(text, vbExclamation); }
 
-QString DamagedFileName(const QString& path) {
+QString DamagedFileName(const QString& path) { return DatedFileName(path, QStringLiteral("damaged")); }
+
+QString DatedFileName(const QString& path, const QString& word, const QStringList& suffixes) {
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
-    QString candidate = QStringLiteral("%1.damaged-%2").arg(path, stamp);
-    for (int i = 2; QFileInfo::exists(candidate); ++i)
-        candidate = QStringLiteral("%1.damaged-%2-%3").arg(path, stamp).arg(i);
+    const auto taken = [&suffixes](const QString& name) {
+        if (QFileInfo::exists(name)) return true;
+        return std::any_of(suffixes.cbegin(), suffixes.cend(),
+                           [&name](const QString& suffix) { return QFileInfo::exists(name + suffix); });
+    };
+    QString candidate = QStringLiteral("%1.%2-%3").arg(path, word, stamp);
+    for (int i = 2; taken(candidate); ++i) candidate = QStringLiteral("%1.%2-%3-%4").arg(path, word, stamp).arg(i);
     return candidate;
 }
 

@@ -4,6 +4,7 @@
 // over. Other damaged data files are kept aside the same way, with the shipped copy put in their place.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace dmbj {
 
@@ -25,6 +26,9 @@ void ReportDamagedFile(const QString& text);
 
 // The name under which a damaged file is kept: beside it, with the date and time, never an existing name.
 QString DamagedFileName(const QString& path);
+// A dated name beside the file: its name, "." and `word`, "-" and the date and time; a name that is free, and free
+// with each of the `suffixes` added (for files that go together).
+QString DatedFileName(const QString& path, const QString& word, const QStringList& suffixes = {});
 
 // True when the bytes are a text field of a record: printable characters, then blank or NUL padding.
 bool IsRecordText(const QByteArray& bytes);

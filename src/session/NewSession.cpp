@@ -26,23 +26,7 @@ void BeginPlayLogSession() {
         if (GetOption(OptReplaceLogEachSession)) DeletePlayLogRowsOfUser(game.CurrentPlayerNumber);
         const Currency money = r.PlayMode != 2 ? Currency(r.TournamentChips) : r.StartMoney;
         r.SessionNumber += 1;
-        AddPlayLogRow({
-            {"currentmoney", (money + money).ToDouble()},
-            {"logmarkers", 0},
-            {"tips", 0},
-            {"logbet", 0},
-            {"logoverunder", 0},
-            {"logsidebet", "N"},
-            {"logdd", "N"},
-            {"logsplit", "N"},
-            {"logins", "N"},
-            {"logbj", "C"},
-            {"logcasnam", static_cast<int>(r.CasinoNumber)},
-            {"logsession", r.SessionNumber},
-            {"loguser", game.CurrentPlayerNumber},
-            {"LogDate", QDate::currentDate().toString(Qt::ISODate)},
-            {"trip", r.TripNumber},
-        });
+        AddPlayLogRow(SessionRowFields((money + money).ToDouble(), QDate::currentDate().toString(Qt::ISODate)));
         game.DealerErrorHand = 0;  // a dealer error not caught yet is forgotten
     }
     r.SessionRounds = 0;

@@ -1,9 +1,12 @@
 #include "session/PlayLog.h"
 
+#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <functional>
 
 #include "session/NamesFileCheck.h"
 #include "session/Options.h"
@@ -57,8 +60,11 @@ const QList<QPair<QString, QString>>& ColumnTypes() {
 
 struct PlayLogState {
     Database db;
-    bool failureReported = false;
+    bool rowsMissed = false;       // rows could not be written: the next row written follows an opening row
     bool damagedFileLeft = false;  // a damaged log that could not be replaced: nothing more is logged this run
+    int filesReplaced = 0;         // times in this run the log's file was set aside, or found removed
+    qint64 lastId = 0;             // the highest `idnl` given a row in this run
+    qint64 firstId = 0;            // the first `idnl` of the log in use: rows below it went with a log replaced
 };
 
 // Kept for the whole run and never destroyed: the database connection must not outlive Qt Sql's own registry,
@@ -68,11 +74,15 @@ PlayLogState& Log() {
     return *s;
 }
 
-void Report(const QString& reason) {
-    if (Log().failureReported) return;
-    Log().failureReported = true;
-    ReportWriteFailure(QStringLiteral("The play log"), reason);
+// The play log's failures are told as those of one data file.
+const QString& PlayLogWhat() {
+    static const QString what = QStringLiteral("The play log");
+    return what;
 }
+
+// SQLite's codes for a full database and for a file it may not write.
+constexpr int kSqliteFull = 13;
+constexpr int kSqliteReadOnly = 8;
 
 bool IsSettableColumn(const QString& name);
 
@@ -83,13 +93,27 @@ const QStringList& CompanionSuffixes() {
     return s;
 }
 
-// Sets the log's file aside under a dated name, with its companion files. The log must be closed.
+// Sets the log's file aside under a dated name, with its companion files: all of them or, when one cannot be
+// moved, none (those moved already go back), so that no companion stays behind for a new log to take as its own.
+// The log must be closed.
 DamagedFileRepair SetLogAside(const QString& path) {
-    DamagedFileRepair aside = RepairDamagedFile(path);
-    if (!aside.keptAside) return aside;
-    const QString kept = QFileInfo(path).dir().filePath(aside.kept);
-    for (const QString& suffix : CompanionSuffixes())
-        if (QFileInfo::exists(path + suffix)) QFile::rename(path + suffix, kept + suffix);
+    DamagedFileRepair aside;
+    const QString kept = DatedFileName(path, QStringLiteral("damaged"), CompanionSuffixes());
+    QStringList moved;
+    for (const QString& suffix : QStringList{QString()} + CompanionSuffixes()) {
+        if (!suffix.isEmpty() && !QFileInfo::exists(path + suffix)) continue;
+        QFile file(path + suffix);
+        if (file.rename(kept + suffix)) {
+            moved << suffix;
+            continue;
+        }
+        aside.error = suffix.isEmpty() ? file.errorString()
+                                       : QStringLiteral("%1: %2").arg(QFileInfo(path + suffix).fileName(), file.errorString());
+        for (const QString& back : moved) QFile::rename(kept + back, path + back);
+        return aside;
+    }
+    aside.keptAside = true;
+    aside.kept = QFileInfo(kept).fileName();
     return aside;
 }
 
@@ -106,29 +130,105 @@ bool LogFileDamaged(Database& db) {
     return rows.first().isEmpty() || rows.first().first().toString() != QLatin1String("ok");
 }
 
-// The log's file turned out damaged: it is kept aside, a new log is started in its place, and the user told in
-// plain words, once. False when no new log could be started (then nothing more is logged in this run).
-bool StartLogAfresh() {
-    Database& db = Log().db;
+// A new log (`newLog`), or one that lost rows it could not write, goes on as a session starts: a row with the money
+// the player holds before the next row (after the hand logged last), from which the money of the rows after it
+// follows. A new log's rows are numbered on from the rows of this run, so that a correction meant for a row that
+// went with the old log never strikes one of the new log.
+bool AddOpeningRow(bool newLog) {
+    PlayLogState& st = Log();
+    QList<QPair<QString, QVariant>> fields =
+        SessionRowFields(game.NetMoney, QDateTime::currentDateTime().toString(Qt::ISODate));
+    if (newLog && st.lastId > 0) fields.prepend({QStringLiteral("idnl"), st.lastId + 1});
+    const qint64 id = st.db.Insert(QStringLiteral("log"), fields);
+    if (id < 0) return false;
+    st.lastId = std::max(st.lastId, id);
+    if (newLog) st.firstId = id;
+    st.rowsMissed = false;
+    return true;
+}
+
+// The log could not be written: the user is told in plain words what it means and what to do, once until a write
+// of it works. The rows missed leave a gap that the next row written opens with the player's money.
+void TellWriteFailure() {
+    PlayLogState& st = Log();
+    st.rowsMissed = true;
+    const QFileInfo file(st.db.Path().isEmpty() ? DataFile(PlayLogFileName) : st.db.Path());
+    const QString folder = QDir::toNativeSeparators(file.absolutePath());
+    const bool full = st.db.LastErrorCode() == kSqliteFull || DataDiskFull();
+    QString reason = st.db.LastError();
+    if (full)
+        reason = QStringLiteral("the disk that holds it is full");
+    else if (st.db.LastErrorCode() == kSqliteReadOnly)
+        reason = QStringLiteral("the file may not be written to");
+    const QString todo = full ? QStringLiteral("Make room on that disk, for example by deleting files you no longer "
+                                               "need: the hands are logged again as soon as there is room.")
+                              : QStringLiteral("See that the file and its folder can be written: the hands are logged "
+                                               "again as soon as that works.");
+    const QString text = QStringLiteral("Your play log file %1 in the folder %2 could not be written: %3.\n\nThe hands "
+                                        "you play are not being logged. %4 The hands played until then stay out of "
+                                        "the log.")
+                             .arg(file.fileName(), folder, reason, todo);
+    ReportWriteFailure(PlayLogWhat(), QStringLiteral("The play log could not be written: %1").arg(reason), text);
+}
+
+// The log's file turned out damaged (`damaged`), or was removed while the program ran: a new log is started in its
+// place (the damaged file kept aside first) with its opening row, and the user told in plain words. False when no
+// new log could be started: after damage nothing more is logged in this run; a removed log is tried again at the
+// next write.
+bool StartLogAfresh(bool damaged) {
+    PlayLogState& st = Log();
+    Database& db = st.db;
     const QString path = db.Path();
     db.Close();
-    const DamagedFileRepair aside = SetLogAside(path);
-    bool started = aside.keptAside && db.Open(path) && CreateLogTable(db);
+    DamagedFileRepair aside;
+    if (damaged) aside = SetLogAside(path);
+    if (!damaged || aside.keptAside) ++st.filesReplaced;
+    const bool started = (!damaged || aside.keptAside) && db.Open(path) && CreateLogTable(db) && AddOpeningRow(true);
+    const QString why = db.LastError();
     if (!started) db.Close();
-    QString next;
-    if (started)
-        next = QStringLiteral("A new play log was started in its place; the hands from now on are logged in it.");
-    else if (aside.keptAside)
-        next = QStringLiteral("A new play log could not be started (%1), so nothing more is logged in this run.")
-                   .arg(db.LastError());
-    else
-        next = QStringLiteral("Nothing more is logged in this run.");
+    const QString next = QStringLiteral("A new play log was started in its place; the hands from now on are logged in it.");
+    if (!damaged) {
+        if (!started) return false;
+        const QFileInfo info(path);
+        ReportDamagedFile(QStringLiteral("Your play log file %1 was removed from the folder %2 while the trainer was "
+                                         "running.\n\n%3")
+                              .arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath()), next));
+        ReportWriteWorked(PlayLogWhat());
+        return true;
+    }
+    QString told = next;
+    if (!started && aside.keptAside)
+        told = QStringLiteral("A new play log could not be started (%1), so nothing more is logged in this run.").arg(why);
+    else if (!started)
+        told = QStringLiteral("Nothing more is logged in this run.");
     ReportDamagedFile(DamagedFileMessage(QStringLiteral("play log"), path,
-                                         QStringLiteral("is damaged and cannot be read"), aside, next));
-    // The file's failures have been told: no second box for them in this run.
-    Log().failureReported = !started;
-    Log().damagedFileLeft = !started;
+                                         QStringLiteral("is damaged and cannot be read"), aside, told));
+    st.damagedFileLeft = !started;
+    if (started) ReportWriteWorked(PlayLogWhat());
     return started;
+}
+
+// One write of the log, which `write` makes on the open database; `row` when it adds a row. A log found damaged
+// or removed is started afresh and the row written in the new log (the rows an update meant went with the old
+// one). A failure is told once until a write works.
+bool WriteLog(const std::function<bool(Database&)>& write, bool row) {
+    PlayLogState& st = Log();
+    if (!OpenPlayLog()) {
+        st.rowsMissed = true;
+        return false;
+    }
+    bool done = (!row || !st.rowsMissed || AddOpeningRow(false)) && write(st.db);
+    if (!done) {
+        const bool damaged = st.db.LastErrorIsDamage();
+        const bool removed = !damaged && !QFileInfo::exists(st.db.Path());
+        if ((damaged || removed) && StartLogAfresh(damaged)) done = !row || write(st.db);
+        if (!done) {
+            if (!st.damagedFileLeft) TellWriteFailure();
+            return false;
+        }
+    }
+    ReportWriteWorked(PlayLogWhat());
+    return true;
 }
 
 }  // namespace
@@ -150,13 +250,13 @@ bool OpenPlayLog() {
     if (db.IsOpen() && db.Path() == path) return true;
     if (Log().damagedFileLeft) return false;
     if (!db.Open(path)) {
-        Report(db.LastError());
+        TellWriteFailure();
         return false;
     }
-    if (LogFileDamaged(db)) return StartLogAfresh();
+    if (LogFileDamaged(db)) return StartLogAfresh(true);
     if (!CreateLogTable(db)) {
-        if (db.LastErrorIsDamage()) return StartLogAfresh();
-        Report(db.LastError());
+        if (db.LastErrorIsDamage()) return StartLogAfresh(true);
+        TellWriteFailure();
         db.Close();
         return false;
     }
@@ -165,18 +265,39 @@ bool OpenPlayLog() {
 
 void ClosePlayLog() {
     Log().db.Close();
-    Log().failureReported = false;
+    Log().rowsMissed = false;
     Log().damagedFileLeft = false;
+    Log().lastId = 0;
+    Log().firstId = 0;
+}
+
+QList<QPair<QString, QVariant>> SessionRowFields(double money, const QString& date) {
+    const PlayerRecord& r = game.CurrentPlayer;
+    return {
+        {"currentmoney", money},
+        {"logmarkers", 0},
+        {"tips", 0},
+        {"logbet", 0},
+        {"logoverunder", 0},
+        {"logsidebet", "N"},
+        {"logdd", "N"},
+        {"logsplit", "N"},
+        {"logins", "N"},
+        {"logbj", "C"},
+        {"logcasnam", static_cast<int>(r.CasinoNumber)},
+        {"logsession", r.SessionNumber},
+        {"loguser", game.CurrentPlayerNumber},
+        {"LogDate", date},
+        {"trip", r.TripNumber},
+    };
 }
 
 qint64 AddPlayLogRow(const QList<QPair<QString, QVariant>>& fields) {
     for (const auto& f : fields)
         if (!IsSettableColumn(f.first)) return -1;
-    if (!OpenPlayLog()) return -1;
-    qint64 id = Log().db.Insert(QStringLiteral("log"), fields);
-    // Damage the opening check did not reach: the row goes into a new log.
-    if (id < 0 && Log().db.LastErrorIsDamage() && StartLogAfresh()) id = Log().db.Insert(QStringLiteral("log"), fields);
-    if (id < 0) Report(Log().db.LastError());
+    qint64 id = -1;
+    if (WriteLog([&](Database& db) { return (id = db.Insert(QStringLiteral("log"), fields)) >= 0; }, true))
+        Log().lastId = std::max(Log().lastId, id);
     return id;
 }
 
@@ -201,7 +322,7 @@ int PlayLogAddRow(const QVariantMap& fields) {
 }
 
 void PlayLogSetFields(int idnl, const QVariantMap& fields) {
-    if (idnl <= 0 || fields.isEmpty()) return;
+    if (idnl <= 0 || idnl < Log().firstId || fields.isEmpty()) return;  // a row below firstId went with its log
     QStringList sets;
     QVariantList values;
     for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
@@ -210,19 +331,15 @@ void PlayLogSetFields(int idnl, const QVariantMap& fields) {
         values << it.value();
     }
     values << idnl;
-    if (!OpenPlayLog()) return;
-    if (!Log().db.Exec(QStringLiteral("UPDATE log SET %1 WHERE idnl = ?").arg(sets.join(QStringLiteral(", "))), values) &&
-        !(Log().db.LastErrorIsDamage() && StartLogAfresh()))  // the row went with the damaged log
-        Report(Log().db.LastError());
+    const QString sql = QStringLiteral("UPDATE log SET %1 WHERE idnl = ?").arg(sets.join(QStringLiteral(", ")));
+    WriteLog([&](Database& db) { return db.Exec(sql, values); }, false);
 }
 
 void PlayLogAddToField(int fromIdnl, const QString& field, std::int32_t amount) {
-    if (fromIdnl <= 0 || !IsSettableColumn(field)) return;
-    if (!OpenPlayLog()) return;
-    if (!Log().db.Exec(QStringLiteral("UPDATE log SET %1 = COALESCE(%1, 0) + ? WHERE idnl >= ?").arg(field),
-                       {amount, fromIdnl}) &&
-        !(Log().db.LastErrorIsDamage() && StartLogAfresh()))  // the rows went with the damaged log
-        Report(Log().db.LastError());
+    // From a row that went with a log replaced: the new log opened with the money the correction gave already.
+    if (fromIdnl <= 0 || fromIdnl < Log().firstId || !IsSettableColumn(field)) return;
+    const QString sql = QStringLiteral("UPDATE log SET %1 = COALESCE(%1, 0) + ? WHERE idnl >= ?").arg(field);
+    WriteLog([&](Database& db) { return db.Exec(sql, {amount, fromIdnl}); }, false);
 }
 
 QString SetAsideLogOfEarlierPlayer(int user) {
@@ -238,7 +355,7 @@ QString SetAsideLogOfEarlierPlayer(int user) {
     const QString found = QStringLiteral("Your play log file %1 holds the hands of an earlier player, who is no longer "
                                          "in your player file.\n\n")
                               .arg(info.fileName());
-    const QString copy = DamagedFileName(path);
+    const QString copy = DatedFileName(path, QStringLiteral("copy"));
     QFile log(path);
     if (!log.copy(copy))
         return found + QStringLiteral("No copy of it could be kept (%1), so those hands stay in it, under the new "
@@ -246,7 +363,13 @@ QString SetAsideLogOfEarlierPlayer(int user) {
                            .arg(log.errorString());
     const QString kept = QStringLiteral("A copy of the log as it was is kept under the name %1 in the folder %2. ")
                              .arg(QFileInfo(copy).fileName(), QDir::toNativeSeparators(info.absolutePath()));
-    if (!DeletePlayLogRowsOfUser(user))
+    const int replacedBefore = Log().filesReplaced;
+    const bool taken = DeletePlayLogRowsOfUser(user);
+    if (Log().filesReplaced != replacedBefore)
+        return found + kept +
+               QStringLiteral("When those hands were to be taken out, the log turned out damaged and was set aside "
+                              "(as told before): the hands of every player up to now are in the copy, none in the log.");
+    if (!taken)
         return found + kept + QStringLiteral("Those hands could not be taken out of the log, so they stay in it, under "
                                              "the new player's number.");
     return found + kept +
@@ -255,14 +378,8 @@ QString SetAsideLogOfEarlierPlayer(int user) {
 }
 
 bool DeletePlayLogRowsOfUser(int user) {
-    if (!OpenPlayLog()) return false;
-    if (!Log().db.Exec(QStringLiteral("DELETE FROM log WHERE loguser = ?"), {user})) {
-        // The rows went with a damaged log: the new one holds none of them.
-        if (Log().db.LastErrorIsDamage() && StartLogAfresh()) return true;
-        Report(Log().db.LastError());
-        return false;
-    }
-    return true;
+    return WriteLog([user](Database& db) { return db.Exec(QStringLiteral("DELETE FROM log WHERE loguser = ?"), {user}); },
+                    false);
 }
 
 }  // namespace dmbj

@@ -20,12 +20,19 @@ inline const QString PlayLogFileName = QStringLiteral("playlog.sqlite");
 const QStringList& PlayLogColumns();
 
 // The play-log database, opened on DataPath + PlayLogFileName when first needed (and `log` created when
-// missing). A failure is reported once and leaves it closed. A file that is damaged (not a database, or pages
-// SQLite's check finds wrong; at the opening or at a later write) is kept aside under a dated name, a new log is
-// started in its place, and the user is told in plain words.
+// missing). A file that is damaged (not a database, or pages SQLite's check finds wrong; at the opening or at a
+// later write) is kept aside under a dated name with its companion files, and a new, empty log is started in its
+// place; so is a log removed while the program runs. The user is told in plain words. A write that fails (a full
+// disk) is told once, and again only after a write of the log has worked; the hands it missed stay out of the log.
+// A new log, and the first row after rows that could not be written, open with a row of SessionRowFields, so that
+// the money of every row follows from the rows before it.
 Database& PlayLogDatabase();
 bool OpenPlayLog();
 void ClosePlayLog();
+
+// The row that opens a session, a tournament round, or a log that goes on after a gap: `money` (doubled, the log's
+// unit) with the player's number, casino, session and trip, "C" in `logbj`, and `date` in `LogDate`.
+QList<QPair<QString, QVariant>> SessionRowFields(double money, const QString& date);
 
 // Adds a row with the given fields (names from PlayLogColumns; any other name is refused). Returns the row's
 // `idnl`, or -1 when it could not be written (reported).
@@ -39,9 +46,9 @@ void PlayLogSetFields(int idnl, const QVariantMap& fields);
 void PlayLogAddToField(int fromIdnl, const QString& field, std::int32_t amount);
 
 // A new player takes the number `user`: a log that holds rows under that number (of an earlier player, no longer in
-// the names file) is kept as it was in a dated copy, and those rows leave the log, so that the new player's log
-// starts empty while the other players' rows stay. The message for the user, or an empty text when the log held
-// none.
+// the names file) is kept as it was in a dated copy ("playlog.sqlite.copy-" and the date and time), and those rows
+// leave the log, so that the new player's log starts empty while the other players' rows stay. The message for the
+// user (what became of the log), or an empty text when the log held none.
 QString SetAsideLogOfEarlierPlayer(int user);
 
 // Deletes every row of the player `user`. False when it failed (reported).

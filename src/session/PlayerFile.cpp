@@ -29,6 +29,7 @@ bool SavePlayerRecord() {
         return false;
     }
     game.LastWriteError.clear();
+    ReportWriteWorked(QStringLiteral("The player record"));
     return true;
 }
 

@@ -47,7 +47,17 @@ QString AppFile(const QString& name);
 // The name of a player's statistics file: "stata." and 100 + the record number.
 QString StataFileName(int playerNumber);
 
-// Tells the user that a data file could not be written, so that a lost write never passes silently.
+// Tells the user that a data file (`what`) could not be written, so that a lost write never passes silently: once,
+// and again only after a write of it has worked (ReportWriteWorked), however often it fails meanwhile.
 void ReportWriteFailure(const QString& what, const QString& reason);
+// The same with a text of the file's own for the box; `line` is the short form the table's end reports.
+void ReportWriteFailure(const QString& what, const QString& line, const QString& text);
+void ReportWriteWorked(const QString& what);
+
+// The box's text for a failed write: what could not be written and why or, when the disk that holds the data folder
+// `folder` has next to no room left (`freeBytes`), that this disk is full and what to do.
+QString WriteFailureText(const QString& what, const QString& reason, const QString& folder, qint64 freeBytes);
+// Whether the disk that holds the data folder has next to no room left.
+bool DataDiskFull();
 
 }  // namespace dmbj

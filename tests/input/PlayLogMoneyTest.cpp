@@ -2,7 +2,9 @@
 // money before each row and the hand's own result by the payoff rules: a natural on an odd bet paid with the
 // quarter trim, a marker borrowed between hands, an insurance and a surrender of an odd bet. The same check that the
 // inspector runs over the log after the end-to-end runs reads the rows.
+#include <QDir>
 #include <QTemporaryDir>
+#include <cmath>
 
 #include "MouseTableFixture.h"
 #include "e2e/PlayLogCheck.h"
@@ -53,6 +55,16 @@ protected:
     static QList<QVariantMap> Rows() {
         return PlayLogDatabase().Select(QStringLiteral("SELECT * FROM log ORDER BY idnl"));
     }
+    // A $5 bet whose 19 beats the dealer's 17, played on the table and taken back to the rack.
+    static void WinFive() {
+        Bet(5);
+        ScriptShoe({Code(Ten), Code(Ten, 1), Code(9), Code(7)});
+        Deal();
+        ASSERT_TRUE(Waiting());
+        CmdStandClick();
+        ASSERT_FALSE(game.RoundInProgress);
+        TakeBackFromSpot();
+    }
 
     QTemporaryDir dir_;
 };
@@ -74,14 +86,8 @@ TEST_F(PlayLogMoney, EveryRowsMoneyFollowsFromItsResult) {
     });
     OpenMarkersWindow();
     ASSERT_EQ(game.MarkersOwed, Currency(1000));
-    Bet(5);
-    ScriptShoe({Code(Ten), Code(Ten, 1), Code(9), Code(7)});
-    Deal();
-    ASSERT_TRUE(Waiting());
-    CmdStandClick();
-    ASSERT_FALSE(game.RoundInProgress);
+    WinFive();
     EXPECT_EQ(UserMoney(), Currency::FromDouble(2023.5));
-    TakeBackFromSpot();
 
     // $12.50 insured against an ace (6.25 trimmed to 6.00) that has no ten under it: the insurance is lost, and
     // the 19 beats the dealer's soft 17.
@@ -124,6 +130,89 @@ TEST_F(PlayLogMoney, EveryRowsMoneyFollowsFromItsResult) {
     EXPECT_EQ(checked.hands, 4);
     EXPECT_EQ(checked.failures.join(QLatin1Char('\n')).toStdString(), "");
     EXPECT_TRUE(checked.notJudged.isEmpty());
+}
+
+// The log's file damaged or removed while the player plays: the hands go on in a new log that opens with the money
+// the player holds, so that every row's money follows from the rows before it, as the inspector checks.
+TEST_F(PlayLogMoney, ALogDamagedOrRemovedDuringPlayGoesOnInANewLogFromThePlayersMoney) {
+    const struct {
+        const char* what;
+        void (*spoil)(const QString& path);
+        const char* told;
+    } cases[] = {
+        {"overwritten", [](const QString& path) {
+             QFile f(path);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+             f.write(QByteArray(12288, '\x5A'));
+         }, "is damaged"},
+        {"removed", [](const QString& path) { ASSERT_TRUE(QFile::remove(path)); }, "was removed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WinFive();
+        const Currency afterFirst = UserMoney();
+        c.spoil(dir_.filePath(PlayLogFileName));
+        ScriptedDialogs dialogs;
+        dialogs.Answer(vbOK, c.told);
+        WinFive();
+        EXPECT_EQ(dialogs.Shown().size(), 1u);
+        EXPECT_TRUE(dialogs.Texts().value(0).contains("A new play log was started")) << dialogs.Texts().value(0).toStdString();
+        const QList<QVariantMap> rows = Rows();
+        ASSERT_EQ(rows.size(), 2);
+        EXPECT_EQ(rows[0].value("logbj").toString(), "C");
+        EXPECT_EQ(rows[0].value("currentmoney").toLongLong(), std::llround(afterFirst.ToDouble() * 2));
+        const playlog::CheckResult checked = playlog::CheckRows(rows, 2000);
+        EXPECT_EQ(checked.hands, 1);
+        EXPECT_EQ(checked.failures.join(QLatin1Char('\n')).toStdString(), "");
+    }
+}
+
+// Fills the log as a full disk would: it may not grow, and rows go in until its last page is full.
+void FillLog() {
+    Database& db = PlayLogDatabase();
+    const QList<QVariantMap> pages = db.Select(QStringLiteral("PRAGMA page_count"));
+    ASSERT_FALSE(pages.isEmpty());
+    ASSERT_TRUE(db.Exec(QStringLiteral("PRAGMA max_page_count = %1").arg(pages.first().first().toLongLong())));
+    for (int i = 0; i < 200 && db.Insert(QStringLiteral("log"), {{"loguser", 9}, {"hands", "x"}}) >= 0; ++i) {
+    }
+    ASSERT_EQ(db.LastErrorCode(), 13) << db.LastError().toStdString();
+}
+void MakeRoom() { ASSERT_TRUE(PlayLogDatabase().Exec(QStringLiteral("PRAGMA max_page_count = 1000000"))); }
+
+// The disk fills while the player plays: the log is told once in plain words for all the hands it misses, and again
+// only after a write of it has worked. With room again the hands are logged after a row with the player's money:
+// the hands missed are absent, and the money of every row still follows from the rows before it.
+TEST_F(PlayLogMoney, AFullLogIsToldOnceAndGoesOnFromThePlayersMoneyWhenThereIsRoom) {
+    game.CurrentPlayerNumber = 4;
+    WinFive();
+    FillLog();
+    ScriptedDialogs dialogs;
+    dialogs.Answer(vbOK, "not being logged");
+    WinFive();
+    WinFive();
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    const QString text = dialogs.Texts()[0];
+    for (const char* told : {"playlog.sqlite", "is full", "Make room"})
+        EXPECT_TRUE(text.contains(told)) << told << ": " << text.toStdString();
+    for (const char* raw : {"Unable to fetch row", "database or disk"})
+        EXPECT_FALSE(text.contains(raw)) << raw << ": " << text.toStdString();
+    EXPECT_TRUE(text.contains(QDir::toNativeSeparators(dir_.path()))) << text.toStdString();
+
+    MakeRoom();
+    WinFive();
+    EXPECT_EQ(dialogs.Shown().size(), 1u);
+    FillLog();
+    dialogs.Answer(vbOK, "not being logged");
+    WinFive();
+    EXPECT_EQ(dialogs.Shown().size(), 2u);
+    MakeRoom();
+    WinFive();
+
+    const QList<QVariantMap> rows =
+        PlayLogDatabase().Select(QStringLiteral("SELECT * FROM log WHERE loguser = 4 ORDER BY idnl"));
+    const playlog::CheckResult checked = playlog::CheckRows(rows, 2000);
+    EXPECT_EQ(checked.hands, 3);
+    EXPECT_EQ(checked.failures.join(QLatin1Char('\n')).toStdString(), "");
 }
 
 // The check refuses a row whose money its result does not give.

@@ -144,6 +144,34 @@ TEST_F(DealerErrorTest, TheFoulCorrectsTheRowOfTheHandItStruck) {
     }
 }
 
+// The log turned out damaged when the catch was to correct it: the new log opens with the money the player holds
+// after the correction, so that the next hand's row follows from it.
+TEST_F(DealerErrorTest, ALogStartedAfreshAtTheCatchOpensWithTheCorrectedMoney) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    game.DataPath = dir.path() + QLatin1Char('/');
+    ASSERT_TRUE(OpenPlayLog());
+    Options({OptKeepLogs, OptDealerErrorsOn, OptDealerErrorWinNotPaid});
+    onDealt_ = [] { ComputeHandTotals(0, 0); };
+    ScriptShoe({Card(T), Card(T, 1), Card(5), Card(8), Card(4)});
+    Deal();
+    Play("HS");
+    onDealt_ = nullptr;
+    ASSERT_EQ(game.DealerErrorName, QStringLiteral("Winning hand not paid"));
+    {
+        QFile log(dir.filePath(PlayLogFileName));
+        ASSERT_TRUE(log.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        log.write(QByteArray(8192, '\x5A'));
+    }
+    dialogs_.Answer(vbOK, QStringLiteral("You caught a dealer error")).Answer(vbOK, QStringLiteral("is damaged"));
+    CmdErrorClick();
+    const auto rows = PlayLogDatabase().Select(QStringLiteral("SELECT logbj, currentmoney FROM log ORDER BY idnl"));
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].value(QStringLiteral("logbj")).toString(), QStringLiteral("C"));
+    EXPECT_EQ(rows[0].value(QStringLiteral("currentmoney")).toLongLong(), RoundHalfEven(UserMoney().ToDouble() * 2.0));
+    ClosePlayLog();
+}
+
 TEST_F(DealerErrorTest, OnlyOneErrorIsPending) {
     Options({OptDealerErrorBlackjack, OptDealerErrorWinNotPaid});
     SeatPlayers({{4, SpotState::Human, Currency(10)}, {5, SpotState::Human, Currency(10)}});

@@ -1,4 +1,5 @@
 #include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
 #include "platform/Paths.h"
 
@@ -127,6 +128,33 @@ TEST_F(Files, AHandRecordHoldsTheSeatsAndGoesToItsRoundAndProgress) {
     EXPECT_EQ(p.LogHandsPerRound[2], 7);
     EXPECT_EQ(p.LogMaxRound, 2);
     EXPECT_EQ(HistoryRecord(506).SeatChips[3], 0.0f);
+}
+
+// A history that cannot be written (a folder stands in its place) is told once however many hands fail, and again
+// only after a hand's record was written.
+TEST_F(Files, AHandRecordThatCannotBeWrittenIsToldOnceUntilOneIsWritten) {
+    ASSERT_TRUE(OpenTournamentHistoryAfresh());
+    game.CurrentPlayer.TournamentRound = 1;
+    game.CurrentPlayer.RoundProgress = 1;
+    const QString history = Path(TournamentLogFileName);
+    const auto block = [&history] {
+        ASSERT_TRUE(QFile::remove(history));
+        ASSERT_TRUE(QDir().mkpath(history));
+    };
+    ScriptedDialogs dialogs;
+    dialogs.Answer(vbOK, TournamentLogFileName + " could not be written");
+    block();
+    SaveTournamentHandRecord();
+    SaveTournamentHandRecord();
+    EXPECT_EQ(dialogs.Shown().size(), 1u);
+    ASSERT_TRUE(QDir().rmdir(history));
+    game.DealCardNumber = 41;
+    SaveTournamentHandRecord();
+    EXPECT_EQ(HistoryRecord(251).NextCard, game.DealCardNumber);
+    block();
+    dialogs.Answer(vbOK, TournamentLogFileName + " could not be written");
+    SaveTournamentHandRecord();
+    EXPECT_EQ(dialogs.Shown().size(), 2u);
 }
 
 }  // namespace

@@ -174,7 +174,9 @@ TEST_F(DamagedPlayerFilesTest, ANewPlayerAfterALostNamesFileStartsWithAnEmptyPla
     ASSERT_TRUE(StartNewUserDirectly("Bea"));
     ASSERT_EQ(game.CurrentPlayerNumber, 2);
     ASSERT_EQ(dialogs.Shown().size(), 2u);
-    const QStringList kept = QDir(game.DataPath).entryList({"playlog.sqlite.damaged-*"}, QDir::Files);
+    // A sound log: its copy is named as a copy, not as a damaged file.
+    EXPECT_TRUE(QDir(game.DataPath).entryList({"playlog.sqlite.damaged-*"}, QDir::Files).isEmpty());
+    const QStringList kept = QDir(game.DataPath).entryList({"playlog.sqlite.copy-*"}, QDir::Files);
     ASSERT_EQ(kept.size(), 1);
     EXPECT_EQ(ReadAll(Data(kept[0])), log);
     EXPECT_TRUE(dialogs.Texts()[1].contains(kept[0])) << dialogs.Texts()[1].toStdString();
@@ -182,6 +184,42 @@ TEST_F(DamagedPlayerFilesTest, ANewPlayerAfterALostNamesFileStartsWithAnEmptyPla
     ASSERT_TRUE(OpenPlayLog());
     EXPECT_TRUE(PlayLogDatabase().Select("SELECT * FROM log WHERE loguser = 2").isEmpty());
     EXPECT_EQ(PlayLogDatabase().Select("SELECT * FROM log WHERE loguser = 3").size(), 1);
+}
+
+// The log, open since earlier in the run, turns out damaged only when the lost player's hands are to be taken out
+// of it (a page of its free list was overwritten): it is set aside and a new log started, and the user is told that,
+// not that the other players' hands stay in the log.
+TEST_F(DamagedPlayerFilesTest, ALogFoundDamagedWhenTheLostPlayersHandsAreTakenOutIsToldAsReplaced) {
+    ASSERT_GT(AddPlayLogRow({{"loguser", 2}, {"logbet", 10}}), 0);
+    ASSERT_GT(AddPlayLogRow({{"loguser", 3}, {"logbet", 15}}), 0);
+    for (int i = 0; i < 60; ++i) ASSERT_GT(AddPlayLogRow({{"loguser", 9}, {"hands", QString(900, QChar('A'))}}), 0);
+    ASSERT_TRUE(PlayLogDatabase().Exec("DELETE FROM log WHERE loguser = 9"));  // their pages go to the free list
+    QByteArray file = ReadAll(Data("playlog.sqlite"));
+    const auto word = [&file](int at) {
+        return (static_cast<quint32>(static_cast<uchar>(file[at])) << 24) |
+               (static_cast<quint32>(static_cast<uchar>(file[at + 1])) << 16) |
+               (static_cast<quint32>(static_cast<uchar>(file[at + 2])) << 8) | static_cast<uchar>(file[at + 3]);
+    };
+    const int pageSize = (static_cast<uchar>(file[16]) << 8) | static_cast<uchar>(file[17]);
+    const quint32 trunk = word(32);  // the free list's first page
+    ASSERT_GT(trunk, 1u);
+    file.replace(static_cast<int>((trunk - 1) * pageSize), pageSize, QByteArray(pageSize, '\xA5'));
+    WriteAll(Data("playlog.sqlite"), file);
+
+    WriteAll(Data("namesruxa.dat"), (Header("Ann") + Player("Ann")).left(8780));
+    test::ScriptedDialogs dialogs;
+    dialogs.Answer(vbOK, "first time").Answer(vbOK, "is damaged").Answer(vbOK, "earlier player");
+    ASSERT_TRUE(RunSetupLoadSequence());
+    ASSERT_TRUE(StartNewUserDirectly("Bea"));
+    ASSERT_EQ(dialogs.Shown().size(), 3u);
+    const QString text = dialogs.Texts()[2];
+    EXPECT_FALSE(text.contains("stay in it")) << text.toStdString();
+    EXPECT_TRUE(text.contains("turned out damaged")) << text.toStdString();
+    const QStringList copy = QDir(game.DataPath).entryList({"playlog.sqlite.copy-*"}, QDir::Files);
+    ASSERT_EQ(copy.size(), 1);
+    EXPECT_TRUE(text.contains(copy[0])) << text.toStdString();
+    ASSERT_TRUE(OpenPlayLog());
+    EXPECT_TRUE(PlayLogDatabase().Select("SELECT * FROM log WHERE loguser IN (2, 3)").isEmpty());
 }
 
 TEST_F(DamagedPlayerFilesTest, DamagedErrorTablesAreReportedKeptAndNeverWrittenOver) {

@@ -1,3 +1,7 @@
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "SessionFixture.h"
 #include "platform/Database.h"
 #include "platform/Dialogs.h"
@@ -133,6 +137,14 @@ TEST_F(PlayLogTest, ADamagedLogIsKeptAsideToldInPlainWordsAndANewLogTakesTheRows
         {"random bytes", Noise(20000, 3)},
         {"pages overwritten", LogWithOverwrittenPages(game.DataPath)},
     };
+    // A log in the program's folder is no log of this player: the new one starts empty.
+    {
+        Database shipped;
+        ASSERT_TRUE(shipped.Open(game.AppFolder + PlayLogFileName));
+        ASSERT_TRUE(shipped.Exec("CREATE TABLE log (idnl INTEGER PRIMARY KEY AUTOINCREMENT, loguser INTEGER, logbet INTEGER)"));
+        ASSERT_TRUE(shipped.Exec("INSERT INTO log (loguser, logbet) VALUES (2, 99)"));
+    }
+    game.NetMoney = 1234;  // the player's money after the hand logged last, doubled
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ClosePlayLog();
@@ -153,10 +165,14 @@ TEST_F(PlayLogTest, ADamagedLogIsKeptAsideToldInPlainWordsAndANewLogTakesTheRows
         for (const char* raw : {"not a database", "disk image", "malformed", "statement", "unable to"})
             EXPECT_FALSE(text.contains(raw, Qt::CaseInsensitive)) << raw << ": " << text.toStdString();
         EXPECT_EQ(ReadAll(Data(kept[0])), c.file);
+        // The new log opens as a session does, with the money the player holds, then takes the rows.
         const auto rows = Rows();
-        ASSERT_EQ(rows.size(), 2);
-        EXPECT_EQ(rows[0]["logbet"].toInt(), 10);
-        EXPECT_EQ(rows[1]["logbet"].toInt(), 20);
+        ASSERT_EQ(rows.size(), 3);
+        EXPECT_EQ(rows[0]["logbj"].toString(), "C");
+        EXPECT_EQ(rows[0]["currentmoney"].toInt(), 1234);
+        EXPECT_EQ(rows[0]["logsession"].toInt(), 7);
+        EXPECT_EQ(rows[1]["logbet"].toInt(), 10);
+        EXPECT_EQ(rows[2]["logbet"].toInt(), 20);
     }
 }
 
@@ -177,8 +193,81 @@ TEST_F(PlayLogTest, ALogDamagedAfterItsOpeningIsKeptAsideAtTheNextRow) {
     ASSERT_EQ(kept.size(), 1);
     EXPECT_EQ(ReadAll(Data(kept[0])), noise);
     const auto rows = Rows();
-    ASSERT_EQ(rows.size(), 1);
-    EXPECT_EQ(rows[0]["logbet"].toInt(), 20);
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0]["logbj"].toString(), "C");
+    EXPECT_EQ(rows[1]["logbet"].toInt(), 20);
+}
+
+// SQLite's companion files go with a damaged log, or, when one cannot be moved, the log and its companions all stay
+// as they were and no new log is started beside a journal it would take for its own. A file that the player may
+// not move is one of another user in a shared folder: the log is written by a child process that has given up the
+// administrator's rights, and the journal is the administrator's or the child's own.
+TEST_F(PlayLogTest, ADamagedLogGoesAsideWithItsJournalOrNotAtAll) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only the administrator can give a file to another user";
+    constexpr uid_t nobody = 65534;
+    QFile::setPermissions(dir_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
+                                           QFile::ExeOther);
+    const QByteArray noise = Noise(20000, 5);
+    const QByteArray journal = QByteArray(1, '\0') + "journal";  // no write to roll back: SQLite leaves it be
+    const struct {
+        const char* what;
+        uid_t journalOwner;
+        bool setAside;
+    } cases[] = {{"the journal is the player's", nobody, true}, {"the journal is another user's", 0, false}};
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Shared: anyone may add files, each user moves only his own.
+        const QString folder = dir_.filePath(QStringLiteral("shared%1").arg(++n));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 01777), 0);
+        const QString log = folder + "/playlog.sqlite";
+        WriteAll(log, noise);
+        WriteAll(log + "-journal", journal);
+        ASSERT_EQ(::chown(QFile::encodeName(log).constData(), nobody, nobody), 0);
+        ASSERT_EQ(::chown(QFile::encodeName(log + "-journal").constData(), c.journalOwner, c.journalOwner), 0);
+
+        int pipeEnds[2];
+        ASSERT_EQ(::pipe(pipeEnds), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (::setgid(nobody) != 0 || ::setuid(nobody) != 0) ::_exit(2);
+            game.DataPath = folder + "/";
+            test::ScriptedDialogs dialogs;
+            dialogs.Answer(vbOK);
+            const qint64 id = AddPlayLogRow({{"loguser", 2}, {"logbet", 10}});
+            const QByteArray out = QByteArray::number(id) + '\n' + dialogs.Texts().join("\n").toUtf8();
+            ::_exit(::write(pipeEnds[1], out.constData(), static_cast<size_t>(out.size())) == out.size() ? 0 : 3);
+        }
+        ::close(pipeEnds[1]);
+        QByteArray out;
+        char buffer[1024];
+        for (ssize_t got; (got = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) out.append(buffer, got);
+        ::close(pipeEnds[0]);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        const QString id = QString::fromUtf8(out.left(out.indexOf('\n')));
+        const QString text = QString::fromUtf8(out.mid(out.indexOf('\n') + 1));
+        const QStringList kept = QDir(folder).entryList({"playlog.sqlite.damaged-*"}, QDir::Files);
+        if (c.setAside) {
+            EXPECT_GT(id.toLongLong(), 0);
+            EXPECT_TRUE(text.contains("A new play log was started")) << text.toStdString();
+            ASSERT_EQ(kept.size(), 2) << kept.join(", ").toStdString();
+            EXPECT_EQ(kept[1], kept[0] + "-journal");
+            EXPECT_EQ(ReadAll(folder + "/" + kept[0]), noise);
+            EXPECT_EQ(ReadAll(folder + "/" + kept[1]), journal);
+        } else {
+            EXPECT_EQ(id, "-1");
+            EXPECT_TRUE(text.contains("could not be set aside")) << text.toStdString();
+            EXPECT_TRUE(text.contains("playlog.sqlite-journal")) << text.toStdString();
+            EXPECT_FALSE(text.contains("A new play log")) << text.toStdString();
+            EXPECT_TRUE(kept.isEmpty()) << kept.join(", ").toStdString();
+            EXPECT_EQ(ReadAll(log), noise);
+            EXPECT_EQ(ReadAll(log + "-journal"), journal);
+        }
+    }
 }
 
 TEST_F(PlayLogTest, AnEmptyLogFileIsANewLogNotADamagedOne) {

@@ -8,6 +8,7 @@
 #include "SessionFixture.h"
 #include "platform/Paths.h"
 #include "platform/Settings.h"
+#include "session/PlayerFile.h"
 #include "session/SharedUtilities.h"
 #include "session/StartUp.h"
 #include "support/Seams.h"
@@ -95,6 +96,44 @@ TEST_F(UnwritableDataTest, TheTableWindowClaimsTheSaveOnlyWhenItHappened) {
     EXPECT_FALSE(text.contains("are saved")) << text.toStdString();
     EXPECT_TRUE(text.contains("could NOT all be saved")) << text.toStdString();
     EXPECT_TRUE(text.contains("Permission denied")) << text.toStdString();
+}
+
+// Every deal writes the player record and every error the error tables: on a full disk they fail in turn, and each
+// file is told once, and again only after a write of it has worked.
+TEST_F(UnwritableDataTest, AFileThatKeepsFailingIsToldOnceUntilAWriteOfItWorks) {
+    game.CurrentPlayerNumber = 2;
+    ASSERT_TRUE(QDir().mkpath(Data("namesruxa.dat")));  // a folder where the names file should be: it cannot be opened
+    test::ScriptedDialogs dialogs;
+    dialogs.Answer(vbOK, "The player record").Answer(vbOK, "The error tables");
+    for (int deal = 0; deal < 3; ++deal) {
+        EXPECT_FALSE(SavePlayerRecord());
+        ReportWriteFailure("The error tables", "No space left on device");
+    }
+    EXPECT_EQ(dialogs.Shown().size(), 2u);
+    EXPECT_TRUE(game.LastWriteError.startsWith("The error tables could not be written")) << game.LastWriteError.toStdString();
+
+    ASSERT_TRUE(QDir().rmdir(Data("namesruxa.dat")));
+    EXPECT_TRUE(SavePlayerRecord());
+    EXPECT_TRUE(game.LastWriteError.isEmpty());
+    ReportWriteFailure("The error tables", "No space left on device");  // its own write has not worked since
+    EXPECT_EQ(dialogs.Shown().size(), 2u);
+    CloseSessionFiles();
+    ASSERT_TRUE(QFile::remove(Data("namesruxa.dat")));
+    ASSERT_TRUE(QDir().mkpath(Data("namesruxa.dat")));
+    dialogs.Answer(vbOK, "The player record");
+    EXPECT_FALSE(SavePlayerRecord());
+    EXPECT_EQ(dialogs.Shown().size(), 3u);
+}
+
+// On a full disk the box says so, with the data folder and what to do; otherwise it gives the system's reason.
+TEST_F(UnwritableDataTest, AWriteFailureOnAFullDiskSaysSoAndWhatToDo) {
+    const QString full = WriteFailureText("The player record", "No space left on device", "/home/ann/dmbj/", 4096);
+    EXPECT_TRUE(full.contains("The player record could not be written")) << full.toStdString();
+    EXPECT_TRUE(full.contains("the disk that holds your data folder /home/ann/dmbj is full")) << full.toStdString();
+    EXPECT_TRUE(full.contains("Make room")) << full.toStdString();
+    for (qint64 room : {qint64{5} * 1024 * 1024 * 1024, qint64{-1}})
+        EXPECT_EQ(WriteFailureText("The player record", "Permission denied", "/home/ann/dmbj/", room),
+                  "The player record could not be written: Permission denied");
 }
 
 TEST_F(UnwritableDataTest, ASettingThatCannotBeWrittenIsReported) {

@@ -116,11 +116,25 @@ TEST_F(PlayCheck, AnErrorThatCannotBeWrittenToTheErrorTablesIsReported) {
     CloseErrorTablesFile();
     test::ScriptedDialogs dialogs;
     dialogs.Answer(vbOK, "error tables");  // the write failure is told to the user
-    game.RunningCount = -4.0f;
-    At(312 - 108);
-    CheckPlayDecision(Stand, -1);
+    const auto standOnTwelve = [] {
+        game.RunningCount = -4.0f;
+        At(312 - 108);
+        CheckPlayDecision(Stand, -1);
+    };
+    standOnTwelve();
     EXPECT_EQ(Errors(5, 2, StrategyTableKind::HardHitStand), 1);
     EXPECT_EQ(dialogs.Shown().size(), 1u);
+    standOnTwelve();  // failing again: told once
+    EXPECT_EQ(dialogs.Shown().size(), 1u);
+    // Written once more, then failing again: told again.
+    ASSERT_TRUE(OpenErrorTablesFile());
+    standOnTwelve();
+    EXPECT_EQ(StoredTables().PlayErrors, game.PlayerErrorTables.PlayErrors);
+    CloseErrorTablesFile();
+    dialogs.Answer(vbOK, "error tables");
+    standOnTwelve();
+    EXPECT_EQ(Errors(5, 2, StrategyTableKind::HardHitStand), 4);
+    EXPECT_EQ(dialogs.Shown().size(), 2u);
 }
 
 TEST_F(PlayCheck, DecisionIsBookedUnderTheUsersKind) {

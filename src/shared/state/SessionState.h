@@ -2,6 +2,7 @@
 // Shared values of the session part of the program: how the setup window runs, the screen measures, the casino,
 // the shoe and player values in play and the play log's file name.
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 
@@ -55,6 +56,7 @@ struct SessionState {
 
     QString LogFileName;  // "L", the session number, ".", 100 + the player number
     QString LastWriteError;  // the last failed write of a data file, empty when none failed
+    QStringList WriteFailuresTold;  // the files whose failed write was told and has not worked since
 };
 
 }  // namespace dmbj::state
