@@ -252,6 +252,17 @@ void Toolbar::ToolHovered(const Tool& tool) {
     });
 }
 
+void Toolbar::leaveEvent(QEvent* event) {
+    if (!hoveredTool_.isEmpty()) {
+        const QString left = hoveredTool_;
+        hoveredTool_.clear();
+        Raise([this, left] {
+            if (auto handler = OnToolLeave) handler(left);
+        });
+    }
+    ControlWidget::leaveEvent(event);
+}
+
 void Toolbar::ToolClicked(const Tool& tool) {
     if (!tool.Enabled()) return;
     const QString name = tool.Name();

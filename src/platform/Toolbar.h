@@ -134,6 +134,10 @@ public:
     std::function<void(const QString& toolName)> OnToolLeave;
     bool HasHandler(const QString& event) const override;
 
+protected:
+    // The pointer has left the bar: the tool it was over is left, and entering it again is a new entry.
+    void leaveEvent(QEvent* event) override;
+
 private:
     friend class Band;
     friend class Tool;

@@ -86,7 +86,8 @@ CountPanels* CountPanelsOf(TableForm* w) {
 std::array<CountPanelLine, 8> CountPanelLines(const std::array<QString, 8>& previous) {
     std::array<CountPanelLine, 8> out;
     const PlayerRecord& r = game.CurrentPlayer;
-    const double decks = game.CardsDealt == 10000
+    // No shoe in play, or one gathered for its shuffle: the whole shoe remains.
+    const double decks = game.CardsDealt == 10000 || game.ShoeGathered
                              ? static_cast<double>(game.DecksInPlay)
                              : static_cast<double>(EstimateRemainingDecks(game.DecksInPlay, game.CardsDealt));
     const QString deckText = RemainingDecksText(decks, game.DeckPrecision);

@@ -203,6 +203,7 @@ void ShuffleShoe() {
     game.CutCardOut = 0;
 
     ResetCountsForNewShoe();
+    game.ShoeGathered = true;
     game.NewShoeDue = false;
     game.CutCardInShoe = true;
     if (GetOption(OptLifelike)) {
@@ -263,6 +264,7 @@ void ShuffleShoe() {
     game.HandsThisShoe = 0;
     DrawControlStrip();
     game.ShoeCards.fill(0);
+    game.ShoeGathered = false;
     bool tracking = p.ShuffleTrackingOn != 0;
     bool sevenAndAHalf = game.CardsPerDeck == 40;
     int i = 0;

@@ -210,8 +210,45 @@ QString AverageText(double total, long long rounds) {
     return QString::number(RoundHalfEven(total / static_cast<double>(rounds)));
 }
 
+namespace {
+
+// The shoe as the shuffle lays it out for the decks in play: codes 1 to CardsPerDeck per deck, and a deck of 40
+// leaves out the eights, nines and tens.
+std::array<int, 15> WholeShoeRankCounts() {
+    std::array<int, 15> n{};
+    const int perDeck = std::clamp(game.CardsPerDeck, 0, 52);
+    const int decks = std::clamp(game.DecksInPlay, 0, state::ShoePositions / std::max(1, perDeck));
+    for (int k = 1; k <= perDeck; ++k) {
+        const int mod = k % kRanks;
+        if (perDeck == 40 && (mod == 8 || mod == 9 || mod == 10)) continue;
+        const int rank = RankOf(k);
+        n[static_cast<std::size_t>(rank)] += decks;
+        if (rank > 9) n[14] += decks;
+    }
+    return n;
+}
+
+// Takes the cards lying on the table off the counts.
+void LessCardsOnTable(std::array<int, 15>& n) {
+    for (int s = 0; s < state::CardSlotCount; ++s) {
+        if (game.CardValues[static_cast<std::size_t>(s)] <= 0) continue;
+        const int rank = RankOf(game.TableCards[static_cast<std::size_t>(s)]);
+        if (rank == 0) continue;
+        n[static_cast<std::size_t>(rank)] -= 1;
+        if (rank > 9) n[14] -= 1;
+    }
+}
+
+}  // namespace
+
 std::array<int, 15> ShoeRankCounts() {
     std::array<int, 15> n{};
+    if (game.ShoeGathered) {
+        // The shuffle has the cards back: the new shoe holds all but those still on the table.
+        n = WholeShoeRankCounts();
+        LessCardsOnTable(n);
+        return n;
+    }
     const int positions = std::clamp(game.CardsPerDeck * game.DecksInPlay, 0, state::ShoePositions);
     for (int j = 0; j < positions; ++j) {
         int c = game.ShoeCards[static_cast<std::size_t>(j)];
@@ -224,27 +261,12 @@ std::array<int, 15> ShoeRankCounts() {
 }
 
 std::array<int, 15> DiscardRankCounts() {
-    // A full deck as the shoe lays it out: codes 1 to CardsPerDeck, and a deck of 40 leaves out the eights,
-    // nines and tens.
-    std::array<int, 15> n{};
-    const int perDeck = std::clamp(game.CardsPerDeck, 0, 52);
-    const int decks = std::clamp(game.DecksInPlay, 0, state::ShoePositions / std::max(1, perDeck));
-    for (int k = 1; k <= perDeck; ++k) {
-        const int mod = k % kRanks;
-        if (perDeck == 40 && (mod == 8 || mod == 9 || mod == 10)) continue;
-        const int rank = RankOf(k);
-        n[static_cast<std::size_t>(rank)] += decks;
-        if (rank > 9) n[14] += decks;
-    }
+    // Gathered for the shuffle, the discards are back in the shoe, as the counts started again say.
+    if (game.ShoeGathered) return {};
+    std::array<int, 15> n = WholeShoeRankCounts();
     const auto inShoe = ShoeRankCounts();
     for (std::size_t r = 1; r < n.size(); ++r) n[r] -= inShoe[r];
-    for (int s = 0; s < state::CardSlotCount; ++s) {
-        if (game.CardValues[static_cast<std::size_t>(s)] <= 0) continue;
-        const int rank = RankOf(game.TableCards[static_cast<std::size_t>(s)]);
-        if (rank == 0) continue;
-        n[static_cast<std::size_t>(rank)] -= 1;
-        if (rank > 9) n[14] -= 1;
-    }
+    LessCardsOnTable(n);
     return n;
 }
 

@@ -50,10 +50,12 @@ QString PercentCorrectText(long long decisions, long long errors);
 QString AverageText(double total, long long rounds);
 
 // Cards of each rank (1 to 13) still in the shoe; element 14 the ten-valued ranks 10 to 13. Codes outside the
-// shoe's range are skipped.
+// shoe's range are skipped. While a shuffle has the cards gathered (`ShoeGathered`), the whole shoe but the cards
+// on the table.
 std::array<int, 15> ShoeRankCounts();
 // Cards of each rank (1 to 13) that have left the shoe and no longer lie on the table; element 14 the ranks 10
-// to 13. A full deck holds the ranks that the shoe's deck of `CardsPerDeck` cards holds.
+// to 13. A full deck holds the ranks that the shoe's deck of `CardsPerDeck` cards holds. None while a shuffle has
+// the cards gathered: the counts have started again.
 std::array<int, 15> DiscardRankCounts();
 
 }  // namespace dmbj

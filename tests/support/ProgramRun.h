@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -119,6 +120,15 @@ inline void NewPlayerTest::TearDown() {
     EndProgram();
     ClearModalScripts();
     SetMessageWindowHook({});
+}
+
+// A lower-case letter typed at a window: its key pressed and let go.
+inline void TypeLetter(QWidget& window, char c) {
+    const int key = Qt::Key_A + (c - 'a');
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(QLatin1Char(c)));
+    QCoreApplication::sendEvent(&window, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(QLatin1Char(c)));
+    QCoreApplication::sendEvent(&window, &release);
 }
 
 }  // namespace dmbj::test

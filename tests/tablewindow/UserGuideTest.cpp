@@ -1,17 +1,23 @@
 // The user guide against the table a new player gets: the guide's table of menu entries names the menus of the
-// menu bar and the entries each of them shows, no more and no fewer, in their order.
+// menu bar and the entries each of them shows, no more and no fewer, in their order; and each window's help
+// button opens the guide at a topic on the page that tells of that window.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <utility>
 #include <vector>
 
 #include "geometry/TableWindow.h"
+#include "platform/Form.h"
+#include "platform/Help.h"
 #include "platform/Paths.h"
 #include "platform/Toolbar.h"
 #include "presentation/StatusLine.h"
@@ -101,6 +107,62 @@ TEST_F(UserGuide, NamesEveryMenuAndEntryTheMenuBarShows) {
             if (m.first == menu) named = m.second;
         EXPECT_EQ(named.join(", ").toStdString(), entries.join(", ").toStdString());
     }
+}
+
+// Where the help window shows: the page's file name and the anchor it was opened at, when that anchor is one the
+// shown page holds ("" otherwise: the guide fell back to its contents, or the page lacks the anchor).
+struct HelpShown {
+    std::string page, anchor;
+};
+HelpShown ShownHelp() {
+    QTextBrowser* b = HelpBrowser();
+    if (!b) return {};
+    const QUrl source = b->source();
+    const QString anchor = source.fragment();
+    const QString html = b->document()->toHtml();
+    const bool held = !anchor.isEmpty() && html.contains(QStringLiteral("name=\"%1\"").arg(anchor));
+    return {source.fileName().toStdString(), held ? anchor.toStdString() : std::string()};
+}
+
+TEST_F(UserGuide, EachWindowsHelpButtonOpensThePageThatTellsOfIt) {
+    game.AppFolder = WithTrailingSeparator(BuildShareFolder());
+    TableForm* w = TableWindow().Peek();
+    ASSERT_NE(w, nullptr);
+    struct Case {
+        const char* band;
+        const char* tool;
+        const char* window;
+        const char* page;
+    };
+    const Case cases[] = {
+        {"Options", "Settings", "frmenvopt", "settings.html"},
+        {"Options", "Keyboard", "frmKeys", "keys.html"},
+        {"File", "Markers", "frmmarkers", "table.html"},
+        {"History", "Error Tables", "frmtabhn", "stats.html"},
+        {"History", "Customize Popup Stats", "frmCustStat", "stats.html"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        CloseHelpWindow();
+        bool shown = false;
+        HelpShown help;
+        SetModalScript(QString::fromLatin1(c.window), [&](Form& f) {
+            shown = true;
+            Control* button = f.FindControl(QStringLiteral("cmdhelp"));
+            auto* clickable = button ? qobject_cast<QAbstractButton*>(button->Widget()) : nullptr;
+            if (clickable) clickable->click();
+            QCoreApplication::processEvents();
+            help = ShownHelp();
+            f.Unload();
+        });
+        w->BBar->Bands(QString::fromLatin1(c.band)).Tools(QString::fromLatin1(c.tool)).Action()->trigger();
+        QCoreApplication::processEvents();
+        ClearModalScripts();
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(help.page, c.page);
+        EXPECT_NE(help.anchor, "") << "opened at no topic of the page";
+    }
+    CloseHelpWindow();
 }
 
 }  // namespace

@@ -24,6 +24,9 @@ struct ShoeState {
     int AnimStepFactor = 2;
     bool ShufflingForDeal = false; // the card draw runs its empty-shoe shuffle (the Hit button waits)
     int ShuffleDepth = 0;          // shuffles under way
+    // A shuffle has gathered the cards and started the counts again but not laid out the new shoe yet (one broken
+    // off leaves it so until the next shuffle lays one out): the statistics show the shoe whole.
+    bool ShoeGathered = false;
     int HandsThisShoe = 0;         // rounds dealt from the shoe in play
     bool NewShoePending = false;   // set by the shuffle, consumed by the first judged deal
     bool FirstRoundOfShoe = false;
