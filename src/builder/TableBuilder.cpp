@@ -17,6 +17,7 @@
 #include "session/Options.h"
 #include "session/PlayerFile.h"
 #include "session/ProgramEnd.h"
+#include "session/StartUp.h"
 #include "shared/GameState.h"
 #include "shared/Options.h"
 
@@ -114,8 +115,11 @@ bool BuildTable() {
     ReleaseCardImages();
     game.BuildAborted = true;
     ReleaseProgramResources();
-    // Queued, so that the end also comes when the build ran before the event loop started.
-    QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    // The program ends with an error status, as the table cannot be shown. Queued, so that the end also comes when
+    // the build ran before the event loop started.
+    const int status = EndAfterFailure();
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [status] { QCoreApplication::exit(status); },
+                              Qt::QueuedConnection);
     return false;
 }
 

@@ -43,6 +43,11 @@ bool StartFailed() {
 
 int StartEndStatus() { return startEndStatus; }
 
+int EndAfterFailure() {
+    StartFailed();
+    return startEndStatus;
+}
+
 QString AlreadyRunningText(const QString& folder) {
     return QStringLiteral("The trainer is already running for the data folder %1.\n\nSwitch to the window that is open. "
                           "To run a second copy, set DMBJ_DATA to another folder.")

@@ -23,8 +23,11 @@ bool FinishSessionStart();
 bool StartProgram();
 // After a start that ended (StartProgram false): the process's exit status, 0 when the start ended as the user
 // asked (Quit in the setup window, a drill or journal run), 1 when it could not go on (told in a message). 0
-// after a start that went on.
+// after a start that went on, unless the program later ended after a failure (EndAfterFailure).
 int StartEndStatus();
+// The program is to end because it cannot go on (a table build given up by Abort): its exit status becomes 1,
+// which this returns.
+int EndAfterFailure();
 // The message for a start on a data folder that a running copy of the program holds.
 QString AlreadyRunningText(const QString& folder);
 

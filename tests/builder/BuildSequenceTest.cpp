@@ -1,6 +1,8 @@
 // The build as a whole: the step runner and its Error dialog, every format at every size, the player's limits and
 // options, the half-scale build and the fitting of the table window.
+#include <QCoreApplication>
 #include <QImage>
+#include <QTimer>
 #include <QSize>
 
 #include "BuilderFixture.h"
@@ -47,6 +49,10 @@ TEST_F(BuildSequence, AbortEndsTheBuildAtTheFailedStep) {
     EXPECT_TRUE(game.BuildAborted);
     EXPECT_FALSE(game.LastBuildSteps.contains(QStringLiteral("Seat roles")));
     EXPECT_EQ(game.LastBuildSteps.last(), QStringLiteral("Money returned to the rack"));
+    // Abort quits the program, and its exit status says it could not go on. The guard only ends a loop that the
+    // queued end never reached.
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(-1); });
+    EXPECT_EQ(QCoreApplication::exec(), 1);
 }
 
 TEST_F(BuildSequence, AMissingBackgroundPictureAsksOnceForEachOfItsFourUsesAndIgnoreBuildsOn) {
