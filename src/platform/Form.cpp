@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 
 #include "platform/Controls.h"
 #include "platform/Desktop.h"
@@ -569,6 +570,12 @@ int Form::WindowState() const {
     if (windowState() & Qt::WindowMinimized) return 1;
     if (windowState() & Qt::WindowMaximized) return 2;
     return 0;
+}
+
+bool Form::Minimised() const {
+    if (!(windowState() & Qt::WindowMinimized)) return false;
+    const QWindow* native = windowHandle();
+    return !isVisible() || !native || !native->isExposed();
 }
 
 void Form::SetDefaultButton(CommandButton* b) {

@@ -139,9 +139,12 @@ public:
     // Where the window first shows: 0 where it was put, 1 centred on the window shown before it, 2 centred on the
     // screen, 3 where the desktop puts it.
     void SetStartUpPosition(int position) { startUpPosition_ = position; }
-    // 0 normal, 1 minimised, 2 maximised.
+    // 0 normal, 1 minimised, 2 maximised: the state last asked for or last reported by the desktop.
     void SetWindowState(int state);
     int WindowState() const;
+    // Whether the window is minimised and so off the screen. A desktop without a window manager leaves a window
+    // asked to minimise where it is, shown and taking keys: such a window is not minimised.
+    bool Minimised() const;
     void SetHelpContextID(int id) { helpContextId_ = id; }
     int HelpContextID() const { return helpContextId_; }
     // A number that names this window while it exists.

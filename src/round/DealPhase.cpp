@@ -102,8 +102,8 @@ bool DealOpeningSteps() {
     HidePopupPanels();
     HideCustomizeControls();
     TableForm* window = TableWindow().Peek();
-    // A minimised table deals nothing.
-    if (window && window->WindowState() == 1) return false;
+    // A minimised table deals nothing; one the desktop left on the screen deals.
+    if (window && window->Minimised()) return false;
     if (game.ShuffleRequested) game.CardsDealt = 10000;
     if (game.CountPeekShown && window) {
         Panel3D* peek = window->pnlpeek;

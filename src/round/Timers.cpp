@@ -121,7 +121,7 @@ void MinuteTimerTick() {
 void MarkerTimerTick() {
     // A table window that reaches below the screen is brought back to its middle (not while minimised).
     if (TableForm* w = TableWindow().Peek()) {
-        if (w->Top() + w->Height() > ScreenHeightTwips() && w->WindowState() != 1) CenterForm(w);
+        if (w->Top() + w->Height() > ScreenHeightTwips() && !w->Minimised()) CenterForm(w);
     }
     MarkerTimer().SetInterval(1000);
     if (game.MultiHuman)

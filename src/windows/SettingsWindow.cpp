@@ -101,6 +101,10 @@ private:
     SettingsForm& w_;
 };
 
+// Set when OK stored the window's controls during the last visit; a visit left by Esc or the close box stores
+// nothing.
+bool visitStored = false;
+
 QString FormatMoney(std::int64_t amount) {
     QString digits = QString::number(amount < 0 ? -amount : amount);
     for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(i, QLatin1Char(','));
@@ -447,6 +451,7 @@ void SettingsForm::OkClick() {
     if (optRounds->Value()) p.RoundsPerShoe = static_cast<std::int16_t>(spnRounds->Value());
     // Written once everything is in the record, the fixed rounds included.
     if (!game.CasinoEditMode) SavePlayerRecord();
+    visitStored = true;
     Unload();
 }
 
@@ -687,6 +692,7 @@ void ShowSettingsWindow() {
     const float dealDelay = game.DealDelay, payoffDelay = game.PayoffDelay, playerDelay = game.PlayerDelay,
                 betWait = game.BetInsureWait;
     if (game.SettingsDeferred) CopySettingsWindowFields(game.SettingsDeferredRecord, p);
+    visitStored = false;
     SettingsWindow()->Show(vbModal);
     const PlayerRecord edited = p;
     CopySettingsWindowFields(before, p);
@@ -699,6 +705,8 @@ void ShowSettingsWindow() {
     game.PayoffDelay = payoffDelay;
     game.PlayerDelay = playerDelay;
     game.BetInsureWait = betWait;
+    // Left without storing: whatever waited for the round's end still waits, and nothing new does.
+    if (!visitStored) return;
     if (SameWindowSettings(before, edited)) {
         game.SettingsDeferred = false;
         SavePlayerRecord();

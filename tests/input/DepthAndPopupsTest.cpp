@@ -140,12 +140,16 @@ TEST_F(DepthAndPopups, ThePicturesThatAlwaysShowStayThroughTheDeal) {
 TEST_F(DepthAndPopups, AMinimisedTableDealsNothing) {
     BetFive();
     ScriptShoe({Code(TenRank), Code(9), Code(3), Code(8), Code(5), Code(TenRank, 1), Code(2)});
+    // The desktop minimises the window: it leaves the screen.
+    W().show();
     W().SetWindowState(1);
+    W().hide();
     ClickStrip();
     EXPECT_FALSE(game.RoundInProgress);
     EXPECT_EQ(CardsOf(Spot), 0);
     EXPECT_EQ(game.MoneyTable[Spot][MainBet], Currency(5));
-    W().SetWindowState(0);
+    // The desktop restores it.
+    W().showNormal();
     ClickStrip();
     EXPECT_TRUE(game.RoundInProgress);
     EXPECT_EQ(CardsOf(Spot), 2);

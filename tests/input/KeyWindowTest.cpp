@@ -2,6 +2,7 @@
 // events go through the window's own key path (key-down, key-press, key-up) as a keyboard's would.
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QWindow>
 #include <functional>
 
 #include "input/KeyCommands.h"
@@ -216,15 +217,24 @@ TEST_F(KeyWindow, ThePauseKeyWhileTheSeatsBetHoldsTheDealTheBettingTimeAskedFor)
 }
 
 // The spot marker's timer keeps the table window on the screen: a window reaching below it comes back to the
-// middle.
+// middle, also one that Esc asked to minimise and the desktop left shown.
 TEST_F(KeyWindow, TheMarkerTimerBringsTheWindowBackOnTheScreen) {
-    W().Move(0, ScreenHeightTwips() - 600);
-    ASSERT_GT(W().Top() + W().Height(), ScreenHeightTwips());
-    MarkActiveSpot(18 * 10);
-    ASSERT_TRUE(MarkerTimer().Enabled());
-    clock->FireTimer(&MarkerTimer());
-    EXPECT_LE(W().Top() + W().Height(), ScreenHeightTwips());
-    EXPECT_EQ(MarkerTimer().Interval(), 1000);
+    for (const bool afterEsc : {false, true}) {
+        SCOPED_TRACE(afterEsc ? "after Esc" : "a normal window");
+        if (afterEsc) {
+            W().show();
+            QCoreApplication::processEvents();
+            Key(Qt::Key_Escape, QStringLiteral("\x1b"));
+            ASSERT_EQ(W().WindowState(), 1);
+        }
+        W().Move(0, ScreenHeightTwips() - 600);
+        ASSERT_GT(W().Top() + W().Height(), ScreenHeightTwips());
+        MarkActiveSpot(18 * 10);
+        ASSERT_TRUE(MarkerTimer().Enabled());
+        clock->FireTimer(&MarkerTimer());
+        EXPECT_LE(W().Top() + W().Height(), ScreenHeightTwips());
+        EXPECT_EQ(MarkerTimer().Interval(), 1000);
+    }
 }
 
 TEST_F(KeyWindow, EnterDealsLikeTheDealKey) {
@@ -268,6 +278,26 @@ TEST_F(KeyWindow, EscClosesTheBoxAndMinimisesTheTable) {
     EXPECT_FALSE(W().pnlbet->Visible());
     EXPECT_EQ(W().WindowState(), 1);
     EXPECT_EQ(game.Bankroll, Currency(1000));
+}
+
+// Esc asks the desktop to minimise the table. A desktop without a window manager leaves it where it is, shown
+// and taking keys: the deal key then deals as on any table on the screen.
+TEST_F(KeyWindow, EscThenTheDealKeyDealsWhereTheDesktopLeavesTheTableShown) {
+    W().show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(W().windowHandle()->isExposed());
+    game.MoneyTable[18][BetKind::MainBet] = Currency(10);
+    game.Bankroll = Currency(990);
+    Shoe({CardCode(10), CardCode(10, 1), CardCode(9), CardCode(7, 1)});
+    Key(Qt::Key_Escape, QStringLiteral("\x1b"));
+    ASSERT_EQ(W().WindowState(), 1);
+    ASSERT_TRUE(W().windowHandle()->isExposed());
+    Letter('g');
+    ASSERT_TRUE(game.RoundInProgress);
+    EXPECT_EQ(CardsIn(18), 2);
+    Letter('s');  // 19 against 17
+    EXPECT_FALSE(game.RoundInProgress);
+    EXPECT_EQ(UserMoney(), Currency(1010));
 }
 
 TEST_F(KeyWindow, TheInsureKeyInsuresDuringTheOffer) {

@@ -408,6 +408,43 @@ TEST_F(SettingsWindowTest, AChangeDuringARoundWaitsForTheRoundsEnd) {
     EXPECT_EQ(Stored().Decks, 2);
 }
 
+// Esc during a round leaves the window without storing: no word about new settings, and what an earlier visit of
+// the round stored still waits for the round's end.
+TEST_F(SettingsWindowTest, EscDuringARoundStoresNothingAndSaysNothing) {
+    enum Before { VolumesNeverSet, ChangesWaiting };
+    PlayerRecord& p = game.CurrentPlayer;
+    for (const Before before : {VolumesNeverSet, ChangesWaiting}) {
+        SCOPED_TRACE(before == VolumesNeverSet ? "volumes never set" : "changes waiting");
+        game.SettingsDeferred = false;
+        game.RoundInProgress = true;
+        if (before == VolumesNeverSet) {
+            p.EffectsVolume = 0;  // the window's load fills in the volumes
+            p.VoiceVolume = 0;
+        } else {
+            Visit([&](SettingsForm& w) {
+                w.optburn->SetValue(3);
+                w.cmdOptOK->Press();
+            });
+            ASSERT_TRUE(game.SettingsDeferred);
+            messages.clear();
+        }
+        const PlayerRecord inPlay = p;
+        Visit([&](SettingsForm& w) {
+            w.optdecks->SetValue(6);
+            QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
+            QApplication::sendEvent(&w, &esc);
+            if (!w.IsUnloaded()) w.Unload();
+        });
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(EncodeRecord(p), EncodeRecord(inPlay));
+        EXPECT_EQ(game.SettingsDeferred, before == ChangesWaiting);
+        if (before == ChangesWaiting) {
+            EXPECT_EQ(game.SettingsDeferredRecord.BurnCards, 3);
+            EXPECT_EQ(game.SettingsDeferredRecord.Decks, 4);
+        }
+    }
+}
+
 TEST_F(SettingsWindowTest, NothingWaitsWhenTheRoundsVisitChangesNothing) {
     game.RoundInProgress = true;
     Visit([&](SettingsForm& w) { w.cmdOptOK->Press(); });
