@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "geometry/TableWindow.h"
+#include "platform/Gdi.h"
 #include "platform/Random.h"
 #include "platform/Spinner.h"
 #include "platform/TableScreen.h"
@@ -27,9 +28,9 @@ namespace {
 int CardCode(int rank, int suit = 0) { return suit * 13 + rank; }
 constexpr int Jack = 11, Queen = 12, King = 13;
 
-// The setup window's Lifelike table modes, and its tournament table.
+// The setup window's Lifelike table modes, and its Multi-Action and tournament tables.
 constexpr int LifelikeSixSeats = 9, LifelikeSevenSeats = 10;
-constexpr int Tournament = 7;
+constexpr int MultiAction = 6, Tournament = 7;
 
 class LifelikeTable : public ::testing::Test {
 protected:
@@ -299,6 +300,40 @@ TEST_F(LifelikeTable, SplitHandsShowEveryCardsIndex) {
         for (const Alone& a : alone)
             EXPECT_GT(Same(seen, a.picture, a.index), 0.95) << "card " << a.slot % 10 + 1 << " of hand " << a.slot / 10;
     }
+}
+
+// Eights split twice on the Multi-Action table: the first hand busts, and against the dealer's ten it stays on the
+// table with its " Bust " label. The hand to its left, lying a third of a card away and under it, then gets its
+// second card; the label still shows whole on the first hand's cards.
+TEST_F(LifelikeTable, ASplitHandKeepsItsLabelWhenTheHandToItsLeftGetsACard) {
+    ASSERT_NO_FATAL_FAILURE(Start(1024, 768, MultiAction));
+    NoOtherPlayers();
+    // No hole card: the user's 8, the dealer's 10, the user's 8; an 8 for the first hand (split again), a 6 and a
+    // king to bust it, and a 9 for the second hand.
+    Shoe({CardCode(8), CardCode(10, 1), CardCode(8, 2), CardCode(8, 3), CardCode(6), CardCode(King), CardCode(9, 1)});
+    const int first = game.UserSpot1, left = first + 2;
+    Key('b');
+    Key('g');
+    ASSERT_TRUE(game.RoundInProgress);
+    Key('p');
+    Key('p');
+    ASSERT_EQ(game.SplitCount, 2);
+    Key('h');
+    ASSERT_GT(game.CardValues[static_cast<std::size_t>(first * 10)], 0) << "the busted hand left the table";
+    ASSERT_GT(game.OutcomeLabelX, 0) << "no label on the busted hand";
+    ASSERT_EQ(game.CurrentHand, left);
+    ASSERT_EQ(game.CardValues[static_cast<std::size_t>(left * 10 + 1)], 9) << "the hand to the left got no second card";
+    ASSERT_LT(game.CardPlace[static_cast<std::size_t>(left * 10)].x(), game.CardPlace[static_cast<std::size_t>(first * 10)].x());
+    const QImage* art = DcImage(game.PipImageDC);
+    ASSERT_NE(art, nullptr);
+    const int width = game.OutcomeArtHeight - 1, height = game.OutcomeArtWidth;
+    const QImage bust = art->copy(game.OutcomeArtTop + game.OutcomeArtHeight, game.OutcomeArtBase, width, height);
+    const QImage shown = Screen().copy(game.OutcomeLabelX, game.OutcomeLabelY, width, height);
+    int differ = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) differ += (bust.pixel(x, y) & 0xFFFFFF) != (shown.pixel(x, y) & 0xFFFFFF);
+    EXPECT_EQ(differ, 0) << "pixels of the label covered, of " << width * height;
+    for (int i = 0; i < 4 && game.RoundInProgress; ++i) Key('s');
 }
 
 }  // namespace
