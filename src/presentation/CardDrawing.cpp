@@ -15,6 +15,7 @@
 #include "presentation/BackBuffer.h"
 #include "presentation/CardFaces.h"
 #include "presentation/HandRemoval.h"
+#include "presentation/OutcomeLabels.h"
 #include "round/RoundCommon.h"
 
 namespace dmbj {
@@ -40,8 +41,8 @@ bool layingHandsOver = false;
 
 // A seat's hands lie side by side once it has split, each hand's cards climbing to the right over the first cards
 // of the hand to its right; a card drawn at an upright seat goes under the seat's hands further right, which are
-// drawn again over it. Every hand then lies on its left neighbour, and the strip it leaves of it in sight is the
-// one with the corner indices.
+// drawn again over it, each with the outcome label it showed. Every hand then lies on its left neighbour, and the
+// strip it leaves of it in sight is the one with the corner indices.
 void LayHandsToTheRightOver(int slot) {
     const int hand = slot / 10, seat = hand / 6;
     if (layingHandsOver || seat < 1 || seat > 7 || hand > 6 * seat + 4) return;
@@ -61,6 +62,8 @@ void LayHandsToTheRightOver(int slot) {
             const auto at = static_cast<std::size_t>(s);
             if (game.CardValues[at] != 0) DrawCardAtSlot(s, game.TableCards[at], game.SlotFace[at] != 0 ? 1 : 0);
         }
+    // A label lies on top of the cards, as when the hand was settled.
+    for (int h : right) RelayHandOutcomeLabel(h);
     layingHandsOver = false;
 }
 

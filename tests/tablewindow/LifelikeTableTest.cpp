@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "geometry/TableWindow.h"
+#include "platform/Gdi.h"
 #include "platform/Random.h"
 #include "platform/Spinner.h"
 #include "platform/TableScreen.h"
@@ -27,8 +28,9 @@ namespace {
 int CardCode(int rank, int suit = 0) { return suit * 13 + rank; }
 constexpr int Jack = 11, Queen = 12, King = 13;
 
-// The setup window's Lifelike table modes.
+// The setup window's Lifelike table modes, and its Multi-Action and tournament tables.
 constexpr int LifelikeSixSeats = 9, LifelikeSevenSeats = 10;
+constexpr int MultiAction = 6, Tournament = 7;
 
 class LifelikeTable : public ::testing::Test {
 protected:
@@ -229,25 +231,36 @@ TEST_F(LifelikeTable, EveryDealerCardShowsItsIndex) {
     }
 }
 
-// A pair of eights split at the user's spot: the first hand draws to 17 and stands, the second draws two cards to
-// 18; when the dealer turns to play, every card of both hands shows its corner index as the card itself has it
-// (the hand to the left came to lie over the first cards of the hand to its right). On the Lifelike table at 1024
-// and on the six-seat table with the dealer at the left.
+// A pair split at the user's spot; when the dealer turns to play, every card of the seat's hands shows its corner
+// index as the card itself has it (the hand to the left came to lie over the first cards of the hand to its
+// right). Eights on the Lifelike table at 1024 and on the six-seat table with the dealer at the left: the first
+// hand draws to 17 and stands, the second draws two cards to 18. Kings on the tournament's table at 1600, split
+// and split again, each of the three hands standing on a 5: there the hands lie a third of a card apart and
+// their cards climb to the right between the next hand's.
 TEST_F(LifelikeTable, SplitHandsShowEveryCardsIndex) {
+    const std::vector<int> eights = {CardCode(8), CardCode(6, 1), CardCode(8, 2), CardCode(10, 3), CardCode(3), CardCode(2),
+                                     CardCode(4), CardCode(5), CardCode(2, 1), CardCode(3, 1), CardCode(9, 3)};
+    std::vector<int> kings(13, CardCode(King));  // five players and the dealer dealt kings, then the resplit
+    for (int n = 0; n < 3; ++n) kings.push_back(CardCode(5, n));
     const struct {
         const char* name;
-        int mode;
-    } cases[] = {{"Lifelike six seats", LifelikeSixSeats}, {"six seats, dealer at the left", 2}};
+        int screenWidth, screenHeight, mode;
+        std::vector<int> shoe;
+        const char* keys;
+        std::size_t cards;  // the seat's cards when the dealer plays
+    } cases[] = {{"Lifelike six seats", 1024, 768, LifelikeSixSeats, eights, "phhshhs", 8},
+                 {"six seats, dealer at the left", 1024, 768, 2, eights, "phhshhs", 8},
+                 {"tournament at 1600", 1600, 1200, Tournament, kings, "ppsss", 6}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         test::EndProgram();
-        ASSERT_NO_FATAL_FAILURE(Start(1024, 768, c.mode));
-        NoOtherPlayers();
-        Shoe({CardCode(8), CardCode(6, 1), CardCode(8, 2), CardCode(10, 3), CardCode(3), CardCode(2), CardCode(4),
-              CardCode(5), CardCode(2, 1), CardCode(3, 1), CardCode(9, 3)});
+        ASSERT_NO_FATAL_FAILURE(Start(c.screenWidth, c.screenHeight, c.mode));
+        if (game.TournamentMode) W().cmdGo->Press();
+        else NoOtherPlayers();
+        Shoe(c.shoe);
         const int seat = game.UserSpot1 / 6;
         const auto seatCards = [seat] {
-            int n = 0;
+            std::size_t n = 0;
             for (int slot = 60 * seat; slot < 60 * seat + 50; ++slot) n += game.CardValues[static_cast<std::size_t>(slot)] > 0;
             return n;
         };
@@ -261,7 +274,7 @@ TEST_F(LifelikeTable, SplitHandsShowEveryCardsIndex) {
         };
         std::vector<Alone> alone;
         sounds_.hook = [&](const QString&) {
-            if (!seen.isNull() || game.CurrentHand != 0 || seatCards() < 8) return;
+            if (!seen.isNull() || game.CurrentHand != 0 || seatCards() < c.cards) return;
             seen = Screen().copy();
             const auto values = game.CardValues;
             for (int slot = 60 * seat; slot < 60 * seat + 50; ++slot) {
@@ -277,14 +290,50 @@ TEST_F(LifelikeTable, SplitHandsShowEveryCardsIndex) {
         Key('b');
         Key('g');
         ASSERT_TRUE(game.RoundInProgress);
-        Key('p');
-        for (char k : {'h', 'h', 's', 'h', 'h', 's'}) Key(k);
+        if (game.TournamentMode) {
+            ASSERT_EQ(SeatsDealt().size(), 5u) << "the shoe is laid for five players";
+        }
+        for (const char* k = c.keys; *k != 0; ++k) Key(*k);
         sounds_.hook = nullptr;
         ASSERT_FALSE(seen.isNull()) << "the dealer did not play";
-        ASSERT_EQ(alone.size(), 8u) << "four cards in each hand";
+        ASSERT_EQ(alone.size(), c.cards);
         for (const Alone& a : alone)
             EXPECT_GT(Same(seen, a.picture, a.index), 0.95) << "card " << a.slot % 10 + 1 << " of hand " << a.slot / 10;
     }
+}
+
+// Eights split twice on the Multi-Action table: the first hand busts, and against the dealer's ten it stays on the
+// table with its " Bust " label. The hand to its left, lying a third of a card away and under it, then gets its
+// second card; the label still shows whole on the first hand's cards.
+TEST_F(LifelikeTable, ASplitHandKeepsItsLabelWhenTheHandToItsLeftGetsACard) {
+    ASSERT_NO_FATAL_FAILURE(Start(1024, 768, MultiAction));
+    NoOtherPlayers();
+    // No hole card: the user's 8, the dealer's 10, the user's 8; an 8 for the first hand (split again), a 6 and a
+    // king to bust it, and a 9 for the second hand.
+    Shoe({CardCode(8), CardCode(10, 1), CardCode(8, 2), CardCode(8, 3), CardCode(6), CardCode(King), CardCode(9, 1)});
+    const int first = game.UserSpot1, left = first + 2;
+    Key('b');
+    Key('g');
+    ASSERT_TRUE(game.RoundInProgress);
+    Key('p');
+    Key('p');
+    ASSERT_EQ(game.SplitCount, 2);
+    Key('h');
+    ASSERT_GT(game.CardValues[static_cast<std::size_t>(first * 10)], 0) << "the busted hand left the table";
+    ASSERT_GT(game.OutcomeLabelX, 0) << "no label on the busted hand";
+    ASSERT_EQ(game.CurrentHand, left);
+    ASSERT_EQ(game.CardValues[static_cast<std::size_t>(left * 10 + 1)], 9) << "the hand to the left got no second card";
+    ASSERT_LT(game.CardPlace[static_cast<std::size_t>(left * 10)].x(), game.CardPlace[static_cast<std::size_t>(first * 10)].x());
+    const QImage* art = DcImage(game.PipImageDC);
+    ASSERT_NE(art, nullptr);
+    const int width = game.OutcomeArtHeight - 1, height = game.OutcomeArtWidth;
+    const QImage bust = art->copy(game.OutcomeArtTop + game.OutcomeArtHeight, game.OutcomeArtBase, width, height);
+    const QImage shown = Screen().copy(game.OutcomeLabelX, game.OutcomeLabelY, width, height);
+    int differ = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) differ += (bust.pixel(x, y) & 0xFFFFFF) != (shown.pixel(x, y) & 0xFFFFFF);
+    EXPECT_EQ(differ, 0) << "pixels of the label covered, of " << width * height;
+    for (int i = 0; i < 4 && game.RoundInProgress; ++i) Key('s');
 }
 
 }  // namespace
