@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -91,6 +92,12 @@ public:
             buttons->addWidget(b);
         }
         buttons->addStretch(1);
+        // The window closes by its own button and by Esc too, so that it can be put away on a desktop that gives
+        // windows no close box.
+        auto* close = new QPushButton(QStringLiteral("C&lose"));
+        close->setAutoDefault(false);
+        buttons->addWidget(close);
+        connect(close, &QPushButton::clicked, this, &QWidget::hide);
 
         tree_ = new QTreeWidget;
         tree_->setHeaderHidden(true);
@@ -219,6 +226,15 @@ public:
         QStringList out;
         for (int i = 0; i < keywords_->count(); ++i) out << keywords_->item(i)->text();
         return out;
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+            hide();
+            return;
+        }
+        QWidget::keyPressEvent(event);
     }
 
 private:

@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -213,6 +216,36 @@ TEST(ShippedGuide, EveryContextTheProgramOpensShowsItsAnchor) {
     EXPECT_GT(HelpIndexKeywords().size(), 40);
     EXPECT_TRUE(opener.opened.empty());
     CloseHelpWindow();
+}
+
+// On a desktop that gives windows no close box, the window is put away by Esc, wherever the keyboard is in it, or
+// by its Close button; the next topic shows it again.
+TEST_F(HelpWindowTest, EscOrTheCloseButtonPutsTheWindowAway) {
+    ASSERT_TRUE(ShowHelpTopic(folder, 5));
+    QWidget* window = HelpBrowser()->window();
+    const auto pressEsc = [](QWidget* target) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(target, &press);
+    };
+    QLineEdit* filter = window->findChild<QLineEdit*>();
+    ASSERT_NE(filter, nullptr);
+    for (QWidget* target : {static_cast<QWidget*>(HelpBrowser()), static_cast<QWidget*>(filter)}) {
+        ASSERT_TRUE(ShowHelpTopic(folder, 5));
+        ASSERT_TRUE(window->isVisible());
+        pressEsc(target);
+        EXPECT_FALSE(window->isVisible()) << target->metaObject()->className();
+    }
+    ASSERT_TRUE(ShowHelpTopic(folder, 0));
+    ASSERT_TRUE(window->isVisible());
+    QPushButton* close = nullptr;
+    for (QPushButton* b : window->findChildren<QPushButton*>())
+        if (b->text().remove(QLatin1Char('&')) == QStringLiteral("Close")) close = b;
+    ASSERT_NE(close, nullptr);
+    close->click();
+    EXPECT_FALSE(window->isVisible());
+    ASSERT_TRUE(ShowHelpTopic(folder, 5));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(ShownFile(), "topic.html");
 }
 
 TEST_F(HelpWindowTest, TheWindowStaysOnTheScreen) {
