@@ -177,23 +177,19 @@ void DoNewFormat3(int hand) {
     // them; without that shift every computer seat's stack would be moved off its circle at each round.
     const double target = game.CardPlace[seat * 60].x() + U(16) - game.ChipOffsetX - RealisticBetShift();
     if (game.HandOwner[h0] == SpotState::Human || game.BetPlace[h0].x() == target) return;
-    const auto move = [&] {
-        auto& bet = game.BetPlace;
-        bet[h0].setX(Round(target));
-        for (int h = h0 + 2; h <= h0 + 4; ++h) bet[h].setX(bet[h0].x() - (h - h0 - 1) * game.ChipWidth);
-        bet[h0 + 1].setX(bet[h0 + 3].x());
-    };
-    if (!game.RealisticTable) {
-        move();
-        return;
-    }
+    // The chips leave the old places before the places move: a split spread the seat one chip to the right, and
+    // a bet that stayed there after the round (a push, a win) would otherwise be left on the felt beside the
+    // seat's new stack.
     Currency kept[5];
     for (int h = h0; h <= h0 + 4; ++h) {
         kept[h - h0] = game.MoneyTable[h][BetKind::MainBet];
         game.MoneyTable[h][BetKind::MainBet] = Currency{};
         DrawSpotBets(h, 0);
     }
-    move();
+    auto& bet = game.BetPlace;
+    bet[h0].setX(Round(target));
+    for (int h = h0 + 2; h <= h0 + 4; ++h) bet[h].setX(bet[h0].x() - (h - h0 - 1) * game.ChipWidth);
+    bet[h0 + 1].setX(bet[h0 + 3].x());
     for (int h = h0; h <= h0 + 4; ++h) {
         game.MoneyTable[h][BetKind::MainBet] = kept[h - h0];
         DrawSpotBets(h, 0);

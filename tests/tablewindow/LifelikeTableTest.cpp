@@ -336,5 +336,58 @@ TEST_F(LifelikeTable, ASplitHandKeepsItsLabelWhenTheHandToItsLeftGetsACard) {
     for (int i = 0; i < 4 && game.RoundInProgress; ++i) Key('s');
 }
 
+// The leftmost computer player splits eights, which spreads the seat one chip to the right, and wins both hands, so
+// the chips stay on the felt when the round ends. The next round's bets bring the seat's stack back to its own
+// place, and the felt right of it is bare again, as before any bet.
+TEST_F(LifelikeTable, ASplitSeatsChipsLeaveTheSpreadPlaceForTheNextRound) {
+    const struct {
+        const char* name;
+        int screenWidth, screenHeight, mode;
+    } cases[] = {{"six seats at 800", 800, 600, LifelikeSixSeats},
+                 {"six seats at 1024", 1024, 768, LifelikeSixSeats},
+                 {"seven seats at 1600", 1600, 1200, LifelikeSevenSeats}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::EndProgram();
+        ASSERT_NO_FATAL_FAILURE(Start(c.screenWidth, c.screenHeight, c.mode));
+        const QImage bare = Screen().copy();
+        Key('b');
+        // The seats with a bet, in dealing order; the computer player's seat dealt last lies leftmost.
+        std::vector<int> dealt;
+        int seat = 0;
+        for (int s = 1; s <= 7; ++s) {
+            const auto h = static_cast<std::size_t>(6 * s);
+            if (game.MoneyTable[h][BetKind::MainBet] <= Currency{}) continue;
+            dealt.push_back(s);
+            if (game.HandOwner[h] == SpotState::Computer) seat = s;
+        }
+        ASSERT_GT(seat, 0) << "no computer player bet";
+        // That seat gets eights, the user 10 and 8, the other players 10 and 9; the dealer shows a 6 over a 10. The
+        // split hands draw tens and stand on 18, and the dealer busts with a third ten.
+        std::vector<int> shoe;
+        for (int s : dealt) shoe.push_back(s == seat ? CardCode(8) : CardCode(10));
+        shoe.push_back(CardCode(6));
+        for (int s : dealt) {
+            const bool user = game.HandOwner[static_cast<std::size_t>(6 * s)] == SpotState::Human;
+            shoe.push_back(s == seat ? CardCode(8, 1) : user ? CardCode(8, 2) : CardCode(9, 2));
+        }
+        for (int n = 0; n < 4; ++n) shoe.push_back(CardCode(10, n));
+        Shoe(shoe);
+        Key('g');
+        for (int i = 0; i < 4 && game.RoundInProgress; ++i) Key('s');
+        ASSERT_FALSE(game.RoundInProgress);
+        ASSERT_EQ(game.HandOwner[static_cast<std::size_t>(6 * seat + 1)], SpotState::ComputerSplit) << "no split";
+        ASSERT_GT(game.DealerTotal, 21);
+        const QPoint bet = game.BetPlace[static_cast<std::size_t>(6 * seat)];
+        const int cw = game.ChipWidth, ch = game.ChipHeight;
+        const QRect right(bet.x() + 2 * cw, bet.y() - ch, cw, 2 * ch);
+        const QImage& seen = Screen();
+        int differ = 0;
+        for (int y = right.top(); y <= right.bottom(); ++y)
+            for (int x = right.left(); x <= right.right(); ++x) differ += seen.pixel(x, y) != bare.pixel(x, y);
+        EXPECT_EQ(differ, 0) << "pixels right of seat " << seat << "'s stack, of " << right.width() * right.height();
+    }
+}
+
 }  // namespace
 }  // namespace dmbj::test
