@@ -22,7 +22,6 @@ void Database::Failed(const QSqlError& e) {
     // SQLite's own words; the driver's ("Unable to fetch row") add nothing for a reader.
     error_ = e.databaseText().trimmed().isEmpty() ? e.text() : e.databaseText();
     code_ = PrimaryCode(e);
-    damaged_ = code_ == 11 || code_ == 26;  // damaged pages, or not a database at all
 }
 
 Database::Database() : connection_(QStringLiteral("dmbj_db_%1").arg(nextConnection++)) {}
@@ -32,7 +31,6 @@ Database::~Database() { Close(); }
 bool Database::Open(const QString& path) {
     Close();
     error_.clear();
-    damaged_ = false;
     code_ = 0;
     path_ = path;
     {
@@ -77,7 +75,6 @@ bool Database::IsIdentifier(const QString& name) {
 
 bool Database::Exec(const QString& sql, const QVariantList& binds) {
     error_.clear();
-    damaged_ = false;
     code_ = 0;
     if (!IsOpen()) {
         error_ = QStringLiteral("The database is not open.");
@@ -98,7 +95,6 @@ bool Database::Exec(const QString& sql, const QVariantList& binds) {
 
 qint64 Database::Insert(const QString& table, const QList<QPair<QString, QVariant>>& fields) {
     error_.clear();
-    damaged_ = false;
     code_ = 0;
     if (!IsIdentifier(table)) {
         error_ = QStringLiteral("Bad table name.");
@@ -139,7 +135,6 @@ qint64 Database::Insert(const QString& table, const QList<QPair<QString, QVarian
 QList<QVariantMap> Database::Select(const QString& sql, const QVariantList& binds) {
     QList<QVariantMap> rows;
     error_.clear();
-    damaged_ = false;
     code_ = 0;
     if (!IsOpen()) {
         error_ = QStringLiteral("The database is not open.");

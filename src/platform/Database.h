@@ -26,7 +26,7 @@ public:
     QString Path() const { return path_; }
     QString LastError() const { return error_; }
     // True when the last failure was the file itself: not a database, or its pages damaged.
-    bool LastErrorIsDamage() const { return damaged_; }
+    bool LastErrorIsDamage() const { return code_ == 11 || code_ == 26; }  // damaged pages, or not a database
     // SQLite's own code of the last failure (its primary code, such as 13 for a full disk); 0 when there was none
     // or the failure was not SQLite's.
     int LastErrorCode() const { return code_; }
@@ -48,7 +48,6 @@ private:
     QString connection_;
     QString path_;
     QString error_;
-    bool damaged_ = false;
     int code_ = 0;
 };
 
