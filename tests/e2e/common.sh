@@ -157,6 +157,27 @@ e2e_wait_gone() {
     e2e_fail "the window \"$1\" is still there after $2 s"
 }
 
+# e2e_box_ends_in_failure PID WHAT: photographs the program's box ("DMBJ", shown now), closes it by Return, and
+# checks that the process PID then ends within 30 s with status 1 (a process still running is killed first).
+e2e_box_ends_in_failure() {
+    local pid=$1 what=$2 end rc
+    e2e_shot "$what"
+    xdotool windowfocus "$(e2e_window_id DMBJ)" 2>/dev/null
+    e2e_key Return
+    end=$((SECONDS + 30))
+    while kill -0 "$pid" 2>/dev/null; do
+        if [ $SECONDS -gt $end ]; then
+            kill -9 "$pid" 2>/dev/null
+            e2e_fail "$what: the program did not end after its message"
+        fi
+        sleep 0.2
+    done
+    wait "$pid"
+    rc=$?
+    e2e_log "$what: ended ($rc)"
+    [ "$rc" -eq 1 ] || e2e_fail "$what: the program ended with status $rc, not 1"
+}
+
 # e2e_geometry ID: sets GX GY GW GH to the window's place and size on the screen.
 e2e_geometry() {
     eval "$(xdotool getwindowgeometry --shell "$1" | sed -n 's/^X=/GX=/p; s/^Y=/GY=/p; s/^WIDTH=/GW=/p; s/^HEIGHT=/GH=/p')"

@@ -21,19 +21,8 @@ failed_start() {
         fi
         sleep 0.2
     done
-    e2e_shot "$1"
-    xdotool windowfocus "$(e2e_window_id DMBJ)" 2>/dev/null
-    e2e_key Return
-    end=$((SECONDS + 30))
-    while e2e_running; do
-        [ $SECONDS -le $end ] || e2e_fail "$1: the program did not end after its message"
-        sleep 0.2
-    done
-    wait "$E2E_PID"
-    rc=$?
+    e2e_box_ends_in_failure "$E2E_PID" "$1"
     E2E_PID=""
-    e2e_log "$1: ended ($rc)"
-    [ "$rc" -eq 1 ] || e2e_fail "$1: the program ended with status $rc, not 1"
 }
 
 e2e_start_display 800 600

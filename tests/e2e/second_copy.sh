@@ -33,19 +33,8 @@ until e2e_window_id DMBJ >/dev/null; do
     kill -0 "$SECOND_PID" 2>/dev/null || { wait "$SECOND_PID"; second_fail "the second copy ended without a word (status $?)"; }
     sleep 0.2
 done
-e2e_shot second-copy
-xdotool windowfocus "$(e2e_window_id DMBJ)" 2>/dev/null
-e2e_key Return
-end=$((SECONDS + 30))
-while kill -0 "$SECOND_PID" 2>/dev/null; do
-    [ $SECONDS -le $end ] || second_fail "the second copy did not end after its message"
-    sleep 0.2
-done
-wait "$SECOND_PID"
-rc=$?
+e2e_box_ends_in_failure "$SECOND_PID" second-copy
 SECOND_PID=""
-e2e_log "second copy ended ($rc)"
-[ "$rc" -eq 1 ] || e2e_fail "the second copy ended with status $rc, not 1"
 e2e_running || e2e_fail "the copy that runs ended too"
 e2e_window_id Message >/dev/null || e2e_fail "the first copy's notice is gone"
 e2e_log "passed"
