@@ -85,10 +85,7 @@ void StartNewSession() {
     BeginPlayLogSession();
 
     ClearPlayerErrorTables();
-    if (!SavePlayerErrorTables())
-        ReportWriteFailure(QStringLiteral("The error tables"), ErrorTablesLastError().isEmpty()
-                                                                   ? QStringLiteral("the error-tables file is not open")
-                                                                   : ErrorTablesLastError());
+    SaveAndReportErrorTables();
 
     game.PlayDecisionCount = 0;
     game.BetDecisionCount = 0;

@@ -126,10 +126,8 @@ void SaveTournamentHandRecord() {
     if (p.LogMaxRound < r) p.LogMaxRound = static_cast<std::int16_t>(r);
     RecordFile& log = TournamentLogFile();
     if (log.IsOpen()) {
-        if (log.Write(TournamentHistoryRecordNumber(r, p.RoundProgress), EncodeRecord(e)))
-            ReportWriteWorked(TournamentLogFileName);
-        else
-            ReportWriteFailure(TournamentLogFileName, log.LastError());
+        const bool written = log.Write(TournamentHistoryRecordNumber(r, p.RoundProgress), EncodeRecord(e));
+        ReportWrite(TournamentLogFileName, written, log.LastError());
     }
     SavePlayerRecord();
 }

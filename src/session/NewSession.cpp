@@ -73,9 +73,7 @@ void NewLog2() {
     SavePlayerRecord();
 
     ClearPlayerErrorTables();
-    if (!SavePlayerErrorTables())
-        ReportWriteFailure(QStringLiteral("The error tables"),
-                           ErrorTablesLastError().isEmpty() ? QStringLiteral("the error-tables file is not open") : ErrorTablesLastError());
+    SaveAndReportErrorTables();
 
     game.PlayDecisionCount = 0;
     game.PlayErrorCount = 0;

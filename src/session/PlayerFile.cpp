@@ -24,12 +24,9 @@ bool SavePlayerRecord() {
         stored.SessionMinBet = before.MinBet;
         stored.SessionMaxBet = before.MaxBet;
     }
-    if (!file.Write(game.CurrentPlayerNumber, EncodeRecord(stored))) {
-        ReportWriteFailure(QStringLiteral("The player record"), file.LastError());
-        return false;
-    }
+    const bool written = file.Write(game.CurrentPlayerNumber, EncodeRecord(stored));
+    if (!ReportWrite(QStringLiteral("The player record"), written, file.LastError())) return false;
     game.LastWriteError.clear();
-    ReportWriteWorked(QStringLiteral("The player record"));
     return true;
 }
 
@@ -51,11 +48,8 @@ bool SaveNamesHeader() {
         ReportWriteFailure(QStringLiteral("The names file header"), file.LastError());
         return false;
     }
-    if (!file.WritePrefix(1, EncodeRecord(game.NamesHeader), NamesHeaderRecord::Size)) {
-        ReportWriteFailure(QStringLiteral("The names file header"), file.LastError());
-        return false;
-    }
-    return true;
+    const bool written = file.WritePrefix(1, EncodeRecord(game.NamesHeader), NamesHeaderRecord::Size);
+    return ReportWrite(QStringLiteral("The names file header"), written, file.LastError());
 }
 
 namespace {

@@ -83,4 +83,12 @@ void ReportWriteFailure(const QString& what, const QString& line, const QString&
 
 void ReportWriteWorked(const QString& what) { game.WriteFailuresTold.removeAll(what); }
 
+bool ReportWrite(const QString& what, bool written, const QString& reason) {
+    if (written)
+        ReportWriteWorked(what);
+    else
+        ReportWriteFailure(what, reason);
+    return written;
+}
+
 }  // namespace dmbj

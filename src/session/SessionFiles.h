@@ -53,6 +53,9 @@ void ReportWriteFailure(const QString& what, const QString& reason);
 // The same with a text of the file's own for the box; `line` is the short form the table's end reports.
 void ReportWriteFailure(const QString& what, const QString& line, const QString& text);
 void ReportWriteWorked(const QString& what);
+// One write of a data file told as above: a failure for `reason`, or a success that lets the next failure be told.
+// Returns `written`.
+bool ReportWrite(const QString& what, bool written, const QString& reason);
 
 // The box's text for a failed write: what could not be written and why or, when the disk that holds the data folder
 // `folder` has next to no room left (`freeBytes`), that this disk is full and what to do.

@@ -129,8 +129,8 @@ std::int32_t QueryRegistryValue(const RegistryKey& key, const QString& valueName
 
 void WriteRegistryValue(RegistryRoot root, const QString& subKey, const QString& valueName, const QVariant& value) {
     QString error;
-    if (!WriteSetting(KeyGroup(root, subKey) + QLatin1Char('/') + valueName, value, &error))
-        ReportWriteFailure(QStringLiteral("A setting"), error);
+    const bool written = WriteSetting(KeyGroup(root, subKey) + QLatin1Char('/') + valueName, value, &error);
+    ReportWrite(QStringLiteral("A setting"), written, error);
 }
 
 QString ReadRegistryFolder(RegistryRoot root, const QString& subKey, const QString& valueName) {

@@ -708,10 +708,7 @@ bool TablesWindow::ResetClick() {
     game.BetPanel.Caption = QStringLiteral("100%");
     ShowErrorPanels();
     SaveDecisionCounters();
-    if (!SavePlayerErrorTables())
-        ReportWriteFailure(QStringLiteral("The error tables"), ErrorTablesLastError().isEmpty()
-                                                                 ? QStringLiteral("the error-tables file is not open")
-                                                                 : ErrorTablesLastError());
+    SaveAndReportErrorTables();
     RefreshTableGrid();
     SetMousePointer(MousePointer::Default);
     return true;

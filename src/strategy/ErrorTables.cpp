@@ -7,6 +7,7 @@
 
 #include "platform/Files.h"
 #include "session/NamesFileCheck.h"
+#include "session/SessionFiles.h"
 #include "platform/WholeRecord.h"
 #include "shared/GameState.h"
 
@@ -130,6 +131,13 @@ bool SavePlayerErrorTables() {
 }
 
 QString ErrorTablesLastError() { return ErrorsFile().LastError(); }
+
+bool SaveAndReportErrorTables() {
+    const bool saved = SavePlayerErrorTables();
+    const QString error = ErrorTablesLastError();
+    return ReportWrite(QStringLiteral("The error tables"), saved,
+                       error.isEmpty() ? QStringLiteral("the error-tables file is not open") : error);
+}
 
 bool LoadPlayMasks(QString* error) {
     RecordFile f;

@@ -22,6 +22,8 @@ void ClearPlayerErrorTables();
 bool SavePlayerErrorTables();
 // Why the last operation on "errs.dat" failed (empty when it did not).
 QString ErrorTablesLastError();
+// SavePlayerErrorTables, with a failed write told to the user (once, until a write of the tables works).
+bool SaveAndReportErrorTables();
 
 // Reads records 1 and 2 of "PMask.dat" into PlayMaskA and PlayMaskB; an empty file receives both from memory.
 bool LoadPlayMasks(QString* error = nullptr);

@@ -202,13 +202,7 @@ void CheckPlayDecision(int action, int mode) {
                                          ErrorTablesRecord::CellIndex(game.CheckColumn, game.CheckRow, kind))];
                     if (cell < ErrorCellLimit) ++cell;
                 }
-                if (game.CurrentPlayerNumber >= 2) {
-                    if (SavePlayerErrorTables())
-                        ReportWriteWorked(QStringLiteral("The error tables"));
-                    else
-                        ReportWriteFailure(QStringLiteral("The error tables"),
-                                           ErrorTablesLastError().isEmpty() ? QStringLiteral("the error-tables file is not open") : ErrorTablesLastError());
-                }
+                if (game.CurrentPlayerNumber >= 2) SaveAndReportErrorTables();
             }
 
             const bool correctionAllowed = GetOption(OptAllowPlayCorrection);
