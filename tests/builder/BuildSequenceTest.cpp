@@ -50,8 +50,11 @@ TEST_F(BuildSequence, AbortEndsTheBuildAtTheFailedStep) {
     EXPECT_FALSE(game.LastBuildSteps.contains(QStringLiteral("Seat roles")));
     EXPECT_EQ(game.LastBuildSteps.last(), QStringLiteral("Money returned to the rack"));
     // Abort quits the program, and its exit status says it could not go on. The guard only ends a loop that the
-    // queued end never reached.
-    QTimer::singleShot(5000, [] { QCoreApplication::exit(-1); });
+    // queued end never reached; it goes with the test.
+    QTimer guard;
+    guard.setSingleShot(true);
+    guard.callOnTimeout([] { QCoreApplication::exit(-1); });
+    guard.start(5000);
     EXPECT_EQ(QCoreApplication::exec(), 1);
 }
 

@@ -86,7 +86,7 @@ TEST_F(PlayLogMoney, EveryRowsMoneyFollowsFromItsResult) {
     });
     OpenMarkersWindow();
     ASSERT_EQ(game.MarkersOwed, Currency(1000));
-    WinFive();
+    ASSERT_NO_FATAL_FAILURE(WinFive());
     EXPECT_EQ(UserMoney(), Currency::FromDouble(2023.5));
 
     // $12.50 insured against an ace (6.25 trimmed to 6.00) that has no ten under it: the insurance is lost, and
@@ -149,12 +149,12 @@ TEST_F(PlayLogMoney, ALogDamagedOrRemovedDuringPlayGoesOnInANewLogFromThePlayers
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        WinFive();
+        ASSERT_NO_FATAL_FAILURE(WinFive());
         const Currency afterFirst = UserMoney();
-        c.spoil(dir_.filePath(PlayLogFileName));
+        ASSERT_NO_FATAL_FAILURE(c.spoil(dir_.filePath(PlayLogFileName)));
         ScriptedDialogs dialogs;
         dialogs.Answer(vbOK, c.told);
-        WinFive();
+        ASSERT_NO_FATAL_FAILURE(WinFive());
         EXPECT_EQ(dialogs.Shown().size(), 1u);
         EXPECT_TRUE(dialogs.Texts().value(0).contains("A new play log was started")) << dialogs.Texts().value(0).toStdString();
         const QList<QVariantMap> rows = Rows();
@@ -184,12 +184,12 @@ void MakeRoom() { ASSERT_TRUE(PlayLogDatabase().Exec(QStringLiteral("PRAGMA max_
 // the hands missed are absent, and the money of every row still follows from the rows before it.
 TEST_F(PlayLogMoney, AFullLogIsToldOnceAndGoesOnFromThePlayersMoneyWhenThereIsRoom) {
     game.CurrentPlayerNumber = 4;
-    WinFive();
-    FillLog();
+    ASSERT_NO_FATAL_FAILURE(WinFive());
+    ASSERT_NO_FATAL_FAILURE(FillLog());
     ScriptedDialogs dialogs;
     dialogs.Answer(vbOK, "not being logged");
-    WinFive();
-    WinFive();
+    ASSERT_NO_FATAL_FAILURE(WinFive());
+    ASSERT_NO_FATAL_FAILURE(WinFive());
     ASSERT_EQ(dialogs.Shown().size(), 1u);
     const QString text = dialogs.Texts()[0];
     for (const char* told : {"playlog.sqlite", "is full", "Make room"})
@@ -198,15 +198,15 @@ TEST_F(PlayLogMoney, AFullLogIsToldOnceAndGoesOnFromThePlayersMoneyWhenThereIsRo
         EXPECT_FALSE(text.contains(raw)) << raw << ": " << text.toStdString();
     EXPECT_TRUE(text.contains(QDir::toNativeSeparators(dir_.path()))) << text.toStdString();
 
-    MakeRoom();
-    WinFive();
+    ASSERT_NO_FATAL_FAILURE(MakeRoom());
+    ASSERT_NO_FATAL_FAILURE(WinFive());
     EXPECT_EQ(dialogs.Shown().size(), 1u);
-    FillLog();
+    ASSERT_NO_FATAL_FAILURE(FillLog());
     dialogs.Answer(vbOK, "not being logged");
-    WinFive();
+    ASSERT_NO_FATAL_FAILURE(WinFive());
     EXPECT_EQ(dialogs.Shown().size(), 2u);
-    MakeRoom();
-    WinFive();
+    ASSERT_NO_FATAL_FAILURE(MakeRoom());
+    ASSERT_NO_FATAL_FAILURE(WinFive());
 
     const QList<QVariantMap> rows =
         PlayLogDatabase().Select(QStringLiteral("SELECT * FROM log WHERE loguser = 4 ORDER BY idnl"));

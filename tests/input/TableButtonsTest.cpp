@@ -244,23 +244,27 @@ TEST_F(TableButtons, ABettingPhaseGivesTheKeysBackToTheTable) {
         game.CurrentPlayer.HopEntryCount = 1;
         W().cmdhit->setFocus();
         ASSERT_EQ(W().focusWidget(), W().cmdhit);
-        // An event pass while the unseen cards are dealt: the keyboard is seen, then a click gives it to Hit.
+        // An event pass while the unseen cards are dealt: the keyboard is seen, then a click gives it to Hit. The
+        // calls are queued on an object of this pass, so that one still waiting goes with it.
+        QObject scope;
         QWidget* focusDuringDealOut = nullptr;
         std::function<void()> clickDuringDealOut = [&] {
             if (game.SilentDealing && game.CardsDealt > 0) {
                 focusDuringDealOut = W().focusWidget();
                 W().cmdhit->setFocus();
             } else {
-                QMetaObject::invokeMethod(&W(), clickDuringDealOut, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(&scope, clickDuringDealOut, Qt::QueuedConnection);
             }
         };
-        if (hopping) QMetaObject::invokeMethod(&W(), clickDuringDealOut, Qt::QueuedConnection);
+        if (hopping) QMetaObject::invokeMethod(&scope, clickDuringDealOut, Qt::QueuedConnection);
         Tool& shuffle = W().BBar->Bands(QStringLiteral("File")).Tools(QStringLiteral("Shuffle"));
         ASSERT_TRUE(shuffle.Visible());
         shuffle.Action()->trigger();
         EXPECT_EQ(W().focusWidget(), W().cmdcont) << "the keyboard stayed where it was";
         EXPECT_EQ(game.CardsDealt > 0, hopping) << "cards dealt unseen from the new shoe";
-        EXPECT_EQ(focusDuringDealOut, hopping ? W().cmdcont : nullptr);
+        if (hopping) {
+            EXPECT_EQ(focusDuringDealOut, W().cmdcont) << "the keyboard during the unseen deal";
+        }
         BetFive();
         ScriptShoe({Code(Ten), Code(9), Code(3), Code(8), Code(2)});
         TypeEnter();

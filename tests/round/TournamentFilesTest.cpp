@@ -143,7 +143,7 @@ TEST_F(Files, AHandRecordThatCannotBeWrittenIsToldOnceUntilOneIsWritten) {
     };
     ScriptedDialogs dialogs;
     dialogs.Answer(vbOK, TournamentLogFileName + " could not be written");
-    block();
+    ASSERT_NO_FATAL_FAILURE(block());
     SaveTournamentHandRecord();
     SaveTournamentHandRecord();
     EXPECT_EQ(dialogs.Shown().size(), 1u);
@@ -151,7 +151,7 @@ TEST_F(Files, AHandRecordThatCannotBeWrittenIsToldOnceUntilOneIsWritten) {
     game.DealCardNumber = 41;
     SaveTournamentHandRecord();
     EXPECT_EQ(HistoryRecord(251).NextCard, game.DealCardNumber);
-    block();
+    ASSERT_NO_FATAL_FAILURE(block());
     dialogs.Answer(vbOK, TournamentLogFileName + " could not be written");
     SaveTournamentHandRecord();
     EXPECT_EQ(dialogs.Shown().size(), 2u);

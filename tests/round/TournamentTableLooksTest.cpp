@@ -248,9 +248,7 @@ TEST_P(TournamentTableSizes, AtEverySizeItIsOfferedTheTableIsDrawnWhole) {
     for (int slot = 0; slot < 480; ++slot) {
         if (game.TableCards[static_cast<std::size_t>(slot)] == 0) continue;
         ++cards;
-        const QRect card = Card(slot) & screen.rect();
-        for (int y = card.top(); y <= card.bottom(); ++y)
-            for (int x = card.left(); x <= card.right(); ++x) striped += screen.pixel(x, y) == qRgb(255, 0, 255);
+        striped += PixelsOf(screen, Card(slot), qRgb(255, 0, 255));
     }
     EXPECT_GE(cards, 12) << "the dealer's two cards and two for each of the five seats";
     EXPECT_EQ(striped, 0);

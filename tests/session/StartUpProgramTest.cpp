@@ -26,6 +26,26 @@
 namespace dmbj {
 namespace {
 
+// Points the program's data folder at `path` for one start, and gives the setting back as it was at the end of the
+// scope, so that no later test of the run falls back on the user's own data folder.
+class DataFolderFor {
+public:
+    explicit DataFolderFor(const QString& path) : saved_(qgetenv("DMBJ_DATA")) {
+        qputenv("DMBJ_DATA", QFile::encodeName(path));
+    }
+    ~DataFolderFor() {
+        if (saved_.isNull())
+            qunsetenv("DMBJ_DATA");
+        else
+            qputenv("DMBJ_DATA", saved_);
+    }
+    DataFolderFor(const DataFolderFor&) = delete;
+    DataFolderFor& operator=(const DataFolderFor&) = delete;
+
+private:
+    QByteArray saved_;
+};
+
 TEST(StartSwitchTest, ASwitchCountsOnlyAsAWordOfItsOwnInItsExactCase) {
     struct Case {
         const char* commandLine;
@@ -63,7 +83,7 @@ TEST(StartStepTest, AFailingStepIsToldWithItsNameAndTheCauseAndStopsTheStart) {
 TEST(StartBackdropTest, TheBackdropStandsBehindTheFirstWindowsOfTheStart) {
     QTemporaryDir data;
     ASSERT_TRUE(data.isValid());
-    qputenv("DMBJ_DATA", data.path().toLocal8Bit());
+    const DataFolderFor dataFolder(data.path());
     game = GameState{};
     test::InstantClockScope clock;
     test::ScriptedDialogs dialogs;
@@ -83,7 +103,6 @@ TEST(StartBackdropTest, TheBackdropStandsBehindTheFirstWindowsOfTheStart) {
     UnloadBackdrop();
     ReleaseRunningCopyLock();
     SetMessageWindowHook(nullptr);  // the start put the program's message window in
-    qunsetenv("DMBJ_DATA");
     game = GameState{};
     ASSERT_FALSE(backdropUp.empty());
     for (const bool b : backdropUp) EXPECT_TRUE(b);
@@ -96,13 +115,12 @@ TEST(SecondCopyTest, ASecondCopySaysTheProgramIsRunningForTheFolderAndEndsWithAn
     ASSERT_TRUE(data.isValid());
     QLockFile running(QDir(data.path()).filePath(QStringLiteral("dmbj.lock")));  // the copy that runs
     ASSERT_TRUE(running.tryLock(0));
-    qputenv("DMBJ_DATA", data.path().toLocal8Bit());
+    const DataFolderFor dataFolder(data.path());
     game = GameState{};
     test::InstantClockScope clock;
     test::ScriptedDialogs dialogs;
     dialogs.Answer(vbOK, QStringLiteral("already running"));
     const bool started = StartProgram();  // the setup window or a message window would fail the test
-    qunsetenv("DMBJ_DATA");
     game = GameState{};
     EXPECT_FALSE(started);
     EXPECT_EQ(StartEndStatus(), 1);
@@ -121,7 +139,7 @@ TEST(SeedFailureStartTest, AStartThatCannotCopyTheShippedFilesSaysSoOnceAndEnds)
     if (!shipped) GTEST_SKIP() << "no share folder of shipped files";
     QTemporaryDir data;
     ASSERT_TRUE(data.isValid());
-    qputenv("DMBJ_DATA", data.path().toLocal8Bit());
+    const DataFolderFor dataFolder(data.path());
     game = GameState{};
     test::InstantClockScope clock;
     test::ScriptedDialogs dialogs;
@@ -136,7 +154,6 @@ TEST(SeedFailureStartTest, AStartThatCannotCopyTheShippedFilesSaysSoOnceAndEnds)
     ::setrlimit(RLIMIT_FSIZE, &before);
     std::signal(SIGXFSZ, oldHandler);
     ReleaseRunningCopyLock();
-    qunsetenv("DMBJ_DATA");
     SetMessageWindowHook(nullptr);
     game = GameState{};
 
@@ -244,7 +261,7 @@ TEST(FailedSessionStartTest, AStartThatCannotGoOnForThePlayerFileSaysSoAndEndsWi
         ASSERT_EQ(test::InstallShippedFiles(data), QString());  // as an earlier start left it
         ASSERT_NO_FATAL_FAILURE(c.prepare(data));
         const QByteArray before = QFileInfo(namesFile(data)).isFile() ? annFile : QByteArray();
-        qputenv("DMBJ_DATA", QFile::encodeName(data));
+        const DataFolderFor dataFolder(data);
         SetCommandLine(c.commandLine);
         game = GameState{};
         test::InstantClockScope clock;
@@ -269,7 +286,6 @@ TEST(FailedSessionStartTest, AStartThatCannotGoOnForThePlayerFileSaysSoAndEndsWi
         ReleaseRunningCopyLock();
         SetMessageWindowHook(nullptr);
         ResetCommandLine();
-        qunsetenv("DMBJ_DATA");
         CloseSessionFiles();
         ClosePlayLog();
         game = GameState{};

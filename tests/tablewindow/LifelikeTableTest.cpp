@@ -329,10 +329,10 @@ TEST_F(LifelikeTable, ASplitHandKeepsItsLabelWhenTheHandToItsLeftGetsACard) {
     const int width = game.OutcomeArtHeight - 1, height = game.OutcomeArtWidth;
     const QImage bust = art->copy(game.OutcomeArtTop + game.OutcomeArtHeight, game.OutcomeArtBase, width, height);
     const QImage shown = Screen().copy(game.OutcomeLabelX, game.OutcomeLabelY, width, height);
-    int differ = 0;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) differ += (bust.pixel(x, y) & 0xFFFFFF) != (shown.pixel(x, y) & 0xFFFFFF);
-    EXPECT_EQ(differ, 0) << "pixels of the label covered, of " << width * height;
+    EXPECT_EQ(Same(bust.convertToFormat(QImage::Format_RGB32), shown.convertToFormat(QImage::Format_RGB32),
+                   QRect(0, 0, width, height)),
+              1.0)
+        << "the share of the label's pixels left in sight";
     for (int i = 0; i < 4 && game.RoundInProgress; ++i) Key('s');
 }
 
@@ -381,11 +381,7 @@ TEST_F(LifelikeTable, ASplitSeatsChipsLeaveTheSpreadPlaceForTheNextRound) {
         const QPoint bet = game.BetPlace[static_cast<std::size_t>(6 * seat)];
         const int cw = game.ChipWidth, ch = game.ChipHeight;
         const QRect right(bet.x() + 2 * cw, bet.y() - ch, cw, 2 * ch);
-        const QImage& seen = Screen();
-        int differ = 0;
-        for (int y = right.top(); y <= right.bottom(); ++y)
-            for (int x = right.left(); x <= right.right(); ++x) differ += seen.pixel(x, y) != bare.pixel(x, y);
-        EXPECT_EQ(differ, 0) << "pixels right of seat " << seat << "'s stack, of " << right.width() * right.height();
+        EXPECT_EQ(Same(Screen(), bare, right), 1.0) << "the share of the bare felt right of seat " << seat << "'s stack";
     }
 }
 

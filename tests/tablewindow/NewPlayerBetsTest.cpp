@@ -62,15 +62,17 @@ protected:
     static Tool& BetTool(int n) {
         return W().BBar->Bands(QStringLiteral("PopB")).Tools(QStringLiteral("bet%1").arg(n));
     }
-    // A click of the right mouse button on the felt.
-    static void RightClick() {
-        QWidget* target = W().frmtableX;
-        const QPointF at(game.TableWidth / 5.0, game.TableHeight * 0.55);
+    // A click of a mouse button at a point of a control: the button pressed and let go there.
+    static void Click(QWidget* target, const QPointF& at, Qt::MouseButton button) {
         for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            QMouseEvent e(type, at, target->mapToGlobal(at), Qt::RightButton,
-                          type == QEvent::MouseButtonPress ? Qt::RightButton : Qt::NoButton, Qt::NoModifier);
+            QMouseEvent e(type, at, target->mapToGlobal(at), button,
+                          type == QEvent::MouseButtonPress ? button : Qt::NoButton, Qt::NoModifier);
             QApplication::sendEvent(target, &e);
         }
+    }
+    // A click of the right mouse button on the felt.
+    static void RightClick() {
+        Click(W().frmtableX, QPointF(game.TableWidth / 5.0, game.TableHeight * 0.55), Qt::RightButton);
     }
     // The entries the bet menu shows.
     static QStringList BetEntries() {
@@ -102,13 +104,7 @@ protected:
     }
 
     // A key pressed at the table, sent as the keyboard sends it: to the control that holds the focus.
-    static void Key(char c) {
-        QWidget* target = W().focusWidget() ? W().focusWidget() : &W();
-        for (auto type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-            QKeyEvent e(type, Qt::Key_A + (c - 'a'), Qt::NoModifier, QString(QLatin1Char(c)));
-            QApplication::sendEvent(target, &e);
-        }
-    }
+    static void Key(char c) { test::TypeLetter(W().focusWidget() ? *W().focusWidget() : W(), c); }
     // A click on the limit sign, and the player's own limits typed into the window it opens.
     static void SetCustomLimits(const char* minimum, const char* maximum) {
         SetModalScript(QStringLiteral("frmlimits"), [=](Form& f) {
@@ -118,12 +114,7 @@ protected:
             w.cmdImport(0).Press();
         });
         QWidget* sign = W().cmdlimit->Widget();
-        const QPointF at = QRectF(sign->rect()).center();
-        for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            QMouseEvent e(type, at, sign->mapToGlobal(at), Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(sign, &e);
-        }
+        Click(sign, QRectF(sign->rect()).center(), Qt::LeftButton);
     }
 
     std::function<void()> watch_;
@@ -182,12 +173,9 @@ TEST_F(NewPlayerBets, AdviceTheTableWouldRefuseIsHeldToTheLimits) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.minimum << "-" << c.maximum << " x" << c.minimumBets);
         if (!first) {  // a new player each time, at the first round of a new shoe
-            test::EndProgram();
-            data_ = test::NewDataFolder(dir_);
-            ASSERT_FALSE(data_.isEmpty());
-            SeedRandom(20261214);
-            ASSERT_NO_FATAL_FAILURE(test::StartNewPlayerAtTable(data_, 800, 600, 3, 1));
-            game.DealDelay = game.PlayerDelay = game.PayoffDelay = 0;
+            TearDown();
+            SetUp();
+            if (HasFatalFailure()) return;
         }
         first = false;
         SetCustomLimits(c.minimum, c.maximum);

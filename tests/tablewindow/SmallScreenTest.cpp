@@ -13,6 +13,7 @@
 #include "presentation/Chips.h"
 #include "session/Options.h"
 #include "shared/Options.h"
+#include "support/Pictures.h"
 #include "support/ProgramRun.h"
 #include "support/Seams.h"
 
@@ -25,11 +26,7 @@ protected:
 
     // The pixels of the bankroll's text (the chip text colour on the rack bar) in a rectangle of an image.
     static int TextPixels(const QImage& image, const QRect& r) {
-        const QColor text = ToQColor(static_cast<ColorRef>(game.CurrentPlayer.ChipTextColor));
-        int n = 0;
-        for (int y = r.top(); y <= r.bottom(); ++y)
-            for (int x = r.left(); x <= r.right(); ++x) n += image.rect().contains(x, y) && image.pixelColor(x, y) == text;
-        return n;
+        return test::PixelsOf(image, r, ToQColor(static_cast<ColorRef>(game.CurrentPlayer.ChipTextColor)).rgb());
     }
 };
 

@@ -429,12 +429,15 @@ TEST_F(SettingsWindowTest, EscDuringARoundStoresNothingAndSaysNothing) {
             messages.clear();
         }
         const PlayerRecord inPlay = p;
+        bool closed = false;
         Visit([&](SettingsForm& w) {
             w.optdecks->SetValue(6);
             QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
             QApplication::sendEvent(&w, &esc);
-            if (!w.IsUnloaded()) w.Unload();
+            closed = w.IsUnloaded();
+            if (!closed) w.Unload();
         });
+        EXPECT_TRUE(closed) << "Esc left the window open";
         EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(EncodeRecord(p), EncodeRecord(inPlay));
         EXPECT_EQ(game.SettingsDeferred, before == ChangesWaiting);
