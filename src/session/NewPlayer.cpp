@@ -18,12 +18,13 @@ namespace dmbj {
 
 namespace {
 
-// Writes the cleared error tables as the player's record, opening the file when it is not open yet.
+// Writes the cleared error tables as the player's record, opening the file when it is not open yet. Written into the
+// open file, they are written again at the next save; a file that would not open is not tried again in this run.
 void WriteNewPlayerErrorTables() {
-    if (SavePlayerErrorTables()) return;
     QString error;
-    if (!OpenErrorTablesFile(&error) || !SavePlayerErrorTables())
-        ReportWriteFailure(QStringLiteral("The error tables"), error.isEmpty() ? ErrorTablesLastError() : error);
+    const bool saved = SavePlayerErrorTables() || (OpenErrorTablesFile(&error) && SavePlayerErrorTables());
+    ReportWrite(QStringLiteral("The error tables"), saved, error.isEmpty() ? ErrorTablesLastError() : error,
+                error.isEmpty() ? WrittenAgain::AtNextSave : WrittenAgain::Never);
 }
 
 }  // namespace
@@ -142,18 +143,21 @@ bool CreateNewUser(const QString& name) {
     game.CurrentPlayer.Char495 = 'Y';
 
     RecordFile& names = NamesFile();
-    if (!names.IsOpen() && !OpenNamesFile()) {
-        ReportWriteFailure(QStringLiteral("The names file"), names.LastError());
-        return false;
-    }
-    game.NamesHeader.LastPlayer = game.CurrentPlayer.Name;
-    if (!SaveNamesHeader()) return false;
+    {
+        // The player asked for the new player: each click that cannot make him says why, as the first one did.
+        const TellEveryWriteFailure asked;
+        const bool open = names.IsOpen() || OpenNamesFile();
+        if (!ReportWrite(QStringLiteral("The names file"), open, names.LastError())) return false;
+        game.NamesHeader.LastPlayer = game.CurrentPlayer.Name;
+        if (!SaveNamesHeader()) return false;
 
-    // After the last full record; a file of only the header gets record 2.
-    int number = static_cast<int>(RoundHalfEven(static_cast<double>(names.SizeInBytes()) / NamesRecordLength + 1));
-    if (number < 2) number = 2;
-    game.CurrentPlayerNumber = number;
-    if (!SavePlayerRecord()) return false;
+        // After the last full record; a file of only the header gets record 2.
+        int number = static_cast<int>(RoundHalfEven(static_cast<double>(names.SizeInBytes()) / NamesRecordLength + 1));
+        if (number < 2) number = 2;
+        game.CurrentPlayerNumber = number;
+        if (!SavePlayerRecord()) return false;
+    }
+    const int number = game.CurrentPlayerNumber;
     // The number may have been a player's lost with a damaged or removed names file: his hands are not the new
     // player's.
     const QString earlierLog = SetAsideLogOfEarlierPlayer(number);

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 
 #include "session/NamesFileCheck.h"
@@ -93,28 +95,68 @@ const QStringList& CompanionSuffixes() {
     return s;
 }
 
+std::function<bool(const QString&, const QString&)>& RenameFault() {
+    static std::function<bool(const QString&, const QString&)> fails;
+    return fails;
+}
+
+// Renames one of the log's files; false, with the system's reason in `error`, when it cannot be moved.
+bool RenameLogFile(const QString& from, const QString& to, QString* error) {
+    if (RenameFault() && RenameFault()(from, to)) {
+        *error = QString::fromLocal8Bit(std::strerror(EACCES));
+        return false;
+    }
+    QFile file(from);
+    if (file.rename(to)) return true;
+    *error = file.errorString();
+    return false;
+}
+
+// What became of a damaged log and its companion files.
+struct LogAside {
+    DamagedFileRepair repair;  // keptAside: all of them now lie under the dated name
+    QStringList stranded;      // files moved before one would not go, that would not go back either: their new names
+    QString backError;         // why the first of those would not go back
+};
+
 // Sets the log's file aside under a dated name, with its companion files: all of them or, when one cannot be
 // moved, none (those moved already go back), so that no companion stays behind for a new log to take as its own.
 // The log must be closed.
-DamagedFileRepair SetLogAside(const QString& path) {
-    DamagedFileRepair aside;
+LogAside SetLogAside(const QString& path) {
+    LogAside aside;
     const QString kept = DatedFileName(path, QStringLiteral("damaged"), CompanionSuffixes());
     QStringList moved;
     for (const QString& suffix : QStringList{QString()} + CompanionSuffixes()) {
         if (!suffix.isEmpty() && !QFileInfo::exists(path + suffix)) continue;
-        QFile file(path + suffix);
-        if (file.rename(kept + suffix)) {
+        QString error;
+        if (RenameLogFile(path + suffix, kept + suffix, &error)) {
             moved << suffix;
             continue;
         }
-        aside.error = suffix.isEmpty() ? file.errorString()
-                                       : QStringLiteral("%1: %2").arg(QFileInfo(path + suffix).fileName(), file.errorString());
-        for (const QString& back : moved) QFile::rename(kept + back, path + back);
+        aside.repair.error =
+            suffix.isEmpty() ? error : QStringLiteral("%1: %2").arg(QFileInfo(path + suffix).fileName(), error);
+        for (const QString& back : moved) {
+            QString backError;
+            if (RenameLogFile(kept + back, path + back, &backError)) continue;
+            if (aside.stranded.isEmpty()) aside.backError = backError;
+            aside.stranded << QFileInfo(kept + back).fileName();
+        }
         return aside;
     }
-    aside.keptAside = true;
-    aside.kept = QFileInfo(kept).fileName();
+    aside.repair.keptAside = true;
+    aside.repair.kept = QFileInfo(kept).fileName();
     return aside;
+}
+
+// The message for a damaged log whose files were not all set aside, nor all put back: where each of them lies.
+QString StrandedLogMessage(const QString& path, const LogAside& aside) {
+    const QFileInfo info(path);
+    return QStringLiteral("Your play log file %1 is damaged and cannot be read.\n\nIt could not be set aside under "
+                          "another name with its companion files (%2), and of the files moved already not all could "
+                          "be moved back (%3). In the folder %4 these now lie under a new name: %5; the others lie "
+                          "under their own names.\n\nNothing more is logged in this run.")
+        .arg(info.fileName(), aside.repair.error, aside.backError, QDir::toNativeSeparators(info.absolutePath()),
+             aside.stranded.join(QStringLiteral(", ")));
 }
 
 bool CreateLogTable(Database& db) {
@@ -154,7 +196,7 @@ void TellWriteFailure() {
     st.rowsMissed = true;
     const QFileInfo file(st.db.Path().isEmpty() ? DataFile(PlayLogFileName) : st.db.Path());
     const QString folder = QDir::toNativeSeparators(file.absolutePath());
-    const bool full = st.db.LastErrorCode() == kSqliteFull || DataDiskFull();
+    const bool full = st.db.LastErrorCode() == kSqliteFull;
     QString reason = st.db.LastError();
     if (full)
         reason = QStringLiteral("the disk that holds it is full");
@@ -180,10 +222,11 @@ bool StartLogAfresh(bool damaged) {
     Database& db = st.db;
     const QString path = db.Path();
     db.Close();
-    DamagedFileRepair aside;
+    LogAside aside;
     if (damaged) aside = SetLogAside(path);
-    if (!damaged || aside.keptAside) ++st.filesReplaced;
-    const bool started = (!damaged || aside.keptAside) && db.Open(path) && CreateLogTable(db) && AddOpeningRow(true);
+    const bool setAside = aside.repair.keptAside;
+    if (!damaged || setAside) ++st.filesReplaced;
+    const bool started = (!damaged || setAside) && db.Open(path) && CreateLogTable(db) && AddOpeningRow(true);
     const QString why = db.LastError();
     if (!started) db.Close();
     const QString next = QStringLiteral("A new play log was started in its place; the hands from now on are logged in it.");
@@ -197,12 +240,14 @@ bool StartLogAfresh(bool damaged) {
         return true;
     }
     QString told = next;
-    if (!started && aside.keptAside)
+    if (!started && setAside)
         told = QStringLiteral("A new play log could not be started (%1), so nothing more is logged in this run.").arg(why);
     else if (!started)
         told = QStringLiteral("Nothing more is logged in this run.");
-    ReportDamagedFile(DamagedFileMessage(QStringLiteral("play log"), path,
-                                         QStringLiteral("is damaged and cannot be read"), aside, told));
+    ReportDamagedFile(aside.stranded.isEmpty()
+                          ? DamagedFileMessage(QStringLiteral("play log"), path,
+                                               QStringLiteral("is damaged and cannot be read"), aside.repair, told)
+                          : StrandedLogMessage(path, aside));
     st.damagedFileLeft = !started;
     if (started) ReportWriteWorked(PlayLogWhat());
     return started;
@@ -342,9 +387,16 @@ void PlayLogAddToField(int fromIdnl, const QString& field, std::int32_t amount) 
     WriteLog([&](Database& db) { return db.Exec(sql, {amount, fromIdnl}); }, false);
 }
 
+void SetPlayLogRenameFault(std::function<bool(const QString& from, const QString& to)> fails) {
+    RenameFault() = std::move(fails);
+}
+
 QString SetAsideLogOfEarlierPlayer(int user) {
     const QString path = DataFile(PlayLogFileName);
     if (!QFileInfo::exists(path) || !OpenPlayLog()) return QString();
+    // A log started in this run, in place of one found damaged or removed (as its own message told), holds only this
+    // run's rows, its opening row under the new player's number among them: no earlier player's hands.
+    if (Log().firstId > 0) return QString();
     const QList<QVariantMap> rows =
         Log().db.Select(QStringLiteral("SELECT COUNT(*) AS n FROM log WHERE loguser = ?"), {user});
     if (rows.isEmpty() || rows.first().value(QStringLiteral("n")).toLongLong() == 0) return QString();

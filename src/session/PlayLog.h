@@ -9,6 +9,7 @@
 #include <QVariant>
 #include <QVariantMap>
 #include <cstdint>
+#include <functional>
 
 #include "platform/Database.h"
 
@@ -48,10 +49,15 @@ void PlayLogAddToField(int fromIdnl, const QString& field, std::int32_t amount);
 // A new player takes the number `user`: a log that holds rows under that number (of an earlier player, no longer in
 // the names file) is kept as it was in a dated copy ("playlog.sqlite.copy-" and the date and time), and those rows
 // leave the log, so that the new player's log starts empty while the other players' rows stay. The message for the
-// user (what became of the log), or an empty text when the log held none.
+// user (what became of the log), or an empty text when the log held none (a log started in this run, in place of
+// one found damaged or removed, holds none).
 QString SetAsideLogOfEarlierPlayer(int user);
 
 // Deletes every row of the player `user`. False when it failed (reported).
 bool DeletePlayLogRowsOfUser(int user);
+
+// Test seam: while set, a rename of one of the log's files (the log and its companion files, set aside or put back)
+// that the predicate accepts fails as the system would refuse it.
+void SetPlayLogRenameFault(std::function<bool(const QString& from, const QString& to)> fails);
 
 }  // namespace dmbj

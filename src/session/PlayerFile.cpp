@@ -11,7 +11,7 @@ bool SavePlayerRecord() {
     if (game.CurrentPlayerNumber < 2) return false;  // no player loaded: record 1 is the header
     RecordFile& file = NamesFile();
     if (!file.IsOpen() && !OpenNamesFile()) {
-        ReportWriteFailure(QStringLiteral("The player record"), file.LastError());
+        ReportWriteFailure(QStringLiteral("The player record"), file.LastError(), WrittenAgain::AtNextSave);
         return false;
     }
     // A round dealt and not yet ended is kept out of the stored bet statistics: its count goes to the file with
@@ -25,7 +25,8 @@ bool SavePlayerRecord() {
         stored.SessionMaxBet = before.MaxBet;
     }
     const bool written = file.Write(game.CurrentPlayerNumber, EncodeRecord(stored));
-    if (!ReportWrite(QStringLiteral("The player record"), written, file.LastError())) return false;
+    if (!ReportWrite(QStringLiteral("The player record"), written, file.LastError(), WrittenAgain::AtNextSave))
+        return false;
     game.LastWriteError.clear();
     return true;
 }
@@ -45,11 +46,11 @@ bool SaveDecisionCounters() {
 bool SaveNamesHeader() {
     RecordFile& file = NamesFile();
     if (!file.IsOpen() && !OpenNamesFile()) {
-        ReportWriteFailure(QStringLiteral("The names file header"), file.LastError());
+        ReportWriteFailure(QStringLiteral("The names file header"), file.LastError(), WrittenAgain::AtNextStart);
         return false;
     }
     const bool written = file.WritePrefix(1, EncodeRecord(game.NamesHeader), NamesHeaderRecord::Size);
-    return ReportWrite(QStringLiteral("The names file header"), written, file.LastError());
+    return ReportWrite(QStringLiteral("The names file header"), written, file.LastError(), WrittenAgain::AtNextStart);
 }
 
 namespace {

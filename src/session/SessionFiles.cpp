@@ -2,7 +2,8 @@
 
 #include <QDebug>
 #include <QDir>
-#include <QStorageInfo>
+#include <cerrno>
+#include <cstring>
 
 #include "platform/Dialogs.h"
 #include "shared/GameState.h"
@@ -43,32 +44,36 @@ void CloseSessionFiles() {
 }
 
 namespace {
-// Below this much free room a failed write is taken for a full disk: every save of the program needs less.
-constexpr qint64 kFullDiskRoom = 1024 * 1024;
-
-// The room left on the disk that holds the data folder; -1 when it cannot be told.
-qint64 DataDiskRoom() {
-    const QStorageInfo disk(game.DataPath);
-    return disk.isValid() && disk.isReady() ? disk.bytesAvailable() : -1;
-}
+// Commands of the player's own now running that want every failed write told.
+int tellEveryFailure = 0;
 }  // namespace
 
-bool DataDiskFull() {
-    const qint64 room = DataDiskRoom();
-    return room >= 0 && room < kFullDiskRoom;
+TellEveryWriteFailure::TellEveryWriteFailure() { ++tellEveryFailure; }
+TellEveryWriteFailure::~TellEveryWriteFailure() { --tellEveryFailure; }
+
+bool ReasonIsFullDisk(const QString& reason) {
+    // The reasons of failed writes are the system's own wording of the error (strerror, as Qt words it too).
+    for (int code : {ENOSPC, EDQUOT})
+        if (reason.contains(QString::fromLocal8Bit(std::strerror(code)), Qt::CaseInsensitive)) return true;
+    return false;
 }
 
-QString WriteFailureText(const QString& what, const QString& reason, const QString& folder, qint64 freeBytes) {
-    if (freeBytes < 0 || freeBytes >= kFullDiskRoom) return QStringLiteral("%1 could not be written: %2").arg(what, reason);
+QString WriteFailureText(const QString& what, const QString& reason, const QString& folder, WrittenAgain again) {
+    if (!ReasonIsFullDisk(reason)) return QStringLiteral("%1 could not be written: %2").arg(what, reason);
+    QString next;
+    switch (again) {
+        case WrittenAgain::AtNextSave: next = QStringLiteral(", and play on: it is written again at its next save."); break;
+        case WrittenAgain::AtNextStart: next = QStringLiteral(": it is written again when the program next starts."); break;
+        case WrittenAgain::Never: next = QStringLiteral("."); break;
+    }
     return QStringLiteral("%1 could not be written: the disk that holds your data folder %2 is full.\n\nMake room on "
-                          "that disk, for example by deleting files you no longer need, and play on: it is written "
-                          "again at its next save.")
-        .arg(what, QDir::toNativeSeparators(QDir::cleanPath(folder)));
+                          "that disk, for example by deleting files you no longer need%3")
+        .arg(what, QDir::toNativeSeparators(QDir::cleanPath(folder)), next);
 }
 
-void ReportWriteFailure(const QString& what, const QString& reason) {
+void ReportWriteFailure(const QString& what, const QString& reason, WrittenAgain again) {
     ReportWriteFailure(what, QStringLiteral("%1 could not be written: %2").arg(what, reason),
-                       WriteFailureText(what, reason, game.DataPath, DataDiskRoom()));
+                       WriteFailureText(what, reason, game.DataPath, again));
 }
 
 void ReportWriteFailure(const QString& what, const QString& line, const QString& text) {
@@ -76,18 +81,18 @@ void ReportWriteFailure(const QString& what, const QString& line, const QString&
     game.LastWriteError = line;
     // Every deal writes the player record, every hand the log: a file that keeps failing is told once, whatever
     // other files fail in between.
-    if (game.WriteFailuresTold.contains(what)) return;
-    game.WriteFailuresTold.append(what);
+    if (game.WriteFailuresTold.contains(what) && tellEveryFailure == 0) return;
+    if (!game.WriteFailuresTold.contains(what)) game.WriteFailuresTold.append(what);
     MsgBox(text, vbExclamation);
 }
 
 void ReportWriteWorked(const QString& what) { game.WriteFailuresTold.removeAll(what); }
 
-bool ReportWrite(const QString& what, bool written, const QString& reason) {
+bool ReportWrite(const QString& what, bool written, const QString& reason, WrittenAgain again) {
     if (written)
         ReportWriteWorked(what);
     else
-        ReportWriteFailure(what, reason);
+        ReportWriteFailure(what, reason, again);
     return written;
 }
 

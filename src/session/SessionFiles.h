@@ -47,20 +47,38 @@ QString AppFile(const QString& name);
 // The name of a player's statistics file: "stata." and 100 + the record number.
 QString StataFileName(int playerNumber);
 
+// When a data file whose write failed is written again without the player doing anything, which the box for a full
+// disk tells him.
+enum class WrittenAgain {
+    Never,        // nothing writes it again by itself (a new player's bonuses, a tournament hand, a setting)
+    AtNextSave,   // the program writes it again as play goes on (the player record at every deal)
+    AtNextStart,  // it is written again when the program next starts (the statistics file, the play masks)
+};
+
 // Tells the user that a data file (`what`) could not be written, so that a lost write never passes silently: once,
 // and again only after a write of it has worked (ReportWriteWorked), however often it fails meanwhile.
-void ReportWriteFailure(const QString& what, const QString& reason);
+void ReportWriteFailure(const QString& what, const QString& reason, WrittenAgain again = WrittenAgain::Never);
 // The same with a text of the file's own for the box; `line` is the short form the table's end reports.
 void ReportWriteFailure(const QString& what, const QString& line, const QString& text);
 void ReportWriteWorked(const QString& what);
 // One write of a data file told as above: a failure for `reason`, or a success that lets the next failure be told.
 // Returns `written`.
-bool ReportWrite(const QString& what, bool written, const QString& reason);
+bool ReportWrite(const QString& what, bool written, const QString& reason, WrittenAgain again = WrittenAgain::Never);
 
-// The box's text for a failed write: what could not be written and why or, when the disk that holds the data folder
-// `folder` has next to no room left (`freeBytes`), that this disk is full and what to do.
-QString WriteFailureText(const QString& what, const QString& reason, const QString& folder, qint64 freeBytes);
-// Whether the disk that holds the data folder has next to no room left.
-bool DataDiskFull();
+// A command of the player's own that writes data files (New User): while one lives, every failed write is told,
+// also one told before that has failed ever since, so that the command never fails without a word.
+class TellEveryWriteFailure {
+public:
+    TellEveryWriteFailure();
+    ~TellEveryWriteFailure();
+    TellEveryWriteFailure(const TellEveryWriteFailure&) = delete;
+    TellEveryWriteFailure& operator=(const TellEveryWriteFailure&) = delete;
+};
+
+// The box's text for a failed write: what could not be written and why or, when the reason is a full disk, that
+// the disk that holds the data folder `folder` is full, what to do, and when the file is written again.
+QString WriteFailureText(const QString& what, const QString& reason, const QString& folder, WrittenAgain again);
+// Whether the reason the system gave for a failure is a full disk (or a user's full share of it).
+bool ReasonIsFullDisk(const QString& reason);
 
 }  // namespace dmbj

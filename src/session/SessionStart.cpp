@@ -72,9 +72,9 @@ void CopyBonusTemplateToPlayer(int playerNumber) {
     }
     templ.Close();
     RecordFile bonuses;
-    if (!bonuses.Open(DataFile(BonusesFileName), BonusRecordLength) ||
-        !bonuses.Write(playerNumber, EncodeRecord(game.PlayerBonuses)))
-        ReportWriteFailure(QStringLiteral("The player's bonus table"), bonuses.LastError());
+    const bool written = bonuses.Open(DataFile(BonusesFileName), BonusRecordLength) &&
+                         bonuses.Write(playerNumber, EncodeRecord(game.PlayerBonuses));
+    ReportWrite(QStringLiteral("The bonus file"), written, bonuses.LastError());
 }
 
 namespace {
@@ -151,9 +151,9 @@ bool RunSetupLoadSequence() {
         if (fresh) {
             game.PlayerBonuses = BonusRecord{};
             RecordFile bonuses;
-            if (!bonuses.Open(DataFile(BonusesFileName), BonusRecordLength) ||
-                !bonuses.Write(1, EncodeRecord(game.PlayerBonuses)))
-                ReportWriteFailure(QStringLiteral("The bonus file"), bonuses.LastError());
+            const bool written = bonuses.Open(DataFile(BonusesFileName), BonusRecordLength) &&
+                                 bonuses.Write(1, EncodeRecord(game.PlayerBonuses));
+            ReportWrite(QStringLiteral("The bonus file"), written, bonuses.LastError());
         } else {
             game.NamesHeader = DecodeRecord<NamesHeaderRecord>(names.Read(1).left(NamesHeaderRecord::Size));
             game.CurrentPlayerNumber = static_cast<int>(std::clamp<qint64>(names.RecordCount(), 1, 32767));
@@ -208,7 +208,8 @@ bool RunSetupLoadSequence() {
         QString error;
         if (!OpenErrorTablesFile(&error)) ReportWriteFailure(QStringLiteral("The error tables"), error);
         StartErrorTablesForSession();  // cleared; an empty file gets records for the players before
-        if (!LoadPlayMasks(&error)) ReportWriteFailure(QStringLiteral("The play masks"), error);
+        const bool masks = LoadPlayMasks(&error);
+        ReportWrite(QStringLiteral("The play masks"), masks, error, WrittenAgain::AtNextStart);
     }
     OpenTournamentLogFile();  // a failure here is not fatal
 
@@ -237,19 +238,11 @@ void PrepareStrategiesAndStatsFile() {
         r.SeatInPlay[1] = 0;
     }
     if (game.CurrentPlayerNumber < 2) return;
+    // A new file gets its records of zeros; one that has them is in order.
     RecordFile stata;
-    if (!stata.Open(DataFile(StataFileName(game.CurrentPlayerNumber)), StataRecordLength)) {
-        ReportWriteFailure(QStringLiteral("The statistics file"), stata.LastError());
-        return;
-    }
-    if (stata.SizeInBytes() == 0) {
-        const QByteArray zeros(StataRecordLength, '\0');
-        for (int n = 1; n <= StataRecordCount; ++n)
-            if (!stata.Write(n, zeros)) {
-                ReportWriteFailure(QStringLiteral("The statistics file"), stata.LastError());
-                break;
-            }
-    }
+    const bool written = stata.Open(DataFile(StataFileName(game.CurrentPlayerNumber)), StataRecordLength) &&
+                         (stata.SizeInBytes() > 0 || stata.Fill(1, StataRecordCount, QByteArray(StataRecordLength, '\0')));
+    ReportWrite(QStringLiteral("The statistics file"), written, stata.LastError(), WrittenAgain::AtNextStart);
 }
 
 namespace {

@@ -136,7 +136,8 @@ bool SaveAndReportErrorTables() {
     const bool saved = SavePlayerErrorTables();
     const QString error = ErrorTablesLastError();
     return ReportWrite(QStringLiteral("The error tables"), saved,
-                       error.isEmpty() ? QStringLiteral("the error-tables file is not open") : error);
+                       error.isEmpty() ? QStringLiteral("the error-tables file is not open") : error,
+                       WrittenAgain::AtNextSave);
 }
 
 bool LoadPlayMasks(QString* error) {

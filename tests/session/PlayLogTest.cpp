@@ -270,6 +270,51 @@ TEST_F(PlayLogTest, ADamagedLogGoesAsideWithItsJournalOrNotAtAll) {
     }
 }
 
+// A companion file of a damaged log will not move, and the files moved before it will not all go back: the box says
+// where each file lies, not that the log was left as it was, and no new log is started beside the companion.
+TEST_F(PlayLogTest, ADamagedLogWhoseFilesWillNotAllGoBackIsToldWhereTheyLie) {
+    const QByteArray noise = Noise(20000, 9);
+    const QByteArray journal = QByteArray(1, '\0') + "journal";
+    const struct {
+        const char* what;
+        bool logGoesBack;
+    } cases[] = {{"the log goes back", true}, {"the log stays under its new name", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClosePlayLog();
+        for (const QString& f : QDir(game.DataPath).entryList({"playlog.sqlite*"})) QFile::remove(Data(f));
+        WriteAll(Data(PlayLogFileName), noise);
+        WriteAll(Data(PlayLogFileName + "-journal"), journal);
+        SetPlayLogRenameFault([&](const QString& from, const QString& to) {
+            return from.endsWith("playlog.sqlite-journal") || (!c.logGoesBack && to == Data(PlayLogFileName));
+        });
+        test::ScriptedDialogs dialogs;
+        dialogs.Answer(vbOK, "playlog.sqlite is damaged");
+        EXPECT_EQ(AddPlayLogRow({{"loguser", 2}, {"logbet", 10}}), -1);
+        SetPlayLogRenameFault(nullptr);
+        ASSERT_EQ(dialogs.Shown().size(), 1u);
+        const QString text = dialogs.Texts()[0];
+        const QStringList kept = QDir(game.DataPath).entryList({"playlog.sqlite.damaged-*"}, QDir::Files);
+        EXPECT_FALSE(text.contains("A new play log")) << text.toStdString();
+        EXPECT_EQ(ReadAll(Data(PlayLogFileName + "-journal")), journal);
+        if (c.logGoesBack) {
+            EXPECT_TRUE(text.contains("could not be set aside")) << text.toStdString();
+            EXPECT_TRUE(text.contains("left as it was")) << text.toStdString();
+            EXPECT_TRUE(kept.isEmpty()) << kept.join(", ").toStdString();
+            EXPECT_EQ(ReadAll(Data(PlayLogFileName)), noise);
+        } else {
+            ASSERT_EQ(kept.size(), 1);
+            EXPECT_EQ(ReadAll(Data(kept[0])), noise);
+            EXPECT_FALSE(QFileInfo::exists(Data(PlayLogFileName))) << "no new log beside the journal";
+            EXPECT_TRUE(text.contains(kept[0])) << text.toStdString();
+            EXPECT_TRUE(text.contains(QDir::toNativeSeparators(QDir::cleanPath(game.DataPath)))) << text.toStdString();
+            EXPECT_FALSE(text.contains("left as it was")) << text.toStdString();
+            EXPECT_TRUE(text.contains("Nothing more is logged")) << text.toStdString();
+        }
+        EXPECT_EQ(AddPlayLogRow({{"loguser", 2}, {"logbet", 20}}), -1);  // nothing more in this run, and no box
+    }
+}
+
 TEST_F(PlayLogTest, AnEmptyLogFileIsANewLogNotADamagedOne) {
     WriteAll(Data(PlayLogFileName), QByteArray());
     EXPECT_GT(PlayLogAddRow({{"loguser", 2}, {"logbet", 10}}), 0);  // no box: none is answered

@@ -2,6 +2,8 @@
 // claimed that did not happen.
 #include <QDir>
 
+#include <cerrno>
+#include <cstring>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -125,15 +127,33 @@ TEST_F(UnwritableDataTest, AFileThatKeepsFailingIsToldOnceUntilAWriteOfItWorks) 
     EXPECT_EQ(dialogs.Shown().size(), 3u);
 }
 
-// On a full disk the box says so, with the data folder and what to do; otherwise it gives the system's reason.
+// When the system's reason is a full disk (or a full share of it) the box says so, with the data folder, what to do
+// and when the file is written again, only for a file that is; any other reason is given as the system gave it.
 TEST_F(UnwritableDataTest, AWriteFailureOnAFullDiskSaysSoAndWhatToDo) {
-    const QString full = WriteFailureText("The player record", "No space left on device", "/home/ann/dmbj/", 4096);
-    EXPECT_TRUE(full.contains("The player record could not be written")) << full.toStdString();
-    EXPECT_TRUE(full.contains("the disk that holds your data folder /home/ann/dmbj is full")) << full.toStdString();
-    EXPECT_TRUE(full.contains("Make room")) << full.toStdString();
-    for (qint64 room : {qint64{5} * 1024 * 1024 * 1024, qint64{-1}})
-        EXPECT_EQ(WriteFailureText("The player record", "Permission denied", "/home/ann/dmbj/", room),
-                  "The player record could not be written: Permission denied");
+    const QString noSpace = QString::fromLocal8Bit(std::strerror(ENOSPC));
+    const QString noQuota = QString::fromLocal8Bit(std::strerror(EDQUOT));
+    for (const QString& reason : {noSpace, noQuota, "Record 3 of /home/ann/dmbj/x could not be written: " + noSpace}) {
+        SCOPED_TRACE(reason.toStdString());
+        const QString full = WriteFailureText("The player record", reason, "/home/ann/dmbj/", WrittenAgain::AtNextSave);
+        EXPECT_TRUE(full.contains("The player record could not be written")) << full.toStdString();
+        EXPECT_TRUE(full.contains("the disk that holds your data folder /home/ann/dmbj is full")) << full.toStdString();
+        EXPECT_TRUE(full.contains("Make room")) << full.toStdString();
+    }
+    const struct {
+        WrittenAgain again;
+        const char* promise;  // how the box ends
+    } promises[] = {
+        {WrittenAgain::AtNextSave, "you no longer need, and play on: it is written again at its next save."},
+        {WrittenAgain::AtNextStart, "you no longer need: it is written again when the program next starts."},
+        {WrittenAgain::Never, "you no longer need."},
+    };
+    for (const auto& p : promises) {
+        const QString text = WriteFailureText("The bonus file", noSpace, "/home/ann/dmbj/", p.again);
+        EXPECT_TRUE(text.endsWith(p.promise)) << text.toStdString();
+    }
+    for (const QString& reason : {QString("Permission denied"), QString("Is a directory")})
+        EXPECT_EQ(WriteFailureText("The player record", reason, "/home/ann/dmbj/", WrittenAgain::AtNextSave),
+                  "The player record could not be written: " + reason);
 }
 
 TEST_F(UnwritableDataTest, ASettingThatCannotBeWrittenIsReported) {
