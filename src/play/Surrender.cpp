@@ -73,7 +73,13 @@ void SurrenderHand(int spot) {
             }
         }
         if (!multiAction) game.SurrenderSettled[static_cast<std::size_t>(spot)] = true;
-        if (Money(spot, MainBet) > Currency{}) SettleHand(" Surrender ", spot);
+        // The surrender is settled on the box of the dealer hand being settled (the first box before the dealer's
+        // play): a box the dealer's blackjack has taken whole was settled and logged as lost already, and a box
+        // keeping its half is settled and logged although the first box has gone.
+        const int settledBox = final && game.SettlingDealerHand == 2   ? Box2MainBet
+                               : final && game.SettlingDealerHand == 3 ? Box3MainBet
+                                                                       : MainBet;
+        if (Money(spot, settledBox) > Currency{}) SettleHand(" Surrender ", spot);
     }
     SetPlayButtonState(PlayButton::Split, 0);
     SetPlayButtonState(PlayButton::Hit, 0);

@@ -1,0 +1,161 @@
+// The play log that a Multi-Action round leaves, played on the real table window of a new player's real start, and
+// the inspector's check over the data folder: its printed failures and its exit status, which the end-to-end runs
+// rely on.
+#include <QProcess>
+#include <algorithm>
+
+#include "MouseTableFixture.h"
+#include "builder/FeltMarkings.h"
+#include "platform/Database.h"
+#include "session/PlayLog.h"
+#include "support/ProgramRun.h"
+
+namespace dmbj::test {
+namespace multi_action_log {
+namespace {
+
+constexpr int MultiActionMode = 6;     // the setup window's Multi-Action table
+constexpr int LateSurrenderHouse = 2;  // a casino dealing late surrender
+constexpr int Ace = 1, Two = 2, Seven = 7, Nine = 9, Ten = 10, Jack = 11, King = 13;
+
+// The inspector's --check (or not) over a player's files: its exit status (-1 when it did not end normally) and
+// what it printed.
+struct Inspection {
+    int status = -1;
+    QString text;
+};
+Inspection Inspect(const QString& data, const QString& name, bool check = true) {
+    QProcess run;
+    QStringList args{data, name};
+    if (check) args << QStringLiteral("--check");
+    run.start(QStringLiteral(DMBJ_INSPECT_PROGRAM), args);
+    if (!run.waitForFinished(60000)) return {};
+    return {run.exitStatus() == QProcess::NormalExit ? run.exitCode() : -1,
+            QString::fromUtf8(run.readAllStandardOutput())};
+}
+
+// The player's hand rows: result, bet and money (both doubled), in their order.
+QString HandRows(const QString& data) {
+    Database log;
+    if (!log.Open(data + PlayLogFileName)) return QStringLiteral("no log");
+    QStringList rows;
+    for (const QVariantMap& row : log.Select(QStringLiteral("SELECT * FROM log WHERE hands IS NOT NULL ORDER BY idnl")))
+        rows << QStringLiteral("%1 %2 %3")
+                    .arg(row.value("logstat").toString(), row.value("logbet").toString(),
+                         row.value("currentmoney").toString());
+    return rows.join(QStringLiteral(", "));
+}
+
+class MultiActionLog : public NewPlayerTest {};
+
+// At a casino with late surrender, Ann drags $5 from the rack into each of the three boxes of her column, deals,
+// and surrenders her 2-J against the dealer's king with the R key; one of the three dealer hands the king makes
+// (or none) is a blackjack. The blackjack takes its box whole; each other box keeps half its bet. The log holds one
+// row per box, in the order of the dealer hands, each with its box's bet and the money after it, and the
+// inspector's check passes over it.
+TEST_F(MultiActionLog, ASurrenderLogsOneRowPerBoxWhicheverDealerHandMakesABlackjack) {
+    const struct {
+        int blackjackHand;  // 0: none
+        const char* rows;
+    } cases[] = {
+        {1, "L 10 1990, S 10 1985, S 10 1980"},
+        {2, "S 10 1995, L 10 1985, S 10 1980"},
+        {3, "S 10 1995, S 10 1990, L 10 1980"},
+        {0, "S 10 1995, S 10 1990, S 10 1985"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "blackjack in dealer hand " << c.blackjackHand);
+        EndProgram();
+        const QString data = NewDataFolder(dir_);
+        ASSERT_FALSE(data.isEmpty());
+        ASSERT_NO_FATAL_FAILURE(StartNewPlayerAtTable(data, 800, 600, MultiActionMode, LateSurrenderHouse));
+        ASSERT_TRUE(GetOption(OptMultiAction));
+        ASSERT_TRUE(GetOption(OptLateSurrender));
+        ASSERT_TRUE(GetOption(OptKeepLogs));
+        const int spot = game.UserSpot1;
+        ASSERT_EQ(game.Bankroll, Currency(1000));
+
+        // A $5 chip (the rack's third stack) into each box of the user's column.
+        const auto columns = build::MultiActionBoxColumns();
+        const auto column = std::find_if(columns.begin(), columns.end(),
+                                         [&](const build::BetBoxColumn& b) { return b.seat == spot / 6; });
+        ASSERT_NE(column, columns.end());
+        for (double y : column->y) MouseTableTest::CarryChips(2, 1, QPointF(column->x, y));
+        for (int kind : {MainBet, Box2MainBet, Box3MainBet})
+            ASSERT_EQ(game.MoneyTable[spot][kind], Currency(5)) << kind;
+
+        // Every computer seat gets 10-9 and stands; the user 2-J; the dealer's king and then one card for each of
+        // its three hands: a seven (17) or the ace.
+        std::vector<int> shoe;
+        for (int round : {1, 2}) {
+            for (int h = 6; h <= 42; h += 6) {
+                if (game.HandOwner[h] == SpotState::Empty) continue;
+                if (h == spot)
+                    shoe.push_back(round == 1 ? Two : Jack);
+                else
+                    shoe.push_back(round == 1 ? Ten : Nine);
+            }
+            if (round == 1) shoe.push_back(King);
+        }
+        for (int hand = 1; hand <= 3; ++hand) shoe.push_back(hand == c.blackjackHand ? Ace : Seven);
+        MouseTableTest::ScriptShoe(shoe);
+        MouseTableTest::Deal();
+        ASSERT_TRUE(MouseTableTest::Waiting());
+        ASSERT_EQ(game.CardValues[spot * 10] + game.CardValues[spot * 10 + 1], 12);
+        TypeLetter(*TableWindow().Peek(), 'r');
+        ASSERT_FALSE(game.RoundInProgress);
+        EndProgram();
+
+        EXPECT_EQ(HandRows(data).toStdString(), c.rows);
+        const Inspection inspected = Inspect(data, QStringLiteral("Ann"));
+        EXPECT_EQ(inspected.status, 0) << inspected.text.toStdString();
+        EXPECT_FALSE(inspected.text.contains(QStringLiteral("FAIL"))) << inspected.text.toStdString();
+    }
+}
+
+// The inspector's check ends with a failure status exactly when it prints a failure: a log whose hand rows follow
+// from their results passes; a row whose money its result does not give (a lost $5 box that changed nothing) is
+// printed as a FAIL and fails; without --check nothing is judged.
+TEST_F(MultiActionLog, TheInspectorsCheckFailsWhenItPrintsAFail) {
+    ASSERT_NO_FATAL_FAILURE(StartNewPlayerAtTable(data_, 800, 600, 3, 1));
+    EndProgram();
+    Database log;
+    ASSERT_TRUE(log.Open(data_ + PlayLogFileName));
+    const auto hand = [&](const char* result, int money) {
+        const qint64 id = log.Insert(QStringLiteral("log"), {{"loguser", game.CurrentPlayerNumber},
+                                                             {"hands", "2Tv7"},
+                                                             {"logstat", result},
+                                                             {"logbet", 10},
+                                                             {"logbj", "N"},
+                                                             {"logins", "N"},
+                                                             {"logdd", "N"},
+                                                             {"logerror", " "},
+                                                             {"logsidebet", "N"},
+                                                             {"logoverunder", 0},
+                                                             {"logmarkers", 0},
+                                                             {"currentmoney", money}});
+        EXPECT_GT(id, 0) << log.LastError().toStdString();
+        return id;
+    };
+    // $5 won, then $5 lost: 1,000 to 1,005 and back (doubled).
+    hand("W", 2010);
+    hand("L", 2000);
+    Inspection inspected = Inspect(data_, QStringLiteral("Ann"));
+    EXPECT_EQ(inspected.status, 0) << inspected.text.toStdString();
+    EXPECT_FALSE(inspected.text.contains(QStringLiteral("FAIL"))) << inspected.text.toStdString();
+
+    // A second loss of $5 that left the money where it was.
+    const qint64 wrong = hand("L", 2000);
+    inspected = Inspect(data_, QStringLiteral("Ann"));
+    EXPECT_EQ(inspected.status, 1) << inspected.text.toStdString();
+    EXPECT_EQ(inspected.text.count(QStringLiteral("FAIL")), 1) << inspected.text.toStdString();
+    EXPECT_TRUE(inspected.text.contains(QStringLiteral("FAIL row %1:").arg(wrong))) << inspected.text.toStdString();
+
+    inspected = Inspect(data_, QStringLiteral("Ann"), false);
+    EXPECT_EQ(inspected.status, 0) << inspected.text.toStdString();
+    EXPECT_FALSE(inspected.text.contains(QStringLiteral("FAIL"))) << inspected.text.toStdString();
+}
+
+}  // namespace
+}  // namespace multi_action_log
+}  // namespace dmbj::test
