@@ -15,7 +15,9 @@
 #include "platform/Database.h"
 #include "platform/Files.h"
 #include "platform/RecordCodec.h"
+#include "session/Options.h"
 #include "session/PlayLog.h"
+#include "shared/Options.h"
 #include "session/SessionFiles.h"
 #include "shared/records/ErrorTablesRecord.h"
 #include "shared/records/PlayerRecord.h"
@@ -108,7 +110,8 @@ int main(int argc, char** argv) {
         lastHand = money;
     }
     // The log keeps money doubled.
-    const playlog::CheckResult checked = playlog::CheckRows(rows, std::llround(player.StartMoney.ToDouble() * 2));
+    const playlog::CheckResult checked = playlog::CheckRows(rows, std::llround(player.StartMoney.ToDouble() * 2),
+                                                             GetOption(player, OptMultiAction));
     if (check) {
         for (const QString& line : checked.notJudged) out() << line << Qt::endl;
         for (const QString& line : checked.failures) out() << line << Qt::endl;

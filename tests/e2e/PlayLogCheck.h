@@ -54,9 +54,9 @@ inline std::set<std::int64_t> NaturalBonuses(std::int64_t b, const QString& code
     return out;
 }
 
-// The changes of the player's money (in half dollars) that a hand row allows; empty when the row is not judged.
-inline QList<std::int64_t> AllowedChanges(const QVariantMap& row) {
-    const std::int64_t b = row.value("logbet").toLongLong();  // the main bet, in half dollars
+// The changes of the player's money (in half dollars) that a hand row allows for the main bet b (in half dollars);
+// empty when the row is not judged.
+inline QList<std::int64_t> AllowedChangesForBet(const QVariantMap& row, std::int64_t b) {
     const QString stat = row.value("logstat").toString();
     const QString dd = row.value("logdd").toString().trimmed();
     const QString bj = row.value("logbj").toString().trimmed();
@@ -104,19 +104,31 @@ inline QList<std::int64_t> AllowedChanges(const QVariantMap& row) {
     return all;
 }
 
+// The changes a hand row allows. A Multi-Action box logs its bet in whole dollars (rounded half to even), so with
+// `wholeDollarBets` a whole-dollar bet stands for the half dollars that round to it as well.
+inline QList<std::int64_t> AllowedChanges(const QVariantMap& row, bool wholeDollarBets = false) {
+    const std::int64_t b = row.value("logbet").toLongLong();
+    QList<std::int64_t> all = AllowedChangesForBet(row, b);
+    if (!wholeDollarBets || b % 2 != 0 || all.isEmpty()) return all;
+    for (std::int64_t near : {b - 1, b + 1})
+        if (near > 0) all << AllowedChangesForBet(row, near);
+    return all;
+}
+
 // The player's own money after a row, in half dollars: the money less the markers owed.
 inline std::int64_t OwnMoney(const QVariantMap& row) {
     return row.value("currentmoney").toLongLong() - row.value("logmarkers").toLongLong();
 }
 
-// Checks a player's rows in their order. `startMoney` is the start money in half dollars. Returns one text per row
+// Checks a player's rows in their order. `startMoney` is the start money in half dollars; `wholeDollarBets` for a
+// player who plays Multi-Action, whose boxes log whole-dollar bets. Returns one text per row
 // whose money its result does not give ("FAIL row <id>: ...") and one per row not judged ("not judged: row <id>...").
 struct CheckResult {
     QStringList failures;
     QStringList notJudged;
     int hands = 0;
 };
-inline CheckResult CheckRows(const QList<QVariantMap>& rows, std::int64_t startMoney) {
+inline CheckResult CheckRows(const QList<QVariantMap>& rows, std::int64_t startMoney, bool wholeDollarBets = false) {
     CheckResult result;
     std::int64_t before = startMoney;
     for (const QVariantMap& row : rows) {
@@ -131,7 +143,7 @@ inline CheckResult CheckRows(const QList<QVariantMap>& rows, std::int64_t startM
         }
         ++result.hands;
         const std::int64_t change = OwnMoney(row) - before;
-        const QList<std::int64_t> allowed = AllowedChanges(row);
+        const QList<std::int64_t> allowed = AllowedChanges(row, wholeDollarBets);
         if (allowed.isEmpty()) {
             result.notJudged << QStringLiteral("not judged: row %1, a result of %2 (dealer error \"%3\")")
                                     .arg(id, row.value("logstat").toString(), row.value("logerror").toString());

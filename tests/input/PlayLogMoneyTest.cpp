@@ -252,6 +252,27 @@ TEST(PlayLogCheck, ARowWhoseMoneyItsResultDoesNotGiveFails) {
     }
 }
 
+// A Multi-Action box logs its bet in whole dollars: a box of 8.50 lost is logged with a bet of 8 and takes 8.50.
+// The check of a Multi-Action player takes the half dollars that round to the logged bet; a classic player's does
+// not, and neither takes a whole dollar more.
+TEST(PlayLogCheck, AMultiActionBoxLoggedInWholeDollarsIsJudgedByTheBetsThatRoundToIt) {
+    const QVariantMap lost{{"idnl", 9},          {"hands", "T6vT"}, {"logstat", "L"},      {"logbet", 16},
+                           {"logbj", "N"},       {"logins", "N"},   {"logdd", "N"},        {"logerror", " "},
+                           {"logsidebet", "N"},  {"logoverunder", 0}, {"logmarkers", 0}};
+    const struct {
+        qint64 money;
+        bool multiAction;
+        int failures;
+    } cases[] = {{2000 - 17, true, 0}, {2000 - 15, true, 0}, {2000 - 16, true, 0}, {2000 - 18, true, 1},
+                 {2000 - 17, false, 1}, {2000 - 16, false, 0}};
+    for (const auto& c : cases) {
+        QVariantMap row = lost;
+        row["currentmoney"] = c.money;
+        EXPECT_EQ(playlog::CheckRows({row}, 2000, c.multiAction).failures.size(), c.failures)
+            << c.money << (c.multiAction ? " on Multi-Action" : "");
+    }
+}
+
 }  // namespace
 }  // namespace play_log_money
 }  // namespace dmbj::test
