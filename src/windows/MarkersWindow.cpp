@@ -46,11 +46,15 @@ void LogMarkersOwed() {
 }  // namespace
 
 QString MarkerMoneyText(const Currency& amount) {
-    std::int64_t v = RoundHalfEven(amount.ToDouble());
-    const bool negative = v < 0;
-    QString digits = QString::number(negative ? -v : v);
+    // Whole dollars as the number pattern gives them: a half dollar goes away from zero ($972.50 shows $973, as
+    // $967.50 shows $968), counted on the exact amount.
+    const std::int64_t raw = amount.Raw();
+    const bool negative = raw < 0;
+    const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(raw) : static_cast<std::uint64_t>(raw);
+    const std::uint64_t whole = (magnitude + Currency::Scale / 2) / Currency::Scale;
+    QString digits = QString::number(whole);
     for (int i = digits.size() - 3; i > 0; i -= 3) digits.insert(i, QLatin1Char(','));
-    return (negative ? QStringLiteral("-$") : QStringLiteral("$")) + digits;
+    return (negative && whole > 0 ? QStringLiteral("-$") : QStringLiteral("$")) + digits;
 }
 
 Currency NextMarkerPayment() { return std::min(game.CurrentPlayer.StartMoney, game.MarkersOwed); }

@@ -39,7 +39,7 @@ FormRef<MarkersForm>& MarkersWindow();
 // Shows the markers window modally and unloads it when it has closed.
 void ShowMarkersWindow();
 
-// The money of the markers window's amounts: "$###,##0".
+// The money of the markers window's amounts: "$###,##0", whole dollars with a half dollar rounded away from zero.
 QString MarkerMoneyText(const Currency& amount);
 // The next payment: one marker, or the smaller remainder owed.
 Currency NextMarkerPayment();

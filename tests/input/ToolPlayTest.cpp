@@ -115,11 +115,20 @@ protected:
     }
 };
 
+// The advised play is made through the play's own command, so it is judged and counted as the player's own
+// decision, a right one; a suggestion shows the play and counts nothing.
 TEST_P(PlayForMe, MakesTheAdvisedPlayOnce) {
     const PlayForMeCase c = GetParam();
+    Set(OptWarningOnStrategyError);
     DealTenSixAgainstSeventeen(c.first, c.second);
+    game.PlayDecisionCount = 25;
+    game.PlayErrorCount = 5;
+    Click("Pop", "Suggest");
+    EXPECT_EQ(game.PlayDecisionCount, 25) << "a suggestion is no decision";
     Click("Pop", "Play for me");
     EXPECT_EQ(game.CorrectPlay, static_cast<int>(c.advice));
+    EXPECT_EQ(game.PlayDecisionCount, 26);
+    EXPECT_EQ(game.PlayErrorCount, 5);
     if (c.decidesAgain) {
         // One card (the two: 14), and the user decides again.
         EXPECT_EQ(UserCards(), 3);

@@ -29,10 +29,10 @@ protected:
         CloseSessionFiles();
     }
     // The window as it stands after its load, with the given money.
-    MarkersForm& Open(int bankroll, int owed, int startMoney) {
-        game.Bankroll = Currency(bankroll);
-        game.MarkersOwed = Currency(owed);
-        game.CurrentPlayer.StartMoney = Currency(startMoney);
+    MarkersForm& Open(Currency bankroll, Currency owed, Currency startMoney) {
+        game.Bankroll = bankroll;
+        game.MarkersOwed = owed;
+        game.CurrentPlayer.StartMoney = startMoney;
         MarkersWindow().Unload();
         return *MarkersWindow();
     }
@@ -106,12 +106,28 @@ TEST_F(MarkersFixture, PayoffTakesOneMarkerOrTheRemainderAndNeverOverdraws) {
     EXPECT_EQ(game.MarkersOwed, Currency(1000));
 }
 
-TEST(MarkersMoneyText, DollarsWithThousandsSeparatorsAndNoCents) {
-    EXPECT_EQ(MarkerMoneyText(Currency(0)), QStringLiteral("$0"));
-    EXPECT_EQ(MarkerMoneyText(Currency(12345)), QStringLiteral("$12,345"));
-    EXPECT_EQ(MarkerMoneyText(Currency(999)), QStringLiteral("$999"));
-    EXPECT_EQ(MarkerMoneyText(Currency(1234567)), QStringLiteral("$1,234,567"));
-    EXPECT_EQ(MarkerMoneyText(Currency::FromDouble(2.5)), QStringLiteral("$2"));
+// The two amounts the window shows at its load: whole dollars with thousands separators, a half dollar rounded
+// away from zero whether the dollar below it is odd or even (a 3:2 payoff leaves the rack at $x.50).
+TEST_F(MarkersFixture, AmountsShowWholeDollarsWithAHalfDollarRoundedUp) {
+    struct Case {
+        double amount;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {0, "$0"},           {999, "$999"},          {12345, "$12,345"}, {1234567, "$1,234,567"},
+        {972.50, "$973"},    {967.50, "$968"},       {2.50, "$3"},       {1.25, "$1"},
+        {10999.50, "$11,000"}, {-2.50, "-$3"},       {-0.25, "$0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.amount);
+        // The rack may run below 0 in normal play; the markers owed never do.
+        const Currency amount = Currency::FromDouble(c.amount);
+        MarkersForm& w = Open(amount, c.amount >= 0 ? amount : Currency(0), Currency(1000));
+        EXPECT_EQ(w.chips->Caption().toStdString(), c.shown);
+        if (c.amount >= 0) {
+            EXPECT_EQ(w.outstanding->Caption().toStdString(), c.shown);
+        }
+    }
 }
 
 }  // namespace
