@@ -124,11 +124,11 @@ void OpenMarkersWindow() {
 
 void PauseGame() {
     // The pause lasts until the player deals: the round ends without the next one being dealt by itself. A deal
-    // that the betting time asked for while the computer players still bet is held with it.
+    // that the betting time asked for while the computer players still bet is held with it. The status box says
+    // so meanwhile.
     PauseAutoDeal(true);
     StopAutoDealTimer();
     if (NormalPlay()) game.DealRequested = false;
-    ShowStatusMessage(QStringLiteral(" Game Paused "), 65535.0f, 4);
 }
 
 void OpenQuickStartWizard() {

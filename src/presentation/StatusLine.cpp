@@ -10,6 +10,7 @@
 #include "presentation/BackBuffer.h"
 #include "presentation/TableControls.h"
 #include "round/RoundCommon.h"
+#include "round/Timers.h"
 
 namespace dmbj {
 
@@ -28,9 +29,10 @@ BoxPlace StatusBoxPlace() {
     return {game.StatusLeft, Round(game.StatusTop), game.StatusWidth, 495 / std::max(1, game.TwipsPerPixel)};
 }
 
-}  // namespace
+const QString PausedText = QStringLiteral(" Game Paused ");
+const QString CallForBetsText = QStringLiteral(" Place your bets ");
 
-void ShowStatusMessage(const QString& text, float colour, int /*kind*/) {
+void ShowStatusText(const QString& text, float colour) {
     Panel3D* box = TableControls().statbox;
     if (text.isEmpty()) {
         game.StatusText.clear();
@@ -46,7 +48,7 @@ void ShowStatusMessage(const QString& text, float colour, int /*kind*/) {
         return;
     }
     if (game.StatusVisible && game.StatusText == text) return;
-    if (text == QStringLiteral(" Place your bets ") &&
+    if (text == CallForBetsText &&
         (GetOption(OptLifelike) || (InTournament() && game.GoButtonCaption == QStringLiteral("Start"))))
         return;
     game.StatusText = text;
@@ -108,6 +110,23 @@ void ShowStatusMessage(const QString& text, float colour, int /*kind*/) {
         box->SetWidth(width);
         box->Refresh();
     }
+}
+
+}  // namespace
+
+void ShowStatusMessage(const QString& text, float colour, int /*kind*/) {
+    // While the pause holds the next deal the box says so, wherever it would otherwise be hidden or call for bets.
+    if (AutoDealPaused() && (text.isEmpty() || text == CallForBetsText))
+        ShowStatusText(PausedText, state::ColorYellow);
+    else
+        ShowStatusText(text, colour);
+}
+
+void ShowPauseInStatus() {
+    if (AutoDealPaused())
+        ShowStatusText(PausedText, state::ColorYellow);
+    else if (game.StatusVisible && game.StatusText == PausedText)
+        ShowStatusText(QString(), state::ColorWhite);
 }
 
 namespace {

@@ -6,8 +6,11 @@
 namespace dmbj {
 
 // Shows the dealer's text in the status box in a colour (an RGB value held in a real); an empty text hides
-// the box. The same text already showing is left as it is.
+// the box. The same text already showing is left as it is. While the pause holds the next deal
+// (`AutoDealPaused`), the box shows " Game Paused " where it would be hidden or call for bets.
 void ShowStatusMessage(const QString& text, float colour, int kind = 0);
+// The pause has begun or ended: " Game Paused " shows in the status box whatever it showed, or goes with the pause.
+void ShowPauseInStatus();
 
 // Shows the program's small modal message window, unless the same text comes again within 0.4 seconds of the
 // window's last closing. The window attaches itself with SetMessageWindowHook; until then only the text and the

@@ -65,16 +65,15 @@ void ArmAutoDealTimer() {
     game.DealRequested = false;
 }
 
-void PauseAutoDeal(bool paused) { autoDealPaused = paused; }
+void PauseAutoDeal(bool paused) {
+    const bool was = autoDealPaused;
+    autoDealPaused = paused;
+    if (paused || was) ShowPauseInStatus();
+}
 
 bool AutoDealPaused() { return autoDealPaused; }
 
-void CallForBets() {
-    if (autoDealPaused)
-        ShowStatusMessage(QStringLiteral(" Game Paused "), state::ColorYellow, 4);
-    else
-        ShowStatusMessage(QStringLiteral(" Place your bets "), state::ColorWhite);
-}
+void CallForBets() { ShowStatusMessage(QStringLiteral(" Place your bets "), state::ColorWhite); }
 
 void StopAutoDealTimer() {
     AutoDealTimer().SetEnabled(false);

@@ -8,11 +8,11 @@ class Timer;
 void ArmAutoDealTimer();
 // Stops the auto-deal timer.
 void StopAutoDealTimer();
-// The pause command holds the automatic deal until the player deals (the next deal phase ends the pause).
+// The pause command holds the automatic deal until the player deals (the next deal phase ends the pause); the
+// status box says " Game Paused " from its start to its end (`ShowPauseInStatus`).
 void PauseAutoDeal(bool paused);
 bool AutoDealPaused();
-// Asks for the next bets in the status line: " Place your bets ", or " Game Paused " while the pause holds the
-// next deal.
+// Asks for the next bets in the status line (which says " Game Paused " instead while the pause holds).
 void CallForBets();
 
 // Starts the minute timer of a timed tournament round (from a full minute); stops it. Whoever starts it (the

@@ -314,7 +314,10 @@ void SetupWindow::FillCasinos() {
         cboCasino->AddItem(RecordText(game.CurrentCasino.Name));
     }
     game.CurrentCasino = keep;
-    if (cboCasino->ListCount() > 0) cboCasino->SetListIndex(0);
+    // A player choosing again finds the casino played at chosen; a new player (no casino yet) the first one.
+    const int played = game.CurrentPlayer.CasinoNumber;
+    if (cboCasino->ListCount() > 0)
+        cboCasino->SetListIndex(played >= 1 && played <= cboCasino->ListCount() ? played - 1 : 0);
     else
         lblPrompt->SetCaption(QStringLiteral("No casinos were found in %1.").arg(game.CasinoFileName));
 }

@@ -14,6 +14,7 @@
 #include "platform/Paths.h"
 #include "platform/Printer.h"
 #include "presentation/StatusLine.h"
+#include "round/Timers.h"
 #include <QTextBrowser>
 #include "session/SessionFiles.h"
 #include "shared/state/PresentationState.h"
@@ -63,6 +64,7 @@ public:
                                 QStringLiteral(" ")};
         game.PlayButtonEnabled.fill(false);
         game.MenuDispatchDepth = 0;
+        PauseAutoDeal(false);  // the pause tool's pause ends with its own check
     }
 
     // Modal windows record their names and close.

@@ -156,5 +156,42 @@ TEST_F(ChangeTable, ChangeTableBringsTheLifelikeTableBackAfter640) {
     EXPECT_TRUE(messages_.isEmpty()) << messages_.join(" | ").toStdString();
 }
 
+// Change Table lists the casinos with the one the player plays at chosen, so that Play keeps it; a new player's list
+// starts on the first casino.
+TEST_F(ChangeTable, TheCasinoListStartsOnTheCasinoPlayed) {
+    constexpr int SevenSeats = 3;
+    ASSERT_NO_FATAL_FAILURE(Run(1024, 768, [&](SetupWindow& w) {
+        clock_->FireTimer(&w.Timer1);  // nobody to load: the player page
+        w.txtName->SetText(QStringLiteral("Ann"));
+        w.cmdNewUser->click();
+        w.cboTableMode->SetListIndex(ItemOf(w, SevenSeats));
+        w.cmdTableMode->click();
+        ASSERT_TRUE(w.cboCasino->Visible());
+        ASSERT_GE(w.cboCasino->ListCount(), 3);
+        EXPECT_EQ(w.cboCasino->ListIndex(), 0);
+        w.cboCasino->SetListIndex(2);
+        w.cmdCasino->click();
+    }));
+    ASSERT_EQ(game.CurrentPlayer.CasinoNumber, 3);
+    const QString played = game.CasinoName.trimmed();
+    ASSERT_FALSE(played.isEmpty());
+    test::EndProgram();
+    messages_.clear();  // the first start's call for a new player
+
+    QString listed;
+    ASSERT_NO_FATAL_FAILURE(Run(1024, 768, [&](SetupWindow& w) {
+        ASSERT_TRUE(w.cmdChangeTable->Visible());
+        w.cmdChangeTable->click();
+        w.cmdTableMode->click();  // the table in use, as listed
+        ASSERT_TRUE(w.cboCasino->Visible());
+        listed = w.cboCasino->Text().trimmed();
+        w.cmdCasino->click();
+    }));
+    EXPECT_EQ(listed.toStdString(), played.toStdString());
+    EXPECT_EQ(game.CurrentPlayer.CasinoNumber, 3);
+    EXPECT_EQ(game.CasinoName.trimmed().toStdString(), played.toStdString());
+    EXPECT_TRUE(messages_.isEmpty()) << messages_.join(" | ").toStdString();
+}
+
 }  // namespace
 }  // namespace dmbj

@@ -1,0 +1,123 @@
+// The pause key holds the next deal until the player deals, and the status box says " Game Paused " all that time:
+// the commands of the File menu, a shuffle at the shoe's end and the hidden deal-out of table hopping leave it there.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+
+#include "geometry/TableWindow.h"
+#include "platform/Controls3D.h"
+#include "platform/Toolbar.h"
+#include "round/DealPhase.h"
+#include "round/Timers.h"
+#include "session/Options.h"
+#include "shared/GameState.h"
+#include "shared/Options.h"
+#include "support/ProgramRun.h"
+#include "support/Seams.h"
+#include "windows/PauseBanner.h"
+
+namespace dmbj {
+namespace {
+
+const QString Paused = QStringLiteral(" Game Paused ");
+
+class PauseStatus : public test::NewPlayerTest {
+protected:
+    void SetUp() override {
+        NewPlayerTest::SetUp();
+        // A new player at the seven-seat table on a 1024 x 768 screen, computer players beside.
+        ASSERT_NO_FATAL_FAILURE(test::StartNewPlayerAtTable(data_, 1024, 768, 3, 1));
+        game.DealDelay = game.PlayerDelay = game.PayoffDelay = 0;
+        game.CurrentPlayer.BurnCards = 0;
+        // The dealer deals by himself when the betting time is over, unless the pause holds the deal.
+        SetOption(OptDealerDoesntWait, true);
+        game.BetInsureWait = 2.0f;
+        // The last hand's banner is taken away by its own button.
+        SetModalScript(QStringLiteral("frmpause"), [this](Form& f) {
+            ++banners_;
+            static_cast<PauseForm&>(f).Command3D1->click();
+        });
+        messages_.clear();
+    }
+
+    static TableForm& W() { return *TableWindow().Peek(); }
+    static void Menu(const char* band, const char* tool) {
+        W().BBar->Bands(QString::fromLatin1(band)).Tools(QString::fromLatin1(tool)).Action()->trigger();
+        QCoreApplication::processEvents();
+    }
+    static void Letter(char c) { test::TypeLetter(W(), c); }
+
+    // A shoe of tens: every hand is 20, a stand is never odd and nobody draws.
+    static void Tens() {
+        for (std::size_t i = 0; i < game.ShoeCards.size(); ++i)
+            game.ShoeCards[i] = static_cast<std::int16_t>(i % 4 * 13 + 10);
+        game.CardsDealt = 0;
+        game.ShoeInOrder = true;
+        game.CutCardInShoe = true;
+        game.NewShoeDue = false;
+    }
+
+    // The player bets the minimum and deals; the round is played out by standing.
+    static void PlayRound(bool pauseInIt = false) {
+        Letter('b');
+        Letter('g');
+        ASSERT_TRUE(game.RoundInProgress);
+        if (pauseInIt) Letter('z');
+        for (int guard = 0; guard < 20 && game.RoundInProgress; ++guard) Letter('s');
+        ASSERT_FALSE(game.RoundInProgress);
+    }
+
+    int banners_ = 0;
+};
+
+TEST_F(PauseStatus, GamePausedStaysUntilThePlayerDeals) {
+    struct Case {
+        const char* name;
+        std::function<void()> before;  // what the table holds before the pause
+        bool pauseInTheRound;          // the pause key pressed during the round just played
+        std::function<void()> command;
+        int banners;  // the last hand's banners shown
+    };
+    const Case cases[] = {
+        {"File > Last Hand", [] {}, false, [] { Menu("File", "Last Hand"); }, 1},
+        {"File > Shuffle", [] {}, false, [] { Menu("File", "Shuffle"); }, 0},
+        {"File > Shuffle with Wonging", [] { SetOption(OptWonging, true); }, false, [] { Menu("File", "Shuffle"); }, 0},
+        {"File > Shuffle with Team Play", [] { SetOption(OptTeamPlay, true); }, false, [] { Menu("File", "Shuffle"); }, 0},
+        {"File > Quick Start Wizard", [] {}, false, [] { Menu("File", "Quick Start Wizard"); }, 0},
+        // The shoe ends with the round: its end shuffles, with " Shuffling " in the box for a while.
+        {"the shoe's last round",
+         [] { game.CurrentPlayer.RoundsPerShoe = static_cast<std::int16_t>(game.RoundsSinceShuffle + 1); }, true,
+         [] { EXPECT_EQ(game.RoundsSinceShuffle, 0) << "the round's end did not shuffle"; }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        banners_ = 0;
+        c.before();
+        Tens();
+        ASSERT_NO_FATAL_FAILURE(PlayRound(c.pauseInTheRound));
+        if (!c.pauseInTheRound) Letter('z');
+        EXPECT_EQ(W().statbox->Caption().toStdString(), Paused.toStdString());
+        const int deals = DealPhaseRunCount();
+        c.command();
+        clock_->Advance(60);
+        EXPECT_TRUE(W().statbox->isVisible());
+        EXPECT_EQ(W().statbox->Caption().toStdString(), Paused.toStdString());
+        EXPECT_EQ(DealPhaseRunCount(), deals) << "the pause holds the deal";
+        EXPECT_TRUE(messages_.isEmpty()) << messages_.join(" | ").toStdString();
+        EXPECT_EQ(banners_, c.banners);
+
+        // The player deals: the pause is over, and so is its text.
+        Tens();
+        Letter('b');
+        Letter('g');
+        EXPECT_TRUE(game.RoundInProgress);
+        EXPECT_FALSE(AutoDealPaused());
+        EXPECT_FALSE(W().statbox->isVisible() && W().statbox->Caption() == Paused);
+    }
+}
+
+}  // namespace
+}  // namespace dmbj
