@@ -97,7 +97,7 @@ QPointF Clipped(QWidget* picture, float x, float y) {
 }  // namespace
 
 void TableMouseMove(int button, int shift, float x, float y) {
-    if (!game.RoundInProgress) FollowMenuBand(y);
+    if (MenuBandFollowsPointer()) FollowMenuBand(y);
     TrackChipDrag(button, shift, x, y);
     // The gesture box grows with every move while no chips are carried and a decision is awaited.
     if (game.DragSource == -1 && game.TableInPlay && !game.InputBusy && game.GestureLeft > 0 &&

@@ -167,6 +167,20 @@ Tool& Band::Tools(const QString& name) const {
 void Band::SetVisible(bool on) {
     visible_ = on;
     if (type_ != BandType::Popup) widget_->setVisible(on);
+    if (floating_ && on) widget_->raise();
+    owner_.Relayout();
+}
+
+void Band::Float() {
+    if (type_ == BandType::Popup || floating_) return;
+    floating_ = true;
+    owner_.layout_->removeWidget(widget_);
+    // A child of the window itself, so that it goes with the bar, after the window's other widgets.
+    widget_->setParent(owner_.parentWidget() ? owner_.parentWidget() : &owner_);
+    widget_->setAutoFillBackground(true);
+    widget_->installEventFilter(&owner_);
+    owner_.StyleFloatingBands();
+    widget_->setVisible(visible_);
     owner_.Relayout();
 }
 
@@ -252,15 +266,43 @@ void Toolbar::ToolHovered(const Tool& tool) {
     });
 }
 
+void Toolbar::LeaveHoveredTool() {
+    if (hoveredTool_.isEmpty()) return;
+    const QString left = hoveredTool_;
+    hoveredTool_.clear();
+    Raise([this, left] {
+        if (auto handler = OnToolLeave) handler(left);
+    });
+}
+
 void Toolbar::leaveEvent(QEvent* event) {
-    if (!hoveredTool_.isEmpty()) {
-        const QString left = hoveredTool_;
-        hoveredTool_.clear();
-        Raise([this, left] {
-            if (auto handler = OnToolLeave) handler(left);
-        });
-    }
+    LeaveHoveredTool();
     ControlWidget::leaveEvent(event);
+}
+
+bool Toolbar::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Leave)
+        for (const auto& band : bands_)
+            if (band->Floating() && band->Widget() == watched) LeaveHoveredTool();
+    return ControlWidget::eventFilter(watched, event);
+}
+
+void Toolbar::ColorsChanged() {
+    ControlWidget::ColorsChanged();
+    StyleFloatingBands();
+}
+
+void Toolbar::FontChanged() {
+    ControlWidget::FontChanged();
+    StyleFloatingBands();
+}
+
+void Toolbar::StyleFloatingBands() {
+    for (const auto& band : bands_)
+        if (band->Floating()) {
+            band->Widget()->setPalette(palette());
+            band->Widget()->setFont(font());
+        }
 }
 
 void Toolbar::ToolClicked(const Tool& tool) {
@@ -273,6 +315,9 @@ void Toolbar::ToolClicked(const Tool& tool) {
 
 void Toolbar::Relayout() {
     layout_->activate();
+    // A floating band is as wide as its tools shown.
+    for (const auto& band : bands_)
+        if (band->Floating() && band->Visible()) band->Widget()->adjustSize();
     if (form_) form_->SetTopDock(this);
 }
 

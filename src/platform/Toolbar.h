@@ -92,6 +92,12 @@ public:
     bool Visible() const { return visible_; }
     void SetVisible(bool on);
 
+    // Takes a menu bar or tool strip out of the bar's rows: it becomes a widget of the bar's window that lies over
+    // the window's other widgets where the program moves it (Widget()->move), as wide as its tools and in the bar's
+    // colours and font. Showing or hiding it then moves nothing else in the window.
+    void Float();
+    bool Floating() const { return floating_; }
+
     // The band's widget: a menu bar, a tool strip or a popup menu.
     QWidget* Widget() const { return widget_; }
     QMenu* Menu() const;
@@ -103,6 +109,7 @@ private:
     BandType type_;
     QWidget* widget_;
     bool visible_ = true;
+    bool floating_ = false;
     std::vector<std::unique_ptr<Tool>> tools_;
 };
 
@@ -135,8 +142,13 @@ public:
     bool HasHandler(const QString& event) const override;
 
 protected:
-    // The pointer has left the bar: the tool it was over is left, and entering it again is a new entry.
+    // The pointer has left the bar (or a floating band): the tool it was over is left, and entering it again is a
+    // new entry.
     void leaveEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Floating bands take the bar's colours and font along.
+    void ColorsChanged() override;
+    void FontChanged() override;
 
 private:
     friend class Band;
@@ -147,6 +159,8 @@ private:
     void BandClosed();
     void ReleaseMenuBarKeyboard();
     void Relayout();
+    void LeaveHoveredTool();
+    void StyleFloatingBands();
     QVBoxLayout* layout_;
     std::vector<std::unique_ptr<Band>> bands_;
     QString lastPopup_;

@@ -1,7 +1,9 @@
 // The drop-down menu band on the real table window: it follows the pointer at the top edge between rounds (over
-// the table and over the deal strip), keeps the table in its place while it is down, and carries every entry of
-// the main menu bar.
+// the table and over the deal strip), drops over the table without moving it or the controls on it, leaves the
+// deal strip its click, and carries every entry of the main menu bar.
 #include <QMenu>
+
+#include "round/DealPhase.h"
 
 #include "input/MouseTableFixture.h"
 #include "platform/Toolbar.h"
@@ -34,8 +36,7 @@ TEST_F(MenuBand, ThePointerAtTheTopEdgeBetweenRoundsDropsTheBandAndMovingAwayPut
         Move(300, c.y, Qt::NoButton);
         EXPECT_EQ(Down(), c.down) << c.y;
         EXPECT_EQ(game.MenuBandShown, c.down) << c.y;
-        // The table stays where it was on the screen: the picture moves up under the band as far as the band
-        // pushes it down.
+        // The table stays where it was on the screen.
         EXPECT_EQ(TableTopOnScreen(), tableTop) << c.y;
     }
 }
@@ -59,6 +60,50 @@ TEST_F(MenuBand, TheDealStripDropsTheBandExceptOnLifelikeTables) {
     Set(OptLifelike);
     MoveOverStrip(10);
     EXPECT_FALSE(Down());
+}
+
+// The pointer on the upper half of the deal strip drops the band over the table; the table, the strip and the
+// limit sign stay where they are, the pointer is still over the strip, and the strip's click there deals. The
+// strip stands at the right of a table with the dealer at the top or right, at the left of one with the dealer at
+// the left.
+TEST_F(MenuBand, TheBandTheDealStripDropsMovesNothingAndLeavesTheStripItsClick) {
+    struct Case {
+        const char* table;
+        int format;
+    };
+    for (const Case c : {Case{"dealer at the top", 0}, Case{"dealer at the left", 1}, Case{"dealer at the right", 4}}) {
+        SCOPED_TRACE(c.table);
+        ASSERT_TRUE(Build(c.format, 2));
+        MoveOverStrip(40);
+        ASSERT_FALSE(Down());
+        const auto placeOf = [](QWidget* w) { return QRect(w->mapTo(&W(), QPoint(0, 0)), w->size()); };
+        QWidget* strip = W().cmdcont->Widget();
+        const QRect table = placeOf(W().frmtableX), stripPlace = placeOf(strip),
+                    sign = placeOf(W().cmdlimitback->Widget());
+        MoveOverStrip(10);
+        ASSERT_TRUE(Down());
+        EXPECT_EQ(placeOf(W().frmtableX), table);
+        EXPECT_EQ(placeOf(strip), stripPlace);
+        EXPECT_EQ(placeOf(W().cmdlimitback->Widget()), sign);
+        // The band lies over the table's top edge, clear of the strip.
+        const QRect band = placeOf(Dropped().Widget());
+        EXPECT_EQ(band.top(), table.top());
+        EXPECT_FALSE(band.intersects(stripPlace));
+        // The player clicks where the pointer is: on the strip.
+        const QPoint pointer = strip->mapTo(&W(), QPoint(5, 10));
+        QWidget* under = W().childAt(pointer);
+        ASSERT_EQ(under, strip) << "under the pointer: " << (under ? under->objectName().toStdString() : "nothing");
+        const int deals = DealPhaseRunCount();
+        for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            const QPointF at(5, 10);
+            QMouseEvent e(type, at, strip->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(strip, &e);
+        }
+        EXPECT_EQ(DealPhaseRunCount(), deals + 1);
+        ASSERT_FALSE(game.RoundInProgress);  // no bet on the table: nothing to play
+        game.NewRoundPending = true;
+    }
 }
 
 TEST_F(MenuBand, TheDroppedBandOpensTheSameMenusAsTheMenuBar) {
