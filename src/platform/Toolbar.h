@@ -13,6 +13,7 @@
 
 class QAction;
 class QMenu;
+class QShortcut;
 class QVBoxLayout;
 
 namespace dmbj {
@@ -51,7 +52,7 @@ public:
     int Width() const { return width_; }
     void SetWidth(int pixels);
     // The popup band that opens from this tool (empty for none); the band must exist. On a tool strip a click
-    // on the tool opens it.
+    // on the tool opens it, and so does the caption's access key (Alt and the letter after "&").
     const QString& SubBand() const { return subBand_; }
     void SetSubBand(const QString& bandName);
 
@@ -61,9 +62,11 @@ public:
 private:
     friend class Band;
     void ApplyWidth();
+    void OpenSubBandByKey();
     Band& band_;
     QString name_;
     QAction* action_;
+    QShortcut* accessKey_ = nullptr;
     int width_ = 0;
     QString subBand_;
 };

@@ -1,9 +1,14 @@
 // The drop-down menu band on the real table window: it follows the pointer at the top edge between rounds (over
 // the table and over the deal strip), drops over the table without moving it or the controls on it, leaves the
-// deal strip its click, and carries every entry of the main menu bar.
+// deal strip its click, and carries every entry of the main menu bar; and the Menu tool's access key.
+#include <QKeyEvent>
 #include <QMenu>
 
 #include "round/DealPhase.h"
+
+// The shortcut step of a key's delivery (Qt's own key tests offer keys to the shortcuts the same way).
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
+                                               const QString& text, bool autorep, ushort count);
 
 #include "input/MouseTableFixture.h"
 #include "platform/Toolbar.h"
@@ -13,6 +18,18 @@ namespace {
 
 class MenuBand : public MouseTableTest {
 protected:
+    // Alt and a key, as the keyboard delivers them: offered to the window's shortcuts first, then to the control
+    // that holds the focus.
+    static void AltKey(int qtKey, const QString& text) {
+        QWidget* target = W().focusWidget() ? W().focusWidget() : &W();
+        if (!qt_sendShortcutOverrideEvent(target, 0, qtKey, Qt::AltModifier, text, false, 1)) {
+            for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                QKeyEvent e(type, qtKey, Qt::AltModifier, text);
+                QApplication::sendEvent(target, &e);
+            }
+        }
+        QCoreApplication::processEvents();
+    }
     static Band& Dropped() { return W().BBar->Bands(QStringLiteral("Menu2")); }
     static bool Down() { return Dropped().Widget()->isVisibleTo(&W()); }
     static int TableTopOnScreen() { return W().frmtableX->mapTo(&W(), QPoint(0, 0)).y(); }
@@ -120,6 +137,34 @@ TEST_F(MenuBand, TheDroppedBandOpensTheSameMenusAsTheMenuBar) {
         EXPECT_EQ(dropped[i]->menu(), entries[i]->menu());
     }
     EXPECT_EQ(dropped[0]->menu(), W().BBar->Bands(QStringLiteral("File")).Menu());
+}
+
+// The Menu tool's access key, Alt+M, opens the menus under the tool between rounds; during a round the tool is
+// blank and the key opens nothing.
+TEST_F(MenuBand, AltMOpensTheMenusUnderTheMenuToolBetweenRounds) {
+    W().Show();
+    W().activateWindow();
+    QCoreApplication::processEvents();
+    W().cmdcont->SetFocus();  // where the table's keys are typed
+    QMenu* menus = W().BBar->Bands(QStringLiteral("MenuPop")).Menu();
+    AltKey(Qt::Key_M, QStringLiteral("m"));
+    QWidget* opened = QApplication::activePopupWidget();
+    EXPECT_EQ(opened, menus);
+    if (opened) {
+        QWidget* tool = W().BBar->Bands(QStringLiteral("Controls")).Widget();
+        EXPECT_TRUE(QRect(tool->mapToGlobal(QPoint(0, 0)), tool->size()).contains(opened->pos() - QPoint(0, 1)))
+            << "the menus open under the tool";
+        opened->close();
+        QCoreApplication::processEvents();
+    }
+
+    CarryChips(2, 1, BoxPoint(Spot));
+    ScriptShoe({Code(10), Code(9), Code(3), Code(8), Code(5), Code(2), Code(2), Code(2)});
+    Deal();
+    ASSERT_TRUE(Waiting());
+    AltKey(Qt::Key_M, QStringLiteral("m"));
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    if (QWidget* p = QApplication::activePopupWidget()) p->close();
 }
 
 }  // namespace
