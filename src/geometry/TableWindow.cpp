@@ -294,8 +294,7 @@ void TableForm::MakeToolbar() {
     AddTools(bar.AddBand(QStringLiteral("PopM"), BandType::Popup),
              {{"mark", "Mark", false}, {"marked", "marked", false}, {"keycard", "keycard", false}});
 
-    // Two menu bars with the same entries: "Menu2", above the other, drops from the top edge while the pointer is
-    // there between rounds; it is as high as the table picture moves up meanwhile, so the table keeps its place.
+    // Two menu bars with the same entries: "Menu2" drops over the table's top edge while the pointer is there.
     for (const char* name : {"Menu2", "Menu"}) {
         Band& menu = bar.AddBand(QString::fromLatin1(name), BandType::MenuBar);
         AddTools(menu, {{"File", "&File", false}, {"Options", "&Options", false}, {"Casino DB", "&Casino DB", true},
@@ -309,6 +308,7 @@ void TableForm::MakeToolbar() {
     Band& dropDown = bar.Bands(QStringLiteral("Menu2"));
     dropDown.Widget()->setFixedHeight(MenuBandHeight);
     dropDown.SetVisible(false);
+    dropDown.Float();
     // The control strip's "Menu" tool opens the menu bar's entries as a popup menu (the same entries, so what
     // the menu bar hides it hides too).
     bar.AddBand(QStringLiteral("MenuPop"), BandType::Popup).ShowToolsOf(bar.Bands(QStringLiteral("Menu")));

@@ -16,7 +16,7 @@
 
 namespace dmbj {
 
-// The height of the drop-down menu band, in pixels; the table picture moves up by as much while the band shows.
+// The height of the drop-down menu band, in pixels.
 constexpr int MenuBandHeight = 23;
 
 class TableForm : public Form {

@@ -1,15 +1,17 @@
 #pragma once
-// The drop-down menu band "Menu2": a second menu bar with the main menu's entries that drops from the top edge of
-// the table window while the pointer is there between rounds.
+// The drop-down menu band "Menu2": a second menu bar with the main menu's entries that drops over the table's top
+// edge while the pointer is there. It lies over the table, clear of the deal strip, and moves nothing.
 
 namespace dmbj {
 
-// Shows or hides the band and lays the bar out again; the table picture stays where it is in the window, so the
-// table moves down under the band while it shows.
+// Shows or hides the band (the quick start wizard shows it to the player).
 void SetMenuBandVisible(bool on);
 
-// Between rounds the band follows the pointer: shown while y (table pixels) is above 28, hidden below. While the
-// band shows, the table picture moves up by the band's height so the table keeps its place on the screen.
+// The band follows the pointer: shown while y (table pixels) is above 28, hidden below.
 void FollowMenuBand(float y);
+
+// Whether the band follows the pointer now: between rounds, and during a round too where the window leaves the
+// menu bar out (a screen too short for it), so that the menus can be reached at every size.
+bool MenuBandFollowsPointer();
 
 }  // namespace dmbj

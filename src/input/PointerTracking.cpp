@@ -97,7 +97,7 @@ QPointF Clipped(QWidget* picture, float x, float y) {
 }  // namespace
 
 void TableMouseMove(int button, int shift, float x, float y) {
-    if (!game.RoundInProgress) FollowMenuBand(y);
+    if (MenuBandFollowsPointer()) FollowMenuBand(y);
     TrackChipDrag(button, shift, x, y);
     // The gesture box grows with every move while no chips are carried and a decision is awaited.
     if (game.DragSource == -1 && game.TableInPlay && !game.InputBusy && game.GestureLeft > 0 &&
@@ -144,7 +144,14 @@ void WireMouseInput(TableForm& w) {
         // A left press and release on the table is also a click on it.
         if (button == 1) TableClick();
     };
-    picture->DblClick = [] { TableDoubleClick(); };
+    // The double-click is judged where it is made: the pointer may not have moved over the table since it opened
+    // under it, or since a window over it closed.
+    picture->DblClick = [picture](float x, float y) {
+        const QPointF p = Clipped(picture, x, y);
+        game.PointerX = Round(static_cast<float>(p.x()));
+        game.PointerY = Round(static_cast<float>(p.y()));
+        TableDoubleClick();
+    };
     w.statbox->OnMouseUp = [](int button, int shift, double x, double y) {
         StatboxMouseUp(button, shift, Round(x), Round(y));
     };

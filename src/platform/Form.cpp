@@ -176,6 +176,32 @@ void Form::changeEvent(QEvent* e) {
     }
 }
 
+void Form::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (QWindow* surface = windowHandle(); surface && surface != watchedSurface_) {
+        watchedSurface_ = surface;
+        surface->installEventFilter(this);
+        onScreen_ = surface->isExposed();
+    }
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* e) {
+    // A minimise is carried out by the desktop after it was asked for, and one without a window manager never
+    // carries it out: the window leaving the screen, or coming back onto it, while it is minimised counts as
+    // resizing too.
+    if (watched == watchedSurface_ && e->type() == QEvent::Expose) {
+        const bool onScreen = watchedSurface_->isExposed();
+        if (onScreen != onScreen_) {
+            onScreen_ = onScreen;
+            if ((windowState() & Qt::WindowMinimized) && IsLoaded()) {
+                Busy busy(this);
+                Form_Resize();
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
 QPoint Form::ClientToScreen(QPoint clientPixels) const { return client_->mapToGlobal(clientPixels); }
 
 // ---- Form ----

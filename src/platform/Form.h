@@ -204,6 +204,8 @@ protected:
 
     void resizeEvent(QResizeEvent* e) override;
     void changeEvent(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
@@ -223,6 +225,9 @@ private:
     QString name_;
     FormClient* client_;
     QPointer<QWidget> dock_;
+    // The window's surface on the desktop, watched for leaving and coming back onto the screen.
+    QPointer<QWindow> watchedSurface_;
+    bool onScreen_ = false;
     bool loaded_ = false;
     bool loading_ = false;
     bool unloaded_ = false;

@@ -94,7 +94,7 @@ void TableScreen::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TableScreen::mouseDoubleClickEvent(QMouseEvent* event) {
-    RunHandler(this, DblClick);
+    RunHandler(this, DblClick, static_cast<float>(event->position().x()), static_cast<float>(event->position().y()));
     event->accept();
 }
 

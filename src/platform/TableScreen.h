@@ -24,7 +24,8 @@ public:
     std::function<void(int button, int shift, float x, float y)> MouseDown;
     std::function<void(int button, int shift, float x, float y)> MouseMove;
     std::function<void(int button, int shift, float x, float y)> MouseUp;
-    std::function<void()> DblClick;
+    // The second press of a double-click, at its place (the press handler does not see it).
+    std::function<void(float x, float y)> DblClick;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

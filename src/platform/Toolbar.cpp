@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QToolBar>
 #include <QToolButton>
@@ -33,13 +34,17 @@ Tool::Tool(Band& band, const QString& name, const QString& caption) : band_(band
     QObject::connect(action_, &QAction::hovered, action_, [this] { band_.owner_.ToolHovered(*this); });
 }
 
-Tool::~Tool() { delete action_; }
+Tool::~Tool() {
+    delete accessKey_;
+    delete action_;
+}
 
 QString Tool::Caption() const { return action_->text(); }
 void Tool::SetCaption(const QString& caption) {
     if (caption == action_->text()) return;
     action_->setText(caption);
     ApplyWidth();  // a tool of given width still fits its new caption
+    if (accessKey_) accessKey_->setKey(QKeySequence::mnemonic(caption));
 }
 bool Tool::Visible() const { return action_->isVisible(); }
 
@@ -100,9 +105,25 @@ void Tool::SetSubBand(const QString& bandName) {
     Band& sub = band_.owner_.Bands(bandName);
     subBand_ = sub.Name();
     action_->setMenu(sub.Menu());
-    if (auto* strip = qobject_cast<QToolBar*>(band_.widget_))
-        if (auto* button = qobject_cast<QToolButton*>(strip->widgetForAction(action_)))
-            button->setPopupMode(QToolButton::InstantPopup);
+    auto* strip = qobject_cast<QToolBar*>(band_.widget_);
+    if (!strip) return;
+    if (auto* button = qobject_cast<QToolButton*>(strip->widgetForAction(action_)))
+        button->setPopupMode(QToolButton::InstantPopup);
+    // The caption's access key (Alt with the letter after "&") opens the band under the tool, as a menu bar's
+    // entry opens its menu.
+    if (!accessKey_) {
+        accessKey_ = new QShortcut(&band_.owner_);
+        QObject::connect(accessKey_, &QShortcut::activated, accessKey_, [this] { OpenSubBandByKey(); });
+    }
+    accessKey_->setKey(QKeySequence::mnemonic(action_->text()));
+}
+
+void Tool::OpenSubBandByKey() {
+    auto* strip = qobject_cast<QToolBar*>(band_.widget_);
+    QWidget* button = strip ? strip->widgetForAction(action_) : nullptr;
+    QMenu* menu = action_->menu();
+    if (!button || !menu || !Enabled() || !Visible() || !button->isVisible()) return;
+    menu->popup(button->mapToGlobal(QPoint(0, button->height())));
 }
 
 // ---- Band ----
@@ -167,6 +188,20 @@ Tool& Band::Tools(const QString& name) const {
 void Band::SetVisible(bool on) {
     visible_ = on;
     if (type_ != BandType::Popup) widget_->setVisible(on);
+    if (floating_ && on) widget_->raise();
+    owner_.Relayout();
+}
+
+void Band::Float() {
+    if (type_ == BandType::Popup || floating_) return;
+    floating_ = true;
+    owner_.layout_->removeWidget(widget_);
+    // A child of the window itself, so that it goes with the bar, after the window's other widgets.
+    widget_->setParent(owner_.parentWidget() ? owner_.parentWidget() : &owner_);
+    widget_->setAutoFillBackground(true);
+    widget_->installEventFilter(&owner_);
+    owner_.StyleFloatingBands();
+    widget_->setVisible(visible_);
     owner_.Relayout();
 }
 
@@ -252,15 +287,43 @@ void Toolbar::ToolHovered(const Tool& tool) {
     });
 }
 
+void Toolbar::LeaveHoveredTool() {
+    if (hoveredTool_.isEmpty()) return;
+    const QString left = hoveredTool_;
+    hoveredTool_.clear();
+    Raise([this, left] {
+        if (auto handler = OnToolLeave) handler(left);
+    });
+}
+
 void Toolbar::leaveEvent(QEvent* event) {
-    if (!hoveredTool_.isEmpty()) {
-        const QString left = hoveredTool_;
-        hoveredTool_.clear();
-        Raise([this, left] {
-            if (auto handler = OnToolLeave) handler(left);
-        });
-    }
+    LeaveHoveredTool();
     ControlWidget::leaveEvent(event);
+}
+
+bool Toolbar::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Leave)
+        for (const auto& band : bands_)
+            if (band->Floating() && band->Widget() == watched) LeaveHoveredTool();
+    return ControlWidget::eventFilter(watched, event);
+}
+
+void Toolbar::ColorsChanged() {
+    ControlWidget::ColorsChanged();
+    StyleFloatingBands();
+}
+
+void Toolbar::FontChanged() {
+    ControlWidget::FontChanged();
+    StyleFloatingBands();
+}
+
+void Toolbar::StyleFloatingBands() {
+    for (const auto& band : bands_)
+        if (band->Floating()) {
+            band->Widget()->setPalette(palette());
+            band->Widget()->setFont(font());
+        }
 }
 
 void Toolbar::ToolClicked(const Tool& tool) {
@@ -273,6 +336,9 @@ void Toolbar::ToolClicked(const Tool& tool) {
 
 void Toolbar::Relayout() {
     layout_->activate();
+    // A floating band is as wide as its tools shown.
+    for (const auto& band : bands_)
+        if (band->Floating() && band->Visible()) band->Widget()->adjustSize();
     if (form_) form_->SetTopDock(this);
 }
 

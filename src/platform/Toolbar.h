@@ -13,6 +13,7 @@
 
 class QAction;
 class QMenu;
+class QShortcut;
 class QVBoxLayout;
 
 namespace dmbj {
@@ -51,7 +52,7 @@ public:
     int Width() const { return width_; }
     void SetWidth(int pixels);
     // The popup band that opens from this tool (empty for none); the band must exist. On a tool strip a click
-    // on the tool opens it.
+    // on the tool opens it, and so does the caption's access key (Alt and the letter after "&").
     const QString& SubBand() const { return subBand_; }
     void SetSubBand(const QString& bandName);
 
@@ -61,9 +62,11 @@ public:
 private:
     friend class Band;
     void ApplyWidth();
+    void OpenSubBandByKey();
     Band& band_;
     QString name_;
     QAction* action_;
+    QShortcut* accessKey_ = nullptr;
     int width_ = 0;
     QString subBand_;
 };
@@ -92,6 +95,12 @@ public:
     bool Visible() const { return visible_; }
     void SetVisible(bool on);
 
+    // Takes a menu bar or tool strip out of the bar's rows: it becomes a widget of the bar's window that lies over
+    // the window's other widgets where the program moves it (Widget()->move), as wide as its tools and in the bar's
+    // colours and font. Showing or hiding it then moves nothing else in the window.
+    void Float();
+    bool Floating() const { return floating_; }
+
     // The band's widget: a menu bar, a tool strip or a popup menu.
     QWidget* Widget() const { return widget_; }
     QMenu* Menu() const;
@@ -103,6 +112,7 @@ private:
     BandType type_;
     QWidget* widget_;
     bool visible_ = true;
+    bool floating_ = false;
     std::vector<std::unique_ptr<Tool>> tools_;
 };
 
@@ -135,8 +145,13 @@ public:
     bool HasHandler(const QString& event) const override;
 
 protected:
-    // The pointer has left the bar: the tool it was over is left, and entering it again is a new entry.
+    // The pointer has left the bar (or a floating band): the tool it was over is left, and entering it again is a
+    // new entry.
     void leaveEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Floating bands take the bar's colours and font along.
+    void ColorsChanged() override;
+    void FontChanged() override;
 
 private:
     friend class Band;
@@ -147,6 +162,8 @@ private:
     void BandClosed();
     void ReleaseMenuBarKeyboard();
     void Relayout();
+    void LeaveHoveredTool();
+    void StyleFloatingBands();
     QVBoxLayout* layout_;
     std::vector<std::unique_ptr<Band>> bands_;
     QString lastPopup_;

@@ -37,11 +37,14 @@ void PaintTableWindow(TableForm& form) {
 
 void ResizeTableWindow(TableForm& form) {
     if (game.ResizeSuppressed) return;
-    if (form.WindowState() == 1) {
-        // Minimised: the next betting phase arms the auto-deal timer again.
+    if (form.Minimised()) {
+        // Off the screen: the next betting phase arms the auto-deal timer again.
         StopAutoDealTimer();
         UnloadBackdrop();
-    } else if (!GetOption(OptShowDesktop)) {
+    } else if (form.WindowState() != 1 && !GetOption(OptShowDesktop)) {
+        // A minimise asked for (Esc) changes nothing while the window is still on the screen: the desktop may yet
+        // carry it out (the window then leaves the screen and this runs again), and one that does not leaves the
+        // table shown and in play.
         ShowBackdrop();
     }
     // The table picture covers the whole window: its outer size, in pixels.

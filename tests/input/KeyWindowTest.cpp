@@ -12,6 +12,7 @@
 #include "presentation/StatusLine.h"
 #include "round/BettingPhase.h"
 #include "support/ScriptedShoe.h"
+#include "windows/AboutWindow.h"
 #include "round/DealPhase.h"
 #include "round/KeysAtMoment.h"
 #include "round/Timers.h"
@@ -298,6 +299,43 @@ TEST_F(KeyWindow, EscThenTheDealKeyDealsWhereTheDesktopLeavesTheTableShown) {
     Letter('s');  // 19 against 17
     EXPECT_FALSE(game.RoundInProgress);
     EXPECT_EQ(UserMoney(), Currency(1010));
+}
+
+// Where the desktop leaves the table shown after Esc, the table stays in play as it was: the dealer still deals by
+// himself when the betting time runs out, and the black backdrop stays behind the table. Once the desktop does
+// take the window off the screen, the automatic deal stops and the backdrop goes; it comes back with the window.
+TEST_F(KeyWindow, EscKeepsTheAutomaticDealAndTheBackdropUntilTheTableLeavesTheScreen) {
+    SetOption(OptDealerDoesntWait, true);
+    game.BetInsureWait = 2.0f;
+    W().show();
+    QCoreApplication::processEvents();
+    ShowBackdrop();
+    ArmAutoDealTimer();
+    game.MoneyTable[18][BetKind::MainBet] = Currency(10);
+    game.Bankroll = Currency(990);
+    Shoe({CardCode(10), CardCode(10, 1), CardCode(9), CardCode(7, 1)});
+    Key(Qt::Key_Escape, QStringLiteral("\x1b"));
+    ASSERT_EQ(W().WindowState(), 1);
+    ASSERT_TRUE(W().windowHandle()->isExposed());
+    EXPECT_TRUE(Backdrop().IsLoaded() && Backdrop()->isVisible());
+    ASSERT_TRUE(AutoDealTimer().Enabled());
+    clock->FireTimer(&AutoDealTimer());
+    ASSERT_TRUE(game.RoundInProgress);
+    EXPECT_EQ(CardsIn(18), 2);
+    Letter('s');  // 19 against 17
+    ASSERT_FALSE(game.RoundInProgress);
+    EXPECT_EQ(UserMoney(), Currency(1010));
+    // The next betting time runs; then the desktop minimises the window after all.
+    ASSERT_TRUE(AutoDealTimer().Enabled());
+    W().hide();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(W().Minimised());
+    EXPECT_FALSE(AutoDealTimer().Enabled());
+    EXPECT_FALSE(Backdrop().IsLoaded());
+    W().showNormal();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Backdrop().IsLoaded() && Backdrop()->isVisible());
+    UnloadBackdrop();
 }
 
 TEST_F(KeyWindow, TheInsureKeyInsuresDuringTheOffer) {

@@ -1,7 +1,14 @@
 // The drop-down menu band on the real table window: it follows the pointer at the top edge between rounds (over
-// the table and over the deal strip), keeps the table in its place while it is down, and carries every entry of
-// the main menu bar.
+// the table and over the deal strip), drops over the table without moving it or the controls on it, leaves the
+// deal strip its click, and carries every entry of the main menu bar; and the Menu tool's access key.
+#include <QKeyEvent>
 #include <QMenu>
+
+#include "round/DealPhase.h"
+
+// The shortcut step of a key's delivery (Qt's own key tests offer keys to the shortcuts the same way).
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
+                                               const QString& text, bool autorep, ushort count);
 
 #include "input/MouseTableFixture.h"
 #include "platform/Toolbar.h"
@@ -11,6 +18,18 @@ namespace {
 
 class MenuBand : public MouseTableTest {
 protected:
+    // Alt and a key, as the keyboard delivers them: offered to the window's shortcuts first, then to the control
+    // that holds the focus.
+    static void AltKey(int qtKey, const QString& text) {
+        QWidget* target = W().focusWidget() ? W().focusWidget() : &W();
+        if (!qt_sendShortcutOverrideEvent(target, 0, qtKey, Qt::AltModifier, text, false, 1)) {
+            for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                QKeyEvent e(type, qtKey, Qt::AltModifier, text);
+                QApplication::sendEvent(target, &e);
+            }
+        }
+        QCoreApplication::processEvents();
+    }
     static Band& Dropped() { return W().BBar->Bands(QStringLiteral("Menu2")); }
     static bool Down() { return Dropped().Widget()->isVisibleTo(&W()); }
     static int TableTopOnScreen() { return W().frmtableX->mapTo(&W(), QPoint(0, 0)).y(); }
@@ -34,8 +53,7 @@ TEST_F(MenuBand, ThePointerAtTheTopEdgeBetweenRoundsDropsTheBandAndMovingAwayPut
         Move(300, c.y, Qt::NoButton);
         EXPECT_EQ(Down(), c.down) << c.y;
         EXPECT_EQ(game.MenuBandShown, c.down) << c.y;
-        // The table stays where it was on the screen: the picture moves up under the band as far as the band
-        // pushes it down.
+        // The table stays where it was on the screen.
         EXPECT_EQ(TableTopOnScreen(), tableTop) << c.y;
     }
 }
@@ -61,6 +79,50 @@ TEST_F(MenuBand, TheDealStripDropsTheBandExceptOnLifelikeTables) {
     EXPECT_FALSE(Down());
 }
 
+// The pointer on the upper half of the deal strip drops the band over the table; the table, the strip and the
+// limit sign stay where they are, the pointer is still over the strip, and the strip's click there deals. The
+// strip stands at the right of a table with the dealer at the top or right, at the left of one with the dealer at
+// the left.
+TEST_F(MenuBand, TheBandTheDealStripDropsMovesNothingAndLeavesTheStripItsClick) {
+    struct Case {
+        const char* table;
+        int format;
+    };
+    for (const Case c : {Case{"dealer at the top", 0}, Case{"dealer at the left", 1}, Case{"dealer at the right", 4}}) {
+        SCOPED_TRACE(c.table);
+        ASSERT_TRUE(Build(c.format, 2));
+        MoveOverStrip(40);
+        ASSERT_FALSE(Down());
+        const auto placeOf = [](QWidget* w) { return QRect(w->mapTo(&W(), QPoint(0, 0)), w->size()); };
+        QWidget* strip = W().cmdcont->Widget();
+        const QRect table = placeOf(W().frmtableX), stripPlace = placeOf(strip),
+                    sign = placeOf(W().cmdlimitback->Widget());
+        MoveOverStrip(10);
+        ASSERT_TRUE(Down());
+        EXPECT_EQ(placeOf(W().frmtableX), table);
+        EXPECT_EQ(placeOf(strip), stripPlace);
+        EXPECT_EQ(placeOf(W().cmdlimitback->Widget()), sign);
+        // The band lies over the table's top edge, clear of the strip.
+        const QRect band = placeOf(Dropped().Widget());
+        EXPECT_EQ(band.top(), table.top());
+        EXPECT_FALSE(band.intersects(stripPlace));
+        // The player clicks where the pointer is: on the strip.
+        const QPoint pointer = strip->mapTo(&W(), QPoint(5, 10));
+        QWidget* under = W().childAt(pointer);
+        ASSERT_EQ(under, strip) << "under the pointer: " << (under ? under->objectName().toStdString() : "nothing");
+        const int deals = DealPhaseRunCount();
+        for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            const QPointF at(5, 10);
+            QMouseEvent e(type, at, strip->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(strip, &e);
+        }
+        EXPECT_EQ(DealPhaseRunCount(), deals + 1);
+        ASSERT_FALSE(game.RoundInProgress);  // no bet on the table: nothing to play
+        game.NewRoundPending = true;
+    }
+}
+
 TEST_F(MenuBand, TheDroppedBandOpensTheSameMenusAsTheMenuBar) {
     Move(300, 5, Qt::NoButton);
     ASSERT_TRUE(Down());
@@ -75,6 +137,34 @@ TEST_F(MenuBand, TheDroppedBandOpensTheSameMenusAsTheMenuBar) {
         EXPECT_EQ(dropped[i]->menu(), entries[i]->menu());
     }
     EXPECT_EQ(dropped[0]->menu(), W().BBar->Bands(QStringLiteral("File")).Menu());
+}
+
+// The Menu tool's access key, Alt+M, opens the menus under the tool between rounds; during a round the tool is
+// blank and the key opens nothing.
+TEST_F(MenuBand, AltMOpensTheMenusUnderTheMenuToolBetweenRounds) {
+    W().Show();
+    W().activateWindow();
+    QCoreApplication::processEvents();
+    W().cmdcont->SetFocus();  // where the table's keys are typed
+    QMenu* menus = W().BBar->Bands(QStringLiteral("MenuPop")).Menu();
+    AltKey(Qt::Key_M, QStringLiteral("m"));
+    QWidget* opened = QApplication::activePopupWidget();
+    EXPECT_EQ(opened, menus);
+    if (opened) {
+        QWidget* tool = W().BBar->Bands(QStringLiteral("Controls")).Widget();
+        EXPECT_TRUE(QRect(tool->mapToGlobal(QPoint(0, 0)), tool->size()).contains(opened->pos() - QPoint(0, 1)))
+            << "the menus open under the tool";
+        opened->close();
+        QCoreApplication::processEvents();
+    }
+
+    CarryChips(2, 1, BoxPoint(Spot));
+    ScriptShoe({Code(10), Code(9), Code(3), Code(8), Code(5), Code(2), Code(2), Code(2)});
+    Deal();
+    ASSERT_TRUE(Waiting());
+    AltKey(Qt::Key_M, QStringLiteral("m"));
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    if (QWidget* p = QApplication::activePopupWidget()) p->close();
 }
 
 }  // namespace

@@ -2,14 +2,20 @@
 // window stands on the screen and the whole table shows in it, down to the labels along its bottom edge.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QTemporaryDir>
 
 #include "geometry/TableWindow.h"
 #include "platform/PictureSurface.h"
+#include "platform/Random.h"
 #include "platform/Toolbar.h"
+#include "play/PlayButtons.h"
 #include "presentation/Chips.h"
 #include "session/Options.h"
 #include "shared/Options.h"
@@ -77,6 +83,49 @@ TEST_F(SmallScreen, TheWindowStandsOnTheScreenWithTheWholeTableAndTheBankrollLab
         EXPECT_LE(W().frameGeometry().height(), 480);
         EXPECT_LT(W().frmtableX->mapTo(&W(), QPoint(0, game.TableHeight - 1)).y(), W().height());
     }
+}
+
+// The window leaves the menu bar out on this screen; the band that drops over the table's top edge stands in for
+// it, also during a round, when the menus are reached from nowhere else.
+TEST_F(SmallScreen, DuringARoundTheMenusDropOverTheTablesTopEdge) {
+    SeedRandom(20261214);
+    ASSERT_NO_FATAL_FAILURE(test::StartNewPlayerAtTable(data_, 640, 480, 0, 1));
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(W().BBar->Bands(QStringLiteral("Menu")).Visible()) << "the menu bar has room on this screen";
+    game.DealDelay = game.PlayerDelay = game.PayoffDelay = 0;
+    QWidget& keys = W().focusWidget() ? *W().focusWidget() : W();
+    test::TypeLetter(keys, 'b');
+    test::TypeLetter(keys, 'g');
+    ASSERT_TRUE(game.RoundInProgress);
+    ASSERT_TRUE(IsPlayButtonEnabled(PlayButton::Stand)) << "the round waits for the player";
+
+    Band& band = W().BBar->Bands(QStringLiteral("Menu2"));
+    auto* bar = qobject_cast<QMenuBar*>(band.Widget());
+    ASSERT_NE(bar, nullptr);
+    const auto moveTo = [](double y) {
+        QWidget* table = W().frmtableX;
+        const QPointF at(300, y);
+        QMouseEvent e(QEvent::MouseMove, at, table->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(table, &e);
+    };
+    moveTo(5);
+    ASSERT_TRUE(bar->isVisibleTo(&W()));
+    EXPECT_TRUE(QRect(QPoint(0, 0), W().size()).contains(QRect(bar->mapTo(&W(), QPoint(0, 0)), bar->size())));
+    // A click on its File entry opens the File menu.
+    const QPointF at = QRectF(bar->actionGeometry(band.Tools(QStringLiteral("File")).Action())).center();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(type, at, bar->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(bar, &e);
+    }
+    QCoreApplication::processEvents();
+    QWidget* opened = QApplication::activePopupWidget();
+    EXPECT_EQ(opened, W().BBar->Bands(QStringLiteral("File")).Menu());
+    if (opened) opened->close();
+    QCoreApplication::processEvents();
+    moveTo(200);
+    EXPECT_FALSE(bar->isVisibleTo(&W()));
+    EXPECT_TRUE(game.RoundInProgress);
 }
 
 }  // namespace

@@ -58,7 +58,6 @@ struct PresentationState {
     std::array<QPoint, 7> RackStackPos{};
     int PointerX = 0;
     int PointerY = 0;
-    int TablePictureTop = 0;  // -23 while the deal strip shows the menu band
     std::array<int, 7> InsuranceChipsShown{};  // per seat 1..7 (element seat - 1)
     std::array<int, 9> RackChipsShown{-1, -1, -1, -1, -1, -1, -1, -1, -1};
     Currency LiftedAmount{};
