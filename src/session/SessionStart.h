@@ -40,6 +40,10 @@ void PrepareStrategiesAndStatsFile();
 void DoTran1(int page);
 void UnloadSetupWindow();
 bool ChooseTableMode(int picture);
+// The table-mode page's refusal of a mode at the table width in force (a Lifelike table below 800, the Lifelike
+// seven-seat table below 1024, Head-On below 800, the other tables above 1024): tells the player why and returns
+// true; false when the width is one the mode is played at.
+bool RefuseTableModeAtThisSize(int picture);
 
 // Table modes and table sizes. A mode is named by its picture of the table-mode page (0..11) and a size by its
 // code (0..5, 640x480 .. 1600x1200). The Lifelike modes and the tournament table need 800 pixels, the Lifelike
