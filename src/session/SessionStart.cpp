@@ -449,7 +449,10 @@ bool TableCanTakeSize(int size) {
 int TableSizeForMode(int picture) {
     const int current = game.CurrentPlayer.TableSize;
     const int largest = std::clamp(game.MaxTableSize, 0, 5);
-    if (current >= 0 && current <= largest && TableModeTakesSize(picture, current)) return current;
+    // The player's size is kept, unless it is only the largest the present table takes on a screen that holds a
+    // larger one (1024x768 for a Head-On or Multi-Action table): that is no choice of the player's.
+    const bool heldDown = current < largest && !TableModeTakesSize(TableModeOfPlayer(), current + 1);
+    if (current >= 0 && current <= largest && TableModeTakesSize(picture, current) && !heldDown) return current;
     for (int size = largest; size >= 0; --size)
         if (TableModeTakesSize(picture, size)) return size;
     return -1;

@@ -56,8 +56,9 @@ int TableModeOfPlayer();
 // The table of the player's mode can be rebuilt at this size: the mode takes it, or it is 640x480, at which a
 // Lifelike six- or seven-seat table becomes the classic table of its seats.
 bool TableCanTakeSize(int size);
-// The table size a chosen mode is played at: the player's size when the mode takes it, otherwise the largest
-// size up to MaxTableSize that it takes; -1 when the screen holds none.
+// The table size a chosen mode is played at: the player's size when the mode takes it, otherwise (or when that size
+// is only the largest the player's present table takes, below MaxTableSize) the largest size up to MaxTableSize
+// that it takes; -1 when the screen holds none.
 int TableSizeForMode(int picture);
 // Asks `chooser` for a casino record number (-1: none chosen).
 void ChooseCasinoFromSetup(const std::function<int()>& chooser);
