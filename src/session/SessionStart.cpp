@@ -334,11 +334,18 @@ void LoadUserAndStartSession(int mode) {
 
     if (r.TableSize == 0 && GetOption(OptLifelike)) r.TableSize = 1;
     if (r.TableSize > game.MaxTableSize) r.TableSize = static_cast<std::int16_t>(std::max(0, game.MaxTableSize));
+    if (r.SetupPending != 'Y') {
+        // A table kept from a larger screen, on one that holds only 640x480: a Lifelike six- or seven-seat table is
+        // the classic table of its seats there, as the Table Size command's 640x480 makes it.
+        const int mode = TableModeOfPlayer();
+        if (r.TableSize == 0 && (mode == 9 || mode == 10)) SetOption(OptLifelike, false);
+    }
     SetTableSizeValues();
-    // A tournament kept from a larger screen is not played on one that holds no size of its table: the player
-    // chooses another table.
-    if (r.SetupPending != 'Y' && TableModeOfPlayer() == 7 && TableSizeForMode(7) < 0) {
-        ShowMessageWindow(LifelikeTableSizeRefusedText());
+    // A table no size of this screen takes (the tournament's, the Lifelike seven-seat table, Head-On) is not
+    // played here: the player is told why, as the table-mode page tells it, and chooses another table. (One who
+    // asked to choose again is not told.)
+    if (r.SetupPending != 'Y' && !game.TableChoiceAsked && TableSizeForMode(TableModeOfPlayer()) < 0) {
+        RefuseTableModeAtThisSize(TableModeOfPlayer());
         r.SetupPending = 'Y';
     }
 
@@ -435,7 +442,10 @@ bool TableCanTakeSize(int size) {
 int TableSizeForMode(int picture) {
     const int current = game.CurrentPlayer.TableSize;
     const int largest = std::clamp(game.MaxTableSize, 0, 5);
-    if (current >= 0 && current <= largest && TableModeTakesSize(picture, current)) return current;
+    // The player's size is kept, unless it is only the largest the present table takes on a screen that holds a
+    // larger one (1024x768 for a Head-On or Multi-Action table): that is no choice of the player's.
+    const bool heldDown = current < largest && !TableModeTakesSize(TableModeOfPlayer(), current + 1);
+    if (current >= 0 && current <= largest && TableModeTakesSize(picture, current) && !heldDown) return current;
     for (int size = largest; size >= 0; --size)
         if (TableModeTakesSize(picture, size)) return size;
     return -1;
@@ -447,37 +457,43 @@ QString LifelikeTableSizeRefusedText() {
         "set to 800x600 or higher. (See OPTIONS - TABLE SIZE on the main menu or click on Help.)");
 }
 
-bool ChooseTableMode(int picture) {
-    if (picture < 0 || picture > 11) return false;
+bool RefuseTableModeAtThisSize(int picture) {
     const bool lifelike = picture == 9 || picture == 10;
     // The tournament's table is Lifelike too.
     if ((lifelike || picture == 7) && game.TableWidth < 800) {
         ShowMessageWindow(LifelikeTableSizeRefusedText());
-        return false;
+        return true;
     }
     if (picture == 11 && game.TableWidth < 1024) {
         ShowMessageWindow(QStringLiteral(
             "Lifelike Seven Seat mode is not valid unless your video driver supports 1024x768 resolution and the table "
             "size is set to 1024x768 or higher. (See OPTIONS - TABLE SIZE on the main menu or click on Help.)"));
-        return false;
+        return true;
     }
     // The tournament table is a Lifelike table too (its start switches Lifelike on).
     if (!lifelike && picture != 11 && picture != 7 && game.TableWidth > 1024) {
         ShowMessageWindow(QStringLiteral("Only Lifelike modes are valid at %1 resolution. (See OPTIONS - TABLE SIZE on "
                                          "the main menu or click on Help.)")
                               .arg(SizeNameOfWidth(game.TableWidth)));
-        return false;
-    }
-    if (lifelike && game.LowColorDisplay) {
-        ShowMessageWindow(QStringLiteral(
-            "The Lifelike modes require that your Windows video driver be set to at least 16bit color depth. Click on "
-            "the Help button for more information."));
-        return false;
+        return true;
     }
     if (picture == 8 && game.TableWidth < 800) {
         MsgBox(QStringLiteral("Head-On mode is not valid unless your video driver supports 800x600 resolution and the "
                               "table size is set to 800x600 or higher. (See OPTIONS - TABLE SIZE on the main menu.)"),
                vbExclamation, QStringLiteral("Error"));
+        return true;
+    }
+    return false;
+}
+
+bool ChooseTableMode(int picture) {
+    if (picture < 0 || picture > 11) return false;
+    const bool lifelike = picture == 9 || picture == 10;
+    if (RefuseTableModeAtThisSize(picture)) return false;
+    if (lifelike && game.LowColorDisplay) {
+        ShowMessageWindow(QStringLiteral(
+            "The Lifelike modes require that your Windows video driver be set to at least 16bit color depth. Click on "
+            "the Help button for more information."));
         return false;
     }
     PlayerRecord& r = game.CurrentPlayer;

@@ -40,6 +40,10 @@ void PrepareStrategiesAndStatsFile();
 void DoTran1(int page);
 void UnloadSetupWindow();
 bool ChooseTableMode(int picture);
+// The table-mode page's refusal of a mode at the table width in force (a Lifelike table below 800, the Lifelike
+// seven-seat table below 1024, Head-On below 800, the other tables above 1024): tells the player why and returns
+// true; false when the width is one the mode is played at.
+bool RefuseTableModeAtThisSize(int picture);
 
 // Table modes and table sizes. A mode is named by its picture of the table-mode page (0..11) and a size by its
 // code (0..5, 640x480 .. 1600x1200). The Lifelike modes and the tournament table need 800 pixels, the Lifelike
@@ -52,8 +56,9 @@ int TableModeOfPlayer();
 // The table of the player's mode can be rebuilt at this size: the mode takes it, or it is 640x480, at which a
 // Lifelike six- or seven-seat table becomes the classic table of its seats.
 bool TableCanTakeSize(int size);
-// The table size a chosen mode is played at: the player's size when the mode takes it, otherwise the largest
-// size up to MaxTableSize that it takes; -1 when the screen holds none.
+// The table size a chosen mode is played at: the player's size when the mode takes it, otherwise (or when that size
+// is only the largest the player's present table takes, below MaxTableSize) the largest size up to MaxTableSize
+// that it takes; -1 when the screen holds none.
 int TableSizeForMode(int picture);
 // Asks `chooser` for a casino record number (-1: none chosen).
 void ChooseCasinoFromSetup(const std::function<int()>& chooser);

@@ -226,7 +226,10 @@ void SetupWindow::Form_QueryUnload(int& cancel, UnloadMode mode) {
 
 void SetupWindow::ChangeTableClick() {
     Timer1.SetEnabled(false);
+    // The stored table is chosen again in any case: one the screen does not take is not refused first.
+    game.TableChoiceAsked = true;
     StartWithCurrentUser();
+    game.TableChoiceAsked = false;
     if (game.SetupUnloadRequested && !game.QuitRequested && game.CurrentPlayerNumber >= 2) {
         // The player is loaded as at every start; the window stays for the table-mode page and then the casino
         // page, whose choice starts the session as for a new player.

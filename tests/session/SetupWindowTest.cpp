@@ -314,6 +314,76 @@ TEST_F(SetupWindowTest, ATournamentTheScreenHoldsNoTableForIsChosenAgain) {
     SetMessageWindowHook(nullptr);
 }
 
+// A table kept from a larger screen, loaded by a later start on a smaller one: where no size of the screen takes it
+// (the Lifelike seven-seat table below 1024x768, Head-On and the tournament below 800x600) the player is told so, as
+// the table-mode page tells it, and that page is shown for another table; a Lifelike six-seat table at 640x480 is
+// the classic table of its seats; a table the screen takes is played as it was, at the largest size the screen
+// holds.
+TEST_F(SetupWindowTest, AStoredTableNoSizeOfTheScreenTakesIsChosenAgain) {
+    const QString sevenSeatRefused = QStringLiteral(
+        "Lifelike Seven Seat mode is not valid unless your video driver supports 1024x768 resolution and the table "
+        "size is set to 1024x768 or higher. (See OPTIONS - TABLE SIZE on the main menu or click on Help.)");
+    const QString headOnRefused = QStringLiteral(
+        "Head-On mode is not valid unless your video driver supports 800x600 resolution and the table size is set to "
+        "800x600 or higher. (See OPTIONS - TABLE SIZE on the main menu.)");
+    QStringList messages;
+    SetMessageWindowHook([&](const QString& text) { messages << text; });
+    CreateAnn();
+    struct Case {
+        const char* table;
+        int format, option;  // the stored table: its format and the option that makes its mode
+        int screenWidth, screenHeight;
+        QString message, box;  // the refusal told, if any
+        int mode;              // the mode played when the table is kept (-1: chosen again)
+        int width;             // its table width
+    };
+    const Case cases[] = {
+        {"Lifelike seven-seat table", 11, OptLifelike, 800, 600, sevenSeatRefused, {}, -1, 0},
+        {"Lifelike seven-seat table", 11, OptLifelike, 1024, 768, {}, {}, 11, 1024},
+        {"Head-On", 0, OptHeadsUp, 640, 480, {}, headOnRefused, -1, 0},
+        {"Head-On", 0, OptHeadsUp, 800, 600, {}, {}, 8, 800},
+        {"tournament", 11, OptLifelike, 640, 480, LifelikeTableSizeRefusedText(), {}, -1, 0},
+        {"Lifelike six seats", 0, OptLifelike, 640, 480, {}, {}, 0, 640},
+        {"Lifelike six seats", 0, OptLifelike, 800, 600, {}, {}, 9, 800},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 at %2x%3").arg(c.table).arg(c.screenWidth).arg(c.screenHeight).toStdString());
+        ChangeStoredPlayer([&](PlayerRecord& player) {
+            player.PlayMode = static_cast<std::int16_t>(std::string(c.table) == "tournament" ? GameMode::HandsTournament
+                                                                                              : GameMode::Normal);
+            player.TableFormat = static_cast<std::int16_t>(c.format);
+            player.TableSize = 2;
+            player.SetupPending = 'N';
+            for (int option : {OptLifelike, OptHeadsUp, OptMultiAction}) SetOption(player, option, option == c.option);
+        });
+        Restart();
+        ClearModalScripts();
+        messages.clear();
+        test::ScriptedDialogs dialogs;
+        if (!c.box.isEmpty()) dialogs.Answer(vbOK, c.box);
+        bool choosing = false;
+        SetModalScript("frmwho", [&](Form& f) {
+            auto& w = static_cast<SetupWindow&>(f);
+            MeasureScreen(c.screenWidth, c.screenHeight);
+            clock->FireTimer(&w.Timer1);  // loads the stored player
+            choosing = w.cboTableMode->Visible();
+            if (choosing) w.cmdQuit->click();
+        });
+        const bool played = RunSessionStart();
+        EXPECT_EQ(messages, c.message.isEmpty() ? QStringList() : QStringList{c.message});
+        EXPECT_EQ(dialogs.Texts(), c.box.isEmpty() ? QStringList() : QStringList{c.box});
+        EXPECT_EQ(choosing, c.mode < 0);
+        EXPECT_EQ(played, c.mode >= 0);
+        if (c.mode >= 0) {
+            EXPECT_EQ(TableModeOfPlayer(), c.mode);
+            EXPECT_EQ(game.TableWidth, c.width);
+        }
+        CloseSessionFiles();
+        ClosePlayLog();
+    }
+    SetMessageWindowHook(nullptr);
+}
+
 // A mode the table size does not take is refused with a message naming the size the table has.
 TEST_F(SetupWindowTest, AModeTheSizeDoesNotTakeIsRefusedNamingTheSize) {
     QStringList messages;

@@ -47,9 +47,11 @@ inline QString NewDataFolder(const QTemporaryDir& dir) {
 
 // A first start of a new player "Ann" over the data folder (the shipped files installed) on a screen of the given
 // size: the setup window's table mode `picture` and casino `casino`, the quick start wizard left at once, the
-// table opened and its first activation run. The message window's hook is the caller's to set before. Call it
-// under ASSERT_NO_FATAL_FAILURE.
-inline void StartNewPlayerAtTable(const QString& data, int screenWidth, int screenHeight, int picture, int casino) {
+// table opened and its first activation run (unless `activate` is false: the table as it opens, before the new
+// shoe and the computer players' bets). The message window's hook is the caller's to set before. Call it under
+// ASSERT_NO_FATAL_FAILURE.
+inline void StartNewPlayerAtTable(const QString& data, int screenWidth, int screenHeight, int picture, int casino,
+                                  bool activate = true) {
     game = GameState{};
     UseTableWindowMeasures();
     game.DataPath = data;
@@ -61,7 +63,7 @@ inline void StartNewPlayerAtTable(const QString& data, int screenWidth, int scre
     SetModalScript(QStringLiteral("frmquick"), [](Form& f) { static_cast<QuickStartForm&>(f).cmdcmd_Click(2); });
     ASSERT_TRUE(FinishSessionStart());
     ASSERT_TRUE(OpenTableAtStart());
-    QCoreApplication::sendPostedEvents();  // the first activation: a new shoe and the betting phase
+    if (activate) QCoreApplication::sendPostedEvents();  // the first activation: a new shoe and the betting phase
 }
 
 // A later start over the data folder on a screen of the given size: the setup window loads the stored player (the

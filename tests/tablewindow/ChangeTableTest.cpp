@@ -193,5 +193,40 @@ TEST_F(ChangeTable, TheCasinoListStartsOnTheCasinoPlayed) {
     EXPECT_TRUE(messages_.isEmpty()) << messages_.join(" | ").toStdString();
 }
 
+// The tournament chosen at Change Table on a 1600 x 1200 screen opens at the size the player played when that was
+// his choice, and at 1600 x 1200, as a new player's does, when it was only the most his table took (Head-On and
+// Multi-Action tables end at 1024 x 768: the tournament opened there).
+TEST_F(ChangeTable, TheTournamentTakesTheScreensSizeAfterATableThatEndsAt1024) {
+    struct Case {
+        const char* table;
+        int picture;       // the table played before
+        const char* size;  // the size tool chosen there, if any
+        int width;         // the tournament's table width
+    };
+    const Case cases[] = {{"Head-On", 8, nullptr, 1600},
+                          {"Multi-Action", 6, nullptr, 1600},
+                          {"Lifelike seven seats at 1152x864", 10, "1152x864", 1152},
+                          {"seven seats at 800x600", 3, "800x600", 800}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        TearDown();
+        SetUp();
+        ASSERT_NO_FATAL_FAILURE(FirstStart(1600, 1200, c.picture));
+        if (c.size) {
+            W().BBar->Bands(QStringLiteral("size")).Tools(QString::fromLatin1(c.size)).Action()->trigger();
+            QCoreApplication::processEvents();
+        }
+        ASSERT_EQ(game.TableWidth, c.size ? c.width : 1024);
+        test::EndProgram();
+        messages_.clear();  // the first start's call for a new player
+        QString listed;
+        ASSERT_NO_FATAL_FAILURE(ChangeTableTo(1600, 1200, 7, listed));
+        EXPECT_TRUE(game.TournamentMode);
+        EXPECT_EQ(game.TableWidth, c.width);
+        EXPECT_EQ(W().theback->Surface().Width(), c.width);
+        EXPECT_TRUE(messages_.isEmpty()) << messages_.join(" | ").toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace dmbj

@@ -12,12 +12,17 @@
 #include <QTemporaryDir>
 
 #include "geometry/TableWindow.h"
+#include "platform/Dialogs.h"
 #include "platform/PictureSurface.h"
 #include "platform/Random.h"
+#include "platform/TableScreen.h"
 #include "platform/Toolbar.h"
 #include "play/PlayButtons.h"
 #include "presentation/Chips.h"
 #include "session/Options.h"
+#include "session/SessionStart.h"
+#include "session/SetupWindow.h"
+#include "session/StartUp.h"
 #include "shared/Options.h"
 #include "support/Pictures.h"
 #include "support/ProgramRun.h"
@@ -126,6 +131,95 @@ TEST_F(SmallScreen, DuringARoundTheMenusDropOverTheTablesTopEdge) {
     moveTo(200);
     EXPECT_FALSE(bar->isVisibleTo(&W()));
     EXPECT_TRUE(game.RoundInProgress);
+}
+
+// A player who made his table on a 1024 x 768 screen starts on this one, through the setup window. A Lifelike six- or
+// seven-seat table is the classic table of its seats here, as the Table Size command's 640x480 makes it; the
+// Lifelike seven-seat table and the Head-On table, which no size of this screen takes, are refused with the
+// table-mode page's message, and the player chooses another table on that page. The table he then sees is the one
+// a new player sees who chooses that classic table on this screen (the Lifelike felt cut by the screen with its
+// cards garbled, placeholder pictures and cards off the table's edge were built at 640 x 440 before).
+TEST_F(SmallScreen, ATableMadeOnALargerScreenIsOneThisScreenTakes) {
+    ASSERT_EQ(QGuiApplication::primaryScreen()->geometry().size(), QSize(640, 480));
+    const QString sevenSeatRefused = QStringLiteral(
+        "Lifelike Seven Seat mode is not valid unless your video driver supports 1024x768 resolution and the table "
+        "size is set to 1024x768 or higher. (See OPTIONS - TABLE SIZE on the main menu or click on Help.)");
+    const QString headOnRefused = QStringLiteral(
+        "Head-On mode is not valid unless your video driver supports 800x600 resolution and the table size is set to "
+        "800x600 or higher. (See OPTIONS - TABLE SIZE on the main menu.)");
+    struct Case {
+        const char* table;
+        int picture;  // the setup window's table mode chosen on the larger screen
+        int classic;  // the table played here, by its table mode
+        QString message, box;  // the refusal in the message window or in a box; none when the table is played
+    };
+    const Case cases[] = {{"Lifelike six seats", 9, 0, {}, {}},
+                          {"Lifelike seven seats", 10, 3, {}, {}},
+                          {"Lifelike seven-seat table", 11, 3, sevenSeatRefused, {}},
+                          {"Head-On", 8, 3, {}, headOnRefused}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        TearDown();
+        SetUp();
+        // What a new player sees here as the classic table opens (before the computer players' bets, whose number
+        // is the player's own).
+        const QString other = test::NewDataFolder(dir_);
+        ASSERT_FALSE(other.isEmpty());
+        ASSERT_NO_FATAL_FAILURE(test::StartNewPlayerAtTable(other, 640, 480, c.classic, 1, false));
+        const QImage expected = W().frmtableX->Screen().Image().copy();
+        test::EndProgram();
+
+        ASSERT_NO_FATAL_FAILURE(test::StartNewPlayerAtTable(data_, 1024, 768, c.picture, 1));
+        ASSERT_EQ(TableModeOfPlayer(), c.picture);
+        ASSERT_EQ(game.TableWidth, 1024);
+        test::EndProgram();
+        messages_.clear();  // the first start's call for a new player
+
+        // The later start on this screen, which the setup window measures.
+        game = GameState{};
+        test::UseTableWindowMeasures();
+        game.DataPath = data_;
+        game.AppFolder = WithTrailingSeparator(BuildShareFolder());
+        if (!c.box.isEmpty()) dialogs_.Answer(vbOK, c.box);
+        QList<int> listed;
+        SetModalScript(QStringLiteral("frmwho"), [&](Form& f) {
+            auto& w = static_cast<SetupWindow&>(f);
+            clock_->FireTimer(&w.Timer1);  // loads the stored player
+            if (c.message.isEmpty() && c.box.isEmpty()) return;
+            ASSERT_TRUE(w.cboTableMode->Visible()) << "no choice of another table";
+            int item = -1;
+            for (int i = 0; i < w.cboTableMode->ListCount(); ++i) {
+                listed << w.cboTableMode->ItemData(i);
+                if (listed.last() == c.classic) item = i;
+            }
+            ASSERT_GE(item, 0);
+            w.cboTableMode->SetListIndex(item);
+            w.cmdTableMode->click();
+            ASSERT_TRUE(w.cboCasino->Visible());
+            w.cboCasino->SetListIndex(0);
+            w.cmdCasino->click();
+        });
+        ASSERT_TRUE(RunSessionStart());
+        ASSERT_TRUE(OpenTableAtStart());
+        EXPECT_EQ(messages_, c.message.isEmpty() ? QStringList() : QStringList{c.message});
+        EXPECT_EQ(dialogs_.Texts(), c.box.isEmpty() ? QStringList() : QStringList{c.box});
+        if (!c.message.isEmpty() || !c.box.isEmpty()) {
+            EXPECT_EQ(listed, (QList<int>{0, 1, 2, 3, 4, 5, 6}));
+        }
+        EXPECT_EQ(TableModeOfPlayer(), c.classic);
+        EXPECT_EQ(game.TableWidth, 640);
+        EXPECT_FALSE(game.LifelikeActive);
+        const QImage& seen = W().frmtableX->Screen().Image();
+        ASSERT_EQ(seen.size(), expected.size());
+        int differ = 0;
+        for (int y = 0; y < seen.height(); ++y)
+            for (int x = 0; x < seen.width(); ++x) differ += seen.pixel(x, y) != expected.pixel(x, y);
+        EXPECT_EQ(differ, 0) << "pixels unlike the classic table's";
+        test::KeepPicture(seen, QStringLiteral("later-start-%1.png").arg(c.picture));
+        // The window, placed once the event loop runs, stands on the screen.
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(QGuiApplication::primaryScreen()->geometry().contains(W().frameGeometry()));
+    }
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ struct SessionState {
     bool JournalMode = false;    // "/JR" on the command line
     int SetupPage = 0;                  // the page the setup window shows (SetupPage* constants)
     bool SetupUnloadRequested = false;  // the setup window is to close
+    bool TableChoiceAsked = false;      // the player loads to choose the table again (Change Table)
 
     // Screen measures.
     Currency ScreenScale = 1;  // 1.25 on a screen of 15 twips per pixel, else 1
