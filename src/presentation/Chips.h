@@ -61,7 +61,8 @@ void DrawSpotBets(int spot, int mode);
 void AnimateChipMove(int fromPlace, int toPlace, Currency amount, int xOffset, int yOffset);
 
 // The pointer handler of the table for chips: the pointer shape while a decision is awaited, the chip-count panel
-// beside the rack, and the chips carried at the pointer (button, shift as the move event gives them).
+// beside the rack, and the chips carried at the pointer (button, shift as the move event gives them); while chips
+// glide across the table (ChipsMoving) the pointer carries none.
 void TrackChipDrag(int button, int shift, float x, float y);
 
 // Gives the table window the pointer shape (a MousePointer value; 0 the window's own) and keeps it.

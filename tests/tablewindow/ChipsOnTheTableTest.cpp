@@ -1,0 +1,136 @@
+// Chips a new player meets on the real table window at 1024 x 768, played by keys and the mouse with a scripted
+// shoe: a chip flight that the pointer moves across leaves nothing behind.
+#include <QApplication>
+#include <QMouseEvent>
+#include <functional>
+#include <vector>
+
+#include "geometry/TablePictures.h"
+#include "geometry/TableWindow.h"
+#include "platform/Random.h"
+#include "platform/TableScreen.h"
+#include "play/PlayButtons.h"
+#include "presentation/BackBuffer.h"
+#include "presentation/CardDrawing.h"
+#include "presentation/Chips.h"
+#include "session/Options.h"
+#include "session/StartUpValues.h"
+#include "shared/GameState.h"
+#include "shared/Options.h"
+#include "support/Pictures.h"
+#include "support/ProgramRun.h"
+#include "support/ScriptedShoe.h"
+
+namespace dmbj::test {
+namespace {
+
+// A card code: rank 1 (ace) .. 13 of suit 0 .. 3.
+int Card(int rank, int suit = 0) { return suit * 13 + rank; }
+
+class ChipsOnTheTable : public NewPlayerTest {
+protected:
+    // A new player on a 1024 x 768 screen at the table mode of the setup window's picture, with the first casino,
+    // the default keys, the chips animated and the sounds on; no pacing between the round's steps.
+    void Start(int picture) {
+        SeedRandom(20261214);
+        ASSERT_NO_FATAL_FAILURE(StartNewPlayerAtTable(data_, 1024, 768, picture, 1));
+        ASSERT_TRUE(game.TableInPlay);
+        FillDefaultKeyMap(game.CurrentPlayer);
+        SetOption(OptAnimateChips, true);
+        SetOption(OptSoundOn, true);
+        SetOption(OptWaveSounds, true);
+        game.DealDelay = game.PlayerDelay = game.PayoffDelay = 0;
+    }
+
+    static TableForm& W() { return *TableWindow().Peek(); }
+    static const QImage& Screen() { return W().frmtableX->Screen().Image(); }
+    // A key pressed at the table, sent to the control that holds the focus.
+    static void Key(char c) { TypeLetter(W().focusWidget() ? *W().focusWidget() : W(), c); }
+    static void Mouse(QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, QPointF at) {
+        QWidget* target = W().frmtableX;
+        QMouseEvent e(type, at, target->mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(target, &e);
+    }
+
+    // Checks the window at every pass of the event loop (a millisecond of the clock) while the round runs.
+    void EveryPass(std::function<void()> check) {
+        started_ = false;
+        watch_ = [this, check] {
+            check();
+            started_ = started_ || game.RoundInProgress;
+            if (!started_ || game.RoundInProgress) clock_->After(0.001, watch_);
+        };
+        clock_->After(0.001, watch_);
+    }
+
+    std::function<void()> watch_;
+    bool started_ = false;
+    HookedSoundSink sound_;
+};
+
+// Pixels of the area that differ between two pictures.
+int Differing(const QImage& a, const QImage& b, const QRect& area) {
+    int n = 0;
+    const QRect inside = area & a.rect() & b.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
+    return n;
+}
+
+// The default table: the dealer shows an ace and the computer player at the first seat holds a blackjack. The
+// player passes the insurance by a wave of the mouse over the felt between the dealer and the insurance line and
+// keeps moving it there while the blackjack's winnings fly from the house to the computer player's spot. The
+// chips fly past and reach the spot: the felt under the pointer shows no chips when they have arrived, nor when
+// the round is over.
+TEST_F(ChipsOnTheTable, ChipsFlyingWhileThePointerMovesLeaveNothingUnderIt) {
+    ASSERT_NO_FATAL_FAILURE(Start(3));
+    SetOption(OptInsurance, true);
+    SetOption(OptDealerPeeksOnAce, true);
+    ASSERT_EQ(game.UserSpot1, 18);
+    for (int seat : {1, 2, 5, 6, 7}) {
+        ASSERT_EQ(game.HandOwner[seat * 6], SpotState::Computer) << seat;
+        ASSERT_GT(game.MoneyTable[seat * 6][BetKind::MainBet], Currency{}) << seat;
+    }
+    Key('b');
+    ASSERT_EQ(game.MoneyTable[18][BetKind::MainBet], Currency(5));
+    const QImage before = Screen().copy();
+    // Hands 6, 12, 18, 30, 36, 42 and the dealer, twice: the first seat has A, K; the user 10, 8; the dealer A, 7.
+    LayShoeInOrder({Card(1), Card(9), Card(10), Card(9, 2), Card(9), Card(9, 2), Card(1, 2),  //
+                    Card(13), Card(8), Card(8, 2), Card(8), Card(8, 2), Card(8), Card(7)},
+                   3);
+    const QPointF pointer(game.TableWidth * 0.3, game.TableHeight * 0.3);
+    // Where chips carried at the pointer would lie.
+    const QRect underPointer(qRound(pointer.x()), qRound(pointer.y()) - 3 * game.ChipStep, game.ChipWidth,
+                             game.ChipHeight + 3 * game.ChipStep);
+    bool waved = false;
+    int framesWithMoves = 0;
+    EveryPass([&] {
+        if (game.InsuranceOffered != 0 && !waved) {
+            Mouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, pointer - QPointF(30, 0));
+            Mouse(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, pointer - QPointF(15, 1));
+            Mouse(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, pointer);
+            Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, pointer);
+            waved = true;
+        }
+        if (game.ChipsMoving) {
+            Mouse(QEvent::MouseMove, Qt::NoButton, Qt::NoButton, pointer);
+            ++framesWithMoves;
+        }
+    });
+    Key('g');
+    ASSERT_TRUE(waved);
+    EXPECT_EQ(game.MoneyTable[18][BetKind::Insurance], Currency{}) << "the wave passes";
+    // The walk waits for the user's hand: the blackjack has been paid.
+    ASSERT_GT(game.MoneyTable[6][BetKind::Winnings], Currency{});
+    ASSERT_FALSE(game.ChipsMoving);
+    EXPECT_GT(framesWithMoves, 3) << "the pointer did not move while the chips flew";
+    EXPECT_EQ(Differing(Screen(), before, underPointer), 0) << "chips lie under the pointer when the flight has ended";
+    ASSERT_TRUE(IsPlayButtonEnabled(PlayButton::Stand));
+    Key('s');
+    ASSERT_FALSE(game.RoundInProgress);
+    EXPECT_EQ(Differing(Screen(), before, underPointer), 0) << "chips lie under the pointer after the round";
+    KeepPicture(Screen(), QStringLiteral("chip-flight-pointer.png"));
+}
+
+}  // namespace
+}  // namespace dmbj::test
