@@ -47,7 +47,7 @@ void DrawChipInStack(int x, int y, int chip, int position);
 void UpdateChipRack(int stack, int mode);
 
 // Draws again, into the back buffer, the rack's stacks (as last drawn) whose chips reach into the area, after the
-// area was cleared to the empty table.
+// area was cleared to the empty table (a seat's label, a region restored at the round's end).
 void RedrawRackStacksIn(const QRect& area);
 
 // Draws the chips of a hand's bets and the seat's money label (spot -1 every hand, 0 nothing). The mode says

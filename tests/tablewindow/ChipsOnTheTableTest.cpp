@@ -1,5 +1,6 @@
 // Chips a new player meets on the real table window at 1024 x 768, played by keys and the mouse with a scripted
-// shoe: a chip flight that the pointer moves across leaves nothing behind.
+// shoe: a chip flight that the pointer moves across leaves nothing behind, and the rack's half-dollar chip stays
+// whole beside a won double.
 #include <QApplication>
 #include <QMouseEvent>
 #include <functional>
@@ -130,6 +131,48 @@ TEST_F(ChipsOnTheTable, ChipsFlyingWhileThePointerMovesLeaveNothingUnderIt) {
     ASSERT_FALSE(game.RoundInProgress);
     EXPECT_EQ(Differing(Screen(), before, underPointer), 0) << "chips lie under the pointer after the round";
     KeepPicture(Screen(), QStringLiteral("chip-flight-pointer.png"));
+}
+
+// The default table: the rack holds a half-dollar chip, which stands beside the user's first spot. The user wins
+// a double there (the crosswise double card stretches the seat's area over the chip's place), then takes the bets
+// back (0) and bets the minimum (B). The chip stays whole on the screen: it shows as the rack draws it afresh.
+TEST_F(ChipsOnTheTable, TheRacksHalfDollarChipStaysWholeBesideAWonDouble) {
+    ASSERT_NO_FATAL_FAILURE(Start(3));
+    ASSERT_EQ(game.UserSpot1, 18);
+    game.Bankroll = Currency(1000) + Currency::FromRaw(5000);
+    UpdateChipRack(-1, 0);
+    ASSERT_EQ(game.RackChips[0], 1);
+    Key('b');
+    // Hands 6, 12, 18, 30, 36, 42 and the dealer, twice, then the double card: the user doubles 5, 6 and gets a
+    // 10 (21) against the dealer's 10, 8.
+    LayShoeInOrder({Card(9), Card(9, 2), Card(5), Card(9), Card(9, 2), Card(9), Card(10),  //
+                    Card(8), Card(8, 2), Card(6), Card(8), Card(8, 2), Card(8), Card(8, 2), Card(10, 2)},
+                   3);
+    const QRect halfDollar(game.RackStackPos[0], QSize(game.ChipWidth, game.ChipHeight));
+    bool reached = false;
+    sound_.hook = [&](const QString&) {
+        if (game.SettlingDealerHand > 0 && game.CardValues[182] > 0) {
+            const RegionRect seat = RegionRectangle(3);
+            reached = reached || QRect(seat.X, seat.Y, seat.Width, seat.Height).intersects(halfDollar);
+        }
+    };
+    Key('g');
+    ASSERT_TRUE(IsPlayButtonEnabled(PlayButton::Double));
+    Key('d');
+    ASSERT_FALSE(game.RoundInProgress);
+    ASSERT_GT(game.MoneyTable[18][BetKind::Winnings], Currency{}) << "the double did not win";
+    ASSERT_TRUE(reached) << "the seat's area does not reach the chip's place";
+    const QImage afterRound = Screen().copy(halfDollar);
+    Key('0');
+    Key('b');
+    ASSERT_EQ(game.MoneyTable[18][BetKind::MainBet], Currency(5));
+    const QImage afterBets = Screen().copy(halfDollar);
+    game.RackChipsShown.fill(-1);
+    UpdateChipRack(-1, 0);
+    const QImage whole = Screen().copy(halfDollar);
+    const QRect all(QPoint(0, 0), halfDollar.size());
+    EXPECT_EQ(Differing(afterRound, whole, all), 0) << "at the round's end";
+    EXPECT_EQ(Differing(afterBets, whole, all), 0) << "after the keys 0 and B";
 }
 
 }  // namespace
