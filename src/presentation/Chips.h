@@ -53,6 +53,7 @@ void RedrawRackStacksIn(const QRect& area);
 // Draws the chips of a hand's bets and the seat's money label (spot -1 every hand, 0 nothing). The mode says
 // which stacks are drawn and how the screen is updated: 0 erase and show, 1 draw over and show, 2 erase and
 // collect for a deferred redraw, 3 draw into the back buffer only, 5 the insurance only, 8 and 9 one side bet.
+// On the Multi-Action table modes 1 and 2 lay the cards (and labels) the hand's chips reach over them again.
 void DrawSpotBets(int spot, int mode);
 
 // Shows chips worth the amount gliding from one place to another (a hand 1..48, 0 the insurance line of the

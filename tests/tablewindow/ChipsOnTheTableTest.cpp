@@ -1,6 +1,6 @@
 // Chips a new player meets on the real table window at 1024 x 768, played by keys and the mouse with a scripted
-// shoe: a chip flight that the pointer moves across leaves nothing behind, and the rack's half-dollar chip stays
-// whole beside a won double.
+// shoe: a chip flight that the pointer moves across leaves nothing behind, the rack's half-dollar chip stays whole
+// beside a won double, and on the Multi-Action table the cards and their labels lie over the chips of the boxes.
 #include <QApplication>
 #include <QMouseEvent>
 #include <functional>
@@ -75,6 +75,26 @@ int Differing(const QImage& a, const QImage& b, const QRect& area) {
     const QRect inside = area & a.rect() & b.rect();
     for (int y = inside.top(); y <= inside.bottom(); ++y)
         for (int x = inside.left(); x <= inside.right(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
+    return n;
+}
+
+// A pixel of a green $25 chip: neither felt nor the line of a box, nor anything a card or its label shows.
+bool ChipGreen(QRgb c) {
+    return qRed(c) >= 8 && qRed(c) <= 60 && qGreen(c) >= 90 && qGreen(c) <= 160 && qBlue(c) >= 30 && qBlue(c) <= 80;
+}
+
+// Pixels of a label laid on the cards: the dark red of its face.
+bool LabelRed(QRgb c) { return qRed(c) >= 90 && qRed(c) <= 130 && qGreen(c) < 40 && qBlue(c) < 50; }
+
+// Pixels inside the pictures of a hand's cards, as they lie now, that the test accepts.
+int PixelsOnCards(const QImage& shot, int hand, bool (*accepts)(QRgb)) {
+    int n = 0;
+    for (int slot = hand * 10; slot <= hand * 10 + 9; ++slot) {
+        if (game.CardValues[slot] <= 0) continue;
+        const QRect card = CardPictureAt(slot, game.CardPlace[slot]).Rect.adjusted(3, 3, -3, -3) & shot.rect();
+        for (int y = card.top(); y <= card.bottom(); ++y)
+            for (int x = card.left(); x <= card.right(); ++x) n += accepts(shot.pixel(x, y));
+    }
     return n;
 }
 
@@ -174,6 +194,89 @@ TEST_F(ChipsOnTheTable, TheRacksHalfDollarChipStaysWholeBesideAWonDouble) {
     EXPECT_EQ(Differing(afterRound, whole, all), 0) << "at the round's end";
     EXPECT_EQ(Differing(afterBets, whole, all), 0) << "after the keys 0 and B";
 }
+
+// The Multi-Action table: the user's cards lie over his upper boxes. Whatever the round does to the chips there,
+// the cards and their outcome label stay on top, as at every table: after a double, while the dealer's first hand
+// is played, and once the dealer's first hand has taken the user's first box, a blackjack's too.
+struct MultiActionCase {
+    const char* name;
+    std::vector<int> shoe;  // hands 12, 18, 24, 30, 36, the dealer's up card, the second cards, then the rest
+    char play;              // 'd' double, 's' stand
+    bool settled;           // looked at once the user's hand is settled against the dealer's first hand (else at
+                            // the first card of the dealer's first hand)
+};
+
+void PrintTo(const MultiActionCase& c, std::ostream* os) { *os << c.name; }
+
+class MultiActionCards : public ChipsOnTheTable, public ::testing::WithParamInterface<MultiActionCase> {};
+
+TEST_P(MultiActionCards, TheCardsAndTheirLabelLieOverTheBoxesChips) {
+    const MultiActionCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Start(6));
+    ASSERT_TRUE(GetOption(OptMultiAction));
+    ASSERT_EQ(game.UserSpot1, 24);
+    // $25 in each box: one green chip, a colour no card and no label shows.
+    for (int n = 0; n < 5; ++n) Key('b');
+    ASSERT_EQ(game.MoneyTable[24][BetKind::Box2MainBet], Currency(25));
+    LayShoeInOrder(c.shoe, 3);
+    bool looked = false;
+    int chipPixels = 0, labelPixels = 0;
+    bool underCards = false;
+    Currency doubled;
+    sound_.hook = [&](const QString& name) {
+        if (looked || game.SettlingDealerHand != 1 || game.ChipsMoving) return;
+        const bool moment = c.settled ? name == QLatin1String("chipin2.wav") && game.CurrentHand == 24
+                                      : name == QLatin1String("cl1.wav");
+        if (!moment) return;
+        looked = true;
+        const QImage& shot = Screen();
+        KeepPicture(shot, QStringLiteral("multi-action-%1.png").arg(QLatin1String(c.name)));
+        doubled = game.MoneyTable[24][BetKind::Box2DoubleDown];
+        chipPixels = PixelsOnCards(shot, 24, ChipGreen);
+        labelPixels = PixelsOnCards(shot, 24, LabelRed);
+        // The second box's chips lie where the cards lie.
+        const QRect box2(game.BetPlace[24].x() + game.ChipWidth, game.SeatBetStackY[4][1], game.ChipWidth,
+                         game.ChipHeight);
+        for (int slot = 240; slot <= 249; ++slot)
+            underCards = underCards ||
+                         (game.CardValues[slot] > 0 && CardPictureAt(slot, game.CardPlace[slot]).Rect.intersects(box2));
+    };
+    Key('g');
+    ASSERT_TRUE(IsPlayButtonEnabled(PlayButton::Stand));
+    Key(c.play);
+    ASSERT_TRUE(looked) << "the moment never came";
+    ASSERT_TRUE(underCards) << "the second box lies clear of the cards";
+    if (c.play == 'd') {
+        EXPECT_EQ(doubled, Currency(25)) << "the second box was not doubled";
+    }
+    if (c.settled) {
+        EXPECT_GT(labelPixels, 0) << "no label on the user's cards";
+    }
+    EXPECT_EQ(chipPixels, 0) << "chips lie over the user's cards";
+}
+
+// Hands 12, 18, 24, 30 and 36 get 9, 9, the user's first card, 9, 9; the dealer's up card; the second cards.
+INSTANTIATE_TEST_SUITE_P(
+    Rounds, MultiActionCards,
+    ::testing::Values(
+        // The user doubles 5, 6 and gets a 5; the dealer's first hand is 10, 7.
+        MultiActionCase{"DoubleAtTheDealersCard",
+                        {Card(9), Card(9, 2), Card(5), Card(9), Card(9, 2), Card(10),  //
+                         Card(8), Card(8, 2), Card(6, 2), Card(8), Card(8, 2), Card(5), Card(7), Card(7, 2), Card(7)},
+                        'd',
+                        false},
+        MultiActionCase{"DoubleLost",
+                        {Card(9), Card(9, 2), Card(5), Card(9), Card(9, 2), Card(10),  //
+                         Card(8), Card(8, 2), Card(6, 2), Card(8), Card(8, 2), Card(5), Card(7), Card(7, 2), Card(7)},
+                        'd',
+                        true},
+        // The user stands on 10, 7; the dealer's first hand is A, K.
+        MultiActionCase{"DealerBlackjack",
+                        {Card(9), Card(9, 2), Card(10), Card(9), Card(9, 2), Card(1),  //
+                         Card(8), Card(8, 2), Card(7, 2), Card(8), Card(8, 2), Card(13), Card(7), Card(7, 2), Card(7)},
+                        's',
+                        true}),
+    [](const ::testing::TestParamInfo<MultiActionCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace dmbj::test
