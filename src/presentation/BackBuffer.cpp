@@ -7,6 +7,7 @@
 #include "geometry/TablePictures.h"
 #include "platform/Clock.h"
 #include "platform/PictureSurface.h"
+#include "presentation/Chips.h"
 #include "presentation/HandRemoval.h"
 #include "platform/Currency.h"
 #include "session/Options.h"
@@ -141,6 +142,7 @@ RegionRect RegionRectangle(int region) {
 void RestoreRegion(int region) {
     const RegionRect r = RegionRectangle(region);
     RestoreBackgroundClipped(TableTargets().Back, r.X, r.Y, r.Width, r.Height);
+    if (r.X != 9999) RedrawRackStacksIn(QRect(r.X, r.Y, r.Width, r.Height));
 }
 
 void StretchHalfSizeBuffer(GdiHandle dc) {

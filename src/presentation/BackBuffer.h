@@ -59,7 +59,8 @@ struct RegionRect {
     int X = 9999, Y = 0, Width = 0, Height = 0;
 };
 RegionRect RegionRectangle(int region);
-// Restores a region from the clean table in the back buffer (nothing for a clear region).
+// Restores a region from the clean table in the back buffer (nothing for a clear region); the rack's chips it
+// reached are drawn again.
 void RestoreRegion(int region);
 // A half-size build paints the table at half its measures into the top-left quarter of the back buffer; this
 // stretches that painting over the whole table in the picture of `dc` (the back buffer), once per build: the

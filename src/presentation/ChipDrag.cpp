@@ -270,6 +270,9 @@ void TrackChipDrag(int /*button*/, int /*shift*/, float x, float y) {
     if (!counted) HideChipCount();
     game.PointerX = Round(x);
     game.PointerY = Round(y);
+    // Chips gliding across the table draw their own frames: the pointer moving meanwhile carries none of
+    // them, or they would be left standing where it stopped.
+    if (game.ChipsMoving) return;
     if (game.DragSource == -2 || game.DragSource == 999 || (game.TableInPlay && game.DragSource >= 0))
         DrawCarriedChips(x, y);
 }

@@ -47,12 +47,13 @@ void DrawChipInStack(int x, int y, int chip, int position);
 void UpdateChipRack(int stack, int mode);
 
 // Draws again, into the back buffer, the rack's stacks (as last drawn) whose chips reach into the area, after the
-// area was cleared to the empty table.
+// area was cleared to the empty table (a seat's label, a region restored at the round's end).
 void RedrawRackStacksIn(const QRect& area);
 
 // Draws the chips of a hand's bets and the seat's money label (spot -1 every hand, 0 nothing). The mode says
 // which stacks are drawn and how the screen is updated: 0 erase and show, 1 draw over and show, 2 erase and
 // collect for a deferred redraw, 3 draw into the back buffer only, 5 the insurance only, 8 and 9 one side bet.
+// On the Multi-Action table modes 1 and 2 lay the cards (and labels) the hand's chips reach over them again.
 void DrawSpotBets(int spot, int mode);
 
 // Shows chips worth the amount gliding from one place to another (a hand 1..48, 0 the insurance line of the
@@ -61,7 +62,8 @@ void DrawSpotBets(int spot, int mode);
 void AnimateChipMove(int fromPlace, int toPlace, Currency amount, int xOffset, int yOffset);
 
 // The pointer handler of the table for chips: the pointer shape while a decision is awaited, the chip-count panel
-// beside the rack, and the chips carried at the pointer (button, shift as the move event gives them).
+// beside the rack, and the chips carried at the pointer (button, shift as the move event gives them); while chips
+// glide across the table (ChipsMoving) the pointer carries none.
 void TrackChipDrag(int button, int shift, float x, float y);
 
 // Gives the table window the pointer shape (a MousePointer value; 0 the window's own) and keeps it.

@@ -6,6 +6,7 @@
 #include "geometry/TablePictures.h"
 #include "platform/PictureSurface.h"
 #include "presentation/BackBuffer.h"
+#include "presentation/CardDrawing.h"
 #include "presentation/Chips.h"
 #include "session/Options.h"
 #include "shared/GameState.h"
@@ -281,6 +282,13 @@ void DrawHandBets(int h, int mode) {
         shown.ErasedY = game.HandStackTopY[At(h)];
     }
     if (mode == 2) BeginDeferredRedraw();
+    // On the Multi-Action table a seat's upper boxes lie where its cards lie: the cards and their labels are
+    // laid again over the chips, as every table keeps its cards above the bets. (Mode 0 also follows a hand
+    // taken off the table, whose cards must not come back.)
+    if (multiAction && (mode == 1 || mode == 2)) {
+        const int stackTop = game.HandStackTopY[At(h)];
+        RedrawHandsReachedBy(QRect(rx, stackTop, w, by + ch - stackTop), -1);
+    }
     if (shown.ErasedHeight != 0) FlushErasedRect();
     if (GetOption(OptHeadsUp) && shown.ErasedX + shown.ErasedWidth > game.RackStackPos[0].x() &&
         game.RackChipsShown[0] == 1) {
