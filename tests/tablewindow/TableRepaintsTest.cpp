@@ -21,6 +21,7 @@
 #include "tablewindow/TableWindowFixture.h"
 
 namespace dmbj::test {
+namespace table_repaints {
 namespace {
 
 int CardCode(int rank, int suit = 0) { return suit * 13 + rank; }
@@ -336,4 +337,5 @@ TEST_F(RackUnderLabels, AClearedChipLabelLeavesNothingOfItsTextBehind) {
 }
 
 }  // namespace
+}  // namespace table_repaints
 }  // namespace dmbj::test
