@@ -17,6 +17,7 @@
 #include "round/DealTriggers.h"
 #include "round/TournamentPanel.h"
 #include "session/StartUpValues.h"
+#include "support/ScriptedShoe.h"
 
 namespace dmbj::test {
 namespace {
@@ -187,14 +188,6 @@ TEST_F(TournamentScreen, ABetTypedWhileTheNextHandIsDealtKeepsTheUsersChips) {
         key(Qt::Key_0, QStringLiteral("0"));
         key(Qt::Key_Enter, QStringLiteral("\r"));
     });
-    auto tens = [] {
-        for (std::size_t i = 0; i < game.ShoeCards.size(); ++i)
-            game.ShoeCards[i] = static_cast<std::int16_t>(i % 4 * 13 + 10);
-        game.CardsDealt = 0;
-        game.ShoeInOrder = true;
-        game.CutCardInShoe = true;
-        game.NewShoeDue = false;
-    };
     auto userChips = [] {
         Currency sum = game.Bankroll;
         for (int h = 24; h < 30; ++h)
@@ -204,7 +197,7 @@ TEST_F(TournamentScreen, ABetTypedWhileTheNextHandIsDealtKeepsTheUsersChips) {
     w.cmdGo->Press();
     ASSERT_EQ(w.cmdGo->Caption(), QStringLiteral("Pause"));
     ASSERT_FALSE(game.RoundInProgress);
-    tens();
+    LayShoeOfTens();
     Money(24, BetKind::MainBet) = Currency(100);
     game.Bankroll -= Currency(100);
     ClickControlStrip();
@@ -214,7 +207,7 @@ TEST_F(TournamentScreen, ABetTypedWhileTheNextHandIsDealtKeepsTheUsersChips) {
     for (int moment = 0; moment < 600; moment += 40) {
         SCOPED_TRACE(moment);
         ASSERT_TRUE(game.RoundInProgress && IsPlayButtonEnabled(PlayButton::Stand));
-        tens();
+        LayShoeOfTens();
         keys.At(moment);
         const int dealsBefore = DealPhaseRunCount();
         CmdStandClick();

@@ -20,4 +20,14 @@ inline void LayShoeInOrder(const std::vector<int>& codes, int smallRanks = 8) {
     game.NewShoeDue = false;
 }
 
+// A shoe of tens in the four suits: every hand is 20, a stand is never odd and nobody draws.
+inline void LayShoeOfTens() {
+    for (std::size_t i = 0; i < game.ShoeCards.size(); ++i)
+        game.ShoeCards[i] = static_cast<std::int16_t>(i % 4 * 13 + 10);
+    game.CardsDealt = 0;
+    game.ShoeInOrder = true;
+    game.CutCardInShoe = true;
+    game.NewShoeDue = false;
+}
+
 }  // namespace dmbj::test

@@ -16,6 +16,7 @@
 #include "support/ProgramRun.h"
 #include "support/Seams.h"
 #include "windows/PauseBanner.h"
+#include "support/ScriptedShoe.h"
 
 namespace dmbj {
 namespace {
@@ -47,16 +48,6 @@ protected:
         QCoreApplication::processEvents();
     }
     static void Letter(char c) { test::TypeLetter(W(), c); }
-
-    // A shoe of tens: every hand is 20, a stand is never odd and nobody draws.
-    static void Tens() {
-        for (std::size_t i = 0; i < game.ShoeCards.size(); ++i)
-            game.ShoeCards[i] = static_cast<std::int16_t>(i % 4 * 13 + 10);
-        game.CardsDealt = 0;
-        game.ShoeInOrder = true;
-        game.CutCardInShoe = true;
-        game.NewShoeDue = false;
-    }
 
     // The player bets the minimum and deals; the round is played out by standing.
     static void PlayRound(bool pauseInIt = false) {
@@ -96,7 +87,7 @@ TEST_F(PauseStatus, GamePausedStaysUntilThePlayerDeals) {
         SetUp();
         banners_ = 0;
         c.before();
-        Tens();
+        test::LayShoeOfTens();
         ASSERT_NO_FATAL_FAILURE(PlayRound(c.pauseInTheRound));
         if (!c.pauseInTheRound) Letter('z');
         EXPECT_EQ(W().statbox->Caption().toStdString(), Paused.toStdString());
@@ -110,7 +101,7 @@ TEST_F(PauseStatus, GamePausedStaysUntilThePlayerDeals) {
         EXPECT_EQ(banners_, c.banners);
 
         // The player deals: the pause is over, and so is its text.
-        Tens();
+        test::LayShoeOfTens();
         Letter('b');
         Letter('g');
         EXPECT_TRUE(game.RoundInProgress);

@@ -15,6 +15,7 @@
 #include "shared/GameState.h"
 #include "support/ProgramRun.h"
 #include "support/Seams.h"
+#include "support/ScriptedShoe.h"
 
 namespace dmbj {
 namespace {
@@ -42,16 +43,6 @@ protected:
         QCoreApplication::sendEvent(&W(), &release);
     }
 
-    // A shoe of tens: every hand is 20, a stand is never odd and nobody draws.
-    static void Tens() {
-        for (std::size_t i = 0; i < game.ShoeCards.size(); ++i)
-            game.ShoeCards[i] = static_cast<std::int16_t>(i % 4 * 13 + 10);
-        game.CardsDealt = 0;
-        game.ShoeInOrder = true;
-        game.CutCardInShoe = true;
-        game.NewShoeDue = false;
-    }
-
     // Runs `action` once, at the first moment `when` holds while the round goes on.
     void AtMoment(std::function<bool()> when, std::function<void()> action) {
         watch_ = [this, when, action] {
@@ -69,7 +60,7 @@ TEST_F(SizeBetweenRounds, ASizeChosenOnceTheCardsAreOffIsTakenPausedOrNot) {
         SCOPED_TRACE(paused ? "paused" : "not paused");
         TearDown();
         SetUp();
-        Tens();
+        test::LayShoeOfTens();
         Letter('b');
         Letter('g');
         ASSERT_TRUE(game.RoundInProgress);
@@ -98,7 +89,7 @@ TEST_F(SizeBetweenRounds, ASizeChosenOnceTheCardsAreOffIsTakenPausedOrNot) {
         EXPECT_FALSE(ToolOf("size", "1024x768").Checked());
         EXPECT_EQ(TableModeOfPlayer(), 3);
         // And the next hand is dealt at the new size.
-        Tens();
+        test::LayShoeOfTens();
         Letter('b');
         Letter('g');
         ASSERT_TRUE(game.RoundInProgress);
@@ -108,7 +99,7 @@ TEST_F(SizeBetweenRounds, ASizeChosenOnceTheCardsAreOffIsTakenPausedOrNot) {
 }
 
 TEST_F(SizeBetweenRounds, ASizeChosenDuringAHandIsRefused) {
-    Tens();
+    test::LayShoeOfTens();
     Letter('b');
     Letter('g');
     ASSERT_TRUE(game.RoundInProgress);
