@@ -36,14 +36,15 @@ bool OutcomeIsFinal(const QString& outcome, int hand) {
 
 // Takes a hand off a standard table: its rectangle, stretched over every picture of its cards, is erased; the
 // cards of other hands that the rectangle reached (a neighbour's hand reaching into the seat's room, the
-// dealer's cards) are drawn again inside it, and the rectangle is shown. Outside Multi-Action, where the hands
-// come back for the next dealer hand, the hand's cards are gone from the table for the rest of the round. A
-// sweep erases nothing: the round's end repaints the seats.
+// dealer's cards) are drawn again inside it, and the rectangle is shown. The hand's cards are gone from the
+// table for the rest of the round, except for a hand settled against one of the Multi-Action dealer's hands,
+// which comes back to be settled against his next. (A hand taken off before the dealer plays, a bust or a paid
+// blackjack, has had every box settled.) A sweep erases nothing: the round's end repaints the seats.
 void TakeHandOffStandardTable(int hand, QRect rect, bool sweep) {
     if (!sweep) {
         const QRect pictures = HandPicturesRect(hand);
         rect = rect.isValid() ? rect.united(pictures) : pictures;
-        if (!GetOption(OptMultiAction)) MarkHandGone(hand);
+        if (!GetOption(OptMultiAction) || !game.FinalSettlementRunning) MarkHandGone(hand);
     }
     EraseRect(rect.x(), rect.y(), rect.width(), rect.height());
     RedrawHandsReachedBy(rect, hand);
