@@ -82,7 +82,9 @@ void SettleOneHand(int h) {
 
     game.CurrentHand = h;
     game.CurrentSeat = seat;
-    game.SettledMainBet = Money(h, MainBet);
+    // The bet of the box being settled: the chips a lost or surrendered Multi-Action box sends to the house are
+    // its own, not the first box's.
+    game.SettledMainBet = Money(h, sb + 2);
 
     if (Money(h, Tip) > Currency{} && h % 6 != 0 && game.DealerBlackjackShown && !GetOption(OptLateBlackjackTakesDoubles)) {
         game.Bankroll += Money(h, Tip);

@@ -157,6 +157,52 @@ INSTANTIATE_TEST_SUITE_P(
                       HandCase{"Stands", Ten, Eight, {}, 's', true}),   // 18 against each of the dealer's 18s
     [](const ::testing::TestParamInfo<HandCase>& info) { return std::string(info.param.name); });
 
+// At a casino with late surrender the user bets $5 in each box and surrenders 2, J against the dealer's king; one of
+// the dealer's three hands (or none) is a blackjack. For each dealer hand the chips that leave the user's boxes for
+// the house are that box's: half its bet for a surrender that stands, the whole bet where the blackjack takes it.
+TEST_F(MultiActionRound, ASurrenderedBoxSendsItsOwnHalfToTheHouse) {
+    const struct {
+        int blackjackHand;  // 0: none
+        std::vector<double> moved;  // dollars, for dealer hands 1, 2, 3
+    } cases[] = {
+        {0, {2.5, 2.5, 2.5}},
+        {1, {5, 2.5, 2.5}},
+        {2, {2.5, 5, 2.5}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "blackjack in dealer hand " << c.blackjackHand);
+        EndProgram();
+        data_ = NewDataFolder(dir_);
+        ASSERT_FALSE(data_.isEmpty());
+        ASSERT_NO_FATAL_FAILURE(Start(LateSurrenderHouse));
+        ASSERT_TRUE(GetOption(OptLateSurrender));
+        Key('b');
+        for (int kind : {MainBet, Box2MainBet, Box3MainBet}) ASSERT_EQ(game.MoneyTable[spot_][kind], Currency(5)) << kind;
+        std::vector<int> dealer;
+        for (int hand = 1; hand <= 3; ++hand) dealer.push_back(hand == c.blackjackHand ? Ace : Seven);
+        Shoe(Two, Jack, {}, King, dealer);
+
+        // The chips gliding from the user's spot while each dealer hand is settled, as the glide draws them.
+        std::map<int, std::vector<double>> moved;
+        bool gliding = false;
+        EveryPass([&] {
+            const bool now = game.ChipsMoving && game.CurrentHand == spot_ && game.SettlingDealerHand > 0;
+            if (now && !gliding) moved[game.SettlingDealerHand].push_back(game.DragAmount.ToDouble());
+            gliding = now;
+        });
+        Key('g');
+        ASSERT_TRUE(game.RoundInProgress);
+        ASSERT_TRUE(IsPlayButtonEnabled(PlayButton::Surrender));
+        Key('r');
+        ASSERT_FALSE(game.RoundInProgress);
+        for (int hand = 1; hand <= 3; ++hand) {
+            SCOPED_TRACE(testing::Message() << "dealer hand " << hand);
+            ASSERT_EQ(moved[hand].size(), 1u);
+            EXPECT_EQ(moved[hand][0], c.moved[static_cast<std::size_t>(hand - 1)]);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace multi_action_rounds
 }  // namespace dmbj::test
