@@ -114,7 +114,10 @@ void SettleLosingHand(int settleMain) {
     const int h = game.CurrentHand;
     const int b = game.SettlingBoxBase;
     Currency& ins = Money(h, Insurance);
-    if (ins > Currency{} && game.DealerHasBlackjack) {
+    // Each Multi-Action dealer hand is dealt afresh on the same up card: a box's share of the insurance wins on a
+    // blackjack of its own dealer hand, not on one an earlier hand had.
+    const bool dealerBlackjack = GetOption(OptMultiAction) ? game.DealerBlackjackShown : game.DealerHasBlackjack;
+    if (ins > Currency{} && dealerBlackjack) {
         PayWinningInsurance(h);
         if (GetOption(OptLateBlackjackTakesDoubles)) Money(h, b) = Currency{};
         if (settleMain != 0) {

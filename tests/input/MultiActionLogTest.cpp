@@ -3,11 +3,13 @@
 // rely on.
 #include <QProcess>
 #include <algorithm>
+#include <functional>
 
 #include "MouseTableFixture.h"
 #include "builder/FeltMarkings.h"
 #include "platform/Database.h"
 #include "session/PlayLog.h"
+#include "session/StartUpValues.h"
 #include "support/ProgramRun.h"
 
 namespace dmbj::test {
@@ -34,15 +36,17 @@ Inspection Inspect(const QString& data, const QString& name, bool check = true) 
             QString::fromUtf8(run.readAllStandardOutput())};
 }
 
-// The player's hand rows: result, bet and money (both doubled), in their order.
-QString HandRows(const QString& data) {
+// The player's hand rows: result, (with `insurance`) the insurance's letter, bet and money (both doubled), in their
+// order.
+QString HandRows(const QString& data, bool insurance = false) {
     Database log;
     if (!log.Open(data + PlayLogFileName)) return QStringLiteral("no log");
     QStringList rows;
-    for (const QVariantMap& row : log.Select(QStringLiteral("SELECT * FROM log WHERE hands IS NOT NULL ORDER BY idnl")))
-        rows << QStringLiteral("%1 %2 %3")
-                    .arg(row.value("logstat").toString(), row.value("logbet").toString(),
-                         row.value("currentmoney").toString());
+    for (const QVariantMap& row : log.Select(QStringLiteral("SELECT * FROM log WHERE hands IS NOT NULL ORDER BY idnl"))) {
+        QString result = row.value("logstat").toString();
+        if (insurance) result += QLatin1Char(' ') + row.value("logins").toString();
+        rows << QStringLiteral("%1 %2 %3").arg(result, row.value("logbet").toString(), row.value("currentmoney").toString());
+    }
     return rows.join(QStringLiteral(", "));
 }
 
@@ -107,6 +111,81 @@ TEST_F(MultiActionLog, ASurrenderLogsOneRowPerBoxWhicheverDealerHandMakesABlackj
         EndProgram();
 
         EXPECT_EQ(HandRows(data).toStdString(), c.rows);
+        const Inspection inspected = Inspect(data, QStringLiteral("Ann"));
+        EXPECT_EQ(inspected.status, 0) << inspected.text.toStdString();
+        EXPECT_FALSE(inspected.text.contains(QStringLiteral("FAIL"))) << inspected.text.toStdString();
+    }
+}
+
+// Ann bets $5 in each box and insures against the dealer's ace with the Y key while the offer waits: $7.50, a share
+// of $2.50 for each box. She stands on 10, 7; one of the three dealer hands the ace makes (or none) is a blackjack,
+// each other is 20. The box of the blackjack's hand loses its bet and wins its share at two to one, which pays the
+// bet back; every other box loses its bet and its share, whether the blackjack came before its hand or after.
+TEST_F(MultiActionLog, InsuranceWinsOnlyAgainstTheDealerHandThatHasTheBlackjack) {
+    const struct {
+        int blackjackHand;  // 0: none
+        const char* rows;
+        int money;  // the player's money after the round, doubled
+    } cases[] = {
+        {1, "L W 10 2000, L L 10 1985, L L 10 1970", 1970},
+        {2, "L L 10 1985, L W 10 1985, L L 10 1970", 1970},
+        {3, "L L 10 1985, L L 10 1970, L W 10 1970", 1970},
+        {0, "L L 10 1985, L L 10 1970, L L 10 1955", 1955},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "blackjack in dealer hand " << c.blackjackHand);
+        EndProgram();
+        const QString data = NewDataFolder(dir_);
+        ASSERT_FALSE(data.isEmpty());
+        ASSERT_NO_FATAL_FAILURE(StartNewPlayerAtTable(data, 800, 600, MultiActionMode, 1));
+        ASSERT_TRUE(GetOption(OptMultiAction));
+        ASSERT_TRUE(GetOption(OptInsurance));
+        ASSERT_TRUE(GetOption(OptKeepLogs));
+        FillDefaultKeyMap(game.CurrentPlayer);
+        TableForm& window = *TableWindow().Peek();
+        const auto key = [&](char k) { TypeLetter(window.focusWidget() ? *window.focusWidget() : window, k); };
+        const int spot = game.UserSpot1;
+        key('b');
+        for (int kind : {MainBet, Box2MainBet, Box3MainBet})
+            ASSERT_EQ(game.MoneyTable[spot][kind], Currency(5)) << kind;
+
+        // Every computer seat gets 10-9 and stands; the user 10-7; the dealer's ace and then one card for each of
+        // its three hands: a king (blackjack) or a nine (20).
+        std::vector<int> shoe;
+        for (int round : {1, 2}) {
+            for (int h = 6; h <= 42; h += 6) {
+                if (game.HandOwner[h] == SpotState::Empty) continue;
+                shoe.push_back(h == spot ? (round == 1 ? Ten : Seven) : (round == 1 ? Ten : Nine));
+            }
+            if (round == 1) shoe.push_back(Ace);
+        }
+        for (int hand = 1; hand <= 3; ++hand) shoe.push_back(hand == c.blackjackHand ? King : Nine);
+        MouseTableTest::ScriptShoe(shoe);
+
+        // The Y key while the offer waits.
+        bool insured = false;
+        std::function<void()> watch = [&] {
+            if (game.InsuranceOffered != 0 && !insured) {
+                key('y');
+                insured = true;
+            }
+            if (!insured && game.RoundInProgress) clock_->After(0.001, watch);
+        };
+        clock_->After(0.001, watch);
+        key('g');
+        ASSERT_TRUE(insured);
+        ASSERT_EQ(game.MoneyTable[spot][Insurance], Currency::FromDouble(7.5));
+        ASSERT_TRUE(MouseTableTest::Waiting());
+        key('s');
+        ASSERT_FALSE(game.RoundInProgress);
+        // The rack and what lies on the user's spot: bets, winnings and insurance.
+        Currency money = game.Bankroll;
+        for (int k = 0; k < BetKindCount; ++k)
+            if (k != Tip && k != TipWinnings) money += game.MoneyTable[spot][k];
+        EXPECT_EQ(money.ToDouble(), c.money / 2.0);
+        EndProgram();
+
+        EXPECT_EQ(HandRows(data, true).toStdString(), c.rows);
         const Inspection inspected = Inspect(data, QStringLiteral("Ann"));
         EXPECT_EQ(inspected.status, 0) << inspected.text.toStdString();
         EXPECT_FALSE(inspected.text.contains(QStringLiteral("FAIL"))) << inspected.text.toStdString();
