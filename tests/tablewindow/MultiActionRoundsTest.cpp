@@ -1,7 +1,6 @@
 // Multi-Action rounds a new player plays on the real table window at 1024 x 768, by keys, with a scripted shoe:
 // which of his hands lie on the felt while the dealer plays his second and third hands, and the chips that leave a
 // surrendered box for the house.
-#include <QApplication>
 #include <functional>
 #include <map>
 #include <vector>
@@ -26,7 +25,7 @@ namespace {
 
 constexpr int MultiActionMode = 6;     // the setup window's Multi-Action table
 constexpr int LateSurrenderHouse = 2;  // a casino dealing late surrender
-constexpr int Ace = 1, Two = 2, Five = 5, Six = 6, Seven = 7, Eight = 8, Nine = 9, Ten = 10, Jack = 11, King = 13;
+constexpr int Ace = 1, Two = 2, Six = 6, Seven = 7, Eight = 8, Nine = 9, Ten = 10, Jack = 11, King = 13;
 
 // A card code: rank 1 (ace) .. 13 of suit 0 .. 3.
 int Card(int rank, int suit = 0) { return suit * 13 + rank; }
