@@ -50,6 +50,22 @@ QString HandRows(const QString& data, bool insurance = false) {
     return rows.join(QStringLiteral(", "));
 }
 
+// The shoe of a Multi-Action round: every computer seat gets 10-9 and stands, the user's spot `first` and `second`,
+// the dealer `up` and then one card for each of his three hands: `hit` for the hand numbered `hitHand` (0: none),
+// `other` for the rest.
+std::vector<int> ShoeAgainstThreeDealerHands(int spot, int first, int second, int up, int hitHand, int hit, int other) {
+    std::vector<int> shoe;
+    for (int round : {1, 2}) {
+        for (int h = 6; h <= 42; h += 6) {
+            if (game.HandOwner[h] == SpotState::Empty) continue;
+            shoe.push_back(h == spot ? (round == 1 ? first : second) : (round == 1 ? Ten : Nine));
+        }
+        if (round == 1) shoe.push_back(up);
+    }
+    for (int hand = 1; hand <= 3; ++hand) shoe.push_back(hand == hitHand ? hit : other);
+    return shoe;
+}
+
 class MultiActionLog : public NewPlayerTest {};
 
 // At a casino with late surrender, Ann drags $5 from the rack into each of the three boxes of her column, deals,
@@ -88,21 +104,8 @@ TEST_F(MultiActionLog, ASurrenderLogsOneRowPerBoxWhicheverDealerHandMakesABlackj
         for (int kind : {MainBet, Box2MainBet, Box3MainBet})
             ASSERT_EQ(game.MoneyTable[spot][kind], Currency(5)) << kind;
 
-        // Every computer seat gets 10-9 and stands; the user 2-J; the dealer's king and then one card for each of
-        // its three hands: a seven (17) or the ace.
-        std::vector<int> shoe;
-        for (int round : {1, 2}) {
-            for (int h = 6; h <= 42; h += 6) {
-                if (game.HandOwner[h] == SpotState::Empty) continue;
-                if (h == spot)
-                    shoe.push_back(round == 1 ? Two : Jack);
-                else
-                    shoe.push_back(round == 1 ? Ten : Nine);
-            }
-            if (round == 1) shoe.push_back(King);
-        }
-        for (int hand = 1; hand <= 3; ++hand) shoe.push_back(hand == c.blackjackHand ? Ace : Seven);
-        MouseTableTest::ScriptShoe(shoe);
+        // The user 2-J; the dealer's king and then one card for each of its three hands: a seven (17) or the ace.
+        MouseTableTest::ScriptShoe(ShoeAgainstThreeDealerHands(spot, Two, Jack, King, c.blackjackHand, Ace, Seven));
         MouseTableTest::Deal();
         ASSERT_TRUE(MouseTableTest::Waiting());
         ASSERT_EQ(game.CardValues[spot * 10] + game.CardValues[spot * 10 + 1], 12);
@@ -149,18 +152,9 @@ TEST_F(MultiActionLog, InsuranceWinsOnlyAgainstTheDealerHandThatHasTheBlackjack)
         for (int kind : {MainBet, Box2MainBet, Box3MainBet})
             ASSERT_EQ(game.MoneyTable[spot][kind], Currency(5)) << kind;
 
-        // Every computer seat gets 10-9 and stands; the user 10-7; the dealer's ace and then one card for each of
-        // its three hands: a king (blackjack) or a nine (20).
-        std::vector<int> shoe;
-        for (int round : {1, 2}) {
-            for (int h = 6; h <= 42; h += 6) {
-                if (game.HandOwner[h] == SpotState::Empty) continue;
-                shoe.push_back(h == spot ? (round == 1 ? Ten : Seven) : (round == 1 ? Ten : Nine));
-            }
-            if (round == 1) shoe.push_back(Ace);
-        }
-        for (int hand = 1; hand <= 3; ++hand) shoe.push_back(hand == c.blackjackHand ? King : Nine);
-        MouseTableTest::ScriptShoe(shoe);
+        // The user 10-7; the dealer's ace and then one card for each of its three hands: a king (blackjack) or a
+        // nine (20).
+        MouseTableTest::ScriptShoe(ShoeAgainstThreeDealerHands(spot, Ten, Seven, Ace, c.blackjackHand, King, Nine));
 
         // The Y key while the offer waits.
         bool insured = false;
