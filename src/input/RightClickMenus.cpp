@@ -7,6 +7,8 @@
 #include "presentation/StatusLine.h"
 #include "round/Rebet.h"
 #include "round/Timers.h"
+#include "session/Options.h"
+#include "shared/Options.h"
 #include "shared/GameState.h"
 
 namespace dmbj {
@@ -37,15 +39,32 @@ int CardUnderPointer(float x, float y) {
     return -1;
 }
 
-// The bet codes of the betting strategy for the bet menu: the first-round bet, then the ramps' cells, no value
-// twice, at most 15. A ramp's column 0 is no bet of the strategy (bets are looked up by the previous bet, one
-// unit and up): the loader only seeds it with one unit for the empty cells to its right, and a menu that offered
-// that unit would offer a bet below any table's minimum.
+// A bet code as the table takes it, as the bet advice is held: an amount per hand below the table's minimum (twice
+// the minimum for two or more hands where the table asks that) is the minimum, one above the maximum the maximum,
+// in whole betting units. 0 when no whole number of units lies between the two.
+int CodeWithinTableLimits(int code) {
+    if (code <= 0) return code;
+    const int spotsAbove1 = code / 1000;
+    std::int64_t units = code % 1000;
+    const std::int64_t unit = Currency(std::max<int>(1, game.CurrentPlayer.BettingUnit)).Raw();
+    std::int64_t lowest = std::max<std::int64_t>(0, game.TableMinBet.Raw());
+    if (spotsAbove1 >= 1 && GetOption(OptDoubleMinimumTwoHands)) lowest *= 2;
+    const std::int64_t highest = game.TableMaxBet.Raw();
+    if (units * unit < lowest) units = (lowest + unit - 1) / unit;
+    if (highest > 0 && units * unit > highest) units = highest / unit;
+    if (units < 1 || units > 999 || units * unit < lowest) return 0;
+    return spotsAbove1 * 1000 + static_cast<int>(units);
+}
+
+// The bet codes of the betting strategy for the bet menu: the first-round bet, then the ramps' cells, each as the
+// table takes it, no value twice, at most 15. A ramp's column 0 is no bet of the strategy (bets are looked up by
+// the previous bet, one unit and up): the loader only seeds it with one unit for the empty cells to its right.
 void FillBetMenuAmounts() {
     auto& list = game.BetMenuAmounts;
     list.fill(0);
     int count = 0;
     const auto take = [&](int code) {
+        code = CodeWithinTableLimits(code);
         if (code == 0 || count >= 15) return;
         if (std::find(list.begin(), list.begin() + count, code) != list.begin() + count) return;
         list[static_cast<std::size_t>(count++)] = code;

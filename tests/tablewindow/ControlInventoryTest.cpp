@@ -93,6 +93,7 @@ constexpr HandledEvent Handled[] = {
     {"frmKeys", "cmdhelp", "Click"},
     {"frmlimits", "optlimits", "Click"},
     {"frmlimits", "cmdImport", "Click"},
+    {"frmlimits", "cmdexit", "Click"},
     {"frmmarkers", "cmdborrow", "Click"},
     {"frmmarkers", "cmdPayOff", "Click"},
     {"frmmarkers", "cmdcancel", "Click"},

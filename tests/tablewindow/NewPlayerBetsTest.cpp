@@ -133,6 +133,42 @@ TEST_F(NewPlayerBets, TheBetMenuOffersTheStrategysBetsForTheTable) {
     EXPECT_EQ(game.LastBets[0], Currency(5));
 }
 
+// At limits the strategy's $5-$50 ramp does not fit, the menu offers its bets as the table takes them, as the
+// advice is held: below the minimum the minimum, above the maximum the maximum, each once. The entry chosen deals.
+TEST_F(NewPlayerBets, TheBetMenuOffersOnlyBetsTheTableTakes) {
+    struct Case {
+        const char* minimum;
+        const char* maximum;
+        QStringList entries;
+        int chosen;  // the entry chosen, from 1
+        int dealt;   // the bet dealt
+    };
+    const Case cases[] = {
+        {"10", "1000", {"$10", "$20", "$30", "$40", "$50"}, 1, 10},
+        {"5", "20", {"$5", "$10", "$20"}, 3, 20},
+        {"12", "35", {"$12", "$20", "$30", "$35"}, 4, 35},
+        {"60", "100", {"$60"}, 1, 60},
+    };
+    bool first = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.minimum << "-" << c.maximum);
+        if (!first) {
+            TearDown();
+            SetUp();
+            if (HasFatalFailure()) return;
+        }
+        first = false;
+        SetCustomLimits(c.minimum, c.maximum);
+        ASSERT_EQ(game.TableMinBet, Currency(QByteArray(c.minimum).toInt()));
+        RightClick();
+        ASSERT_EQ(W().BBar->LastPopupBand(), QStringLiteral("PopB"));
+        EXPECT_EQ(BetEntries().join(QLatin1Char(' ')).toStdString(), c.entries.join(QLatin1Char(' ')).toStdString());
+        BetTool(c.chosen).Action()->trigger();
+        EXPECT_TRUE(game.RoundInProgress) << game.StatusText.toStdString();
+        EXPECT_EQ(game.LastBets[0].ToInteger(), c.dealt);
+    }
+}
+
 TEST_F(NewPlayerBets, ABetAboveTheStrategysShowsTheRecommendedBetAndCountsAnError) {
     EXPECT_TRUE(W().Caption().endsWith(QStringLiteral("Betting Strategy: Hi-Lo $5-$50 ramp")))
         << W().Caption().toStdString();

@@ -1,16 +1,20 @@
-// A new player takes a Lifelike table at a shipped casino through the start of the program with the shipped
-// files: the felt the table shows prints that casino's rules, the dealer's play on soft 17 and the blackjack
-// payout.
+// A new player takes a table at a shipped casino through the start of the program with the shipped files: the
+// Lifelike felt the table shows prints that casino's rules, the dealer's play on soft 17 and the blackjack payout,
+// and the settings window shows the house's doubling rules as entries of its two doubling lists.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QImage>
 #include <QTemporaryDir>
 
 #include "geometry/TableWindow.h"
 #include "platform/Controls.h"
 #include "platform/Paths.h"
+#include "platform/Toolbar.h"
 #include "presentation/StatusLine.h"
+#include "session/Environment.h"
 #include "session/Options.h"
 #include "session/SessionStart.h"
 #include "session/StartUp.h"
@@ -20,6 +24,7 @@
 #include "support/Seams.h"
 #include "support/TableSetup.h"
 #include "windows/QuickStartWizard.h"
+#include "windows/SettingsWindow.h"
 
 namespace dmbj {
 namespace {
@@ -31,15 +36,16 @@ protected:
         ClearModalScripts();
         test::EndProgram();
     }
-    // A first start on an 800 x 600 screen: a new player takes the six-seat Lifelike table and casino n.
-    void StartAt(int casino) {
+    // A first start on an 800 x 600 screen: a new player takes casino n and the six-seat Lifelike table (or
+    // another table mode).
+    void StartAt(int casino, int tableMode = 9) {
         test::EndProgram();
         dir_ = std::make_unique<QTemporaryDir>();
         ASSERT_TRUE(dir_->isValid());
         const QString data = dir_->path() + QLatin1Char('/');
         ASSERT_EQ(test::InstallShippedFiles(data), QString());
         SetMessageWindowHook([](const QString&) {});
-        ASSERT_NO_FATAL_FAILURE(test::StartNewPlayerAtTable(data, 800, 600, 9, casino));
+        ASSERT_NO_FATAL_FAILURE(test::StartNewPlayerAtTable(data, 800, 600, tableMode, casino));
         ASSERT_EQ(game.TableWidth, 800);
     }
     // Pixels of the band where the felt prints the payout and the dealer's rule that differ between the table on
@@ -83,6 +89,48 @@ TEST_F(ShippedCasinoFelt, TheLifelikeFeltPrintsTheRulesOfTheCasinoChosen) {
                 EXPECT_GT(DifferInBand(table, photo), 200) << felt << " prints other rules";
         }
     }
+}
+
+// The doubling lists of Options > Settings show each house's rules as one of their entries, the ones its notes
+// promise (a house that doubles on any two cards doubles on every hard total).
+TEST_F(ShippedCasinoFelt, TheSettingsWindowsDoublingListsShowTheHousesRules) {
+    struct Case {
+        int casino;
+        const char* hard;
+        const char* soft;
+    };
+    const Case cases[] = {
+        {1, "Any hard hand", "Any soft hand"},  // Silver Creek Downtown: any two cards
+        {2, "Any hard hand", "Any soft hand"},  // Harborview Grand: any two cards
+        {3, "11 or 10", "No soft hand"},        // Red Mesa Lodge: 10 and 11 only
+        {4, "Any hard hand", "Any soft hand"},  // Lakeside Single Deck Room: any two cards
+        {5, "11, 10 or 9", "No soft hand"},     // Northern Lights Club: 9, 10 and 11
+        {6, "Any hard hand", "Any soft hand"},  // Coastal Crown Resort: any two cards
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.casino);
+        ASSERT_NO_FATAL_FAILURE(StartAt(c.casino, 3));
+        QString hard, soft;
+        int hardEntry = -1, softEntry = -1;
+        bool shown = false;
+        SetModalScript(QStringLiteral("frmenvopt"), [&](Form& f) {
+            auto& w = static_cast<SettingsForm&>(f);
+            shown = true;
+            hard = w.cmbHDD->Text();
+            soft = w.cmbSDD->Text();
+            hardEntry = w.cmbHDD->ListIndex();
+            softEntry = w.cmbSDD->ListIndex();
+            QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(&w, &esc);
+        });
+        TableWindow().Peek()->BBar->Bands(QStringLiteral("Options")).Tools(QStringLiteral("Settings")).Action()->trigger();
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(hard.toStdString(), c.hard);
+        EXPECT_EQ(soft.toStdString(), c.soft);
+        EXPECT_GE(hardEntry, 0) << "the list shows no entry of its own";
+        EXPECT_GE(softEntry, 0);
+    }
+    EXPECT_EQ(CasinoCount(), 6);
 }
 
 }  // namespace
