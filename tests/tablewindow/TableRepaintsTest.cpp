@@ -12,6 +12,7 @@
 #include "platform/TableScreen.h"
 #include "presentation/BackBuffer.h"
 #include "presentation/CardDrawing.h"
+#include "presentation/Chips.h"
 #include "presentation/StatusLine.h"
 #include "round/Tournament.h"
 #include "round/TournamentPanel.h"
