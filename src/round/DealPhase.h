@@ -28,4 +28,8 @@ void HandOff();                  // the walk of the hands takes over
 // Number of times the deal phase has started (for the nesting of deal requests).
 int DealPhaseRunCount();
 
+// True from a deal command until its round is in progress (or the deal ended before): the bets are being judged
+// and laid out, and the table is no longer between rounds.
+bool DealOpening();
+
 }  // namespace dmbj
