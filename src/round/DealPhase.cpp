@@ -81,14 +81,19 @@ void RunDealPhase() {
     StartRound();
     dealOpening = false;  // the round in progress guards the table from here
     if (!CheckBets()) {
-        // The corrected deal records the round again: this one is not counted.
+        // The corrected deal records the round again: this one is not counted. The table is betting again, and
+        // a tournament may be paused or stopped as between hands.
         PutSessionStats(before);
         game.HandsThisShoe = handsBefore;
         SavePlayerRecord();
+        EnableTournamentButtons(true);
         return;
     }
     JudgeOverUnder();
-    if (!DealFirstCards()) return;
+    if (!DealFirstCards()) {
+        EnableTournamentButtons(true);  // paused after the shuffle: no hand is dealt
+        return;
+    }
     SettleDealSideBets();
     OfferInsurance();
     DealerPeek();
