@@ -8,6 +8,7 @@
 #include "presentation/Chips.h"
 #include "presentation/StatusLine.h"
 #include "round/BettingPhase.h"
+#include "round/DealPhase.h"
 #include "round/Shoe.h"
 #include "round/Timers.h"
 #include "geometry/CardImages.h"
@@ -31,7 +32,8 @@ namespace dmbj {
 namespace {
 
 bool RefusedDuringRound() {
-    if (!game.RoundInProgress) return false;
+    // A deal under way counts as the round: its bets are being judged before its cards come.
+    if (!game.RoundInProgress && !DealOpening()) return false;
     ShowMessageWindow(TableChangeRefusedText());
     return true;
 }

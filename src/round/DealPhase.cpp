@@ -23,6 +23,7 @@ namespace dmbj {
 namespace {
 
 int dealPhaseRuns = 0;
+bool dealOpening = false;  // from the deal command until its round is in progress or the deal has ended
 
 bool RealisticLayout() {
     bool realistic = game.TableFormat >= 11 && game.TableFormat <= 13;
@@ -54,8 +55,17 @@ void PutSessionStats(const SessionStats& s) {
 
 int DealPhaseRunCount() { return dealPhaseRuns; }
 
+bool DealOpening() { return dealOpening; }
+
 void RunDealPhase() {
     ++dealPhaseRuns;
+    // Until the round is in progress the bets are judged and laid out, with waits that let window events run: the
+    // table belongs to this deal already. A deal made within another's wait leaves the other's state as it found it.
+    struct Opening {
+        bool outer = dealOpening;
+        Opening() { dealOpening = true; }
+        ~Opening() { dealOpening = outer; }
+    } opening;
     // A deal with the game paused was asked for by the player: the dealer deals by himself again.
     PauseAutoDeal(false);
     if (!DealOpeningSteps()) return;
@@ -69,15 +79,21 @@ void RunDealPhase() {
     RecordRoundBets();
     int handsBefore = game.HandsThisShoe;
     StartRound();
+    dealOpening = false;  // the round in progress guards the table from here
     if (!CheckBets()) {
-        // The corrected deal records the round again: this one is not counted.
+        // The corrected deal records the round again: this one is not counted. The table is betting again, and
+        // a tournament may be paused or stopped as between hands.
         PutSessionStats(before);
         game.HandsThisShoe = handsBefore;
         SavePlayerRecord();
+        EnableTournamentButtons(true);
         return;
     }
     JudgeOverUnder();
-    if (!DealFirstCards()) return;
+    if (!DealFirstCards()) {
+        EnableTournamentButtons(true);  // paused after the shuffle: no hand is dealt
+        return;
+    }
     SettleDealSideBets();
     OfferInsurance();
     DealerPeek();

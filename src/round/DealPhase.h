@@ -15,7 +15,7 @@ void GatherSpotMoney();          // money left on each seat's spot and split han
 bool JudgeBet();                 // the camouflage count and the judgement against the betting strategy
 void RedrawUserSpots();          // lay out the user's bet spots afresh on realistic tables, redraw them
 bool RequireUserBet();           // " Player must bet " with the no-deal-without-bet option
-void RecordRoundBets();          // last bets, session statistics, player record
+void RecordRoundBets();          // last bets, session statistics, player record; the tournament's buttons greyed
 void StartRound();               // per-round state reset; the round is in progress
 bool CheckBets();                // table limits and side-bet rules; a refusal ends the deal
 void JudgeOverUnder();           // the over/under side-bet judgement
@@ -25,7 +25,15 @@ void OfferInsurance();           // hand totals and the insurance offer
 void DealerPeek();               // the dealer checks the hole card for Blackjack
 void HandOff();                  // the walk of the hands takes over
 
+// The tournament's Go and Stop buttons: greyed while a hand is dealt and played, and given back when a deal ends
+// before its hand (a refused bet, the pause after a shuffle). Nothing in normal play.
+void EnableTournamentButtons(bool enabled);
+
 // Number of times the deal phase has started (for the nesting of deal requests).
 int DealPhaseRunCount();
+
+// True from a deal command until its round is in progress (or the deal ended before): the bets are being judged
+// and laid out, and the table is no longer between rounds.
+bool DealOpening();
 
 }  // namespace dmbj

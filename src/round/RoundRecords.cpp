@@ -39,6 +39,14 @@ void GatherSpotMoney() {
     }
 }
 
+void EnableTournamentButtons(bool enabled) {
+    if (!InTournament()) return;
+    EnableTool(QStringLiteral("Tournament"), QStringLiteral("cmdStop"), enabled);
+    EnableTool(QStringLiteral("Tournament"), QStringLiteral("cmdGo"), enabled);
+    // On the screen at once: greyed, a click on them must not pause the hand now being dealt.
+    ShowTournamentPanel();
+}
+
 void RecordRoundBets() {
     for (int seat = 1; seat <= 6; ++seat) game.SeatLastBet[seat] = Money(seat * 6, BetKind::MainBet);
     // A computer seat's chips keep counting its bet while it lies on the table; the end of the hand books the
@@ -59,12 +67,7 @@ void RecordRoundBets() {
     for (int n = 1; n <= 7; ++n) last[MainBetElement(n)] = Money(UserSpot(n), BetKind::MainBet);
     for (int n = 1; n <= 7; ++n)
         if (last[MainBetElement(n)] == Currency{}) game.SpotMoneyAfterRound[n - 1] = Currency{};
-    if (InTournament()) {
-        EnableTool(QStringLiteral("Tournament"), QStringLiteral("cmdStop"), false);
-        EnableTool(QStringLiteral("Tournament"), QStringLiteral("cmdGo"), false);
-        // Greyed on the screen at once: a click on them must not pause the hand now being dealt.
-        ShowTournamentPanel();
-    }
+    EnableTournamentButtons(false);
     Currency total{};
     for (int n = 1; n <= 7; ++n) total += last[MainBetElement(n)];
     auto& p = game.CurrentPlayer;

@@ -499,6 +499,96 @@ TEST_F(TournamentScreen, TheLabelUnderEachSeatShowsThatSeatsChips) {
         EXPECT_EQ(label(seat), "$" + w.pnltour(seat - 1).Caption().toStdString()) << "seat " << seat;
 }
 
+// A bet above the round's maximum is refused at the deal and the table stays in its betting state: the Go and Stop
+// buttons take clicks (the hand they were greyed for was never dealt), and once the chips are taken back by key the
+// player's next bet is dealt by the deal key, or, with no bet at all, the dealer deals the others when the betting
+// time runs out.
+TEST_F(TournamentScreen, ABetAboveTheMaximumIsRefusedAndTheBettingGoesOn) {
+    enum class Then { BetTheMinimumAndDeal, DealWithoutABet };
+    for (const Then then : {Then::BetTheMinimumAndDeal, Then::DealWithoutABet}) {
+        SCOPED_TRACE(then == Then::BetTheMinimumAndDeal ? "a new bet dealt" : "no bet");
+        if (then != Then::BetTheMinimumAndDeal) {
+            TearDown();
+            SetUp();
+        }
+        FillDefaultKeyMap(game.CurrentPlayer);
+        game.CurrentPlayer.RoundsPerShoe = 1000;  // no shuffle: the shoe stays as laid out
+        game.CurrentTournamentDef = Rounds({{2000, 10, 500, 10, 1, 0}});
+        StartTournament();
+        TableForm& w = W();
+        w.cmdGo->Press();
+        ASSERT_EQ(w.cmdGo->Caption(), QStringLiteral("Pause"));
+        auto press = [&w](int qtKey, const QString& text) {
+            QKeyEvent down(QEvent::KeyPress, qtKey, Qt::NoModifier, text);
+            QCoreApplication::sendEvent(w.frmtableX, &down);
+            QKeyEvent up(QEvent::KeyRelease, qtKey, Qt::NoModifier, text);
+            QCoreApplication::sendEvent(w.frmtableX, &up);
+        };
+        LayShoeOfTens();
+        // The winnings of the hands before ride on the spot: $1,280 on a $10-$500 round.
+        ASSERT_FALSE(game.RoundInProgress);
+        Money(24, BetKind::MainBet) = Currency(1280);
+        game.Bankroll -= Currency(1280);
+        const int deals = DealPhaseRunCount();
+        press(Qt::Key_G, QStringLiteral("g"));
+        ASSERT_EQ(DealPhaseRunCount(), deals + 1);
+        EXPECT_FALSE(game.RoundInProgress);
+        EXPECT_EQ(w.statbox->Caption(), QStringLiteral(" Bet above table maximum "));
+        EXPECT_EQ(Money(24, BetKind::MainBet), Currency(1280));
+        EXPECT_EQ(game.PlayToolCaption[static_cast<std::size_t>(PlayButton::Hit)], QStringLiteral("&Deal"));
+        EXPECT_TRUE(w.cmdGo->Enabled());
+        EXPECT_TRUE(w.cmdStop->Enabled());
+        // The Go button pauses the table and the overlay's Restart goes on.
+        w.cmdGo->Press();
+        EXPECT_EQ(w.cmdGo->Caption(), QStringLiteral("Continue"));
+        ASSERT_TRUE(PausePanel()->Visible());
+        RestartButton()->Press();
+        ASSERT_EQ(w.cmdGo->Caption(), QStringLiteral("Pause"));
+
+        press(Qt::Key_0, QStringLiteral("0"));
+        EXPECT_EQ(Money(24, BetKind::MainBet), Currency{});
+        EXPECT_EQ(game.Bankroll, Currency(2000));
+        if (then == Then::BetTheMinimumAndDeal) {
+            press(Qt::Key_B, QStringLiteral("b"));
+            press(Qt::Key_G, QStringLiteral("g"));
+            ASSERT_TRUE(game.RoundInProgress);
+            EXPECT_EQ(Money(24, BetKind::MainBet), Currency(10));
+            EXPECT_GT(game.CardValues[240], 0);
+            EXPECT_TRUE(IsPlayButtonEnabled(PlayButton::Stand));
+        } else {
+            // The first deal without a bet is put off for another betting time; then the others are dealt to.
+            press(Qt::Key_G, QStringLiteral("g"));
+            EXPECT_FALSE(game.RoundInProgress);
+            EXPECT_EQ(game.CardsDealt, 0);
+            clock->Advance(game.BetInsureWait + 0.5);
+            EXPECT_GT(game.CardsDealt, 0);
+            EXPECT_EQ(game.CardValues[240], 0);
+        }
+    }
+}
+
+// With the pause after a shuffle a deal that had to shuffle first stops there, with no hand dealt: the Go and Stop
+// buttons take clicks as between hands, and the next deal command deals the hand and greys them.
+TEST_F(TournamentScreen, ADealStoppedAfterItsShuffleLeavesTheGoAndStopButtonsEnabled) {
+    SetOption(OptPauseAfterShuffle, true);
+    TableForm& w = W();
+    w.cmdGo->Press();
+    ASSERT_EQ(w.cmdGo->Caption(), QStringLiteral("Pause"));
+    Money(24, BetKind::MainBet) = game.TableMinBet;
+    game.Bankroll -= game.TableMinBet;
+    game.NewShoeDue = true;
+    ClickControlStrip();
+    ASSERT_FALSE(game.RoundInProgress);
+    EXPECT_FALSE(game.NewShoeDue);
+    EXPECT_TRUE(w.cmdGo->Enabled());
+    EXPECT_TRUE(w.cmdStop->Enabled());
+    LayShoeOfTens();
+    ClickControlStrip();
+    ASSERT_TRUE(game.RoundInProgress);
+    EXPECT_FALSE(w.cmdGo->Enabled());
+    EXPECT_FALSE(w.cmdStop->Enabled());
+}
+
 TEST_F(TournamentScreen, TheHiddenChipCountsShowOnTheTableForTheirSeconds) {
     SetOption(OptHideOtherBankrolls, true);
     game.CurrentTournamentDef.ChipCountTimes[0] = QStringLiteral("1,3");

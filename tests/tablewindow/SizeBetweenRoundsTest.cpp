@@ -9,6 +9,7 @@
 #include "geometry/TableCommands.h"
 #include "geometry/TableWindow.h"
 #include "platform/Toolbar.h"
+#include "play/PlayButtons.h"
 #include "presentation/StatusLine.h"
 #include "session/SessionStart.h"
 #include "session/StartUpMenus.h"
@@ -110,6 +111,60 @@ TEST_F(SizeBetweenRounds, ASizeChosenDuringAHandIsRefused) {
     ASSERT_FALSE(game.RoundInProgress);
     EXPECT_EQ(game.CurrentPlayer.TableSize, 2);
     EXPECT_EQ(W().theback->Surface().Width(), 1024);
+}
+
+// From the deal command to the player's turn the size is refused as during the hand, at every step of the deal: the
+// bet held against the betting strategy (the advised bet shown for two seconds), the cards dealt, the dealer's peek.
+// The round goes on as it was and the table keeps its size.
+TEST_F(SizeBetweenRounds, ASizeChosenWhileTheCardsAreDealtIsRefusedAndTheRoundGoesOn) {
+    constexpr int JudgementSteps = 4;  // moments half a second apart in the two seconds of the advised bet
+    int duringJudgement = 0, duringCards = 0;
+    for (int step = 0; step < 200; ++step) {
+        SCOPED_TRACE(step);
+        test::LayShoeOfTens();
+        // Three minimum bets right after the shuffle: more than the betting strategy's first bet.
+        Letter('b');
+        Letter('b');
+        Letter('b');
+        const Currency bet = game.MoneyTable[static_cast<std::size_t>(game.UserSpot1)][BetKind::MainBet];
+        ASSERT_GT(bet, Currency{});
+        messages_.clear();
+        bool chosen = false, live = true, judging = false, cards = false;
+        auto choose = [&] {
+            if (!live) return;
+            chosen = true;
+            judging = game.InputBusy && game.ErrorPanel.Caption.startsWith(QLatin1Char('$'));
+            cards = game.RoundInProgress && game.CardsDealt > 0;
+            ToolOf("size", "800x600").Action()->trigger();
+        };
+        // After the advised bet: one more pass of events at each step (every card dealt is one or more).
+        int passes = step - JudgementSteps;
+        std::function<void()> pass = [&] {
+            if (passes-- > 0) clock_->At(clock_->NowNs() + 1, pass);
+            else choose();
+        };
+        if (step < JudgementSteps) clock_->After(0.5 * step + 0.1, choose);
+        else clock_->After(1.99, pass);
+        Letter('g');
+        live = false;
+        if (!chosen) break;  // the deal reached the player's turn first
+        duringJudgement += judging;
+        duringCards += cards;
+        EXPECT_EQ(messages_, QStringList{TableChangeRefusedText()});
+        ASSERT_TRUE(game.RoundInProgress);
+        EXPECT_TRUE(IsPlayButtonEnabled(PlayButton::Stand));
+        EXPECT_EQ(game.MoneyTable[static_cast<std::size_t>(game.UserSpot1)][BetKind::MainBet], bet);
+        EXPECT_GT(game.CardValues[static_cast<std::size_t>(10 * game.UserSpot1 + 1)], 0);
+        EXPECT_EQ(game.CurrentPlayer.TableSize, 2);
+        EXPECT_EQ(W().theback->Surface().Width(), 1024);
+        EXPECT_FALSE(ToolOf("size", "800x600").Checked());
+        for (int guard = 0; guard < 20 && game.RoundInProgress; ++guard) Letter('s');
+        ASSERT_FALSE(game.RoundInProgress);
+        Letter('0');
+        if (HasFailure()) break;
+    }
+    EXPECT_GE(duringJudgement, JudgementSteps);
+    EXPECT_GT(duringCards, 5);
 }
 
 }  // namespace
