@@ -54,6 +54,12 @@ inline std::set<std::int64_t> NaturalBonuses(std::int64_t b, const QString& code
     return out;
 }
 
+// Whether the row's hand is a natural: two cards, an ace and a ten ("ATv..." or "TAv...").
+inline bool NaturalHand(const QVariantMap& row) {
+    const QString cards = row.value("hands").toString().section(QLatin1Char('v'), 0, 0);
+    return cards == "AT" || cards == "TA";
+}
+
 // The changes of the player's money (in half dollars) that a hand row allows for the main bet b (in half dollars);
 // empty when the row is not judged.
 inline QList<std::int64_t> AllowedChangesForBet(const QVariantMap& row, std::int64_t b) {
@@ -71,6 +77,9 @@ inline QList<std::int64_t> AllowedChangesForBet(const QVariantMap& row, std::int
     };
     if (stat == "W") {
         base << 2 * stake;
+        // An insured natural against the dealer's blackjack: the bet stays (a tie) and the insurance wins, which
+        // makes the hand's winnings; the hand shows a win of the insurance's money.
+        if (ins == "W" && NaturalHand(row)) base << 0;
         if (bj == "2" || bj == "3" || bj == "4") natural(bj);
     } else if (stat == "2") {
         natural(bj);

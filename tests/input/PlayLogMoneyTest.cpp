@@ -223,8 +223,9 @@ TEST(PlayLogCheck, ARowWhoseMoneyItsResultDoesNotGiveFails) {
         qint64 right;  // the money the rules give after the row
         std::vector<qint64> wrong;
     };
-    const auto row = [](const char* stat, int bet, const char* bj, const char* ins, int markers) {
-        return QVariantMap{{"idnl", 7},        {"hands", "AKv9"}, {"logstat", stat},    {"logbet", bet},
+    const auto row = [](const char* stat, int bet, const char* bj, const char* ins, int markers,
+                        const char* hands = "ATv9") {
+        return QVariantMap{{"idnl", 7},        {"hands", hands},  {"logstat", stat},    {"logbet", bet},
                            {"logbj", bj},      {"logins", ins},   {"logdd", "N"},       {"logerror", " "},
                            {"logsidebet", "N"}, {"logoverunder", 0}, {"logmarkers", markers}};
     };
@@ -238,6 +239,10 @@ TEST(PlayLogCheck, ARowWhoseMoneyItsResultDoesNotGiveFails) {
         // The insurance is at most half the bet, 6.00 of 12.50.
         {"insurance lost, hand won", row("W", 25, "N", "L", 0), 2000 + 25 - 12, {2000 + 25 - 13, 2000 + 25}},
         {"bust", row("B", 25, "N", "N", 0), 2000 - 25, {2000 - 24, 2000 + 25}},
+        // An insured natural that ties the dealer's blackjack keeps its bet and wins 2.50 at two to one on its
+        // insurance of 2.50; a hand of three cards shown as a win beside a winning insurance won its bet as well.
+        {"insured natural against a blackjack", row("W", 10, "N", "W", 0, "TAvA"), 2000 + 10, {2000, 2000 + 11}},
+        {"insured three-card hand won", row("W", 10, "N", "W", 0, "AT9vA"), 2000 + 20, {2000 + 10, 2000}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
