@@ -257,6 +257,40 @@ TEST(PlayLogCheck, ARowWhoseMoneyItsResultDoesNotGiveFails) {
     }
 }
 
+// A casino row puts the player at the money it carries, $0 too. A log written before casino rows carried the money
+// has rows without it: the hand after one is judged from the start money or from the money before the row, and when
+// neither gives its money (the start money has changed since) it is listed as not judged, not as a failure; the
+// hands after it are judged from its money.
+TEST(PlayLogCheck, ACasinoRowPutsThePlayerAtItsMoneyAndOneWithoutMoneyIsNoFailure) {
+    const auto casino = [](int id, QVariant money) {
+        return QVariantMap{{"idnl", id}, {"logbj", "C"}, {"currentmoney", money}, {"logmarkers", 0}};
+    };
+    const auto won = [](int id, int bet, int money) {
+        return QVariantMap{{"idnl", id},        {"hands", "T9v7"},   {"logstat", "W"},   {"logbet", bet},
+                           {"logbj", "N"},      {"logins", "N"},     {"logdd", "N"},     {"logerror", " "},
+                           {"logsidebet", "N"}, {"logoverunder", 0}, {"logmarkers", 0}, {"currentmoney", money}};
+    };
+    const struct {
+        const char* what;
+        QList<QVariantMap> rows;
+        int failures, notJudged;
+    } cases[] = {
+        {"starts carrying their money", {casino(1, 2000), won(2, 10, 2010), casino(3, 40), won(4, 10, 50)}, 0, 0},
+        {"a start at $0", {casino(1, 0), won(2, 10, 10)}, 0, 0},
+        {"a hand that does not follow from its start", {casino(1, 2000), won(2, 10, 2020)}, 1, 0},
+        // The start money is $20 now; the first start was at $1,000, the second at $20.
+        {"an older log", {casino(1, QVariant()), won(2, 10, 2010), casino(3, QVariant()), won(4, 10, 50)}, 0, 1},
+        {"an older log's casino change", {casino(1, 2000), won(2, 10, 2010), casino(3, QVariant()), won(4, 10, 2020)}, 0, 0},
+        {"an older log's later hands", {casino(1, QVariant()), won(2, 10, 2010), won(3, 10, 2030)}, 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const playlog::CheckResult checked = playlog::CheckRows(c.rows, 40);
+        EXPECT_EQ(checked.failures.size(), c.failures) << checked.failures.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(checked.notJudged.size(), c.notJudged) << checked.notJudged.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
 // A Multi-Action box logs its bet in whole dollars: a box of 8.50 lost is logged with a bet of 8 and takes 8.50.
 // The check of a Multi-Action player takes the half dollars that round to the logged bet; a classic player's does
 // not, and neither takes a whole dollar more.
