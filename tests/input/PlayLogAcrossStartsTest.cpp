@@ -6,6 +6,7 @@
 #include "InspectRun.h"
 #include "MouseTableFixture.h"
 #include "input/ToolDispatch.h"
+#include "platform/Controls3D.h"
 #include "platform/Database.h"
 #include "session/PlayLog.h"
 #include "session/StartUpValues.h"
@@ -16,8 +17,8 @@ namespace dmbj::test {
 namespace play_log_across_starts {
 namespace {
 
-constexpr int LifelikeSixSeats = 9;  // the setup window's table mode
-constexpr int Seven = 7, Nine = 9, Ten = 10;
+constexpr int LifelikeSixSeats = 9, TournamentMode = 7;  // the setup window's table modes
+constexpr int Seven = 7, Eight = 8, Nine = 9, Ten = 10;
 
 // The player's rows in their order: "C" and the money of a casino row, the result and money of a hand row
 // (money doubled, empty when the row has none).
@@ -94,6 +95,54 @@ TEST_F(PlayLogAcrossStarts, ANewStartMoneyLeavesTheEarlierStartsWithTheirOwnMone
     EndProgram();
 
     EXPECT_EQ(Rows(data_).toStdString(), "C 2000, W 2010, W 2040, C 40, W 50");
+    ExpectTheCheckPasses();
+}
+
+// Ann wins a hand, starts a new session from the toolbar, which keeps her bankroll, and wins again: the session's
+// row carries the money she goes on with.
+TEST_F(PlayLogAcrossStarts, ANewSessionGoesOnFromTheMoneyThePlayerHolds) {
+    ASSERT_NO_FATAL_FAILURE(StartNewPlayerAtTable(data_, 1024, 768, LifelikeSixSeats, 1));
+    ASSERT_NO_FATAL_FAILURE(WinBet());
+    ToolClick(QStringLiteral("new session"));
+    ASSERT_NO_FATAL_FAILURE(WinBet());
+    EndProgram();
+
+    EXPECT_EQ(Rows(data_).toStdString(), "C 2000, W 2010, C 2010, W 2040");
+    ExpectTheCheckPasses();
+}
+
+// Ann starts a tournament, plays two hands of its first round with the B, G and S keys and ends the program; at the
+// next start the round goes on ("Restart") with the chips of its last hand, and she plays two more. The tournament's
+// rows and the resumed round's row carry the chips, from which its hands follow.
+TEST_F(PlayLogAcrossStarts, ATournamentRoundResumedAtTheNextStartGoesOnFromItsChips) {
+    // Every hand of nines, tens and eights: no total a stand on which is odd play.
+    const auto hands = [](int count) {
+        FillDefaultKeyMap(game.CurrentPlayer);
+        W().cmdGo->Press();
+        QCoreApplication::processEvents();
+        for (int hand = 0; hand < count; ++hand) {
+            Key('b');
+            std::vector<int> shoe;
+            for (int i = 0; i < 300; ++i) shoe.push_back(i % 3 == 0 ? Nine : (i % 5 == 0 ? Eight : Ten));
+            MouseTableTest::ScriptShoe(shoe);
+            Key('g');
+            for (int guard = 0; guard < 20 && game.RoundInProgress; ++guard) Key('s');
+            ASSERT_FALSE(game.RoundInProgress);
+            QCoreApplication::processEvents();
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(StartNewPlayerAtTable(data_, 800, 600, TournamentMode, 1));
+    ASSERT_NO_FATAL_FAILURE(hands(2));
+    EndProgram();
+    ASSERT_NO_FATAL_FAILURE(StartStoredPlayer(data_, 800, 600));
+    ASSERT_EQ(W().cmdGo->Caption(), QStringLiteral("Restart"));
+    ASSERT_NO_FATAL_FAILURE(hands(2));
+    EndProgram();
+
+    // The start with the start money; the tournament's session and round at its $500 chips, each hand with the
+    // seats' chips after it ("X"); the next start, and the round going on from $520.
+    EXPECT_EQ(Rows(data_).toStdString(),
+              "C 2000, C 1000, C 1000, X , W 1010, X , W 1040, X , C 2000, C 1040, W 1050, X , W 1080, X ");
     ExpectTheCheckPasses();
 }
 
