@@ -1,7 +1,6 @@
 #pragma once
-#include <cstdint>
-
 // The start of a new session in the play log and the reset of the session statistics.
+#include <cstdint>
 
 namespace dmbj {
 
