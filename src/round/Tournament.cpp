@@ -245,6 +245,9 @@ void ResumeUnfinishedRound() {
     for (int seat = 1; seat <= 6; ++seat) game.RoundStartChips[static_cast<std::size_t>(seat)] = game.SeatChips[static_cast<std::size_t>(seat)];
     game.Bankroll = game.SeatChips[4];
     game.HistoryRound = p.TournamentRound;
+    // The play log goes on from the chips the round resumes with, not from the money of the program's start.
+    if (GetOption(OptKeepLogs))
+        AddPlayLogRow(SessionRowFields(OwnMoneyForLog(), QDateTime::currentDateTime().toString(Qt::ISODate)));
 
     ApplyTableLimits(0);
     ClearSeatMoney();

@@ -82,7 +82,10 @@ TableForm* Table() { return TableWindow().Peek(); }
 
 void LogCasinoRow() {
     const PlayerRecord& r = game.CurrentPlayer;
+    // With the player's money, from which the rows after it follow.
     AddPlayLogRow({{"logcasnam", static_cast<int>(r.CasinoNumber)},
+                   {"currentmoney", OwnMoneyForLog()},
+                   {"logmarkers", 0},
                    {"logbj", "C"},
                    {"loguser", game.CurrentPlayerNumber},
                    {"logsession", r.SessionNumber},

@@ -24,9 +24,11 @@ void BeginPlayLogSession() {
     PlayerRecord& r = game.CurrentPlayer;
     if (GetOption(OptKeepLogs)) {
         if (GetOption(OptReplaceLogEachSession)) DeletePlayLogRowsOfUser(game.CurrentPlayerNumber);
-        const Currency money = r.PlayMode != 2 ? Currency(r.TournamentChips) : r.StartMoney;
+        // A tournament session starts at the tournament's chips; a session of normal play at the money the player
+        // holds as it begins: the start money after a new session's reset, the bankroll kept otherwise.
+        const double money = r.PlayMode != 2 ? 2.0 * r.TournamentChips : OwnMoneyForLog();
         r.SessionNumber += 1;
-        AddPlayLogRow(SessionRowFields((money + money).ToDouble(), QDate::currentDate().toString(Qt::ISODate)));
+        AddPlayLogRow(SessionRowFields(money, QDate::currentDate().toString(Qt::ISODate)));
         game.DealerErrorHand = 0;  // a dealer error not caught yet is forgotten
     }
     r.SessionRounds = 0;
@@ -40,12 +42,16 @@ void BeginPlayLogSession() {
     StartNetMoneyFromTable();
 }
 
+std::int32_t OwnMoneyForLog() {
+    const Currency money = PlayerMoney(game.UserSpot1 / 6) - game.MarkersOwed;
+    return static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(RoundHalfEven(money.ToDouble() * 2.0), INT32_MIN, INT32_MAX));
+}
+
 void StartNetMoneyFromTable() {
     // The money the player holds now, so that a round ended before the first settled hand of the session (a
     // round sat out) counts that money in the bankroll statistics, not zero.
-    const Currency money = PlayerMoney(game.UserSpot1 / 6) - game.MarkersOwed;
-    game.NetMoney = static_cast<std::int32_t>(
-        std::clamp<std::int64_t>(RoundHalfEven(money.ToDouble() * 2.0), INT32_MIN, INT32_MAX));
+    game.NetMoney = OwnMoneyForLog();
 }
 
 namespace {

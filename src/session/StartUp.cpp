@@ -15,6 +15,7 @@
 #include "platform/RunTime.h"
 #include "presentation/StatusLine.h"
 #include "round/Tournament.h"
+#include "session/NewSession.h"
 #include "session/Options.h"
 #include "session/PlayLog.h"
 #include "session/PlayerFile.h"
@@ -116,10 +117,13 @@ bool FinishSessionStart() {
         return false;
     }
     ApplyStartUpValues(true);
-    // Every start opens the player's stretch of the play log with a casino row.
+    // Every start opens the player's stretch of the play log with a casino row, with the money the player starts
+    // with: the rows after it follow from that money, whatever the start money is later.
     if (GetOption(OptKeepLogs)) {
         const PlayerRecord& r = game.CurrentPlayer;
         AddPlayLogRow({{"loguser", game.CurrentPlayerNumber},
+                       {"currentmoney", OwnMoneyForLog()},
+                       {"logmarkers", 0},
                        {"logsession", r.SessionNumber},
                        {"trip", r.TripNumber},
                        {"LogDate", QDateTime::currentDateTime().toString(Qt::ISODate)},

@@ -1,8 +1,8 @@
 // Prints what a player's files hold, for the end-to-end runs of the real program: the start money, the decision
 // counters, the session statistics, the error tables and every hand row of the play log. With --check it also
 // proves that the money of each hand row follows from the money before it and the hand's own result, by the rules
-// of PlayLogCheck.h. The player record keeps no bankroll: every start of the program (a casino row of the log) and
-// every new session (a session row) puts the player back at the start money.
+// of PlayLogCheck.h. Every start of the program, new session and casino change writes a casino row with the money
+// the player holds then, from which the hands after it follow.
 //
 //   dmbj_inspect <data folder> <player name> [--check]
 #include <QCoreApplication>

@@ -3,8 +3,11 @@
 // hand row follows from the money before it and the hand's own result. The log keeps money in half dollars
 // (doubled); the rules below work in quarters of a dollar, where the payoffs' quarter trim and rounding show.
 //
-// A row's money less the markers owed with it is the player's own money; a start of the program or a new session
-// (a casino row, "C") puts the player back at its money, or at the start money when it has none. Rows that a dealer
+// A row's money less the markers owed with it is the player's own money; a start of the program, a new session or a
+// casino change (a casino row, "C") puts the player at the money it carries. A log written before those rows carried
+// the money has casino rows without it: the hand after such a row is judged from the start money (the player's
+// start money now, which may not be the one of that start) or from the money before the row (a casino change), and
+// when neither gives its money it is not judged. Rows that a dealer
 // error struck (caught "C" or missed "M") and bonus rows ("X") are not judged: their money follows the error's or
 // the bonus's own rule.
 #include <QList>
@@ -54,6 +57,12 @@ inline std::set<std::int64_t> NaturalBonuses(std::int64_t b, const QString& code
     return out;
 }
 
+// Whether the row's hand is a natural: two cards, an ace and a ten ("ATv..." or "TAv...").
+inline bool NaturalHand(const QVariantMap& row) {
+    const QString cards = row.value("hands").toString().section(QLatin1Char('v'), 0, 0);
+    return cards == "AT" || cards == "TA";
+}
+
 // The changes of the player's money (in half dollars) that a hand row allows for the main bet b (in half dollars);
 // empty when the row is not judged.
 inline QList<std::int64_t> AllowedChangesForBet(const QVariantMap& row, std::int64_t b) {
@@ -71,6 +80,9 @@ inline QList<std::int64_t> AllowedChangesForBet(const QVariantMap& row, std::int
     };
     if (stat == "W") {
         base << 2 * stake;
+        // An insured natural against the dealer's blackjack: the bet stays (a tie) and the insurance wins, which
+        // makes the hand's winnings; the hand shows a win of the insurance's money.
+        if (ins == "W" && NaturalHand(row)) base << 0;
         if (bj == "2" || bj == "3" || bj == "4") natural(bj);
     } else if (stat == "2") {
         natural(bj);
@@ -131,22 +143,33 @@ struct CheckResult {
 inline CheckResult CheckRows(const QList<QVariantMap>& rows, std::int64_t startMoney, bool wholeDollarBets = false) {
     CheckResult result;
     std::int64_t before = startMoney;
+    bool moneyUnknown = false;  // after a casino row of an older log, which carries no money
+    std::int64_t otherBefore = startMoney;
     for (const QVariantMap& row : rows) {
         const QString id = row.value("idnl").toString();
         if (row.value("hands").isNull()) {
-            // A casino row (a start of the program, a new session, a tournament round): the money starts again.
+            // A casino row (a start of the program, a new session, a casino change, a tournament round): the money
+            // goes on from the money it carries.
             if (row.value("logbj").toString().trimmed() == "C") {
-                const QVariant m = row.value("currentmoney");
-                before = !m.isNull() && m.toLongLong() > 0 ? OwnMoney(row) : startMoney;
+                moneyUnknown = row.value("currentmoney").isNull();
+                otherBefore = before;
+                before = moneyUnknown ? startMoney : OwnMoney(row);
             }
             continue;
         }
         ++result.hands;
         const std::int64_t change = OwnMoney(row) - before;
         const QList<std::int64_t> allowed = AllowedChanges(row, wholeDollarBets);
+        const bool unknownStart = moneyUnknown;
+        moneyUnknown = false;
         if (allowed.isEmpty()) {
             result.notJudged << QStringLiteral("not judged: row %1, a result of %2 (dealer error \"%3\")")
                                     .arg(id, row.value("logstat").toString(), row.value("logerror").toString());
+        } else if (unknownStart && !allowed.contains(change)) {
+            if (!allowed.contains(OwnMoney(row) - otherBefore))
+                result.notJudged << QStringLiteral("not judged: row %1, after a casino row without the money it "
+                                                   "began with")
+                                        .arg(id);
         } else if (!allowed.contains(change)) {
             result.failures << QStringLiteral("FAIL row %1: money changed by %2, which its result does not give")
                                    .arg(id, QString::number(change / 2.0));

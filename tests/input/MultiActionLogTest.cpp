@@ -1,10 +1,10 @@
 // The play log that a Multi-Action round leaves, played on the real table window of a new player's real start, and
 // the inspector's check over the data folder: its printed failures and its exit status, which the end-to-end runs
 // rely on.
-#include <QProcess>
 #include <algorithm>
 #include <functional>
 
+#include "InspectRun.h"
 #include "MouseTableFixture.h"
 #include "builder/FeltMarkings.h"
 #include "platform/Database.h"
@@ -19,22 +19,6 @@ namespace {
 constexpr int MultiActionMode = 6;     // the setup window's Multi-Action table
 constexpr int LateSurrenderHouse = 2;  // a casino dealing late surrender
 constexpr int Ace = 1, Two = 2, Seven = 7, Nine = 9, Ten = 10, Jack = 11, King = 13;
-
-// The inspector's --check (or not) over a player's files: its exit status (-1 when it did not end normally) and
-// what it printed.
-struct Inspection {
-    int status = -1;
-    QString text;
-};
-Inspection Inspect(const QString& data, const QString& name, bool check = true) {
-    QProcess run;
-    QStringList args{data, name};
-    if (check) args << QStringLiteral("--check");
-    run.start(QStringLiteral(DMBJ_INSPECT_PROGRAM), args);
-    if (!run.waitForFinished(60000)) return {};
-    return {run.exitStatus() == QProcess::NormalExit ? run.exitCode() : -1,
-            QString::fromUtf8(run.readAllStandardOutput())};
-}
 
 // The player's hand rows: result, (with `insurance`) the insurance's letter, bet and money (both doubled), in their
 // order.

@@ -223,8 +223,9 @@ TEST(PlayLogCheck, ARowWhoseMoneyItsResultDoesNotGiveFails) {
         qint64 right;  // the money the rules give after the row
         std::vector<qint64> wrong;
     };
-    const auto row = [](const char* stat, int bet, const char* bj, const char* ins, int markers) {
-        return QVariantMap{{"idnl", 7},        {"hands", "AKv9"}, {"logstat", stat},    {"logbet", bet},
+    const auto row = [](const char* stat, int bet, const char* bj, const char* ins, int markers,
+                        const char* hands = "ATv9") {
+        return QVariantMap{{"idnl", 7},        {"hands", hands},  {"logstat", stat},    {"logbet", bet},
                            {"logbj", bj},      {"logins", ins},   {"logdd", "N"},       {"logerror", " "},
                            {"logsidebet", "N"}, {"logoverunder", 0}, {"logmarkers", markers}};
     };
@@ -238,6 +239,10 @@ TEST(PlayLogCheck, ARowWhoseMoneyItsResultDoesNotGiveFails) {
         // The insurance is at most half the bet, 6.00 of 12.50.
         {"insurance lost, hand won", row("W", 25, "N", "L", 0), 2000 + 25 - 12, {2000 + 25 - 13, 2000 + 25}},
         {"bust", row("B", 25, "N", "N", 0), 2000 - 25, {2000 - 24, 2000 + 25}},
+        // An insured natural that ties the dealer's blackjack keeps its bet and wins 2.50 at two to one on its
+        // insurance of 2.50; a hand of three cards shown as a win beside a winning insurance won its bet as well.
+        {"insured natural against a blackjack", row("W", 10, "N", "W", 0, "TAvA"), 2000 + 10, {2000, 2000 + 11}},
+        {"insured three-card hand won", row("W", 10, "N", "W", 0, "AT9vA"), 2000 + 20, {2000 + 10, 2000}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -249,6 +254,40 @@ TEST(PlayLogCheck, ARowWhoseMoneyItsResultDoesNotGiveFails) {
             wrong["currentmoney"] = money;
             EXPECT_EQ(playlog::CheckRows({wrong}, 2000).failures.size(), 1) << money;
         }
+    }
+}
+
+// A casino row puts the player at the money it carries, $0 too. A log written before casino rows carried the money
+// has rows without it: the hand after one is judged from the start money or from the money before the row, and when
+// neither gives its money (the start money has changed since) it is listed as not judged, not as a failure; the
+// hands after it are judged from its money.
+TEST(PlayLogCheck, ACasinoRowPutsThePlayerAtItsMoneyAndOneWithoutMoneyIsNoFailure) {
+    const auto casino = [](int id, QVariant money) {
+        return QVariantMap{{"idnl", id}, {"logbj", "C"}, {"currentmoney", money}, {"logmarkers", 0}};
+    };
+    const auto won = [](int id, int bet, int money) {
+        return QVariantMap{{"idnl", id},        {"hands", "T9v7"},   {"logstat", "W"},   {"logbet", bet},
+                           {"logbj", "N"},      {"logins", "N"},     {"logdd", "N"},     {"logerror", " "},
+                           {"logsidebet", "N"}, {"logoverunder", 0}, {"logmarkers", 0}, {"currentmoney", money}};
+    };
+    const struct {
+        const char* what;
+        QList<QVariantMap> rows;
+        int failures, notJudged;
+    } cases[] = {
+        {"starts carrying their money", {casino(1, 2000), won(2, 10, 2010), casino(3, 40), won(4, 10, 50)}, 0, 0},
+        {"a start at $0", {casino(1, 0), won(2, 10, 10)}, 0, 0},
+        {"a hand that does not follow from its start", {casino(1, 2000), won(2, 10, 2020)}, 1, 0},
+        // The start money is $20 now; the first start was at $1,000, the second at $20.
+        {"an older log", {casino(1, QVariant()), won(2, 10, 2010), casino(3, QVariant()), won(4, 10, 50)}, 0, 1},
+        {"an older log's casino change", {casino(1, 2000), won(2, 10, 2010), casino(3, QVariant()), won(4, 10, 2020)}, 0, 0},
+        {"an older log's later hands", {casino(1, QVariant()), won(2, 10, 2010), won(3, 10, 2030)}, 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const playlog::CheckResult checked = playlog::CheckRows(c.rows, 40);
+        EXPECT_EQ(checked.failures.size(), c.failures) << checked.failures.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(checked.notJudged.size(), c.notJudged) << checked.notJudged.join(QLatin1Char('\n')).toStdString();
     }
 }
 

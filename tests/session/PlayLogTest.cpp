@@ -35,6 +35,7 @@ protected:
 };
 
 TEST_F(PlayLogTest, NewSessionAddsItsOpeningRow) {
+    game.Bankroll = Currency(500);  // the start money, as a new session's reset leaves it
     BeginPlayLogSession();
     ASSERT_TRUE(QFile::exists(Data(PlayLogFileName)));
     const auto rows = Rows();
@@ -53,6 +54,14 @@ TEST_F(PlayLogTest, NewSessionAddsItsOpeningRow) {
     EXPECT_EQ(game.CurrentPlayer.SessionRounds, 0);
     EXPECT_EQ(game.CurrentPlayer.SessionMinBet, Currency(99999999));
     EXPECT_EQ(game.CurrentPlayer.SessionMinBankroll, Currency(99999999));
+}
+
+// A session that begins with the bankroll kept, and a marker owed: its row carries the player's own money.
+TEST_F(PlayLogTest, NewSessionRowCarriesTheMoneyThePlayerHolds) {
+    game.Bankroll = Currency(730);
+    game.MarkersOwed = Currency(100);
+    BeginPlayLogSession();
+    EXPECT_EQ(Rows().at(0)["currentmoney"].toInt(), 1260);
 }
 
 TEST_F(PlayLogTest, TournamentSessionLogsTheTournamentChips) {

@@ -1,0 +1,25 @@
+#pragma once
+// The inspector run over a data folder that a test's rounds leave, as the end-to-end runs run it.
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+namespace dmbj::test {
+
+// The inspector's --check (or not) over a player's files: its exit status (-1 when it did not end normally) and
+// what it printed.
+struct Inspection {
+    int status = -1;
+    QString text;
+};
+inline Inspection Inspect(const QString& data, const QString& name, bool check = true) {
+    QProcess run;
+    QStringList args{data, name};
+    if (check) args << QStringLiteral("--check");
+    run.start(QStringLiteral(DMBJ_INSPECT_PROGRAM), args);
+    if (!run.waitForFinished(60000)) return {};
+    return {run.exitStatus() == QProcess::NormalExit ? run.exitCode() : -1,
+            QString::fromUtf8(run.readAllStandardOutput())};
+}
+
+}  // namespace dmbj::test

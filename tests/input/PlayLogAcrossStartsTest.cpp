@@ -1,0 +1,151 @@
+// The play log across starts of the program and changes of the settings, played on the real table window of a new
+// player's real start: every casino row carries the money the player holds as its stretch of the log begins, so
+// that the inspector's check passes over the data folder whatever the start money became later.
+#include <functional>
+
+#include "InspectRun.h"
+#include "MouseTableFixture.h"
+#include "input/ToolDispatch.h"
+#include "platform/Controls3D.h"
+#include "platform/Database.h"
+#include "session/PlayLog.h"
+#include "session/StartUpValues.h"
+#include "support/ProgramRun.h"
+#include "windows/SettingsWindow.h"
+
+namespace dmbj::test {
+namespace play_log_across_starts {
+namespace {
+
+constexpr int LifelikeSixSeats = 9, TournamentMode = 7;  // the setup window's table modes
+constexpr int Seven = 7, Eight = 8, Nine = 9, Ten = 10;
+
+// The player's rows in their order: "C" and the money of a casino row, the result and money of a hand row
+// (money doubled, empty when the row has none).
+QString Rows(const QString& data) {
+    Database log;
+    if (!log.Open(data + PlayLogFileName)) return QStringLiteral("no log");
+    QStringList rows;
+    for (const QVariantMap& row : log.Select(QStringLiteral("SELECT * FROM log ORDER BY idnl"))) {
+        const QString what = row.value("hands").isNull() ? row.value("logbj").toString() : row.value("logstat").toString();
+        rows << what + QLatin1Char(' ') + row.value("currentmoney").toString();
+    }
+    return rows.join(QStringLiteral(", "));
+}
+
+class PlayLogAcrossStarts : public NewPlayerTest {
+protected:
+    static TableForm& W() { return *TableWindow().Peek(); }
+    static void Key(char k) { TypeLetter(W().focusWidget() ? *W().focusWidget() : W(), k); }
+
+    // Ann bets with the B key ($5 on an empty spot; the winnings left lying there ride), deals with G and stands on
+    // 20 with S against the dealer's 17: she wins her bet.
+    static void WinBet() {
+        FillDefaultKeyMap(game.CurrentPlayer);
+        game.CurrentPlayer.BurnCards = 0;
+        const int spot = game.UserSpot1;
+        Key('b');
+        ASSERT_GT(game.MoneyTable[spot][MainBet], Currency{});
+        std::vector<int> shoe;
+        for (int round : {1, 2}) {
+            for (int h = 6; h <= 42; h += 6)
+                if (game.HandOwner[h] != SpotState::Empty && game.MoneyTable[h][MainBet] > Currency{})
+                    shoe.push_back(h == spot ? Ten : (round == 1 ? Ten : Seven));
+            shoe.push_back(round == 1 ? Nine : Ten - 2);
+        }
+        shoe.insert(shoe.end(), 10, Ten);
+        MouseTableTest::ScriptShoe(shoe);
+        Key('g');
+        for (int guard = 0; guard < 5 && game.RoundInProgress; ++guard) Key('s');
+        ASSERT_FALSE(game.RoundInProgress);
+        ASSERT_EQ(game.HandLog[spot].Result, 'W');
+    }
+    // The Settings window from the toolbar, changed by `change` and left by OK.
+    static void ChangeSettings(const std::function<void(SettingsForm&)>& change) {
+        SetModalScript(QStringLiteral("frmenvopt"), [change](Form& f) {
+            auto& w = static_cast<SettingsForm&>(f);
+            change(w);
+            w.cmdOptOK->Press();
+        });
+        ToolClick(QStringLiteral("settings"));
+        ClearModalScripts();
+    }
+    void ExpectTheCheckPasses() {
+        const Inspection inspected = Inspect(data_, QStringLiteral("Ann"));
+        EXPECT_EQ(inspected.status, 0) << inspected.text.toStdString();
+        EXPECT_FALSE(inspected.text.contains(QStringLiteral("FAIL"))) << inspected.text.toStdString();
+        // Every hand is judged: none follows a casino row without its money.
+        EXPECT_FALSE(inspected.text.contains(QStringLiteral("not judged"))) << inspected.text.toStdString();
+    }
+};
+
+// Ann wins $5 at her first start; in the Settings window she makes her start money $20, wins $15 more and ends; at
+// the next start she plays from $20. Each start's row carries the money of that start.
+TEST_F(PlayLogAcrossStarts, ANewStartMoneyLeavesTheEarlierStartsWithTheirOwnMoney) {
+    ASSERT_NO_FATAL_FAILURE(StartNewPlayerAtTable(data_, 1024, 768, LifelikeSixSeats, 1));
+    ASSERT_TRUE(GetOption(OptKeepLogs));
+    ASSERT_NO_FATAL_FAILURE(WinBet());
+    ChangeSettings([](SettingsForm& w) { w.startmoney->SetText(QStringLiteral("20")); });
+    ASSERT_EQ(game.CurrentPlayer.StartMoney, Currency(20));
+    ASSERT_NO_FATAL_FAILURE(WinBet());
+    EndProgram();
+    ASSERT_NO_FATAL_FAILURE(StartStoredPlayer(data_, 1024, 768));
+    ASSERT_EQ(game.Bankroll, Currency(20));
+    ASSERT_NO_FATAL_FAILURE(WinBet());
+    EndProgram();
+
+    EXPECT_EQ(Rows(data_).toStdString(), "C 2000, W 2010, W 2040, C 40, W 50");
+    ExpectTheCheckPasses();
+}
+
+// Ann wins a hand, starts a new session from the toolbar, which keeps her bankroll, and wins again: the session's
+// row carries the money she goes on with.
+TEST_F(PlayLogAcrossStarts, ANewSessionGoesOnFromTheMoneyThePlayerHolds) {
+    ASSERT_NO_FATAL_FAILURE(StartNewPlayerAtTable(data_, 1024, 768, LifelikeSixSeats, 1));
+    ASSERT_NO_FATAL_FAILURE(WinBet());
+    ToolClick(QStringLiteral("new session"));
+    ASSERT_NO_FATAL_FAILURE(WinBet());
+    EndProgram();
+
+    EXPECT_EQ(Rows(data_).toStdString(), "C 2000, W 2010, C 2010, W 2040");
+    ExpectTheCheckPasses();
+}
+
+// Ann starts a tournament, plays two hands of its first round with the B, G and S keys and ends the program; at the
+// next start the round goes on ("Restart") with the chips of its last hand, and she plays two more. The tournament's
+// rows and the resumed round's row carry the chips, from which its hands follow.
+TEST_F(PlayLogAcrossStarts, ATournamentRoundResumedAtTheNextStartGoesOnFromItsChips) {
+    // Every hand of nines, tens and eights: no total a stand on which is odd play.
+    const auto hands = [](int count) {
+        FillDefaultKeyMap(game.CurrentPlayer);
+        W().cmdGo->Press();
+        QCoreApplication::processEvents();
+        for (int hand = 0; hand < count; ++hand) {
+            Key('b');
+            std::vector<int> shoe;
+            for (int i = 0; i < 300; ++i) shoe.push_back(i % 3 == 0 ? Nine : (i % 5 == 0 ? Eight : Ten));
+            MouseTableTest::ScriptShoe(shoe);
+            Key('g');
+            for (int guard = 0; guard < 20 && game.RoundInProgress; ++guard) Key('s');
+            ASSERT_FALSE(game.RoundInProgress);
+            QCoreApplication::processEvents();
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(StartNewPlayerAtTable(data_, 800, 600, TournamentMode, 1));
+    ASSERT_NO_FATAL_FAILURE(hands(2));
+    EndProgram();
+    ASSERT_NO_FATAL_FAILURE(StartStoredPlayer(data_, 800, 600));
+    ASSERT_EQ(W().cmdGo->Caption(), QStringLiteral("Restart"));
+    ASSERT_NO_FATAL_FAILURE(hands(2));
+    EndProgram();
+
+    // The start with the start money; the tournament's session and round at its $500 chips, each hand with the
+    // seats' chips after it ("X"); the next start, and the round going on from $520.
+    EXPECT_EQ(Rows(data_).toStdString(),
+              "C 2000, C 1000, C 1000, X , W 1010, X , W 1040, X , C 2000, C 1040, W 1050, X , W 1080, X ");
+    ExpectTheCheckPasses();
+}
+
+}  // namespace
+}  // namespace play_log_across_starts
+}  // namespace dmbj::test
