@@ -49,6 +49,8 @@ void UpdateChipRack(int stack, int mode);
 // Draws again, into the back buffer, the rack's stacks (as last drawn) whose chips reach into the area, after the
 // area was cleared to the empty table (a seat's label, a region restored at the round's end).
 void RedrawRackStacksIn(const QRect& area);
+// Prints the amount on the rack's bar again, as last printed, when the area cleared part of it.
+void RedrawRackLabelIn(const QRect& area);
 
 // Draws the chips of a hand's bets and the seat's money label (spot -1 every hand, 0 nothing). The mode says
 // which stacks are drawn and how the screen is updated: 0 erase and show, 1 draw over and show, 2 erase and

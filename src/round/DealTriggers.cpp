@@ -28,6 +28,8 @@ void StartTournamentPanel() {
             p.RoundProgress = p.RoundLength;
             game.GoButtonCaption = QStringLiteral("Next");
             status = QStringLiteral(" Press next to begin round ");
+            // The standings the round ended with, not seats at 0 until Next.
+            TakeChipsOfFinishedRound();
         } else {
             p.TournamentRound = 0;
             p.RoundProgress = 0;

@@ -265,6 +265,30 @@ void ResumeUnfinishedRound() {
 
 }  // namespace
 
+void TakeChipsOfFinishedRound() {
+    const auto& p = game.CurrentPlayer;
+    const int round = p.TournamentRound;
+    if (round < 1 || round > MaxTournamentRounds || !TournamentLogFile().IsOpen()) return;
+    // The round's last hand wrote the record of the highest progress the round reached.
+    const int last = p.LogHandsPerRound[static_cast<std::size_t>(round)];
+    const TournamentLogRecord record =
+        DecodeRecord<TournamentLogRecord>(TournamentLogFile().Read(TournamentHistoryRecordNumber(round, last)));
+    std::array<Currency, 7> chips{};
+    bool any = false;
+    for (int seat = 1; seat <= 6; ++seat) {
+        const float value = record.SeatChips[static_cast<std::size_t>(seat)];
+        const bool usable = std::isfinite(value) && value > 0.0f && value < 1.0e9f;
+        chips[static_cast<std::size_t>(seat)] = usable ? Currency::FromDouble(value) : Currency{};
+        any = any || usable;
+    }
+    if (!any) return;
+    for (int seat = 1; seat <= 6; ++seat) {
+        const auto s = static_cast<std::size_t>(seat);
+        game.SeatChips[s] = game.RoundStartChips[s] = chips[s];
+    }
+    ShowSeatChipTotals(0);
+}
+
 int SeatLabelOfHand(int hand) { return static_cast<int>(RoundHalfEven(hand / 6.0)); }
 
 QString SeatChipText(Currency amount) {

@@ -17,6 +17,10 @@ void SeatTournamentPlayers();
 // Reads the tournament's rounds and seats a tournament stored in the player record (program start).
 void PrepareTournamentAtStart();
 
+// A later start between two rounds ("Next"): the seats hold the chips they ended the last round with, as its last
+// hand's history record keeps them; a history without that record leaves the seats as they are.
+void TakeChipsOfFinishedRound();
+
 // Shows each seat's chips off the table under the seat (0 every seat, 1..6 one seat).
 void ShowSeatChipTotals(int seat);
 // A seat's chips that do not lie on the table: the user's are the rack's while a round runs; between rounds, when

@@ -457,10 +457,21 @@ QString LifelikeTableSizeRefusedText() {
         "set to 800x600 or higher. (See OPTIONS - TABLE SIZE on the main menu or click on Help.)");
 }
 
+QString TournamentTableSizeRefusedText() {
+    return QStringLiteral(
+        "The tournament is played at a table of 800x600 or larger, and this screen holds no table larger than 640x480. "
+        "Please choose another table to play at here: the tournament table is offered on a screen of 800x600 or more.");
+}
+
 bool RefuseTableModeAtThisSize(int picture) {
     const bool lifelike = picture == 9 || picture == 10;
-    // The tournament's table is Lifelike too.
-    if ((lifelike || picture == 7) && game.TableWidth < 800) {
+    // The tournament's table is Lifelike too, but the player is told of the tournament: a screen that holds no
+    // larger table cannot play it at any table size.
+    if (picture == 7 && game.TableWidth < 800) {
+        ShowMessageWindow(game.MaxTableSize < 1 ? TournamentTableSizeRefusedText() : LifelikeTableSizeRefusedText());
+        return true;
+    }
+    if (lifelike && game.TableWidth < 800) {
         ShowMessageWindow(LifelikeTableSizeRefusedText());
         return true;
     }

@@ -49,8 +49,10 @@ bool RefuseTableModeAtThisSize(int picture);
 // code (0..5, 640x480 .. 1600x1200). The Lifelike modes and the tournament table need 800 pixels, the Lifelike
 // seven-seat table 1024, Head-On 800 to 1024, the other tables at most 1024.
 bool TableModeTakesSize(int picture, int size);
-// The refusal of a Lifelike table (the tournament's included) at a size below 800x600.
+// The refusal of a Lifelike table at a size below 800x600.
 QString LifelikeTableSizeRefusedText();
+// The refusal of the tournament on a screen that holds no table larger than 640x480.
+QString TournamentTableSizeRefusedText();
 // The mode of the player's table as it is set up now (the tournament's picture 7 while its format is in use).
 int TableModeOfPlayer();
 // The table of the player's mode can be rebuilt at this size: the mode takes it, or it is 640x480, at which a

@@ -57,6 +57,47 @@ bool SetupWindow::ChooseOfferedTableMode(int picture) {
     return ChooseTableMode(picture);
 }
 
+QString SetupWindow::LeftOutTableModesText() {
+    static const char* const sizeNames[6] = {"640x480", "800x600", "1024x768", "1152x864", "1280x1024", "1600x1200"};
+    // The modes left out, named once each (the two Lifelike modes together), by what they need: a larger screen
+    // (the smallest table size that takes them) or more colours.
+    QList<QPair<QString, QStringList>> needs;
+    const auto add = [&needs](const QString& need, const QString& name) {
+        for (auto& n : needs)
+            if (n.first == need) {
+                if (!n.second.contains(name)) n.second << name;
+                return;
+            }
+        needs.append({need, {name}});
+    };
+    for (int picture = 0; picture < 12; ++picture) {
+        if (TableModeOffered(picture)) continue;
+        const bool lifelike = picture == 9 || picture == 10;
+        const QString name = lifelike        ? QStringLiteral("the Lifelike modes")
+                             : picture == 7  ? QStringLiteral("the tournament table")
+                             : picture == 8  ? QStringLiteral("Head-On")
+                             : picture == 11 ? QStringLiteral("the Lifelike seven-seat table")
+                                             : TableModeText(picture);
+        if (lifelike && game.LowColorDisplay) {
+            add(QStringLiteral("a display of at least 16-bit colour"), name);
+            continue;
+        }
+        int size = 0;
+        while (size < 6 && !TableModeTakesSize(picture, size)) ++size;
+        if (size < 6) add(QStringLiteral("a screen of %1 or more").arg(QString::fromLatin1(sizeNames[size])), name);
+    }
+    if (needs.isEmpty()) return {};
+    QStringList parts;
+    for (const auto& n : needs) {
+        QStringList names = n.second;
+        const QString last = names.takeLast();
+        const QString all = names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+        parts << QStringLiteral("%1, which need%2 %3").arg(all, n.second.size() > 1 ? QString() : QStringLiteral("s"),
+                                                          n.first);
+    }
+    return QStringLiteral("Not listed here: %1.").arg(parts.join(QStringLiteral("; ")));
+}
+
 int SetupWindow::DefaultTableModePicture() {
     // A table wider than 1024 pixels is offered a Lifelike mode first, which plays at that size; on a display short
     // of colours the Lifelike seven-seat table.
@@ -111,6 +152,9 @@ SetupWindow::SetupWindow() : Form(QStringLiteral("frmwho")) {
     cmdTableMode = new CommandButton(this, QStringLiteral("cmdTableMode"));
     cmdTableMode->SetCaption(QStringLiteral("&Continue"));
     cmdTableMode->Move(2400, 4400, 1800, 450);
+    lblLeftOut = new Label(this, QStringLiteral("lblLeftOut"));
+    lblLeftOut->Move(300, 4950, 6000, 650);
+    lblLeftOut->SetWordWrap(true);
 
     cboCasino = new ComboBox(this, QStringLiteral("cboCasino"), -1, 2);
     cboCasino->Move(300, 3650, 6000, 375);
@@ -271,6 +315,7 @@ void SetupWindow::ShowPage(int page) {
     cmdQuit->SetVisible(page != 0 && page <= kPages);
     cboTableMode->SetVisible(mode);
     cmdTableMode->SetVisible(mode);
+    lblLeftOut->SetVisible(false);
     cboCasino->SetVisible(casino);
     cmdCasino->SetVisible(casino);
     if (player) {
@@ -290,6 +335,8 @@ void SetupWindow::ShowPage(int page) {
     } else if (mode) {
         lblPrompt->SetCaption(QStringLiteral("Choose the table you want to play at."));
         FillTableModes();
+        lblLeftOut->SetCaption(LeftOutTableModesText());
+        lblLeftOut->SetVisible(!lblLeftOut->Caption().isEmpty());
         cmdTableMode->SetDefault(true);
         FocusOn(cboTableMode);
     } else if (casino) {

@@ -30,6 +30,7 @@ public:
     // Table-mode page (only the modes the screen takes; each item's data is its picture number).
     ComboBox* cboTableMode;
     CommandButton* cmdTableMode;
+    Label* lblLeftOut;  // the modes the screen or display does not take, and what they need
     // Casino page.
     ComboBox* cboCasino;
     CommandButton* cmdCasino;
@@ -44,6 +45,8 @@ public:
     static bool TableModeOffered(int picture);
     // The table-mode choice of a listed mode, at a table size that takes it.
     static bool ChooseOfferedTableMode(int picture);
+    // What the table-mode page says of the modes it does not list and what they need; empty when it lists all.
+    static QString LeftOutTableModesText();
 
 protected:
     void Form_Load() override;

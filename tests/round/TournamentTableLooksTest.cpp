@@ -7,11 +7,13 @@
 #include "geometry/TableFormats.h"
 #include "geometry/TableWindow.h"
 #include "platform/PictureSurface.h"
+#include "presentation/Chips.h"
 #include "presentation/CutCard.h"
 #include "round/DealPhase.h"
 #include "round/DealTriggers.h"
 #include "round/Shoe.h"
 #include "presentation/StatusLine.h"
+#include "round/Tournament.h"
 #include "round/TournamentPanel.h"
 #include "session/SessionStart.h"
 #include "shared/Options.h"
@@ -115,6 +117,47 @@ TEST_P(TournamentTableLooks, TheRackBarShowsTheUsersChips) {
         EXPECT_GT(red, bar.width() * bar.height() / 3) << "the bar";
         EXPECT_GT(white, bar.height()) << "the amount printed on it";
     }
+}
+
+// At 800x600 the label of the seat left of the user's (seat 3) reaches over the top of the rack's bar: printing that
+// label cleared the upper half of the amount on the bar, and printing the amount cut the foot of the seat's label.
+// Whichever is printed last, both show whole, at every size and for every amount.
+TEST_P(TournamentTableLooks, TheRackBarsAmountAndTheSeatLabelsShowWhole) {
+    OpenAndStart(GetParam());
+    const int cw = game.ChipWidth, ch = game.ChipHeight;
+    const QRect bar(game.RackX, game.RackY, static_cast<int>(2.33 * cw), static_cast<int>(0.75 * ch));
+    const QImage& screen = W().frmtableX->Screen().Image();
+    // The amount's white letters on the bar, and the cream letters of the seats' labels around it.
+    const auto count = [&](const QRect& area, bool amount) {
+        int n = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QColor c = screen.pixelColor(x, y);
+                n += amount ? c.red() > 200 && c.green() > 200 && c.blue() > 200
+                            : c.red() > 200 && c.green() > 200 && c.blue() > 120 && c.blue() < 200;
+            }
+        return n;
+    };
+    const QRect labels = QRect(bar.left() - 2 * cw, bar.top() - 2 * ch, bar.width() + 4 * cw, 2 * ch + bar.height()) &
+                         QRect(0, 0, game.TableWidth, game.TableHeight);
+    for (const Currency amount : {Currency(500), Currency(12345), Currency::FromDouble(987.5)}) {
+        SCOPED_TRACE(amount.ToDouble());
+        game.Bankroll = amount;
+        game.SeatChips[3] = amount;
+        UpdateChipRack(-1, 0);
+        const int printed = count(bar, true), seats = count(labels, false);
+        EXPECT_GT(printed, bar.height()) << "the amount";
+        EXPECT_GT(seats, ch) << "the seats' labels";
+        // Every seat's label printed again, as after every hand.
+        ShowSeatChipTotals(0);
+        EXPECT_EQ(count(bar, true), printed) << "the amount cut by a seat's label";
+        EXPECT_EQ(count(labels, false), seats);
+        // And the amount printed again, as each bet does.
+        UpdateChipRack(-1, 0);
+        EXPECT_EQ(count(labels, false), seats) << "a seat's label cut by the amount";
+        EXPECT_EQ(count(bar, true), printed);
+    }
+    KeepPicture(screen.copy(labels), QStringLiteral("rack-label-%1.png").arg(GetParam()));
 }
 
 // A card asked for while no shoe is in play (the first deal of a tournament coming during the wait of its Start's

@@ -271,8 +271,8 @@ TEST_F(SetupWindowTest, ALaterStartCanStayForAnotherTableOfEveryModeTheScreenTak
 }
 
 // A tournament kept from a larger screen, started again on a 640x480 screen: its table is a Lifelike table, which
-// no size of that screen takes, so the player is told and chooses another table (the tournament is not among them),
-// which is then played in normal play.
+// no size of that screen takes, so the player is told so of the tournament and chooses another table (the tournament
+// is not among them), which is then played in normal play.
 TEST_F(SetupWindowTest, ATournamentTheScreenHoldsNoTableForIsChosenAgain) {
     QStringList messages;
     SetMessageWindowHook([&](const QString& text) { messages << text; });
@@ -300,7 +300,7 @@ TEST_F(SetupWindowTest, ATournamentTheScreenHoldsNoTableForIsChosenAgain) {
         w.cmdCasino->click();
     });
     ASSERT_TRUE(RunSessionStart());
-    EXPECT_EQ(messages, QStringList{LifelikeTableSizeRefusedText()});
+    EXPECT_EQ(messages, QStringList{TournamentTableSizeRefusedText()});
     EXPECT_EQ(listed, (QList<int>{0, 1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(game.TableWidth, 640);
     const PlayerRecord stored = DecodeRecord<PlayerRecord>(ReadAll(Data("namesruxa.dat")).mid(8780, 8780));
@@ -342,7 +342,7 @@ TEST_F(SetupWindowTest, AStoredTableNoSizeOfTheScreenTakesIsChosenAgain) {
         {"Lifelike seven-seat table", 11, OptLifelike, 1024, 768, {}, {}, 11, 1024},
         {"Head-On", 0, OptHeadsUp, 640, 480, {}, headOnRefused, -1, 0},
         {"Head-On", 0, OptHeadsUp, 800, 600, {}, {}, 8, 800},
-        {"tournament", 11, OptLifelike, 640, 480, LifelikeTableSizeRefusedText(), {}, -1, 0},
+        {"tournament", 11, OptLifelike, 640, 480, TournamentTableSizeRefusedText(), {}, -1, 0},
         {"Lifelike six seats", 0, OptLifelike, 640, 480, {}, {}, 0, 640},
         {"Lifelike six seats", 0, OptLifelike, 800, 600, {}, {}, 9, 800},
     };

@@ -147,6 +147,15 @@ TEST_F(SmallScreen, ATableMadeOnALargerScreenIsOneThisScreenTakes) {
     const QString headOnRefused = QStringLiteral(
         "Head-On mode is not valid unless your video driver supports 800x600 resolution and the table size is set to "
         "800x600 or higher. (See OPTIONS - TABLE SIZE on the main menu.)");
+    // The tournament player was told of the Lifelike modes, a video driver and a table size this screen cannot
+    // give, never of the tournament.
+    const QString tournamentRefused = QStringLiteral(
+        "The tournament is played at a table of 800x600 or larger, and this screen holds no table larger than 640x480. "
+        "Please choose another table to play at here: the tournament table is offered on a screen of 800x600 or more.");
+    // The page lists the tables this screen takes, and says which it leaves out and why.
+    const QString leftOut = QStringLiteral(
+        "Not listed here: the tournament table, Head-On and the Lifelike modes, which need a screen of 800x600 or "
+        "more; the Lifelike seven-seat table, which needs a screen of 1024x768 or more.");
     struct Case {
         const char* table;
         int picture;  // the setup window's table mode chosen on the larger screen
@@ -156,6 +165,7 @@ TEST_F(SmallScreen, ATableMadeOnALargerScreenIsOneThisScreenTakes) {
     const Case cases[] = {{"Lifelike six seats", 9, 0, {}, {}},
                           {"Lifelike seven seats", 10, 3, {}, {}},
                           {"Lifelike seven-seat table", 11, 3, sevenSeatRefused, {}},
+                          {"tournament", 7, 3, tournamentRefused, {}},
                           {"Head-On", 8, 3, {}, headOnRefused}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.table);
@@ -187,6 +197,11 @@ TEST_F(SmallScreen, ATableMadeOnALargerScreenIsOneThisScreenTakes) {
             clock_->FireTimer(&w.Timer1);  // loads the stored player
             if (c.message.isEmpty() && c.box.isEmpty()) return;
             ASSERT_TRUE(w.cboTableMode->Visible()) << "no choice of another table";
+            EXPECT_TRUE(w.lblLeftOut->Visible());
+            EXPECT_EQ(w.lblLeftOut->Caption(), leftOut);
+            QCoreApplication::processEvents();
+            test::ExpectTextsFit(&w);
+            test::KeepPicture(w.grab().toImage(), QStringLiteral("table-modes-640.png"));
             int item = -1;
             for (int i = 0; i < w.cboTableMode->ListCount(); ++i) {
                 listed << w.cboTableMode->ItemData(i);

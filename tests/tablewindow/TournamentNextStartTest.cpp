@@ -1,0 +1,89 @@
+// A tournament left between two rounds (its Go button reading "Next") and started again: the panel and the labels
+// under the seats show the chips each seat ended the round with, not 0 until Next is pressed, and Next plays the
+// user's chips on when the rounds keep the bankroll.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+#include "geometry/TableWindow.h"
+#include "platform/Controls3D.h"
+#include "play/PlayActions.h"
+#include "play/PlayButtons.h"
+#include "platform/Random.h"
+#include "round/DealTriggers.h"
+#include "session/Options.h"
+#include "shared/Options.h"
+#include "support/ProgramRun.h"
+#include "support/Seams.h"
+
+namespace dmbj {
+namespace {
+
+constexpr int TournamentMode = 7;  // the setup window's table mode
+
+class TournamentNextStart : public test::NewPlayerTest {
+protected:
+    static TableForm& W() { return *TableWindow().Peek(); }
+
+    // The user bets the minimum and stands on every hand until the round wants the Go button.
+    static void PlayRound() {
+        for (int guard = 0; game.GoButtonCaption == QStringLiteral("Pause") && guard < 500; ++guard) {
+            if (game.RoundInProgress &&
+                (IsPlayButtonEnabled(PlayButton::Stand) || IsPlayButtonEnabled(PlayButton::Hit))) {
+                CmdStandClick();
+            } else if (!game.RoundInProgress) {
+                if (game.MoneyTable[24][BetKind::MainBet] == Currency{} && game.Bankroll >= game.TableMinBet) {
+                    game.MoneyTable[24][BetKind::MainBet] = game.TableMinBet;
+                    game.Bankroll -= game.TableMinBet;
+                }
+                ClickControlStrip();
+            } else {
+                QCoreApplication::processEvents();
+            }
+        }
+    }
+
+    static QStringList PanelCounts() {
+        QStringList counts;
+        for (int k = 0; k < 6; ++k) counts << W().pnltour(k).Caption();
+        return counts;
+    }
+};
+
+TEST_F(TournamentNextStart, TheSeatsShowTheChipsTheyEndedTheRoundWith) {
+    SeedRandom(20261216);
+    ASSERT_NO_FATAL_FAILURE(test::StartNewPlayerAtTable(data_, 1024, 768, TournamentMode, 1));
+    // Rounds of two hands that keep the bankroll from one round to the next.
+    SetOption(OptKeepBankroll, true);
+    auto& def = game.CurrentTournamentDef;
+    ASSERT_GE(def.Rounds, 2);
+    for (int r = 0; r < def.Rounds; ++r) def.RoundLengths[static_cast<std::size_t>(r)] = 2;
+    W().cmdGo->Press();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(W().cmdGo->Caption(), QStringLiteral("Pause"));
+    const QStringList started = PanelCounts();
+    PlayRound();
+    if (W().cmdGo->Caption() != QStringLiteral("Next")) GTEST_SKIP() << "the user was not promoted by these cards";
+    const QStringList ended = PanelCounts();
+    std::array<QString, 7> labels{};
+    for (int seat = 1; seat <= 6; ++seat) labels[static_cast<std::size_t>(seat)] = game.SeatChipLabel[static_cast<std::size_t>(seat)];
+    const Currency userChips = game.SeatChips[4];
+    // Some seats won or lost: the standings are not the round's starting chips.
+    ASSERT_NE(ended, started);
+    test::EndProgram();
+
+    ASSERT_NO_FATAL_FAILURE(test::StartStoredPlayer(data_, 1024, 768));
+    ASSERT_EQ(W().cmdGo->Caption(), QStringLiteral("Next"));
+    EXPECT_EQ(PanelCounts(), ended);
+    for (int seat = 1; seat <= 6; ++seat)
+        EXPECT_EQ(game.SeatChipLabel[static_cast<std::size_t>(seat)], labels[static_cast<std::size_t>(seat)]) << "seat " << seat;
+    // Next: the user's chips go on into the round.
+    SetOption(OptKeepBankroll, true);
+    W().cmdGo->Press();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(W().cmdGo->Caption(), QStringLiteral("Pause"));
+    EXPECT_EQ(game.Bankroll, userChips);
+}
+
+}  // namespace
+}  // namespace dmbj
