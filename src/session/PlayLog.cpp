@@ -210,7 +210,7 @@ void TellWriteFailure() {
                                         "you play are not being logged. %4 The hands played until then stay out of "
                                         "the log.")
                              .arg(file.fileName(), folder, reason, todo);
-    ReportWriteFailure(PlayLogWhat(), QStringLiteral("The play log could not be written: %1").arg(reason), text);
+    ReportWriteFailure(PlayLogWhat(), QStringLiteral("The play log could not be written: %1").arg(reason), text, full);
 }
 
 // The log's file turned out damaged (`damaged`), or was removed while the program ran: a new log is started in its

@@ -73,20 +73,33 @@ QString WriteFailureText(const QString& what, const QString& reason, const QStri
 
 void ReportWriteFailure(const QString& what, const QString& reason, WrittenAgain again) {
     ReportWriteFailure(what, QStringLiteral("%1 could not be written: %2").arg(what, reason),
-                       WriteFailureText(what, reason, game.DataPath, again));
+                       WriteFailureText(what, reason, game.DataPath, again), ReasonIsFullDisk(reason));
 }
 
-void ReportWriteFailure(const QString& what, const QString& line, const QString& text) {
+void ReportWriteFailure(const QString& what, const QString& line, const QString& text, bool fullDisk) {
     qWarning().noquote() << line;
     game.LastWriteError = line;
-    // Every deal writes the player record, every hand the log: a file that keeps failing is told once, whatever
-    // other files fail in between.
-    if (game.WriteFailuresTold.contains(what) && tellEveryFailure == 0) return;
+    if (tellEveryFailure == 0) {
+        // A full disk makes every file fail in turn (the player record at the deal, the log at the hand's end, ...):
+        // the box that told it said what there is to do, and the others are not told again while it lasts.
+        if (fullDisk && !game.FullDiskFailures.isEmpty()) {
+            if (!game.FullDiskFailures.contains(what)) game.FullDiskFailures.append(what);
+            return;
+        }
+        // Every deal writes the player record, every hand the log: a file that keeps failing is told once, whatever
+        // other files fail in between.
+        if (game.WriteFailuresTold.contains(what)) return;
+    }
     if (!game.WriteFailuresTold.contains(what)) game.WriteFailuresTold.append(what);
+    if (fullDisk && !game.FullDiskFailures.contains(what)) game.FullDiskFailures.append(what);
     MsgBox(text, vbExclamation);
 }
 
-void ReportWriteWorked(const QString& what) { game.WriteFailuresTold.removeAll(what); }
+void ReportWriteWorked(const QString& what) {
+    game.WriteFailuresTold.removeAll(what);
+    // A file that failed for a full disk was written: there is room again, and the disk filling up is told again.
+    if (game.FullDiskFailures.contains(what)) game.FullDiskFailures.clear();
+}
 
 bool ReportWrite(const QString& what, bool written, const QString& reason, WrittenAgain again) {
     if (written)

@@ -56,10 +56,13 @@ enum class WrittenAgain {
 };
 
 // Tells the user that a data file (`what`) could not be written, so that a lost write never passes silently: once,
-// and again only after a write of it has worked (ReportWriteWorked), however often it fails meanwhile.
+// and again only after a write of it has worked (ReportWriteWorked), however often it fails meanwhile. A full disk
+// is told once for all the files: the others that fail for it are not told again until one of the files that failed
+// for it has been written, which shows there is room again.
 void ReportWriteFailure(const QString& what, const QString& reason, WrittenAgain again = WrittenAgain::Never);
-// The same with a text of the file's own for the box; `line` is the short form the table's end reports.
-void ReportWriteFailure(const QString& what, const QString& line, const QString& text);
+// The same with a text of the file's own for the box; `line` is the short form the table's end reports, `fullDisk`
+// whether the failure was for a full disk.
+void ReportWriteFailure(const QString& what, const QString& line, const QString& text, bool fullDisk);
 void ReportWriteWorked(const QString& what);
 // One write of a data file told as above: a failure for `reason`, or a success that lets the next failure be told.
 // Returns `written`.

@@ -55,18 +55,6 @@ QString AlreadyRunningText(const QString& folder) {
         .arg(QDir::toNativeSeparators(QDir::cleanPath(folder)));
 }
 
-QString PlainTableText() {
-    // Saved only when it was: the last write of a data file failed when LastWriteError holds its reason.
-    const QString saved = game.LastWriteError.isEmpty()
-                              ? QStringLiteral("your player and settings are saved.")
-                              : QStringLiteral("your player and settings could NOT all be saved.\n%1")
-                                    .arg(game.LastWriteError);
-    return QStringLiteral("Player: %1\nCasino: %2\nStarting money: %3\n\n%4")
-        .arg(RecordText(game.CurrentPlayer.Name), game.CasinoName)
-        .arg(game.CurrentPlayer.StartMoney.ToDouble())
-        .arg(saved);
-}
-
 QString DataFolderProblemText(const QString& folder, const QString& reason, const QString& fileInTheWay) {
     // A file in the folder's way is moved, not made writable.
     const QString todo = fileInTheWay.isEmpty()
@@ -224,8 +212,6 @@ bool OpenTableAtStart() {
     CenterForm(table);
     table->Refresh();
     SetScreenMousePointer(MousePointer::Default);
-    // A player record that could not be written is told at once, not discovered later.
-    if (!game.LastWriteError.isEmpty()) MsgBox(PlainTableText(), vbExclamation);
     StartSessionIfAsked();
     return true;
 }

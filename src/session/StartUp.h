@@ -47,8 +47,6 @@ bool OpenTableAtStart();
 // window is unloaded, which ends the program (with StartEndStatus, 1 when the build failed).
 void EndDrillStart();
 
-// The player, the casino, and whether the player was saved (told at the start when a save failed).
-QString PlainTableText();
 // The message shown when nothing can be saved in the data folder, for `reason`; `fileInTheWay` names the file
 // that stands where the folder (or one above it) should be, empty when there is none.
 QString DataFolderProblemText(const QString& folder, const QString& reason, const QString& fileInTheWay);

@@ -207,43 +207,60 @@ TEST_F(SmallDiskTest, AFailureThatIsNotForRoomGivesItsOwnCause) {
     }
 }
 
-// On a full disk every file of a new player that cannot be written is told once, as a full disk, with when it is
-// written again, and none that nothing writes again is promised a next save. The names file lies on another disk.
-TEST_F(SmallDiskTest, AFullDiskIsToldAsFullWithWhenEachFileIsWrittenAgain) {
-    QTemporaryDir roomy;
-    ASSERT_TRUE(roomy.isValid());
-    NamesHeaderRecord header;
-    header.Block150 = 300;
-    {
-        QFile names(roomy.filePath(NamesFileName));
-        ASSERT_TRUE(names.open(QIODevice::WriteOnly));
-        names.write(EncodeRecord(header).left(NamesHeaderRecord::Size));
-    }
-    ASSERT_TRUE(QFile::link(roomy.filePath(NamesFileName), Data(NamesFileName)));
-    ASSERT_NO_FATAL_FAILURE(FillDisk());
+// On a full disk the first file of a new player that cannot be written tells it, as a full disk, with when that file
+// is written again, and none that nothing writes again is promised a next save; the files that fail after it are not
+// told again. The names file, and in each case the files written before the first that fails, lie on another disk.
+TEST_F(SmallDiskTest, AFullDiskIsToldOnceAsFullWithWhenTheFileIsWrittenAgain) {
     const struct {
+        QString file;
         const char* what;
         const char* ends;
-    } told[] = {
-        {"The play masks", ": it is written again when the program next starts."},
-        {"The statistics file", ": it is written again when the program next starts."},
-        {"The error tables", ", and play on: it is written again at its next save."},
-        {"The bonus file", " you no longer need."},
+    } written[] = {
+        {PlayMaskFileName, "The play masks", ": it is written again when the program next starts."},
+        {StataFileName(2), "The statistics file", ": it is written again when the program next starts."},
+        {ErrorTablesFileName, "The error tables", ", and play on: it is written again at its next save."},
+        {BonusesFileName, "The bonus file", " you no longer need."},
+        {PlayLogFileName, "play log", "stay out of the log."},
     };
-    test::ScriptedDialogs dialogs;
-    for (const auto& t : told) dialogs.Answer(vbOK, t.what);
-    dialogs.Answer(vbOK, "play log");
-    ASSERT_TRUE(FirstStart());
-    ASSERT_EQ(dialogs.Shown().size(), std::size(told) + 1) << dialogs.Texts().join("\n|\n").toStdString();
-    const QString folder = QDir::toNativeSeparators(QDir::cleanPath(game.DataPath));
-    for (std::size_t i = 0; i < std::size(told); ++i) {
-        const QString text = dialogs.Texts()[static_cast<int>(i)];
-        EXPECT_TRUE(text.contains(
-            QStringLiteral("%1 could not be written: the disk that holds your data folder %2 is full").arg(told[i].what, folder)))
-            << text.toStdString();
-        EXPECT_TRUE(text.endsWith(told[i].ends)) << text.toStdString();
+    for (std::size_t first = 0; first < std::size(written); ++first) {
+        SCOPED_TRACE(written[first].what);
+        CloseSessionFiles();
+        ClosePlayLog();
+        CloseErrorTablesFile();
+        QFile::remove(mount_ + "/filler");
+        QDir(game.DataPath).removeRecursively();
+        game = GameState{};
+        game.DataPath = mount_ + "/data/";
+        game.AppFolder = dir_.filePath("app") + "/";
+        ASSERT_TRUE(QDir().mkpath(game.DataPath));
+        ASSERT_NO_FATAL_FAILURE(PrepareDataFolder());
+        QTemporaryDir roomy;
+        ASSERT_TRUE(roomy.isValid());
+        NamesHeaderRecord header;
+        header.Block150 = 300;
+        WriteAll(roomy.filePath(NamesFileName), EncodeRecord(header).left(NamesHeaderRecord::Size));
+        ASSERT_TRUE(QFile::link(roomy.filePath(NamesFileName), Data(NamesFileName)));
+        for (std::size_t k = 0; k < first; ++k) {
+            WriteAll(roomy.filePath(written[k].file), QByteArray());
+            ASSERT_TRUE(QFile::remove(roomy.filePath(written[k].file)));
+            ASSERT_TRUE(QFile::link(roomy.filePath(written[k].file), Data(written[k].file)));
+        }
+        ASSERT_NO_FATAL_FAILURE(FillDisk());
+        test::ScriptedDialogs dialogs;
+        dialogs.Answer(vbOK, written[first].what);
+        ASSERT_TRUE(FirstStart());
+        ASSERT_EQ(dialogs.Shown().size(), 1u) << dialogs.Texts().join("\n|\n").toStdString();
+        const QString text = dialogs.Texts()[0];
+        const QString folder = QDir::toNativeSeparators(QDir::cleanPath(game.DataPath));
+        if (first + 1 < std::size(written)) {
+            EXPECT_TRUE(text.contains(QStringLiteral("%1 could not be written: the disk that holds your data folder %2 is full")
+                                          .arg(written[first].what, folder)))
+                << text.toStdString();
+        } else {
+            EXPECT_TRUE(text.contains("the disk that holds it is full")) << text.toStdString();
+        }
+        EXPECT_TRUE(text.endsWith(written[first].ends)) << text.toStdString();
     }
-    EXPECT_TRUE(dialogs.Texts().back().contains("the disk that holds it is full")) << dialogs.Texts().back().toStdString();
 }
 
 }  // namespace

@@ -90,16 +90,6 @@ TEST_F(UnwritableDataTest, AReadOnlyFolderIsToldWithTheSystemsOwnReason) {
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
-TEST_F(UnwritableDataTest, TheTableWindowClaimsTheSaveOnlyWhenItHappened) {
-    game.CurrentPlayer.Name = "Ann";
-    EXPECT_TRUE(PlainTableText().contains("your player and settings are saved."));
-    game.LastWriteError = "The player record could not be written: Permission denied";
-    const QString text = PlainTableText();
-    EXPECT_FALSE(text.contains("are saved")) << text.toStdString();
-    EXPECT_TRUE(text.contains("could NOT all be saved")) << text.toStdString();
-    EXPECT_TRUE(text.contains("Permission denied")) << text.toStdString();
-}
-
 // Every deal writes the player record and every error the error tables: on a full disk they fail in turn, and each
 // file is told once, and again only after a write of it has worked.
 TEST_F(UnwritableDataTest, AFileThatKeepsFailingIsToldOnceUntilAWriteOfItWorks) {
