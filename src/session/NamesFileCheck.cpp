@@ -158,7 +158,7 @@ NamesFileState CheckNamesFile(QString* message) {
         }
         if (file.ReadFailed()) {
             if (message)
-                *message = QStringLiteral("Your player file %1 could not be read: %2\n\nNothing was changed. The "
+                *message = QStringLiteral("Your player file %1 could not be read: %2\n\nThe file was not changed. The "
                                           "program ends now; check the disk and start it again.")
                                .arg(QDir::toNativeSeparators(path), file.LastError());
             return NamesFileState::Unreadable;
@@ -189,7 +189,7 @@ NamesFileState CheckNamesFile(QString* message) {
     if (!damaged.rename(kept)) {
         if (message)
             *message = QStringLiteral("Your player file %1 %2, and it could not be set aside under another name: "
-                                      "%3\n\nNothing was changed. The program ends now.")
+                                      "%3\n\nThe file was not changed. The program ends now.")
                            .arg(QDir::toNativeSeparators(path), found, damaged.errorString());
         return NamesFileState::Unreadable;
     }

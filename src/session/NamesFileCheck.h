@@ -13,7 +13,7 @@ enum class NamesFileState {
     Sound,       // whole records only (or a file the start cannot open, which it reports itself)
     Mended,      // damaged: kept aside; the whole player records before the damage are the names file now
     StartAfresh, // damaged with no whole player record: kept aside; the start goes on as at a first start
-    Unreadable,  // could not be read or kept aside: nothing was changed and the program must not go on
+    Unreadable,  // could not be read or kept aside: the file was not changed and the program must not go on
 };
 
 // Checks "namesruxa.dat" in the data folder. For every state but Missing and Sound, `message` receives what the

@@ -89,12 +89,16 @@ void QuitAfterFailure() {
 // ends. A folder in the file's place is named as such, since checking the disk would not help.
 void EndStartForNamesFile(const QString& failed, const QString& reason) {
     const QString path = ResolvePath(DataFile(NamesFileName));
-    const QString next = QFileInfo(path).isDir()
+    const QFileInfo info(path);
+    // Only what is true of the player file is said: the start may already have copied the program's own files into
+    // the data folder.
+    const QString kept = info.isFile() ? QStringLiteral("The file was not changed. ") : QString();
+    const QString next = info.isDir()
                              ? QStringLiteral("The program ends now. A folder stands where the file should be: move or "
                                               "rename that folder, then start the program again.")
                              : QStringLiteral("The program ends now; check the disk and start it again.");
-    MsgBox(QStringLiteral("Your player file %1 could not be %2: %3\n\nNothing was changed. %4")
-               .arg(QDir::toNativeSeparators(path), failed, reason, next),
+    MsgBox(QStringLiteral("Your player file %1 could not be %2: %3\n\n%4%5")
+               .arg(QDir::toNativeSeparators(path), failed, reason, kept, next),
            vbCritical);
     QuitAfterFailure();
 }
@@ -269,7 +273,7 @@ void LoadUserAndStartSession(int mode) {
     const QByteArray stored = names.Read(2);
     if (names.ReadFailed()) {
         // Zeros in place of the player are never loaded, nor written back over the player.
-        MsgBox(QStringLiteral("Your player could not be read from %1: %2\n\nNothing was changed. The program ends "
+        MsgBox(QStringLiteral("Your player could not be read from %1: %2\n\nYour player was not changed. The program ends "
                               "now; check the disk and start it again.")
                    .arg(names.Path(), names.LastError()),
                vbCritical);

@@ -303,6 +303,58 @@ TEST(FailedSessionStartTest, AStartThatCannotGoOnForThePlayerFileSaysSoAndEndsWi
     }
 }
 
+// A first start into an empty data folder copies the program's own files in before it finds that the player file
+// cannot be made: its message says what is true of the player file, never that nothing was changed.
+TEST(FailedSessionStartTest, AFirstStartThatCopiedTheShippedFilesNeverSaysNothingWasChanged) {
+    const auto namesFile = [](const QString& data) { return QDir(data).filePath(QStringLiteral("namesruxa.dat")); };
+    struct Case {
+        const char* what;
+        std::function<void(const QString& data)> prepare;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"a folder in place of the names file",
+         [&](const QString& data) { ASSERT_TRUE(QDir().mkpath(namesFile(data))); }, "move or rename that folder"},
+        {"a names file that cannot be made",
+         [&](const QString& data) {
+             ASSERT_TRUE(QFile::link(QDir(data).filePath(QStringLiteral("gone/namesruxa.dat")), namesFile(data)));
+         },
+         "namesruxa.dat could not be made"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString data = dir.filePath(QStringLiteral("data"));
+        ASSERT_TRUE(QDir().mkpath(data));
+        ASSERT_NO_FATAL_FAILURE(c.prepare(data));
+        const DataFolderFor dataFolder(data);
+        SetCommandLine(QString());
+        game = GameState{};
+        test::InstantClockScope clock;
+        test::ScriptedDialogs dialogs;
+        dialogs.Answer(vbOK, QString::fromLatin1(c.told));
+        SetModalScript(QStringLiteral("frmwho"), [&](Form& f) { clock->FireTimer(&static_cast<SetupWindow&>(f).Timer1); });
+        const bool started = StartProgram();
+        ClearModalScripts();
+        UnloadBackdrop();
+        ReleaseRunningCopyLock();
+        SetMessageWindowHook(nullptr);
+        ResetCommandLine();
+        CloseSessionFiles();
+        ClosePlayLog();
+        game = GameState{};
+
+        EXPECT_FALSE(started);
+        EXPECT_EQ(StartEndStatus(), 1);
+        EXPECT_TRUE(QFileInfo::exists(QDir(data).filePath(QStringLiteral("USp5.dat")))) << "nothing was copied in";
+        ASSERT_EQ(dialogs.Texts().size(), 1);
+        const QString text = dialogs.Texts()[0];
+        EXPECT_FALSE(text.contains(QStringLiteral("Nothing was changed"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("The program ends now"))) << text.toStdString();
+    }
+}
+
 class NoPlayerStartTest : public SessionFixture {};
 
 TEST_F(NoPlayerStartTest, WithoutAPlayerTheStartEndsAndWritesNoRecord) {
