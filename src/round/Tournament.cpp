@@ -459,14 +459,17 @@ void TournamentGoClick() {
     if (GoReads("Pause")) RunBettingPhase();
 }
 
+// The overlay's "Restart" goes on as the Go button does: a paused round continues, and between rounds (the overlay
+// opened by Stop) the next round or the tournament starts.
 void TournamentRestartClick() {
     game.PausePanelVisible = false;
     game.TournamentPanelShown = true;
-    if (GoReads("Continue")) TournamentGoClick();
+    TournamentGoClick();
 }
 
 // Interrupts the tournament and offers what may be done: a running round pauses as by the Go button, and the
-// overlay shows its buttons (go on, or leave the program); between rounds the overlay only offers them.
+// overlay shows its buttons (go on with "Restart", or leave the program); between rounds the overlay only offers
+// them.
 void TournamentStopClick() {
     if (game.TableReady != 1 || game.RoundSetUpRunning) return;
     if (GoReads("Pause")) {

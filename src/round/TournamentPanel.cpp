@@ -72,9 +72,6 @@ void PlacePauseOverlay(TableForm& w) {
     restart->Move((innerWidth - restart->Width()) / 2, (innerHeight - restart->Height()) / 2 + 400);
     leave->SetFontSize(8);
     leave->Move(restart->Left(), restart->Top() + restart->Height() + 150, restart->Width(), restart->Height());
-    // A round paused goes on with "Restart"; the overlay opened between rounds by Stop only closes.
-    restart->SetCaption(game.GoButtonCaption == QLatin1String("Continue") ? QStringLiteral("Restart")
-                                                                           : QStringLiteral("Back"));
 }
 
 }  // namespace

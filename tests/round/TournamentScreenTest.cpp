@@ -295,6 +295,36 @@ TEST_F(TournamentScreen, StopInterruptsTheRoundAndOffersAWayOut) {
     EXPECT_FALSE(TableWindow().IsLoaded());
 }
 
+// Stop before the first round or between two rounds shows the same screen as during a round, with its "Restart"
+// and "Exit": "Restart" goes on with the tournament as the Go button would, starting the round that comes next.
+TEST_F(TournamentScreen, StopBetweenRoundsOffersRestartWhichStartsTheNextRound) {
+    TableForm& w = W();
+    const auto stopAndRestart = [&](const char* when) {
+        SCOPED_TRACE(when);
+        ASSERT_TRUE(w.cmdStop->Enabled());
+        w.cmdStop->Press();
+        ASSERT_TRUE(PausePanel()->Visible());
+        EXPECT_FALSE(w.pnlTourn->Visible());
+        auto* leave = W().findChild<Command3D*>(QStringLiteral("cmdLeave"));
+        ASSERT_NE(leave, nullptr);
+        EXPECT_EQ(RestartButton()->Caption(), QStringLiteral("Restart"));
+        EXPECT_EQ(leave->Caption(), QStringLiteral("E&xit"));
+        const int round = game.CurrentPlayer.TournamentRound;
+        RestartButton()->Press();
+        EXPECT_FALSE(PausePanel()->Visible());
+        EXPECT_TRUE(w.pnlTourn->Visible());
+        EXPECT_EQ(w.cmdGo->Caption(), QStringLiteral("Pause"));
+        EXPECT_NE(game.CurrentPlayer.TournamentRound, round) << "no round was started";
+    };
+    game.CurrentTournamentDef = Rounds({{500, 5, 250, 2, 2, 1}, {800, 10, 400, 2, 2, 0}});
+    StartTournament();
+    ASSERT_EQ(w.cmdGo->Caption(), QStringLiteral("Start"));
+    stopAndRestart("before the first round");
+    PlayRound();
+    ASSERT_NE(w.cmdGo->Caption(), QStringLiteral("Pause"));
+    stopAndRestart("after the first round");
+}
+
 // A key reaches the table through the control that holds the focus: after a click on the Go button that is the
 // table picture. Each key acts once: the minimum bet key stakes the minimum, the hit key deals one card (with a
 // shoe of deuces the hand stays open).
