@@ -196,6 +196,18 @@ TEST(SeedFailureStartTest, TheMessageNamesAFewFilesAndTheRoomTheyNeed) {
     EXPECT_FALSE(other.contains(QLatin1String("full"))) << other.toStdString();
 }
 
+// Leaves nothing of a start that failed for the next: its windows, the running-copy lock, the files and the state.
+void EndFailedStart() {
+    ClearModalScripts();
+    UnloadBackdrop();
+    ReleaseRunningCopyLock();
+    SetMessageWindowHook(nullptr);
+    ResetCommandLine();
+    CloseSessionFiles();
+    ClosePlayLog();
+    game = GameState{};
+}
+
 // A start that cannot go on for the player's file: a message says why and that the program ends, and the program
 // ends with an error status, as every other start that cannot go on does. The file is left as it was.
 TEST(FailedSessionStartTest, AStartThatCannotGoOnForThePlayerFileSaysSoAndEndsWithAnErrorStatus) {
@@ -281,14 +293,7 @@ TEST(FailedSessionStartTest, AStartThatCannotGoOnForThePlayerFileSaysSoAndEndsWi
         const bool started = StartProgram();
         SetRecordReadFault(nullptr);
         told << dialogs.Texts();
-        ClearModalScripts();
-        UnloadBackdrop();
-        ReleaseRunningCopyLock();
-        SetMessageWindowHook(nullptr);
-        ResetCommandLine();
-        CloseSessionFiles();
-        ClosePlayLog();
-        game = GameState{};
+        EndFailedStart();
 
         EXPECT_FALSE(started);
         EXPECT_EQ(StartEndStatus(), 1);
@@ -336,14 +341,7 @@ TEST(FailedSessionStartTest, AFirstStartThatCopiedTheShippedFilesNeverSaysNothin
         dialogs.Answer(vbOK, QString::fromLatin1(c.told));
         SetModalScript(QStringLiteral("frmwho"), [&](Form& f) { clock->FireTimer(&static_cast<SetupWindow&>(f).Timer1); });
         const bool started = StartProgram();
-        ClearModalScripts();
-        UnloadBackdrop();
-        ReleaseRunningCopyLock();
-        SetMessageWindowHook(nullptr);
-        ResetCommandLine();
-        CloseSessionFiles();
-        ClosePlayLog();
-        game = GameState{};
+        EndFailedStart();
 
         EXPECT_FALSE(started);
         EXPECT_EQ(StartEndStatus(), 1);
