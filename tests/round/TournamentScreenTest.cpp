@@ -70,6 +70,14 @@ public:
     }
 };
 
+// A key pressed and let go on the table picture.
+void PressTableKey(TableForm& w, int qtKey, const QString& text) {
+    QKeyEvent down(QEvent::KeyPress, qtKey, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(w.frmtableX, &down);
+    QKeyEvent up(QEvent::KeyRelease, qtKey, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(w.frmtableX, &up);
+}
+
 TEST_F(TournamentScreen, TheTournamentTableChosenInNormalPlayOpensATournamentOnTheWindow) {
     TableForm& w = W();
     EXPECT_EQ(game.CurrentPlayer.PlayMode, static_cast<int>(GameMode::HandsTournament));
@@ -484,12 +492,7 @@ TEST_F(TournamentScreen, TheLabelUnderEachSeatShowsThatSeatsChips) {
     TableForm& w = W();
     w.cmdGo->Press();
     ASSERT_EQ(w.cmdGo->Caption(), QStringLiteral("Pause"));
-    auto press = [&w](int qtKey, const QString& text) {
-        QKeyEvent down(QEvent::KeyPress, qtKey, Qt::NoModifier, text);
-        QCoreApplication::sendEvent(w.frmtableX, &down);
-        QKeyEvent up(QEvent::KeyRelease, qtKey, Qt::NoModifier, text);
-        QCoreApplication::sendEvent(w.frmtableX, &up);
-    };
+    auto press = [&w](int qtKey, const QString& text) { PressTableKey(w, qtKey, text); };
     // A pass of the deal is seven cards: every seat a ten and a nine; the dealer a ten and a nine too (a push), a
     // ten and a six and then a ten (bust), or two tens.
     enum class Dealer { Busts, Twenty };
@@ -548,12 +551,7 @@ TEST_F(TournamentScreen, ABetAboveTheMaximumIsRefusedAndTheBettingGoesOn) {
         TableForm& w = W();
         w.cmdGo->Press();
         ASSERT_EQ(w.cmdGo->Caption(), QStringLiteral("Pause"));
-        auto press = [&w](int qtKey, const QString& text) {
-            QKeyEvent down(QEvent::KeyPress, qtKey, Qt::NoModifier, text);
-            QCoreApplication::sendEvent(w.frmtableX, &down);
-            QKeyEvent up(QEvent::KeyRelease, qtKey, Qt::NoModifier, text);
-            QCoreApplication::sendEvent(w.frmtableX, &up);
-        };
+        auto press = [&w](int qtKey, const QString& text) { PressTableKey(w, qtKey, text); };
         LayShoeOfTens();
         // The winnings of the hands before ride on the spot: $1,280 on a $10-$500 round.
         ASSERT_FALSE(game.RoundInProgress);
