@@ -24,6 +24,8 @@ void StartTournamentPanel() {
         if (p.RoundProgress < p.RoundLength) {
             game.GoButtonCaption = QStringLiteral("Restart");
             status = QStringLiteral(" Press restart to continue round ");
+            // The chips each seat held when the round stopped, which "Restart" goes on with.
+            TakeChipsOfStoppedRound();
         } else if (p.TournamentRound < p.TournamentRounds) {
             p.RoundProgress = p.RoundLength;
             game.GoButtonCaption = QStringLiteral("Next");

@@ -217,20 +217,41 @@ void StartTournamentOver() {
     ShowStatusMessage(QStringLiteral(" Press start to begin tournament "), state::ColorWhite);
 }
 
+// The seats' chips a record of the tournament history keeps (seats 1..6; a value no seat can hold reads 0). False
+// when it keeps none: the record was never written, or the history was deleted or emptied since.
+bool ReadSeatChipsOfHistory(int number, std::array<Currency, 7>& chips) {
+    chips = {};
+    if (!TournamentLogFile().IsOpen()) return false;
+    const TournamentLogRecord record = DecodeRecord<TournamentLogRecord>(TournamentLogFile().Read(number));
+    bool any = false;
+    for (int seat = 1; seat <= 6; ++seat) {
+        const float value = record.SeatChips[static_cast<std::size_t>(seat)];
+        const bool usable = std::isfinite(value) && value > 0.0f && value < 1.0e9f;
+        chips[static_cast<std::size_t>(seat)] = usable ? Currency::FromDouble(value) : Currency{};
+        any = any || usable;
+    }
+    return any;
+}
+
+// The seats take the chips of a history record and show them; a record that keeps none leaves them as they are.
+void ShowSeatChipsOfHistory(int number) {
+    std::array<Currency, 7> chips{};
+    if (!ReadSeatChipsOfHistory(number, chips)) return;
+    for (int seat = 1; seat <= 6; ++seat) {
+        const auto s = static_cast<std::size_t>(seat);
+        game.SeatChips[s] = game.RoundStartChips[s] = chips[s];
+    }
+    ShowSeatChipTotals(0);
+}
+
 // A round left unfinished when the program ended ("Restart" at the table's first activation): the seats take the
 // chips of the round's last history record and the betting goes on. A history without that record (deleted or
 // emptied since) cannot tell the seats' chips: the player is told, and the tournament starts over.
 void ResumeUnfinishedRound() {
     auto& p = game.CurrentPlayer;
-    const int number = TournamentHistoryRecordNumber(p.TournamentRound, p.RoundProgress);
-    const TournamentLogRecord last = DecodeRecord<TournamentLogRecord>(TournamentLogFile().Read(number));
-    bool any = false;
-    for (int seat = 1; seat <= 6; ++seat) {
-        const float chips = last.SeatChips[static_cast<std::size_t>(seat)];
-        const bool usable = std::isfinite(chips) && chips > 0.0f && chips < 1.0e9f;
-        game.SeatChips[static_cast<std::size_t>(seat)] = usable ? Currency::FromDouble(chips) : Currency{};
-        any = any || usable;
-    }
+    std::array<Currency, 7> chips{};
+    const bool any = ReadSeatChipsOfHistory(TournamentHistoryRecordNumber(p.TournamentRound, p.RoundProgress), chips);
+    for (int seat = 1; seat <= 6; ++seat) game.SeatChips[static_cast<std::size_t>(seat)] = chips[static_cast<std::size_t>(seat)];
     if (!any) {
         const QString lost = QStringLiteral("The tournament history %1 holds no record of round %2, hand %3 (the file "
                                             "was deleted or emptied), so the seats' chips in that round are not known. "
@@ -268,25 +289,16 @@ void ResumeUnfinishedRound() {
 void TakeChipsOfFinishedRound() {
     const auto& p = game.CurrentPlayer;
     const int round = p.TournamentRound;
-    if (round < 1 || round > MaxTournamentRounds || !TournamentLogFile().IsOpen()) return;
+    if (round < 1 || round > MaxTournamentRounds) return;
     // The round's last hand wrote the record of the highest progress the round reached.
-    const int last = p.LogHandsPerRound[static_cast<std::size_t>(round)];
-    const TournamentLogRecord record =
-        DecodeRecord<TournamentLogRecord>(TournamentLogFile().Read(TournamentHistoryRecordNumber(round, last)));
-    std::array<Currency, 7> chips{};
-    bool any = false;
-    for (int seat = 1; seat <= 6; ++seat) {
-        const float value = record.SeatChips[static_cast<std::size_t>(seat)];
-        const bool usable = std::isfinite(value) && value > 0.0f && value < 1.0e9f;
-        chips[static_cast<std::size_t>(seat)] = usable ? Currency::FromDouble(value) : Currency{};
-        any = any || usable;
-    }
-    if (!any) return;
-    for (int seat = 1; seat <= 6; ++seat) {
-        const auto s = static_cast<std::size_t>(seat);
-        game.SeatChips[s] = game.RoundStartChips[s] = chips[s];
-    }
-    ShowSeatChipTotals(0);
+    ShowSeatChipsOfHistory(TournamentHistoryRecordNumber(round, p.LogHandsPerRound[static_cast<std::size_t>(round)]));
+}
+
+void TakeChipsOfStoppedRound() {
+    const auto& p = game.CurrentPlayer;
+    if (p.TournamentRound < 1 || p.TournamentRound > MaxTournamentRounds) return;
+    // The record "Restart" goes on from: the one of the hand the round had reached.
+    ShowSeatChipsOfHistory(TournamentHistoryRecordNumber(p.TournamentRound, p.RoundProgress));
 }
 
 int SeatLabelOfHand(int hand) { return static_cast<int>(RoundHalfEven(hand / 6.0)); }

@@ -20,6 +20,9 @@ void PrepareTournamentAtStart();
 // A later start between two rounds ("Next"): the seats hold the chips they ended the last round with, as its last
 // hand's history record keeps them; a history without that record leaves the seats as they are.
 void TakeChipsOfFinishedRound();
+// A later start into a round left unfinished ("Restart"): the seats show the chips they held when it stopped, the
+// ones "Restart" goes on with; a history without that record leaves the seats as they are.
+void TakeChipsOfStoppedRound();
 
 // Shows each seat's chips off the table under the seat (0 every seat, 1..6 one seat).
 void ShowSeatChipTotals(int seat);
