@@ -221,7 +221,7 @@ void StartTournamentOver() {
 // when it keeps none: the record was never written, or the history was deleted or emptied since.
 bool ReadSeatChipsOfHistory(int number, std::array<Currency, 7>& chips) {
     chips = {};
-    if (!TournamentLogFile().IsOpen()) return false;
+    if (number < 0 || !TournamentLogFile().IsOpen()) return false;
     const TournamentLogRecord record = DecodeRecord<TournamentLogRecord>(TournamentLogFile().Read(number));
     bool any = false;
     for (int seat = 1; seat <= 6; ++seat) {
@@ -231,6 +231,15 @@ bool ReadSeatChipsOfHistory(int number, std::array<Currency, 7>& chips) {
         any = any || usable;
     }
     return any;
+}
+
+// The history record of the last hand the round in play recorded, which its play goes on from (in a round counted
+// in minutes the minutes played may have gone past it); -1 for a round the history has no place for.
+int LastHandRecordOfRound() {
+    const auto& p = game.CurrentPlayer;
+    const int round = p.TournamentRound;
+    if (round < 1 || round > MaxTournamentRounds) return -1;
+    return TournamentHistoryRecordNumber(round, p.LogHandsPerRound[static_cast<std::size_t>(round)]);
 }
 
 // The seats take the chips of a history record and show them; a record that keeps none leaves them as they are.
@@ -250,7 +259,7 @@ void ShowSeatChipsOfHistory(int number) {
 void ResumeUnfinishedRound() {
     auto& p = game.CurrentPlayer;
     std::array<Currency, 7> chips{};
-    const bool any = ReadSeatChipsOfHistory(TournamentHistoryRecordNumber(p.TournamentRound, p.RoundProgress), chips);
+    const bool any = ReadSeatChipsOfHistory(LastHandRecordOfRound(), chips);
     for (int seat = 1; seat <= 6; ++seat) game.SeatChips[static_cast<std::size_t>(seat)] = chips[static_cast<std::size_t>(seat)];
     if (!any) {
         const QString lost = QStringLiteral("The tournament history %1 holds no record of round %2, hand %3 (the file "
@@ -258,7 +267,7 @@ void ResumeUnfinishedRound() {
                                             "The tournament starts over: press Start to begin it.")
                                  .arg(TournamentLogFileName)
                                  .arg(p.TournamentRound)
-                                 .arg(p.RoundProgress);
+                                 .arg(p.LogHandsPerRound[static_cast<std::size_t>(std::clamp<int>(p.TournamentRound, 0, MaxTournamentRounds))]);
         StartTournamentOver();
         ShowMessageWindow(lost);
         return;
@@ -280,26 +289,17 @@ void ResumeUnfinishedRound() {
     ShowRoundCounters();
     NewShoeForTheBets();
     ArmAutoDealTimer();
-    if (p.PlayMode == static_cast<int>(GameMode::TimedTournament)) StartMinuteTimer();
+    if (p.PlayMode == static_cast<int>(GameMode::TimedTournament)) {
+        // The minutes played count on from where the round was left.
+        game.RoundMilliseconds = static_cast<long>(p.RoundProgress) * 60000;
+        StartMinuteTimer();
+    }
     game.ContinueDepth = 0;
 }
 
 }  // namespace
 
-void TakeChipsOfFinishedRound() {
-    const auto& p = game.CurrentPlayer;
-    const int round = p.TournamentRound;
-    if (round < 1 || round > MaxTournamentRounds) return;
-    // The round's last hand wrote the record of the highest progress the round reached.
-    ShowSeatChipsOfHistory(TournamentHistoryRecordNumber(round, p.LogHandsPerRound[static_cast<std::size_t>(round)]));
-}
-
-void TakeChipsOfStoppedRound() {
-    const auto& p = game.CurrentPlayer;
-    if (p.TournamentRound < 1 || p.TournamentRound > MaxTournamentRounds) return;
-    // The record "Restart" goes on from: the one of the hand the round had reached.
-    ShowSeatChipsOfHistory(TournamentHistoryRecordNumber(p.TournamentRound, p.RoundProgress));
-}
+void TakeChipsOfLastHand() { ShowSeatChipsOfHistory(LastHandRecordOfRound()); }
 
 int SeatLabelOfHand(int hand) { return static_cast<int>(RoundHalfEven(hand / 6.0)); }
 

@@ -13,6 +13,7 @@
 #include "play/PlayButtons.h"
 #include "platform/Random.h"
 #include "round/DealTriggers.h"
+#include "round/Timers.h"
 #include "round/Tournament.h"
 #include "round/TournamentPanel.h"
 #include "session/Options.h"
@@ -170,6 +171,56 @@ TEST_F(TournamentNextStart, AStoppedRoundShowsTheSeatsChipsBeforeAndAfterRestart
     QCoreApplication::processEvents();
     ASSERT_EQ(W().cmdGo->Caption(), QStringLiteral("Pause"));
     EXPECT_EQ(Joined(PanelCounts()), Joined(stopped));
+}
+
+// A round counted in minutes: a minute goes by after a hand, and the program ends during the next hand. At the next
+// start the round goes on from the chips of that last hand, shown before Restart, and its minutes count on (the
+// history has no record of the minute reached, for no hand ended in it).
+TEST_F(TournamentNextStart, ATimedRoundLeftDuringAHandGoesOnFromItsLastHand) {
+    SeedRandom(20261218);
+    ASSERT_NO_FATAL_FAILURE(test::StartNewPlayerAtTable(data_, 1024, 768, TournamentMode, 1));
+    game.CurrentPlayer.PlayMode = static_cast<std::int16_t>(GameMode::TimedTournament);
+    auto& def = game.CurrentTournamentDef;
+    for (int r = 0; r < def.Rounds; ++r) def.RoundLengths[static_cast<std::size_t>(r)] = 30;
+    W().cmdGo->Press();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(W().cmdGo->Caption(), QStringLiteral("Pause"));
+    const auto bet = [] {
+        if (game.MoneyTable[24][BetKind::MainBet] == Currency{}) {
+            game.MoneyTable[24][BetKind::MainBet] = game.TableMinBet;
+            game.Bankroll -= game.TableMinBet;
+        }
+    };
+    // Hands to their end, until one is left open for the user's play just after a minute has gone by.
+    QStringList lastHand;
+    for (int tries = 0; tries < 20 && !game.RoundInProgress; ++tries) {
+        bet();
+        ClickControlStrip();
+        for (int guard = 0; guard < 50 && game.RoundInProgress; ++guard) CmdStandClick();
+        ASSERT_FALSE(game.RoundInProgress);
+        ASSERT_EQ(W().cmdGo->Caption(), QStringLiteral("Pause"));
+        lastHand = PanelCounts();
+        clock_->FireTimer(&MinuteTimer());
+        bet();
+        ClickControlStrip();
+    }
+    ASSERT_TRUE(game.RoundInProgress) << "no hand was left open";
+    ASSERT_GE(game.CurrentPlayer.RoundProgress, 1);
+    test::EndProgram();
+
+    ASSERT_NO_FATAL_FAILURE(test::StartStoredPlayer(data_, 1024, 768));
+    ASSERT_EQ(W().cmdGo->Caption(), QStringLiteral("Restart"));
+    EXPECT_EQ(Joined(PanelCounts()), Joined(lastHand));
+    const int minutes = game.CurrentPlayer.RoundProgress;
+    W().cmdGo->Press();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(messages_.isEmpty()) << messages_.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(W().cmdGo->Caption(), QStringLiteral("Pause"));
+    EXPECT_EQ(game.CurrentPlayer.TournamentRound, 1);
+    EXPECT_EQ(Joined(PanelCounts()), Joined(lastHand));
+    // The minutes count on from those the round had been played.
+    clock_->FireTimer(&MinuteTimer());
+    EXPECT_EQ(game.CurrentPlayer.RoundProgress, minutes + 1);
 }
 
 }  // namespace
