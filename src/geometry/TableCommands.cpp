@@ -56,6 +56,12 @@ QString TableChangeRefusedText() {
     return QStringLiteral("The table can be changed between rounds only. Finish this round first.");
 }
 
+QString TournamentSmallSizeRefusedText() {
+    return QStringLiteral(
+        "The tournament is played at a table of 800x600 or larger: its table is not drawn at 640x480. The tournament "
+        "goes on at this size.");
+}
+
 void ReturnUserMoney() {
     for (int spot : {game.UserSpot1, game.UserSpot2, game.UserSpot3, game.UserSpot4, game.UserSpot5, game.UserSpot6,
                      game.UserSpot7}) {
@@ -80,9 +86,9 @@ void SetTableSize(int size) {
     const bool rebuild = size != 20;
     if (size == 20) size = 2;
     if (size < 0 || size > 5) return;
-    // The tournament's table is a Lifelike table, which is not drawn at 640x480.
+    // The tournament's table is a Lifelike table, which is not drawn at 640x480: the player is told of the tournament.
     if (rebuild && size == 0 && TableModeOfPlayer() == 7) {
-        ShowMessageWindow(LifelikeTableSizeRefusedText());
+        ShowMessageWindow(TournamentSmallSizeRefusedText());
         return;
     }
     // Only a size the table takes (the menu offers no other): the Lifelike tables need room, the others fit 1024.

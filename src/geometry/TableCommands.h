@@ -7,6 +7,8 @@ namespace dmbj {
 
 // What a size or format command says when it is given while a round is in play.
 QString TableChangeRefusedText();
+// What the 640x480 size command says during a tournament, whose table is not drawn at that size.
+QString TournamentSmallSizeRefusedText();
 
 // The size tools (0..5) and the settings (20: size 2 without a rebuild). Refused while a hand is in play; chosen
 // while the round's end runs (its cards gathered), it waits for that end (ApplyDeferredTableSize).

@@ -24,12 +24,14 @@ void StartTournamentPanel() {
         if (p.RoundProgress < p.RoundLength) {
             game.GoButtonCaption = QStringLiteral("Restart");
             status = QStringLiteral(" Press restart to continue round ");
+            // The chips each seat held when the round stopped, which "Restart" goes on with.
+            TakeChipsOfLastHand();
         } else if (p.TournamentRound < p.TournamentRounds) {
             p.RoundProgress = p.RoundLength;
             game.GoButtonCaption = QStringLiteral("Next");
             status = QStringLiteral(" Press next to begin round ");
             // The standings the round ended with, not seats at 0 until Next.
-            TakeChipsOfFinishedRound();
+            TakeChipsOfLastHand();
         } else {
             p.TournamentRound = 0;
             p.RoundProgress = 0;

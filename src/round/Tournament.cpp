@@ -217,27 +217,57 @@ void StartTournamentOver() {
     ShowStatusMessage(QStringLiteral(" Press start to begin tournament "), state::ColorWhite);
 }
 
+// The seats' chips a record of the tournament history keeps (seats 1..6; a value no seat can hold reads 0). False
+// when it keeps none: the record was never written, or the history was deleted or emptied since.
+bool ReadSeatChipsOfHistory(int number, std::array<Currency, 7>& chips) {
+    chips = {};
+    if (number < 0 || !TournamentLogFile().IsOpen()) return false;
+    const TournamentLogRecord record = DecodeRecord<TournamentLogRecord>(TournamentLogFile().Read(number));
+    bool any = false;
+    for (int seat = 1; seat <= 6; ++seat) {
+        const float value = record.SeatChips[static_cast<std::size_t>(seat)];
+        const bool usable = std::isfinite(value) && value > 0.0f && value < 1.0e9f;
+        chips[static_cast<std::size_t>(seat)] = usable ? Currency::FromDouble(value) : Currency{};
+        any = any || usable;
+    }
+    return any;
+}
+
+// The history record of the last hand the round in play recorded, which its play goes on from (in a round counted
+// in minutes the minutes played may have gone past it); -1 for a round the history has no place for.
+int LastHandRecordOfRound() {
+    const auto& p = game.CurrentPlayer;
+    const int round = p.TournamentRound;
+    if (round < 1 || round > MaxTournamentRounds) return -1;
+    return TournamentHistoryRecordNumber(round, p.LogHandsPerRound[static_cast<std::size_t>(round)]);
+}
+
+// The seats take the chips of a history record and show them; a record that keeps none leaves them as they are.
+void ShowSeatChipsOfHistory(int number) {
+    std::array<Currency, 7> chips{};
+    if (!ReadSeatChipsOfHistory(number, chips)) return;
+    for (int seat = 1; seat <= 6; ++seat) {
+        const auto s = static_cast<std::size_t>(seat);
+        game.SeatChips[s] = game.RoundStartChips[s] = chips[s];
+    }
+    ShowSeatChipTotals(0);
+}
+
 // A round left unfinished when the program ended ("Restart" at the table's first activation): the seats take the
 // chips of the round's last history record and the betting goes on. A history without that record (deleted or
 // emptied since) cannot tell the seats' chips: the player is told, and the tournament starts over.
 void ResumeUnfinishedRound() {
     auto& p = game.CurrentPlayer;
-    const int number = TournamentHistoryRecordNumber(p.TournamentRound, p.RoundProgress);
-    const TournamentLogRecord last = DecodeRecord<TournamentLogRecord>(TournamentLogFile().Read(number));
-    bool any = false;
-    for (int seat = 1; seat <= 6; ++seat) {
-        const float chips = last.SeatChips[static_cast<std::size_t>(seat)];
-        const bool usable = std::isfinite(chips) && chips > 0.0f && chips < 1.0e9f;
-        game.SeatChips[static_cast<std::size_t>(seat)] = usable ? Currency::FromDouble(chips) : Currency{};
-        any = any || usable;
-    }
+    std::array<Currency, 7> chips{};
+    const bool any = ReadSeatChipsOfHistory(LastHandRecordOfRound(), chips);
+    for (int seat = 1; seat <= 6; ++seat) game.SeatChips[static_cast<std::size_t>(seat)] = chips[static_cast<std::size_t>(seat)];
     if (!any) {
         const QString lost = QStringLiteral("The tournament history %1 holds no record of round %2, hand %3 (the file "
                                             "was deleted or emptied), so the seats' chips in that round are not known. "
                                             "The tournament starts over: press Start to begin it.")
                                  .arg(TournamentLogFileName)
                                  .arg(p.TournamentRound)
-                                 .arg(p.RoundProgress);
+                                 .arg(p.LogHandsPerRound[static_cast<std::size_t>(std::clamp<int>(p.TournamentRound, 0, MaxTournamentRounds))]);
         StartTournamentOver();
         ShowMessageWindow(lost);
         return;
@@ -259,35 +289,17 @@ void ResumeUnfinishedRound() {
     ShowRoundCounters();
     NewShoeForTheBets();
     ArmAutoDealTimer();
-    if (p.PlayMode == static_cast<int>(GameMode::TimedTournament)) StartMinuteTimer();
+    if (p.PlayMode == static_cast<int>(GameMode::TimedTournament)) {
+        // The minutes played count on from where the round was left.
+        game.RoundMilliseconds = static_cast<long>(p.RoundProgress) * 60000;
+        StartMinuteTimer();
+    }
     game.ContinueDepth = 0;
 }
 
 }  // namespace
 
-void TakeChipsOfFinishedRound() {
-    const auto& p = game.CurrentPlayer;
-    const int round = p.TournamentRound;
-    if (round < 1 || round > MaxTournamentRounds || !TournamentLogFile().IsOpen()) return;
-    // The round's last hand wrote the record of the highest progress the round reached.
-    const int last = p.LogHandsPerRound[static_cast<std::size_t>(round)];
-    const TournamentLogRecord record =
-        DecodeRecord<TournamentLogRecord>(TournamentLogFile().Read(TournamentHistoryRecordNumber(round, last)));
-    std::array<Currency, 7> chips{};
-    bool any = false;
-    for (int seat = 1; seat <= 6; ++seat) {
-        const float value = record.SeatChips[static_cast<std::size_t>(seat)];
-        const bool usable = std::isfinite(value) && value > 0.0f && value < 1.0e9f;
-        chips[static_cast<std::size_t>(seat)] = usable ? Currency::FromDouble(value) : Currency{};
-        any = any || usable;
-    }
-    if (!any) return;
-    for (int seat = 1; seat <= 6; ++seat) {
-        const auto s = static_cast<std::size_t>(seat);
-        game.SeatChips[s] = game.RoundStartChips[s] = chips[s];
-    }
-    ShowSeatChipTotals(0);
-}
+void TakeChipsOfLastHand() { ShowSeatChipsOfHistory(LastHandRecordOfRound()); }
 
 int SeatLabelOfHand(int hand) { return static_cast<int>(RoundHalfEven(hand / 6.0)); }
 

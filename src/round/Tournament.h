@@ -17,9 +17,10 @@ void SeatTournamentPlayers();
 // Reads the tournament's rounds and seats a tournament stored in the player record (program start).
 void PrepareTournamentAtStart();
 
-// A later start between two rounds ("Next"): the seats hold the chips they ended the last round with, as its last
-// hand's history record keeps them; a history without that record leaves the seats as they are.
-void TakeChipsOfFinishedRound();
+// A later start into a tournament under way, between two rounds ("Next") or in a round left unfinished ("Restart"):
+// the seats hold the chips of the round's last hand, as its history record keeps them (the chips "Restart" goes on
+// with); a history without that record leaves the seats as they are.
+void TakeChipsOfLastHand();
 
 // Shows each seat's chips off the table under the seat (0 every seat, 1..6 one seat).
 void ShowSeatChipTotals(int seat);

@@ -4,6 +4,7 @@
 
 #include "TournamentFixture.h"
 #include "geometry/ShoePictures.h"
+#include "geometry/TableCommands.h"
 #include "geometry/TableFormats.h"
 #include "geometry/TableWindow.h"
 #include "platform/PictureSurface.h"
@@ -299,8 +300,8 @@ TEST_P(TournamentTableSizes, AtEverySizeItIsOfferedTheTableIsDrawnWhole) {
 
 INSTANTIATE_TEST_SUITE_P(EverySize, TournamentTableSizes, ::testing::Range(0, 6));
 
-// The Table Size command's 640x480 during a tournament is refused with the Lifelike tables' message, and the
-// tournament goes on at its size.
+// The Table Size command's 640x480 during a tournament is refused with a message of the tournament (not of the
+// Lifelike modes and the video driver), and the tournament goes on at its size.
 TEST_F(TournamentTableSizes, TheTableSizeCommandRefuses640x480) {
     QStringList messages;
     SetMessageWindowHook([&](const QString& text) { messages << text; });
@@ -308,7 +309,7 @@ TEST_F(TournamentTableSizes, TheTableSizeCommandRefuses640x480) {
     if (HasFatalFailure()) return;
     W().BBar->OnToolClick(QStringLiteral("640x480"));
     SetMessageWindowHook(nullptr);
-    EXPECT_EQ(messages, QStringList{LifelikeTableSizeRefusedText()});
+    EXPECT_EQ(messages, QStringList{TournamentSmallSizeRefusedText()});
     EXPECT_EQ(game.CurrentPlayer.TableSize, 2);
     EXPECT_TRUE(GetOption(OptLifelike));
     EXPECT_EQ(game.CurrentPlayer.TableFormat, 11);

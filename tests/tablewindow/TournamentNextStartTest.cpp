@@ -1,16 +1,21 @@
 // A tournament left between two rounds (its Go button reading "Next") and started again: the panel and the labels
 // under the seats show the chips each seat ended the round with, not 0 until Next is pressed, and Next plays the
-// user's chips on when the rounds keep the bankroll.
+// user's chips on when the rounds keep the bankroll. A round stopped and left by the pause overlay's Exit shows,
+// at the next start, the chips each seat held when it stopped, before Restart and after it.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 
 #include "geometry/TableWindow.h"
 #include "platform/Controls3D.h"
+#include "presentation/Chips.h"
 #include "play/PlayActions.h"
 #include "play/PlayButtons.h"
 #include "platform/Random.h"
 #include "round/DealTriggers.h"
+#include "round/Timers.h"
+#include "round/Tournament.h"
+#include "round/TournamentPanel.h"
 #include "session/Options.h"
 #include "shared/Options.h"
 #include "support/ProgramRun.h"
@@ -42,6 +47,48 @@ protected:
             }
         }
     }
+
+    // The user stands on every hand and bets the minimum between hands until `hands` more have been played.
+    static void PlayHands(int hands) {
+        const int until = game.CurrentPlayer.RoundProgress + hands;
+        for (int guard = 0; game.CurrentPlayer.RoundProgress < until && game.GoButtonCaption == QStringLiteral("Pause") &&
+                            guard < 500;
+             ++guard) {
+            if (game.RoundInProgress &&
+                (IsPlayButtonEnabled(PlayButton::Stand) || IsPlayButtonEnabled(PlayButton::Hit))) {
+                CmdStandClick();
+            } else if (!game.RoundInProgress) {
+                if (game.MoneyTable[24][BetKind::MainBet] == Currency{} && game.Bankroll >= game.TableMinBet) {
+                    game.MoneyTable[24][BetKind::MainBet] = game.TableMinBet;
+                    game.Bankroll -= game.TableMinBet;
+                }
+                ClickControlStrip();
+            } else {
+                QCoreApplication::processEvents();
+            }
+        }
+    }
+
+    // The pixels of the seat's chip label on the screen.
+    static QImage SeatLabelPixels(int seat) {
+        const QRect box = SeatLabelBox(seat);
+        const int y = box.top() + qRound(20.0 * game.TableScaleNum / std::max(1, game.TableScaleDen));
+        return W().frmtableX->Screen().Image().copy(box.left() - box.width() / 2, y, 2 * box.width(), 2 * box.height());
+    }
+
+    // True when the screen shows the seat's chip label as `text` reads: drawing that text changes no pixel of it.
+    static bool ScreenShowsSeatLabel(int seat, const QString& text) {
+        const QImage shown = SeatLabelPixels(seat);
+        const QString kept = game.SeatChipLabel[static_cast<std::size_t>(seat)];
+        game.SeatChipLabel[static_cast<std::size_t>(seat)] = text;
+        DrawSeatChipLabel(seat);
+        const bool same = SeatLabelPixels(seat) == shown;
+        game.SeatChipLabel[static_cast<std::size_t>(seat)] = kept;
+        DrawSeatChipLabel(seat);
+        return same;
+    }
+
+    static std::string Joined(const QStringList& texts) { return texts.join(QStringLiteral(" | ")).toStdString(); }
 
     static QStringList PanelCounts() {
         QStringList counts;
@@ -83,6 +130,97 @@ TEST_F(TournamentNextStart, TheSeatsShowTheChipsTheyEndedTheRoundWith) {
     QCoreApplication::processEvents();
     ASSERT_EQ(W().cmdGo->Caption(), QStringLiteral("Pause"));
     EXPECT_EQ(game.Bankroll, userChips);
+}
+
+TEST_F(TournamentNextStart, AStoppedRoundShowsTheSeatsChipsBeforeAndAfterRestart) {
+    SeedRandom(20261217);
+    ASSERT_NO_FATAL_FAILURE(test::StartNewPlayerAtTable(data_, 1024, 768, TournamentMode, 1));
+    W().cmdGo->Press();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(W().cmdGo->Caption(), QStringLiteral("Pause"));
+    const QStringList started = PanelCounts();
+    PlayHands(3);
+    ASSERT_EQ(W().cmdGo->Caption(), QStringLiteral("Pause")) << "the round goes on after three hands";
+    ASSERT_FALSE(game.RoundInProgress);
+    const QStringList stopped = PanelCounts();
+    // The chips each seat holds, the bets the computer seats have placed for the next hand included: at the next
+    // start those bets are not on the table.
+    std::array<QString, 7> labels{};
+    for (int seat = 1; seat <= 6; ++seat)
+        labels[static_cast<std::size_t>(seat)] = SeatChipText(game.SeatChips[static_cast<std::size_t>(seat)]);
+    ASSERT_NE(stopped, started) << "some seats won or lost";
+    // Stop, then the overlay's Exit.
+    W().cmdStop->Press();
+    auto* leave = W().findChild<Command3D*>(QStringLiteral("cmdLeave"));
+    ASSERT_NE(leave, nullptr);
+    ASSERT_TRUE(leave->Visible());
+    leave->Press();
+    ASSERT_FALSE(TableWindow().IsLoaded());
+    test::EndProgram();
+
+    ASSERT_NO_FATAL_FAILURE(test::StartStoredPlayer(data_, 1024, 768));
+    ASSERT_EQ(W().cmdGo->Caption(), QStringLiteral("Restart"));
+    EXPECT_EQ(Joined(PanelCounts()), Joined(stopped));
+    for (int seat = 1; seat <= 6; ++seat) {
+        const auto s = static_cast<std::size_t>(seat);
+        EXPECT_EQ(game.SeatChipLabel[s].toStdString(), labels[s].toStdString()) << "seat " << seat;
+        EXPECT_TRUE(ScreenShowsSeatLabel(seat, labels[s])) << "seat " << seat << " shows " << labels[s].toStdString();
+    }
+    // Restart: the round goes on from those chips.
+    W().cmdGo->Press();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(W().cmdGo->Caption(), QStringLiteral("Pause"));
+    EXPECT_EQ(Joined(PanelCounts()), Joined(stopped));
+}
+
+// A round counted in minutes: a minute goes by after a hand, and the program ends during the next hand. At the next
+// start the round goes on from the chips of that last hand, shown before Restart, and its minutes count on (the
+// history has no record of the minute reached, for no hand ended in it).
+TEST_F(TournamentNextStart, ATimedRoundLeftDuringAHandGoesOnFromItsLastHand) {
+    SeedRandom(20261218);
+    ASSERT_NO_FATAL_FAILURE(test::StartNewPlayerAtTable(data_, 1024, 768, TournamentMode, 1));
+    game.CurrentPlayer.PlayMode = static_cast<std::int16_t>(GameMode::TimedTournament);
+    auto& def = game.CurrentTournamentDef;
+    for (int r = 0; r < def.Rounds; ++r) def.RoundLengths[static_cast<std::size_t>(r)] = 30;
+    W().cmdGo->Press();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(W().cmdGo->Caption(), QStringLiteral("Pause"));
+    const auto bet = [] {
+        if (game.MoneyTable[24][BetKind::MainBet] == Currency{}) {
+            game.MoneyTable[24][BetKind::MainBet] = game.TableMinBet;
+            game.Bankroll -= game.TableMinBet;
+        }
+    };
+    // Hands to their end, until one is left open for the user's play just after a minute has gone by.
+    QStringList lastHand;
+    for (int tries = 0; tries < 20 && !game.RoundInProgress; ++tries) {
+        bet();
+        ClickControlStrip();
+        for (int guard = 0; guard < 50 && game.RoundInProgress; ++guard) CmdStandClick();
+        ASSERT_FALSE(game.RoundInProgress);
+        ASSERT_EQ(W().cmdGo->Caption(), QStringLiteral("Pause"));
+        lastHand = PanelCounts();
+        clock_->FireTimer(&MinuteTimer());
+        bet();
+        ClickControlStrip();
+    }
+    ASSERT_TRUE(game.RoundInProgress) << "no hand was left open";
+    ASSERT_GE(game.CurrentPlayer.RoundProgress, 1);
+    test::EndProgram();
+
+    ASSERT_NO_FATAL_FAILURE(test::StartStoredPlayer(data_, 1024, 768));
+    ASSERT_EQ(W().cmdGo->Caption(), QStringLiteral("Restart"));
+    EXPECT_EQ(Joined(PanelCounts()), Joined(lastHand));
+    const int minutes = game.CurrentPlayer.RoundProgress;
+    W().cmdGo->Press();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(messages_.isEmpty()) << messages_.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(W().cmdGo->Caption(), QStringLiteral("Pause"));
+    EXPECT_EQ(game.CurrentPlayer.TournamentRound, 1);
+    EXPECT_EQ(Joined(PanelCounts()), Joined(lastHand));
+    // The minutes count on from those the round had been played.
+    clock_->FireTimer(&MinuteTimer());
+    EXPECT_EQ(game.CurrentPlayer.RoundProgress, minutes + 1);
 }
 
 }  // namespace
