@@ -58,13 +58,15 @@ int DealPhaseRunCount() { return dealPhaseRuns; }
 bool DealOpening() { return dealOpening; }
 
 void RunDealPhase() {
-    ++dealPhaseRuns;
     // Until the round is in progress the bets are judged and laid out, with waits that let window events run: the
-    // table belongs to this deal already. A deal made within another's wait leaves the other's state as it found it.
+    // table belongs to this deal already. A deal asked for meanwhile (the deal key again, the auto-deal timer running
+    // out while the bet is judged) deals nothing: dealt inside this deal's wait, its round would reach the player's
+    // decisions, and this deal would then clear those cards and deal over them with the play buttons still lit.
+    if (dealOpening) return;
+    ++dealPhaseRuns;
     struct Opening {
-        bool outer = dealOpening;
         Opening() { dealOpening = true; }
-        ~Opening() { dealOpening = outer; }
+        ~Opening() { dealOpening = false; }
     } opening;
     // A deal with the game paused was asked for by the player: the dealer deals by himself again.
     PauseAutoDeal(false);

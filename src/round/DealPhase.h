@@ -29,7 +29,8 @@ void HandOff();                  // the walk of the hands takes over
 // before its hand (a refused bet, the pause after a shuffle). Nothing in normal play.
 void EnableTournamentButtons(bool enabled);
 
-// Number of times the deal phase has started (for the nesting of deal requests).
+// Number of times the deal phase has started; a deal asked for while another is opening (`DealOpening`) starts
+// none.
 int DealPhaseRunCount();
 
 // True from a deal command until its round is in progress (or the deal ended before): the bets are being judged
