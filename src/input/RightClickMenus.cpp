@@ -5,10 +5,9 @@
 #include "geometry/TableWindow.h"
 #include "platform/Currency.h"
 #include "presentation/StatusLine.h"
+#include "round/DealPhase.h"
 #include "round/Rebet.h"
 #include "round/Timers.h"
-#include "session/Options.h"
-#include "shared/Options.h"
 #include "shared/GameState.h"
 
 namespace dmbj {
@@ -39,21 +38,17 @@ int CardUnderPointer(float x, float y) {
     return -1;
 }
 
-// A bet code as the table takes it, as the bet advice is held: an amount per hand below the table's minimum (twice
-// the minimum for two or more hands where the table asks that) is the minimum, one above the maximum the maximum,
-// in whole betting units. 0 when no whole number of units lies between the two.
+// A bet code as the table takes it, held as the bet advice is (WithinTableLimits), in whole betting units: up to
+// the minimum, down to the maximum. 0 when no whole number of units lies between the two.
 int CodeWithinTableLimits(int code) {
     if (code <= 0) return code;
-    const int spotsAbove1 = code / 1000;
-    std::int64_t units = code % 1000;
-    const std::int64_t unit = Currency(std::max<int>(1, game.CurrentPlayer.BettingUnit)).Raw();
-    std::int64_t lowest = std::max<std::int64_t>(0, game.TableMinBet.Raw());
-    if (spotsAbove1 >= 1 && GetOption(OptDoubleMinimumTwoHands)) lowest *= 2;
-    const std::int64_t highest = game.TableMaxBet.Raw();
-    if (units * unit < lowest) units = (lowest + unit - 1) / unit;
-    if (highest > 0 && units * unit > highest) units = highest / unit;
-    if (units < 1 || units > 999 || units * unit < lowest) return 0;
-    return spotsAbove1 * 1000 + static_cast<int>(units);
+    const int hands = code / 1000 + 1;
+    const long long unit = std::max<long long>(1, game.CurrentPlayer.BettingUnit);
+    const long long wanted = code % 1000 * unit;
+    const long long held = WithinTableLimits(wanted, hands);
+    const long long units = held > wanted ? (held + unit - 1) / unit : held / unit;
+    if (units < 1 || units > 999 || WithinTableLimits(units * unit, hands) != units * unit) return 0;
+    return (hands - 1) * 1000 + static_cast<int>(units);
 }
 
 // The bet codes of the betting strategy for the bet menu: the first-round bet, then the ramps' cells, each as the

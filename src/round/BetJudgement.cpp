@@ -82,18 +82,6 @@ Recommendation Decode(long long code) {
     return r;
 }
 
-// The advice as a bet the table takes: an amount per hand between 0 and the table's minimum is the minimum (twice
-// the minimum for two or more hands where the table asks that), one above the maximum the maximum. No bet (a
-// strategy sitting the round out) stays no bet.
-long long WithinTableLimits(long long perHand, int hands) {
-    if (perHand <= 0) return perHand;
-    long long lowest = game.TableMinBet.ToInteger();
-    if (hands >= 2 && GetOption(OptDoubleMinimumTwoHands)) lowest *= 2;
-    const long long highest = game.TableMaxBet.ToInteger();
-    if (perHand < lowest) perHand = lowest;
-    if (highest > 0 && perHand > highest) perHand = highest;
-    return perHand;
-}
 
 // Shows the recommendation for two seconds; false when the deal is to stop so that the bet can be corrected.
 bool JudgeBetDecision(bool right, DecisionKind kind, const Recommendation& rec) {
@@ -229,6 +217,19 @@ bool JudgeAgainstStrategy() {
 }
 
 }  // namespace
+
+// The advice as a bet the table takes: an amount per hand between 0 and the table's minimum is the minimum (twice
+// the minimum for two or more hands where the table asks that), one above the maximum the maximum. No bet (a
+// strategy sitting the round out) stays no bet.
+long long WithinTableLimits(long long perHand, int hands) {
+    if (perHand <= 0) return perHand;
+    long long lowest = game.TableMinBet.ToInteger();
+    if (hands >= 2 && GetOption(OptDoubleMinimumTwoHands)) lowest *= 2;
+    const long long highest = game.TableMaxBet.ToInteger();
+    if (perHand < lowest) perHand = lowest;
+    if (highest > 0 && perHand > highest) perHand = highest;
+    return perHand;
+}
 
 bool JudgeBet() {
     Count(DecisionKind::Camouflage, 0);

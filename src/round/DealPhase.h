@@ -13,6 +13,9 @@ void ShowMissedDealerError();    // the notice of a dealer error the user did no
 void PrepareDealerCardPlaces();  // erase last round's cards, set the dealer's card places
 void GatherSpotMoney();          // money left on each seat's spot and split hands becomes its main bets
 bool JudgeBet();                 // the camouflage count and the judgement against the betting strategy
+// A bet per hand (whole dollars) as the table takes it: between 0 and the table's minimum the minimum (twice the
+// minimum for two or more hands where the table asks that), above the maximum the maximum; no bet stays no bet.
+long long WithinTableLimits(long long perHand, int hands);
 void RedrawUserSpots();          // lay out the user's bet spots afresh on realistic tables, redraw them
 bool RequireUserBet();           // " Player must bet " with the no-deal-without-bet option
 void RecordRoundBets();          // last bets, session statistics, player record; the tournament's buttons greyed
