@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "geometry/TableWindow.h"
@@ -91,12 +92,27 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // Checks the window at every pass of the event loop (a millisecond of the clock) while the next round runs.
+    void EveryPass(std::function<void()> check) {
+        roundStarted_ = false;
+        watch_ = [this, check] {
+            check();
+            roundStarted_ = roundStarted_ || game.RoundInProgress;
+            if (!roundStarted_ || game.RoundInProgress) clock_->After(0.001, watch_);
+        };
+        clock_->After(0.001, watch_);
+    }
+
     QTemporaryDir dir_;
     QString data_;
     QStringList messages_;
     InstantClockScope clock_;
     ScriptedDialogs dialogs_;
     RecordingSoundSink sounds_;
+
+private:
+    std::function<void()> watch_;
+    bool roundStarted_ = false;
 };
 
 // The program ends: the table window closes (which frees the table and closes the session's files) and the

@@ -53,19 +53,6 @@ protected:
         QApplication::sendEvent(target, &e);
     }
 
-    // Checks the window at every pass of the event loop (a millisecond of the clock) while the round runs.
-    void EveryPass(std::function<void()> check) {
-        started_ = false;
-        watch_ = [this, check] {
-            check();
-            started_ = started_ || game.RoundInProgress;
-            if (!started_ || game.RoundInProgress) clock_->After(0.001, watch_);
-        };
-        clock_->After(0.001, watch_);
-    }
-
-    std::function<void()> watch_;
-    bool started_ = false;
     HookedSoundSink sound_;
 };
 

@@ -53,17 +53,6 @@ protected:
     static void Key(char c) { TypeLetter(W().focusWidget() ? *W().focusWidget() : W(), c); }
     static QString Status() { return W().statbox->isVisible() ? W().statbox->Caption() : QString(); }
 
-    // Checks the window at every pass of the event loop (a millisecond of the clock) while the round runs.
-    void EveryPass(std::function<void()> check) {
-        started_ = false;
-        watch_ = [this, check] {
-            check();
-            started_ = started_ || game.RoundInProgress;
-            if (!started_ || game.RoundInProgress) clock_->After(0.001, watch_);
-        };
-        clock_->After(0.001, watch_);
-    }
-
     // The shoe for a round: every computer seat (hands 12, 18, 30 and 36) is dealt 9, 8 and stands; the user gets
     // `first` and `second`, then `hits`; the dealer's up card, then the cards of his three hands.
     static void Shoe(int first, int second, std::vector<int> hits, int up, std::vector<int> dealer) {
@@ -74,8 +63,6 @@ protected:
         LayShoeInOrder(shoe, 3);
     }
 
-    std::function<void()> watch_;
-    bool started_ = false;
     int spot_ = 0;
 };
 

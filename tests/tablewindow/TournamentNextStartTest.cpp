@@ -30,24 +30,6 @@ class TournamentNextStart : public test::NewPlayerTest {
 protected:
     static TableForm& W() { return *TableWindow().Peek(); }
 
-    // The user bets the minimum and stands on every hand until the round wants the Go button.
-    static void PlayRound() {
-        for (int guard = 0; game.GoButtonCaption == QStringLiteral("Pause") && guard < 500; ++guard) {
-            if (game.RoundInProgress &&
-                (IsPlayButtonEnabled(PlayButton::Stand) || IsPlayButtonEnabled(PlayButton::Hit))) {
-                CmdStandClick();
-            } else if (!game.RoundInProgress) {
-                if (game.MoneyTable[24][BetKind::MainBet] == Currency{} && game.Bankroll >= game.TableMinBet) {
-                    game.MoneyTable[24][BetKind::MainBet] = game.TableMinBet;
-                    game.Bankroll -= game.TableMinBet;
-                }
-                ClickControlStrip();
-            } else {
-                QCoreApplication::processEvents();
-            }
-        }
-    }
-
     // The user stands on every hand and bets the minimum between hands until `hands` more have been played.
     static void PlayHands(int hands) {
         const int until = game.CurrentPlayer.RoundProgress + hands;
@@ -68,6 +50,9 @@ protected:
             }
         }
     }
+
+    // The user bets the minimum and stands on every hand until the round wants the Go button.
+    static void PlayRound() { PlayHands(1 << 20); }
 
     // The pixels of the seat's chip label on the screen.
     static QImage SeatLabelPixels(int seat) {
@@ -110,7 +95,7 @@ TEST_F(TournamentNextStart, TheSeatsShowTheChipsTheyEndedTheRoundWith) {
     ASSERT_EQ(W().cmdGo->Caption(), QStringLiteral("Pause"));
     const QStringList started = PanelCounts();
     PlayRound();
-    if (W().cmdGo->Caption() != QStringLiteral("Next")) GTEST_SKIP() << "the user was not promoted by these cards";
+    ASSERT_EQ(W().cmdGo->Caption(), QStringLiteral("Next")) << "these cards no longer take the user to the next round";
     const QStringList ended = PanelCounts();
     std::array<QString, 7> labels{};
     for (int seat = 1; seat <= 6; ++seat) labels[static_cast<std::size_t>(seat)] = game.SeatChipLabel[static_cast<std::size_t>(seat)];
