@@ -198,12 +198,6 @@ QRect RackStackArea(int k) {
     return {at.x(), top, game.ChipWidth, at.y() + game.ChipHeight - top};
 }
 
-// The amount the rack's bar shows as last printed, printed again where a seat's label cleared part of it.
-Currency& ShownRackAmount() {
-    static Currency amount;
-    return amount;
-}
-
 // The rectangle of the rack's bar that the amount is printed in.
 QRect RackLabelBox() {
     const int cw = game.ChipWidth, height = Round(0.75 * game.ChipHeight);
@@ -215,7 +209,7 @@ void PrintBankroll(Currency amount) {
     PictureSurface* back = TableTargets().BackSurface;
     const GdiHandle dc = TableTargets().Back;
     if (dc == 0 || back == nullptr) return;
-    ShownRackAmount() = amount;
+    game.RackAmountShown = amount;
     const int cw = game.ChipWidth, ch = game.ChipHeight;
     const int height = Round(0.75 * ch);
     const bool realistic = game.RealisticTable;
@@ -256,7 +250,7 @@ void PrintBankroll(Currency amount) {
 
 void RedrawRackLabelIn(const QRect& area) {
     if (TableTargets().Back == 0 || !RackLabelBox().intersects(area)) return;
-    PrintBankroll(ShownRackAmount());
+    PrintBankroll(game.RackAmountShown);
 }
 
 void RedrawRackStacksIn(const QRect& area) {
