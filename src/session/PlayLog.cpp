@@ -210,7 +210,10 @@ void TellWriteFailure() {
                                         "you play are not being logged. %4 The hands played until then stay out of "
                                         "the log.")
                              .arg(file.fileName(), folder, reason, todo);
-    ReportWriteFailure(PlayLogWhat(), QStringLiteral("The play log could not be written: %1").arg(reason), text, full);
+    // The hands missed are never written: the log is told as a file whose data is lost, also on a full disk that
+    // another file's box has told already.
+    ReportWriteFailure(PlayLogWhat(), QStringLiteral("The play log could not be written: %1").arg(reason), text, full,
+                       WrittenAgain::Never);
 }
 
 // The log's file turned out damaged (`damaged`), or was removed while the program ran: a new log is started in its

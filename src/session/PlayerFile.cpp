@@ -25,10 +25,7 @@ bool SavePlayerRecord() {
         stored.SessionMaxBet = before.MaxBet;
     }
     const bool written = file.Write(game.CurrentPlayerNumber, EncodeRecord(stored));
-    if (!ReportWrite(QStringLiteral("The player record"), written, file.LastError(), WrittenAgain::AtNextSave))
-        return false;
-    game.LastWriteError.clear();
-    return true;
+    return ReportWrite(QStringLiteral("The player record"), written, file.LastError(), WrittenAgain::AtNextSave);
 }
 
 bool SaveDecisionCounters() {

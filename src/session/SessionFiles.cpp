@@ -73,16 +73,18 @@ QString WriteFailureText(const QString& what, const QString& reason, const QStri
 
 void ReportWriteFailure(const QString& what, const QString& reason, WrittenAgain again) {
     ReportWriteFailure(what, QStringLiteral("%1 could not be written: %2").arg(what, reason),
-                       WriteFailureText(what, reason, game.DataPath, again), ReasonIsFullDisk(reason));
+                       WriteFailureText(what, reason, game.DataPath, again), ReasonIsFullDisk(reason), again);
 }
 
-void ReportWriteFailure(const QString& what, const QString& line, const QString& text, bool fullDisk) {
+void ReportWriteFailure(const QString& what, const QString& line, const QString& text, bool fullDisk,
+                        WrittenAgain again) {
     qWarning().noquote() << line;
-    game.LastWriteError = line;
     if (tellEveryFailure == 0) {
         // A full disk makes every file fail in turn (the player record at the deal, the log at the hand's end, ...):
-        // the box that told it said what there is to do, and the others are not told again while it lasts.
-        if (fullDisk && !game.FullDiskFailures.isEmpty()) {
+        // the box that told it said what there is to do, and a file that is written again once there is room is not
+        // told again while it lasts. What the disk keeps out for good (the log's hands, a tournament hand, a new
+        // player's bonuses) is told, each file once, for the player to know what is missing.
+        if (fullDisk && !game.FullDiskFailures.isEmpty() && again != WrittenAgain::Never) {
             if (!game.FullDiskFailures.contains(what)) game.FullDiskFailures.append(what);
             return;
         }

@@ -48,21 +48,24 @@ QString AppFile(const QString& name);
 QString StataFileName(int playerNumber);
 
 // When a data file whose write failed is written again without the player doing anything, which the box for a full
-// disk tells him.
+// disk tells him. What a file that is never written again held is lost for good.
 enum class WrittenAgain {
-    Never,        // nothing writes it again by itself (a new player's bonuses, a tournament hand, a setting)
+    Never,        // nothing writes it again by itself (a new player's bonuses, a tournament hand, a setting, the hands
+                  // the play log missed)
     AtNextSave,   // the program writes it again as play goes on (the player record at every deal)
     AtNextStart,  // it is written again when the program next starts (the statistics file, the play masks)
 };
 
 // Tells the user that a data file (`what`) could not be written, so that a lost write never passes silently: once,
 // and again only after a write of it has worked (ReportWriteWorked), however often it fails meanwhile. A full disk
-// is told once for all the files: the others that fail for it are not told again until one of the files that failed
-// for it has been written, which shows there is room again.
+// is told once for the files that are written again by themselves: the others of them that fail for it are not told
+// again until one of the files that failed for it has been written, which shows there is room again. A file whose
+// data is lost for good (`WrittenAgain::Never`) is told in a box of its own, once, as any failure is.
 void ReportWriteFailure(const QString& what, const QString& reason, WrittenAgain again = WrittenAgain::Never);
-// The same with a text of the file's own for the box; `line` is the short form the table's end reports, `fullDisk`
-// whether the failure was for a full disk.
-void ReportWriteFailure(const QString& what, const QString& line, const QString& text, bool fullDisk);
+// The same with a text of the file's own for the box; `line` is the short form for the program's output,
+// `fullDisk` whether the failure was for a full disk.
+void ReportWriteFailure(const QString& what, const QString& line, const QString& text, bool fullDisk,
+                        WrittenAgain again);
 void ReportWriteWorked(const QString& what);
 // One write of a data file told as above: a failure for `reason`, or a success that lets the next failure be told.
 // Returns `written`.

@@ -208,19 +208,21 @@ TEST_F(SmallDiskTest, AFailureThatIsNotForRoomGivesItsOwnCause) {
 }
 
 // On a full disk the first file of a new player that cannot be written tells it, as a full disk, with when that file
-// is written again, and none that nothing writes again is promised a next save; the files that fail after it are not
-// told again. The names file, and in each case the files written before the first that fails, lie on another disk.
+// is written again, and none that nothing writes again is promised a next save; the files that fail after it and are
+// written again are not told again, while each whose data is lost (the bonuses, the log's rows) is told in a box of its
+// own. The names file, and in each case the files written before the first that fails, lie on another disk.
 TEST_F(SmallDiskTest, AFullDiskIsToldOnceAsFullWithWhenTheFileIsWrittenAgain) {
     const struct {
         QString file;
         const char* what;
         const char* ends;
+        bool lost;  // nothing writes it again: told even after another file told the full disk
     } written[] = {
-        {PlayMaskFileName, "The play masks", ": it is written again when the program next starts."},
-        {StataFileName(2), "The statistics file", ": it is written again when the program next starts."},
-        {ErrorTablesFileName, "The error tables", ", and play on: it is written again at its next save."},
-        {BonusesFileName, "The bonus file", " you no longer need."},
-        {PlayLogFileName, "play log", "stay out of the log."},
+        {PlayMaskFileName, "The play masks", ": it is written again when the program next starts.", false},
+        {StataFileName(2), "The statistics file", ": it is written again when the program next starts.", false},
+        {ErrorTablesFileName, "The error tables", ", and play on: it is written again at its next save.", false},
+        {BonusesFileName, "The bonus file", " you no longer need.", true},
+        {PlayLogFileName, "play log", "stay out of the log.", true},
     };
     for (std::size_t first = 0; first < std::size(written); ++first) {
         SCOPED_TRACE(written[first].what);
@@ -248,8 +250,15 @@ TEST_F(SmallDiskTest, AFullDiskIsToldOnceAsFullWithWhenTheFileIsWrittenAgain) {
         ASSERT_NO_FATAL_FAILURE(FillDisk());
         test::ScriptedDialogs dialogs;
         dialogs.Answer(vbOK, written[first].what);
+        std::size_t told = 1;
+        for (std::size_t k = first + 1; k < std::size(written); ++k) {
+            if (!written[k].lost) continue;
+            dialogs.Answer(vbOK, written[k].what);
+            ++told;
+        }
         ASSERT_TRUE(FirstStart());
-        ASSERT_EQ(dialogs.Shown().size(), 1u) << dialogs.Texts().join("\n|\n").toStdString();
+        ASSERT_EQ(dialogs.Shown().size(), told) << dialogs.Texts().join("\n|\n").toStdString();
+        for (const QString& text : dialogs.Texts()) EXPECT_TRUE(text.contains("full")) << text.toStdString();
         const QString text = dialogs.Texts()[0];
         const QString folder = QDir::toNativeSeparators(QDir::cleanPath(game.DataPath));
         if (first + 1 < std::size(written)) {

@@ -101,12 +101,13 @@ TEST_F(UnwritableDataTest, AFileThatKeepsFailingIsToldOnceUntilAWriteOfItWorks) 
         EXPECT_FALSE(SavePlayerRecord());
         ReportWriteFailure("The error tables", "No space left on device");
     }
-    EXPECT_EQ(dialogs.Shown().size(), 2u);
-    EXPECT_TRUE(game.LastWriteError.startsWith("The error tables could not be written")) << game.LastWriteError.toStdString();
+    ASSERT_EQ(dialogs.Shown().size(), 2u);
+    EXPECT_TRUE(dialogs.Texts()[0].startsWith("The player record could not be written")) << dialogs.Texts()[0].toStdString();
+    EXPECT_TRUE(dialogs.Texts()[1].startsWith("The error tables could not be written")) << dialogs.Texts()[1].toStdString();
 
     ASSERT_TRUE(QDir().rmdir(Data("namesruxa.dat")));
     EXPECT_TRUE(SavePlayerRecord());
-    EXPECT_TRUE(game.LastWriteError.isEmpty());
+    EXPECT_EQ(dialogs.Shown().size(), 2u);  // a write that works says nothing
     ReportWriteFailure("The error tables", "No space left on device");  // its own write has not worked since
     EXPECT_EQ(dialogs.Shown().size(), 2u);
     CloseSessionFiles();

@@ -1,6 +1,7 @@
 // A stored player starts on a disk that has filled up since and plays his first rounds: the player record, the play
-// log and the other files fail one after another, and the full disk is told in one box, not once for every file.
-// Once there is room again and a file that failed is written, a disk that fills up again is told again.
+// log and the other files fail one after another. The full disk is told once for the files written again once there
+// is room, not once for every file; the play log, whose hands played meanwhile are never logged, in a box of its own,
+// once. Once there is room again and a file that failed is written, a disk that fills up again is told again.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -75,22 +76,27 @@ TEST_F(FullDiskRound, AFullDiskIsToldOnceUntilThereIsRoomAgain) {
     ASSERT_NO_FATAL_FAILURE(FillDisk());
 
     // The start writes the player record and the log's casino row; each deal the record, each hand a log row.
+    const auto toldOnFullDisk = [](test::ScriptedDialogs& dialogs) {
+        dialogs.Answer(vbOK, QStringLiteral("could not be written: the disk that holds your data folder"))
+            .Answer(vbOK, QStringLiteral("could not be written: the disk that holds it is full.\n\nThe hands you play "
+                                         "are not being logged."));
+    };
     test::ScriptedDialogs dialogs;
-    dialogs.Answer(vbOK, QStringLiteral("is full"));
+    toldOnFullDisk(dialogs);
     ASSERT_NO_FATAL_FAILURE(test::StartStoredPlayer(data_, 1024, 768));
     game.CurrentPlayer.BurnCards = 0;
     for (int round = 0; round < 3; ++round) ASSERT_NO_FATAL_FAILURE(PlayRound());
-    ASSERT_EQ(dialogs.Shown().size(), 1u) << dialogs.Texts().join("\n|\n").toStdString();
-    EXPECT_TRUE(dialogs.Texts()[0].contains(QStringLiteral("Make room"))) << dialogs.Texts()[0].toStdString();
+    ASSERT_EQ(dialogs.Shown().size(), 2u) << dialogs.Texts().join("\n|\n").toStdString();
+    for (const QString& text : dialogs.Texts()) EXPECT_TRUE(text.contains(QStringLiteral("Make room"))) << text.toStdString();
 
-    // Room again: the next round's writes work. The disk fills once more, and that is told again, once.
+    // Room again: the next round's writes work. The disk fills once more, and that is told again, once for each.
     ASSERT_NO_FATAL_FAILURE(MakeRoom());
     ASSERT_NO_FATAL_FAILURE(PlayRound());
-    EXPECT_EQ(dialogs.Shown().size(), 1u) << dialogs.Texts().join("\n|\n").toStdString();
-    ASSERT_NO_FATAL_FAILURE(FillDisk());
-    dialogs.Answer(vbOK, QStringLiteral("is full"));
-    for (int round = 0; round < 3; ++round) ASSERT_NO_FATAL_FAILURE(PlayRound());
     EXPECT_EQ(dialogs.Shown().size(), 2u) << dialogs.Texts().join("\n|\n").toStdString();
+    ASSERT_NO_FATAL_FAILURE(FillDisk());
+    toldOnFullDisk(dialogs);
+    for (int round = 0; round < 3; ++round) ASSERT_NO_FATAL_FAILURE(PlayRound());
+    EXPECT_EQ(dialogs.Shown().size(), 4u) << dialogs.Texts().join("\n|\n").toStdString();
 }
 
 }  // namespace

@@ -56,7 +56,6 @@ struct SessionState {
     std::int32_t FeltColor = 0x008000;      // RGB(0, 128, 0), the table's felt
 
     QString LogFileName;  // "L", the session number, ".", 100 + the player number
-    QString LastWriteError;  // the last failed write of a data file, empty when none failed
     QStringList WriteFailuresTold;  // the files whose failed write was told and has not worked since
     QStringList FullDiskFailures;   // the files that failed for a full disk since it was told; empty: not told
 };
