@@ -198,18 +198,10 @@ QRect RackStackArea(int k) {
     return {at.x(), top, game.ChipWidth, at.y() + game.ChipHeight - top};
 }
 
-// The rectangle of the rack's bar that the amount is printed in.
-QRect RackLabelBox() {
-    const int cw = game.ChipWidth, height = Round(0.75 * game.ChipHeight);
-    if (game.HumanCount > 1 && game.TurnPlayer > 0) return {game.RackX - 3 * cw, game.RackY, Round(5.33 * cw), height};
-    return {game.RackX, game.RackY, Round(2.33 * cw), height};
-}
-
 void PrintBankroll(Currency amount) {
     PictureSurface* back = TableTargets().BackSurface;
     const GdiHandle dc = TableTargets().Back;
     if (dc == 0 || back == nullptr) return;
-    game.RackAmountShown = amount;
     const int cw = game.ChipWidth, ch = game.ChipHeight;
     const int height = Round(0.75 * ch);
     const bool realistic = game.RealisticTable;
@@ -248,11 +240,6 @@ void PrintBankroll(Currency amount) {
 
 }  // namespace
 
-void RedrawRackLabelIn(const QRect& area) {
-    if (TableTargets().Back == 0 || !RackLabelBox().intersects(area)) return;
-    PrintBankroll(game.RackAmountShown);
-}
-
 void RedrawRackStacksIn(const QRect& area) {
     if (TableTargets().Back == 0) return;
     for (int k = 0; k <= 6; ++k)
@@ -270,10 +257,12 @@ void UpdateChipRack(int stack, int /*mode*/) {
         game.RackChipsShown[s] = game.RackChips[s];
         if (stack == -1 || stack == k) DrawRackStack(k, before);
     }
-    // In a tournament every seat's chips are printed under its spot; the rack's bar shows the user's as at any table.
-    // The seats' labels come after the bar: a label reaching over the bar is printed whole over it.
+    // In a tournament the seats' labels tell every seat's chips, the user's too: the rack's bar stays bare.
+    if (game.TournamentMode) {
+        ShowSeatChipTotals(0);
+        return;
+    }
     PrintBankroll(game.ShowChipPanelAmount ? Currency(game.ChipPanelAmount) : game.Bankroll);
-    if (game.TournamentMode) ShowSeatChipTotals(0);
 }
 
 }  // namespace dmbj

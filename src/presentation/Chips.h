@@ -43,14 +43,13 @@ bool InUpperRackGapRight(float x);
 void DrawChipInStack(int x, int y, int chip, int position);
 
 // Brings the rack up to date: stack -1 recomputes every stack from the bankroll and draws those that changed;
-// 0..6 draws only that stack when its count differs from the one shown. Then prints the bankroll.
+// 0..6 draws only that stack when its count differs from the one shown. Then prints the bankroll on the rack's bar,
+// or in a tournament every seat's chips under its spot.
 void UpdateChipRack(int stack, int mode);
 
 // Draws again, into the back buffer, the rack's stacks (as last drawn) whose chips reach into the area, after the
 // area was cleared to the empty table (a seat's label, a region restored at the round's end).
 void RedrawRackStacksIn(const QRect& area);
-// Prints the amount on the rack's bar again, as last printed, when the area cleared part of it.
-void RedrawRackLabelIn(const QRect& area);
 
 // Draws the chips of a hand's bets and the seat's money label (spot -1 every hand, 0 nothing). The mode says
 // which stacks are drawn and how the screen is updated: 0 erase and show, 1 draw over and show, 2 erase and

@@ -347,10 +347,9 @@ void PaintSeatLabelText(int x, int textX, int y, const QString& field, double te
     // dollar sign's tail) is left behind when the label changes.
     const int height = std::max(Round(0.68 * ch), static_cast<int>(std::ceil(back->TextHeight(field))));
     RestoreBackgroundClipped(dc, left, y, right - left, height);
-    // A label near the rack clears no chips of it, nor the amount on its bar: the stacks and the bar it reached are
-    // drawn again and the text printed over them.
+    // A label near the rack clears no chips of it: the stacks it reached are drawn again and the text printed
+    // over them.
     RedrawRackStacksIn(QRect(left, y, right - left, height));
-    RedrawRackLabelIn(QRect(left, y, right - left, height));
     const auto colour = static_cast<ColorRef>(GetOption(OptLifelike) ? static_cast<std::int32_t>(game.CircleColor)
                                                                       : game.CurrentPlayer.ChipTextColor);
     if (back->ForeColor() != colour) back->SetForeColor(colour);

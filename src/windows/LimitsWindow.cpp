@@ -111,16 +111,8 @@ LimitsForm::LimitsForm() : Form(QStringLiteral("frmlimits")) {
 
     auto* twoHands = new Check3D(this, QStringLiteral("optx"), OptDoubleMinimumTwoHands);
     twoHands->SetCaption(QStringLiteral("Double low limit with 2 hands"));
-    twoHands->Move(240, 3780, 4300, 300);
+    twoHands->Move(240, 3780, 5000, 300);
     optx.Add(twoHands);
-
-    // The way out that keeps the limits as they are, by the mouse or by Esc, as the close box does: where the
-    // desktop gives windows no close box it is the only one.
-    cmdexit = new CommandButton(this, QStringLiteral("cmdexit"));
-    cmdexit->SetCaption(QStringLiteral("E&xit"));
-    cmdexit->Move(4680, 3720, 1500, 420);
-    cmdexit->SetCancel(true);
-    cmdexit->OnClick = [this] { Unload(); };
 
     for (int i = 0; i <= 5; ++i) {
         auto* b = new OptionButton(this, QStringLiteral("optlimitselect"), i);

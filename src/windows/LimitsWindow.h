@@ -1,8 +1,9 @@
 #pragma once
 // The table limits window `frmlimits` ("Set Table Limits"): one of five preset ranges of the player, or a
 // custom pair typed by the user, and the box "Double low limit with 2 hands". It stores the choice; its opener
-// (the limit sign's Click) applies it. Exit, Esc and the close box leave the choice as it was. Every way out
-// stores the box and writes the player record.
+// (the limit sign's Click) applies it. The window has no cancel button and no key of its own but F1: its close
+// box, or a click on the range in force, leaves the choice as it was. Every way out stores the box and writes the
+// player record.
 #include <QString>
 
 #include "platform/Controls.h"
@@ -25,7 +26,6 @@ public:
     ControlArray<CommandButton> cmdImport;  // 0: "Use &Custom"
     ControlArray<Check3D> optx;             // 35: "Double low limit with 2 hands"
     ControlArray<OptionButton> optlimitselect;  // hidden, 0..5
-    CommandButton* cmdexit;                     // "E&xit", also Esc: leaves the choice as it was
 
     void RangeClick(int index);
     void UseCustomClick();

@@ -1,5 +1,6 @@
 // The tournament table as the player sees it at 800x600, 1024x768 and 1600x1200: the tournament panel stands clear
-// of the tray, the shoe, the dealer's and the players' cards, and the rack's bar shows the user's chips.
+// of the tray, the shoe, the dealer's and the players' cards, and the rack's bar stays bare (the seats' labels tell
+// the chips).
 #include <QApplication>
 
 #include "TournamentFixture.h"
@@ -102,61 +103,57 @@ TEST_P(TournamentTableLooks, EveryTextOfThePanelShowsWhole) {
     KeepPicture(W().pnlTourn->Widget()->grab().toImage(), QStringLiteral("panel%1.png").arg(GetParam()));
 }
 
-// The dark red bar under the user's rack stayed empty during a tournament: it shows the user's chips in white.
-TEST_P(TournamentTableLooks, TheRackBarShowsTheUsersChips) {
-    {
-        OpenAndStart(GetParam());
-        const QImage& screen = W().frmtableX->Screen().Image();
-        const QRect bar(game.RackX, game.RackY, static_cast<int>(2.3 * game.ChipWidth), static_cast<int>(0.6 * game.ChipHeight));
-        int red = 0, white = 0;
-        for (int y = bar.top(); y <= bar.bottom(); ++y)
-            for (int x = bar.left(); x <= bar.right(); ++x) {
-                const QColor c = screen.pixelColor(x, y);
-                red += c.red() > 100 && c.green() < 40 && c.blue() < 40;
-                white += c.red() > 200 && c.green() > 200 && c.blue() > 200;
-            }
-        EXPECT_GT(red, bar.width() * bar.height() / 3) << "the bar";
-        EXPECT_GT(white, bar.height()) << "the amount printed on it";
-    }
-}
-
-// At 800x600 the label of the seat left of the user's (seat 3) reaches over the top of the rack's bar: printing that
-// label cleared the upper half of the amount on the bar, and printing the amount cut the foot of the seat's label.
-// Whichever is printed last, both show whole, at every size and for every amount.
-TEST_P(TournamentTableLooks, TheRackBarsAmountAndTheSeatLabelsShowWhole) {
+// In a tournament the seats' labels tell every seat's chips, the user's too, and the dark red bar under the user's
+// rack stays bare: no amount is printed on it, after Start nor after any change of the chips, while the labels
+// show whole around it. At 800x600 the label of the seat left of the user's (seat 3) reaches over the top of the
+// bar: redrawing the rack cuts no label.
+TEST_P(TournamentTableLooks, TheRackBarStaysBareAndTheSeatsLabelsTellTheChips) {
     OpenAndStart(GetParam());
     const int cw = game.ChipWidth, ch = game.ChipHeight;
     const QRect bar(game.RackX, game.RackY, static_cast<int>(2.33 * cw), static_cast<int>(0.75 * ch));
     const QImage& screen = W().frmtableX->Screen().Image();
-    // The amount's white letters on the bar, and the cream letters of the seats' labels around it.
-    const auto count = [&](const QRect& area, bool amount) {
+    // The bar's dark red, white letters (an amount) on it, and the cream letters of the seats' labels around it.
+    enum class Ink { BarRed, White, Cream };
+    const auto count = [&](const QRect& area, Ink ink) {
         int n = 0;
         for (int y = area.top(); y <= area.bottom(); ++y)
             for (int x = area.left(); x <= area.right(); ++x) {
                 const QColor c = screen.pixelColor(x, y);
-                n += amount ? c.red() > 200 && c.green() > 200 && c.blue() > 200
-                            : c.red() > 200 && c.green() > 200 && c.blue() > 120 && c.blue() < 200;
+                switch (ink) {
+                    case Ink::BarRed: n += c.red() > 100 && c.green() < 40 && c.blue() < 40; break;
+                    case Ink::White: n += c.red() > 200 && c.green() > 200 && c.blue() > 200; break;
+                    case Ink::Cream: n += c.red() > 200 && c.green() > 200 && c.blue() > 120 && c.blue() < 200; break;
+                }
             }
         return n;
     };
     const QRect labels = QRect(bar.left() - 2 * cw, bar.top() - 2 * ch, bar.width() + 4 * cw, 2 * ch + bar.height()) &
                          QRect(0, 0, game.TableWidth, game.TableHeight);
-    for (const Currency amount : {Currency(500), Currency(12345), Currency::FromDouble(987.5)}) {
+    EXPECT_GT(count(bar, Ink::BarRed), bar.width() * bar.height() / 3) << "the bar";
+    EXPECT_EQ(count(bar, Ink::White), 0) << "an amount on the bar after Start";
+    struct Case {
+        Currency amount;
+        const char* label;  // the user's seat label, whole dollars
+    };
+    for (const Case& c : {Case{Currency(500), "$500"}, Case{Currency(12345), "$12,345"},
+                          Case{Currency::FromDouble(987.5), nullptr}}) {
+        const Currency amount = c.amount;
         SCOPED_TRACE(amount.ToDouble());
         game.Bankroll = amount;
-        game.SeatChips[3] = amount;
+        game.SeatChips[3] = game.SeatChips[4] = amount;
         UpdateChipRack(-1, 0);
-        const int printed = count(bar, true), seats = count(labels, false);
-        EXPECT_GT(printed, bar.height()) << "the amount";
+        const int seats = count(labels, Ink::Cream);
+        EXPECT_EQ(count(bar, Ink::White), 0) << "an amount on the bar";
         EXPECT_GT(seats, ch) << "the seats' labels";
-        // Every seat's label printed again, as after every hand.
+        if (c.label) {
+            EXPECT_EQ(game.SeatChipLabel[4].trimmed(), QString::fromLatin1(c.label)) << "the user's label";
+        }
+        // Every seat's label printed again, as after every hand, and the rack again, as each bet does.
         ShowSeatChipTotals(0);
-        EXPECT_EQ(count(bar, true), printed) << "the amount cut by a seat's label";
-        EXPECT_EQ(count(labels, false), seats);
-        // And the amount printed again, as each bet does.
+        EXPECT_EQ(count(labels, Ink::Cream), seats);
         UpdateChipRack(-1, 0);
-        EXPECT_EQ(count(labels, false), seats) << "a seat's label cut by the amount";
-        EXPECT_EQ(count(bar, true), printed);
+        EXPECT_EQ(count(labels, Ink::Cream), seats) << "a seat's label cut by the rack";
+        EXPECT_EQ(count(bar, Ink::White), 0);
     }
     KeepPicture(screen.copy(labels), QStringLiteral("rack-label-%1.png").arg(GetParam()));
 }

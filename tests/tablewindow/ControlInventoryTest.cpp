@@ -93,7 +93,6 @@ constexpr HandledEvent Handled[] = {
     {"frmKeys", "cmdhelp", "Click"},
     {"frmlimits", "optlimits", "Click"},
     {"frmlimits", "cmdImport", "Click"},
-    {"frmlimits", "cmdexit", "Click"},
     {"frmmarkers", "cmdborrow", "Click"},
     {"frmmarkers", "cmdPayOff", "Click"},
     {"frmmarkers", "cmdcancel", "Click"},

@@ -2,7 +2,6 @@
 // way out stores.
 #include <QApplication>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QTextBrowser>
 
 #include "SettingsTestFixture.h"
@@ -11,7 +10,6 @@
 #include "presentation/LimitSign.h"
 #include "session/Options.h"
 #include "shared/Options.h"
-#include "support/Pictures.h"
 #include "windows/LimitsWindow.h"
 
 namespace dmbj {
@@ -213,53 +211,6 @@ TEST_F(LimitsWindowTest, TheCloseBoxStoresTheTwoHandsBoxButNotTheChoice) {
     });
     EXPECT_FALSE(GetOption(OptDoubleMinimumTwoHands));
     EXPECT_EQ(game.CurrentPlayer.LimitsChoice, 0);
-}
-
-// Exit, clicked or pressed by Esc wherever the focus is, leaves the window as its close box does: the range and
-// the custom pair stay as they were, the two-hands box is taken. The button stands whole, clear of that box.
-TEST_F(LimitsWindowTest, ExitAndEscLeaveTheLimitsAsTheyWere) {
-    enum class Way { ExitClicked, EscInMinimumBox, EscOnTwoHandsBox, EscOnUseCustom };
-    for (Way way : {Way::ExitClicked, Way::EscInMinimumBox, Way::EscOnTwoHandsBox, Way::EscOnUseCustom}) {
-        SCOPED_TRACE(static_cast<int>(way));
-        SetOption(OptDoubleMinimumTwoHands, false);
-        bool closedByTheKey = false;
-        Visit([&](LimitsForm& w) {
-            ASSERT_TRUE(w.cmdexit->Visible());
-            EXPECT_EQ(w.cmdexit->Caption(), QStringLiteral("E&xit"));
-            test::ExpectInsideItsWindow(w.cmdexit->Widget(), QStringLiteral("Exit"));
-            EXPECT_FALSE(w.cmdexit->PixelRect().intersects(w.optx(OptDoubleMinimumTwoHands).PixelRect()));
-            EXPECT_GT(test::ExpectTextsFit(&w), 0);
-            w.OptLimits2(0).SetText(QStringLiteral("77"));
-            w.optx(OptDoubleMinimumTwoHands).SetValue(true);
-            if (way == Way::ExitClicked) {
-                QWidget* button = w.cmdexit->Widget();
-                const QPointF at = QRectF(button->rect()).center();
-                for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-                    QMouseEvent e(type, at, button->mapToGlobal(at), Qt::LeftButton,
-                                  type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-                    QApplication::sendEvent(button, &e);
-                }
-                return;
-            }
-            QWidget* target = way == Way::EscInMinimumBox    ? w.OptLimits2(0).Widget()
-                              : way == Way::EscOnTwoHandsBox ? w.optx(OptDoubleMinimumTwoHands).Widget()
-                                                             : w.cmdImport(0).Widget();
-            target->setFocus();
-            QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-            QApplication::sendEvent(target, &esc);
-            closedByTheKey = !w.IsLoaded();
-            if (w.IsLoaded()) w.Unload(UnloadMode::FormControlMenu);
-        });
-        if (way != Way::ExitClicked) {
-            EXPECT_TRUE(closedByTheKey) << "Esc left the window open";
-        }
-        EXPECT_EQ(game.CurrentPlayer.LimitsChoice, 1);
-        EXPECT_EQ(game.CurrentPlayer.TableLimits[10], 15);
-        EXPECT_EQ(game.CurrentPlayer.TableLimits[11], 300);
-        EXPECT_TRUE(GetOption(OptDoubleMinimumTwoHands));
-        EXPECT_EQ(Stored().OptionFlagsLow[OptDoubleMinimumTwoHands], 'Y');
-        EXPECT_TRUE(messages.isEmpty());
-    }
 }
 
 }  // namespace limits_window_test

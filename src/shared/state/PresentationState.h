@@ -60,7 +60,6 @@ struct PresentationState {
     int PointerY = 0;
     std::array<int, 7> InsuranceChipsShown{};  // per seat 1..7 (element seat - 1)
     std::array<int, 9> RackChipsShown{-1, -1, -1, -1, -1, -1, -1, -1, -1};
-    Currency RackAmountShown{};  // the amount on the rack's bar as last printed
     Currency LiftedAmount{};
     Currency DragAmount{};
     // The other bets lifted with the main bet: the tip (or box 2's bet) and box 3's bet.
