@@ -74,9 +74,8 @@ void AddHandRow(const HandLogRecord& e, int hand) {
     if (hand == game.DealerErrorHand && game.DealerErrorLogId == PendingErrorRow) game.DealerErrorLogId = id;
 }
 
-}  // namespace
-
-void CompleteHandLogEntry(const QString& outcome, int hand) {
+// Completes the hand's entry with the letters it holds and adds its rows.
+void CompleteHandLogRow(const QString& outcome, int hand) {
     HandLogRecord& e = game.HandLog[static_cast<std::size_t>(hand)];
     const auto& p = game.CurrentPlayer;
     for (int k = 0; k < 16; ++k) {
@@ -139,6 +138,24 @@ void CompleteHandLogEntry(const QString& outcome, int hand) {
         if (game.HumanCount > 1) e.Tips = seat;
         logRow();
     }
+}
+
+}  // namespace
+
+void CompleteHandLogEntry(const QString& outcome, int hand) {
+    HandLogRecord& entry = game.HandLog[static_cast<std::size_t>(hand)];
+    // A double stake still lying on the box and not won has come back (a push, or a loss to a blackjack the dealer
+    // showed only after the play, which takes the bet alone): the row tells no double, so that its result gives the
+    // money it moved. The hand keeps its letters for the rows of its other boxes.
+    const char doubled = entry.DoubleDown, split = entry.Split;
+    const int settled = game.CurrentHand;
+    const int box = game.SettlingBoxBase;
+    const bool doubleCameBack = settled >= 0 && settled <= 47 && Money(settled, box + DoubleDown) > Currency{} &&
+                                Money(settled, box + DoubleWinnings) == Currency{};
+    if (doubleCameBack) entry.DoubleDown = entry.Split = 'N';
+    CompleteHandLogRow(outcome, hand);
+    entry.DoubleDown = doubled;
+    entry.Split = split;
 }
 
 void AddSeatMoneyLogRow() {

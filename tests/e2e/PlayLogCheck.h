@@ -64,7 +64,9 @@ inline bool NaturalHand(const QVariantMap& row) {
 }
 
 // The changes of the player's money (in half dollars) that a hand row allows for the main bet b (in half dollars);
-// empty when the row is not judged.
+// empty when the row is not judged. A row with a double's letter ("H", or "S" on a soft hand) won or lost its double
+// stake with its result; a double that came back to the box (a push, or a blackjack the dealer showed only after
+// the play, which takes the bet alone) is logged without it ("N").
 inline QList<std::int64_t> AllowedChangesForBet(const QVariantMap& row, std::int64_t b) {
     const QString stat = row.value("logstat").toString();
     const QString dd = row.value("logdd").toString().trimmed();

@@ -16,41 +16,91 @@ namespace dmbj::test {
 namespace multi_action_log {
 namespace {
 
+constexpr int ClassicMode = 0;         // the setup window's six seats with the dealer at the top
 constexpr int MultiActionMode = 6;     // the setup window's Multi-Action table
 constexpr int LateSurrenderHouse = 2;  // a casino dealing late surrender
-constexpr int Ace = 1, Two = 2, Seven = 7, Nine = 9, Ten = 10, Jack = 11, King = 13;
+constexpr int NoHoleCardHouse = 5;     // a casino whose dealer takes his second card after the players
+constexpr int Ace = 1, Two = 2, Four = 4, Five = 5, Six = 6, Seven = 7, Eight = 8, Nine = 9, Ten = 10, Jack = 11,
+              King = 13;
 
-// The player's hand rows: result, (with `insurance`) the insurance's letter, bet and money (both doubled), in their
-// order.
-QString HandRows(const QString& data, bool insurance = false) {
+// The player's hand rows: result, (with `insurance`) the insurance's letter, (with `doubled`) the double's letter,
+// bet and money (both doubled), in their order.
+QString HandRows(const QString& data, bool insurance = false, bool doubled = false) {
     Database log;
     if (!log.Open(data + PlayLogFileName)) return QStringLiteral("no log");
     QStringList rows;
     for (const QVariantMap& row : log.Select(QStringLiteral("SELECT * FROM log WHERE hands IS NOT NULL ORDER BY idnl"))) {
         QString result = row.value("logstat").toString();
         if (insurance) result += QLatin1Char(' ') + row.value("logins").toString();
+        if (doubled) result += QLatin1Char(' ') + row.value("logdd").toString();
         rows << QStringLiteral("%1 %2 %3").arg(result, row.value("logbet").toString(), row.value("currentmoney").toString());
     }
     return rows.join(QStringLiteral(", "));
 }
 
-// The shoe of a Multi-Action round: every computer seat gets 10-9 and stands, the user's spot `first` and `second`,
-// the dealer `up` and then one card for each of his three hands: `hit` for the hand numbered `hitHand` (0: none),
-// `other` for the rest.
-std::vector<int> ShoeAgainstThreeDealerHands(int spot, int first, int second, int up, int hitHand, int hit, int other) {
+// The shoe of a Multi-Action round: every computer seat gets 10-9 and stands, the user's spot `first` and `second`
+// (a spot without a bet gets no cards), the dealer `up`, the cards the user draws (`drawn`) and then one card for
+// each of the dealer's three hands: `hit` for the hand numbered `hitHand` (0: none), `other` for the rest. A classic
+// table's dealer without a hole card takes the first of them as his second card.
+std::vector<int> ShoeAgainstThreeDealerHands(int spot, int first, int second, int up, int hitHand, int hit, int other,
+                                             const std::vector<int>& drawn = {}) {
     std::vector<int> shoe;
     for (int round : {1, 2}) {
         for (int h = 6; h <= 42; h += 6) {
-            if (game.HandOwner[h] == SpotState::Empty) continue;
+            const auto& bets = game.MoneyTable[h];
+            if (game.HandOwner[h] == SpotState::Empty ||
+                bets[MainBet] + bets[Box2MainBet] + bets[Box3MainBet] == Currency{})
+                continue;
             shoe.push_back(h == spot ? (round == 1 ? first : second) : (round == 1 ? Ten : Nine));
         }
         if (round == 1) shoe.push_back(up);
     }
+    shoe.insert(shoe.end(), drawn.begin(), drawn.end());
     for (int hand = 1; hand <= 3; ++hand) shoe.push_back(hand == hitHand ? hit : other);
     return shoe;
 }
 
-class MultiActionLog : public NewPlayerTest {};
+// The rack and what lies on the user's spot: bets, doubles, winnings and insurance (tips left out).
+Currency MoneyOfRackAndSpot(int spot) {
+    Currency money = game.Bankroll;
+    for (int k = 0; k < BetKindCount; ++k)
+        if (k != Tip && k != TipWinnings) money += game.MoneyTable[spot][k];
+    return money;
+}
+
+// The inspector's check over the player's files passes and prints no failure.
+void ExpectCheckPasses(const QString& data) {
+    const Inspection inspected = Inspect(data, QStringLiteral("Ann"));
+    EXPECT_EQ(inspected.status, 0) << inspected.text.toStdString();
+    EXPECT_FALSE(inspected.text.contains(QStringLiteral("FAIL"))) << inspected.text.toStdString();
+}
+
+// A key typed on the table window, where its focus is.
+void TableKey(char k) {
+    TableForm& window = *TableWindow().Peek();
+    TypeLetter(window.focusWidget() ? *window.focusWidget() : window, k);
+}
+
+class MultiActionLog : public NewPlayerTest {
+protected:
+    // The Y key while the offer of the next round's insurance waits; `insured_` tells whether it was pressed.
+    void InsureWhenOffered() {
+        insured_ = false;
+        watch_ = [this] {
+            if (game.InsuranceOffered != 0 && !insured_) {
+                TableKey('y');
+                insured_ = true;
+            }
+            if (!insured_ && game.RoundInProgress) clock_->After(0.001, watch_);
+        };
+        clock_->After(0.001, watch_);
+    }
+
+    bool insured_ = false;
+
+private:
+    std::function<void()> watch_;
+};
 
 // At a casino with late surrender, Ann drags $5 from the rack into each of the three boxes of her column, deals,
 // and surrenders her 2-J against the dealer's king with the R key; one of the three dealer hands the king makes
@@ -98,9 +148,7 @@ TEST_F(MultiActionLog, ASurrenderLogsOneRowPerBoxWhicheverDealerHandMakesABlackj
         EndProgram();
 
         EXPECT_EQ(HandRows(data).toStdString(), c.rows);
-        const Inspection inspected = Inspect(data, QStringLiteral("Ann"));
-        EXPECT_EQ(inspected.status, 0) << inspected.text.toStdString();
-        EXPECT_FALSE(inspected.text.contains(QStringLiteral("FAIL"))) << inspected.text.toStdString();
+        ExpectCheckPasses(data);
     }
 }
 
@@ -129,44 +177,101 @@ TEST_F(MultiActionLog, InsuranceWinsOnlyAgainstTheDealerHandThatHasTheBlackjack)
         ASSERT_TRUE(GetOption(OptInsurance));
         ASSERT_TRUE(GetOption(OptKeepLogs));
         FillDefaultKeyMap(game.CurrentPlayer);
-        TableForm& window = *TableWindow().Peek();
-        const auto key = [&](char k) { TypeLetter(window.focusWidget() ? *window.focusWidget() : window, k); };
         const int spot = game.UserSpot1;
-        key('b');
+        TableKey('b');
         for (int kind : {MainBet, Box2MainBet, Box3MainBet})
             ASSERT_EQ(game.MoneyTable[spot][kind], Currency(5)) << kind;
 
         // The user 10-7; the dealer's ace and then one card for each of its three hands: a king (blackjack) or a
         // nine (20).
         MouseTableTest::ScriptShoe(ShoeAgainstThreeDealerHands(spot, Ten, Seven, Ace, c.blackjackHand, King, Nine));
-
-        // The Y key while the offer waits.
-        bool insured = false;
-        std::function<void()> watch = [&] {
-            if (game.InsuranceOffered != 0 && !insured) {
-                key('y');
-                insured = true;
-            }
-            if (!insured && game.RoundInProgress) clock_->After(0.001, watch);
-        };
-        clock_->After(0.001, watch);
-        key('g');
-        ASSERT_TRUE(insured);
+        InsureWhenOffered();
+        TableKey('g');
+        ASSERT_TRUE(insured_);
         ASSERT_EQ(game.MoneyTable[spot][Insurance], Currency::FromDouble(7.5));
         ASSERT_TRUE(MouseTableTest::Waiting());
-        key('s');
+        TableKey('s');
         ASSERT_FALSE(game.RoundInProgress);
-        // The rack and what lies on the user's spot: bets, winnings and insurance.
-        Currency money = game.Bankroll;
-        for (int k = 0; k < BetKindCount; ++k)
-            if (k != Tip && k != TipWinnings) money += game.MoneyTable[spot][k];
-        EXPECT_EQ(money.ToDouble(), c.money / 2.0);
+        EXPECT_EQ(MoneyOfRackAndSpot(spot).ToDouble(), c.money / 2.0);
         EndProgram();
 
         EXPECT_EQ(HandRows(data, true).toStdString(), c.rows);
-        const Inspection inspected = Inspect(data, QStringLiteral("Ann"));
-        EXPECT_EQ(inspected.status, 0) << inspected.text.toStdString();
-        EXPECT_FALSE(inspected.text.contains(QStringLiteral("FAIL"))) << inspected.text.toStdString();
+        ExpectCheckPasses(data);
+    }
+}
+
+// Ann bets $5 in each box, doubles her hand with the D key and stands on what the double gives her (insured first
+// against an ace with the Y key: $7.50, a share of $2.50 for each box). One of the three dealer hands the up card
+// makes is a blackjack: it takes the bet of its box and leaves that box's double on the table, since the dealer
+// showed it only after the play, so the box loses $5, or (insured) its share at two to one pays the bet back. Its
+// row tells no double, while the rows of the boxes whose double was won or lost keep it, whichever dealer hand
+// comes first. The rack and what lies on the spot after the round hold the money of the last row, and the
+// inspector's check passes. The classic table's dealer without a hole card does the same to a doubled hand.
+TEST_F(MultiActionLog, ADoubledBoxLosesOnlyItsBetToADealerHandsBlackjack) {
+    const struct {
+        const char* play;
+        int mode, house, first, second, drawn, up, other;
+        bool insured;
+        int blackjackHand;
+        const char* rows;
+        int money;  // the player's money after the round, doubled
+    } cases[] = {
+        // 18 against the king's 19 loses the bet and the double of its box.
+        {"6-2 doubled to 18 against a king", MultiActionMode, LateSurrenderHouse, Six, Two, Ten, King, Nine, false, 1,
+         "L N 10 1990, L H 10 1970, L H 10 1950", 1950},
+        {"6-2 doubled to 18 against a king", MultiActionMode, LateSurrenderHouse, Six, Two, Ten, King, Nine, false, 2,
+         "L H 10 1980, L N 10 1970, L H 10 1950", 1950},
+        {"6-2 doubled to 18 against a king", MultiActionMode, LateSurrenderHouse, Six, Two, Ten, King, Nine, false, 3,
+         "L H 10 1980, L H 10 1960, L N 10 1950", 1950},
+        // 20 against the ten's 17 wins the bet and the double.
+        {"7-4 doubled to 20 against a ten", MultiActionMode, LateSurrenderHouse, Seven, Four, Nine, Ten, Seven, false,
+         1, "L N 10 1990, W H 10 2010, W H 10 2030", 2030},
+        {"7-4 doubled to 20 against a ten", MultiActionMode, LateSurrenderHouse, Seven, Four, Nine, Ten, Seven, false,
+         2, "W H 10 2020, L N 10 2010, W H 10 2030", 2030},
+        {"7-4 doubled to 20 against a ten", MultiActionMode, LateSurrenderHouse, Seven, Four, Nine, Ten, Seven, false,
+         3, "W H 10 2020, W H 10 2040, L N 10 2030", 2030},
+        // 20 ties the ace's 20; each box loses its share of the insurance.
+        {"7-8 insured and doubled to 20 against an ace", MultiActionMode, 1, Seven, Eight, Five, Ace, Nine, true, 1,
+         "L W N 10 2000, P L N 10 1995, P L N 10 1990", 1990},
+        {"7-8 insured and doubled to 20 against an ace", MultiActionMode, 1, Seven, Eight, Five, Ace, Nine, true, 2,
+         "P L N 10 1995, L W N 10 1995, P L N 10 1990", 1990},
+        {"7-8 insured and doubled to 20 against an ace", MultiActionMode, 1, Seven, Eight, Five, Ace, Nine, true, 3,
+         "P L N 10 1995, P L N 10 1990, L W N 10 1990", 1990},
+        // One hand, one dealer hand: the ace comes as the dealer's second card.
+        {"7-4 doubled to 20 against a ten without a hole card", ClassicMode, NoHoleCardHouse, Seven, Four, Nine, Ten,
+         Seven, false, 1, "L N 10 1990", 1990},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.play << ", blackjack in dealer hand " << c.blackjackHand);
+        EndProgram();
+        const QString data = NewDataFolder(dir_);
+        ASSERT_FALSE(data.isEmpty());
+        ASSERT_NO_FATAL_FAILURE(StartNewPlayerAtTable(data, 800, 600, c.mode, c.house));
+        const bool multiAction = c.mode == MultiActionMode;
+        ASSERT_EQ(GetOption(OptMultiAction), multiAction);
+        ASSERT_TRUE(GetOption(OptKeepLogs));
+        FillDefaultKeyMap(game.CurrentPlayer);
+        const int spot = game.UserSpot1;
+        TableKey('b');
+        for (int kind : {MainBet, Box2MainBet, Box3MainBet})
+            ASSERT_EQ(game.MoneyTable[spot][kind], Currency(kind == MainBet || multiAction ? 5 : 0)) << kind;
+
+        MouseTableTest::ScriptShoe(ShoeAgainstThreeDealerHands(spot, c.first, c.second, c.up, c.blackjackHand,
+                                                               c.up == Ace ? King : Ace, c.other, {c.drawn}));
+        insured_ = false;
+        if (c.insured) InsureWhenOffered();
+        TableKey('g');
+        ASSERT_EQ(insured_, c.insured);
+        ASSERT_TRUE(MouseTableTest::Waiting());
+        // 15 against an ace is no hand to double: the table asks first.
+        if (c.up == Ace) dialogs_.Answer(vbYes, QStringLiteral("Double Down"));
+        TableKey('d');
+        ASSERT_FALSE(game.RoundInProgress);
+        EXPECT_EQ(MoneyOfRackAndSpot(spot).ToDouble(), c.money / 2.0);
+        EndProgram();
+
+        EXPECT_EQ(HandRows(data, c.insured, true).toStdString(), c.rows);
+        ExpectCheckPasses(data);
     }
 }
 
