@@ -102,6 +102,7 @@ void EndTournamentHand() {
     else p.RoundProgress += 1;
 
     int next = 9;
+    bool endedEarly = false;  // the round ends before its length: the other seats, or all seats, are out
     const bool roundOver = timed ? p.RoundProgress >= p.RoundLength : p.RoundProgress > p.RoundLength;
     if (roundOver) {
         game.SitsOut.fill(0);
@@ -123,6 +124,7 @@ void EndTournamentHand() {
         } else {
             Status(QStringLiteral(" Other players eliminated, you are promoted to the next round. "));
             game.GoButtonCaption = QStringLiteral("Next");
+            endedEarly = true;
             next = 7;
         }
     } else {
@@ -135,6 +137,7 @@ void EndTournamentHand() {
         } else {
             Status(QStringLiteral(" You have tied and will be promoted to the next round. "));
             game.GoButtonCaption = QStringLiteral("Next");
+            endedEarly = true;
         }
         next = 7;
     }
@@ -152,6 +155,13 @@ void EndTournamentHand() {
     SavePlayerRecord();
     if (GetOption(OptKeepLogs)) AddSeatMoneyLogRow();
     SaveTournamentHandRecord();
+    // A round ended before its length is over all the same: the player record counts it played out (after the
+    // hand's history record, which keeps its own hand's number), so that a later start offers "Next" and not the
+    // rest of a round that has ended.
+    if (endedEarly && p.RoundProgress < p.RoundLength) {
+        p.RoundProgress = p.RoundLength;
+        SavePlayerRecord();
+    }
     // The round is over: the money of the last hand, booked to the seats, comes off the spots, so that the table
     // shows each seat's chips as the standings count them.
     if (next == 7 || next == 8) {

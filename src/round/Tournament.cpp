@@ -301,6 +301,22 @@ void ResumeUnfinishedRound() {
 
 void TakeChipsOfLastHand() { ShowSeatChipsOfHistory(LastHandRecordOfRound()); }
 
+std::int32_t MoneyHeldAtStartForLog() {
+    const auto& p = game.CurrentPlayer;
+    const bool normal = p.PlayMode == static_cast<int>(GameMode::Normal);
+    if (normal && p.TableFormat != 7) return OwnMoneyForLog();
+    const TournamentDefRecord& def = game.CurrentTournamentDef;
+    Currency chips(p.TournamentChips);
+    if (normal) {
+        // The tournament table chosen at this start: the table's load sets up a new tournament at its first round.
+        if (def.Rounds > 0) chips = Currency(std::clamp<std::int32_t>(def.RoundChips[0], 0, 32767));
+    } else if (p.TournamentRound != 0) {
+        std::array<Currency, 7> seats{};
+        if (ReadSeatChipsOfHistory(LastHandRecordOfRound(), seats)) chips = seats[4];
+    }
+    return Twice(chips);
+}
+
 int SeatLabelOfHand(int hand) { return static_cast<int>(RoundHalfEven(hand / 6.0)); }
 
 QString SeatChipText(Currency amount) {

@@ -2,6 +2,7 @@
 // Tournaments: the set-up, the seats and their chips, and the tournament panel with its Go button ("Start",
 // "Pause", "Continue", "Next"), the pause overlay, the sit-out button and the six chip panels.
 #include <QString>
+#include <cstdint>
 
 #include "platform/Currency.h"
 
@@ -21,6 +22,12 @@ void PrepareTournamentAtStart();
 // the seats hold the chips of the round's last hand, as its history record keeps them (the chips "Restart" goes on
 // with); a history without that record leaves the seats as they are.
 void TakeChipsOfLastHand();
+
+// The money a start of the program finds the player holding, doubled as the play log keeps money: in normal play
+// the player's own money; at a tournament table the user's chips (the first round's before the tournament's first
+// round, also when the table just chosen starts one; the chips of the last hand the tournament recorded once a
+// round has been played).
+std::int32_t MoneyHeldAtStartForLog();
 
 // Shows each seat's chips off the table under the seat (0 every seat, 1..6 one seat).
 void ShowSeatChipTotals(int seat);

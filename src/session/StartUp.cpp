@@ -105,12 +105,15 @@ bool FinishSessionStart() {
         return false;
     }
     ApplyStartUpValues(true);
+    SavePlayerRecord();
+    PrepareTournamentAtStart();
     // Every start opens the player's stretch of the play log with a casino row, with the money the player starts
-    // with: the rows after it follow from that money, whatever the start money is later.
+    // with (at a tournament table the chips, once the tournament is seated): the rows after it follow from that
+    // money, whatever the start money is later.
     if (GetOption(OptKeepLogs)) {
         const PlayerRecord& r = game.CurrentPlayer;
         AddPlayLogRow({{"loguser", game.CurrentPlayerNumber},
-                       {"currentmoney", OwnMoneyForLog()},
+                       {"currentmoney", MoneyHeldAtStartForLog()},
                        {"logmarkers", 0},
                        {"logsession", r.SessionNumber},
                        {"trip", r.TripNumber},
@@ -118,8 +121,6 @@ bool FinishSessionStart() {
                        {"logcasnam", static_cast<int>(r.CasinoNumber)},
                        {"logbj", "C"}});
     }
-    SavePlayerRecord();
-    PrepareTournamentAtStart();
     return true;
 }
 

@@ -70,6 +70,23 @@ protected:
         ToolClick(QStringLiteral("settings"));
         ClearModalScripts();
     }
+    // Go, then Ann bets with B, deals with G and stands with S until `count` hands are played or the round is over.
+    // Every hand of nines, tens and eights unless the cards are given: no total a stand on which is odd play.
+    static void PlayTournamentHands(int count, std::vector<int> cards = {}) {
+        FillDefaultKeyMap(game.CurrentPlayer);
+        W().cmdGo->Press();
+        QCoreApplication::processEvents();
+        for (int hand = 0; hand < count && W().cmdGo->Caption() == QStringLiteral("Pause"); ++hand) {
+            Key('b');
+            std::vector<int> shoe = cards;
+            for (int i = 0; i < 300; ++i) shoe.push_back(i % 3 == 0 ? Nine : (i % 5 == 0 ? Eight : Ten));
+            MouseTableTest::ScriptShoe(shoe);
+            Key('g');
+            for (int guard = 0; guard < 20 && game.RoundInProgress; ++guard) Key('s');
+            ASSERT_FALSE(game.RoundInProgress);
+            QCoreApplication::processEvents();
+        }
+    }
     void ExpectTheCheckPasses() {
         const Inspection inspected = Inspect(data_, QStringLiteral("Ann"));
         EXPECT_EQ(inspected.status, 0) << inspected.text.toStdString();
@@ -115,22 +132,7 @@ TEST_F(PlayLogAcrossStarts, ANewSessionGoesOnFromTheMoneyThePlayerHolds) {
 // next start the round goes on ("Restart") with the chips of its last hand, and she plays two more. The tournament's
 // rows and the resumed round's row carry the chips, from which its hands follow.
 TEST_F(PlayLogAcrossStarts, ATournamentRoundResumedAtTheNextStartGoesOnFromItsChips) {
-    // Every hand of nines, tens and eights: no total a stand on which is odd play.
-    const auto hands = [](int count) {
-        FillDefaultKeyMap(game.CurrentPlayer);
-        W().cmdGo->Press();
-        QCoreApplication::processEvents();
-        for (int hand = 0; hand < count; ++hand) {
-            Key('b');
-            std::vector<int> shoe;
-            for (int i = 0; i < 300; ++i) shoe.push_back(i % 3 == 0 ? Nine : (i % 5 == 0 ? Eight : Ten));
-            MouseTableTest::ScriptShoe(shoe);
-            Key('g');
-            for (int guard = 0; guard < 20 && game.RoundInProgress; ++guard) Key('s');
-            ASSERT_FALSE(game.RoundInProgress);
-            QCoreApplication::processEvents();
-        }
-    };
+    const auto hands = [](int count) { PlayTournamentHands(count); };
     ASSERT_NO_FATAL_FAILURE(StartNewPlayerAtTable(data_, 800, 600, TournamentMode, 1));
     ASSERT_NO_FATAL_FAILURE(hands(2));
     EndProgram();
@@ -139,10 +141,31 @@ TEST_F(PlayLogAcrossStarts, ATournamentRoundResumedAtTheNextStartGoesOnFromItsCh
     ASSERT_NO_FATAL_FAILURE(hands(2));
     EndProgram();
 
-    // The start with the start money; the tournament's session and round at its $500 chips, each hand with the
-    // seats' chips after it ("X"); the next start, and the round going on from $520.
+    // The start at the tournament table with its $500 chips; the tournament's session and round at those chips, each
+    // hand with the seats' chips after it ("X"); the next start with the $520 Ann holds, and the round going on
+    // from them.
     EXPECT_EQ(Rows(data_).toStdString(),
-              "C 2000, C 1000, C 1000, X , W 1010, X , W 1040, X , C 2000, C 1040, W 1050, X , W 1080, X ");
+              "C 1000, C 1000, C 1000, X , W 1010, X , W 1040, X , C 1040, C 1040, W 1050, X , W 1080, X ");
+    ExpectTheCheckPasses();
+}
+
+// Ann is alone at the tournament table: her first hand ends the round, and she ends the program between two rounds.
+// The next start's row carries the chips that round left her, and the next round's rows its own chips.
+TEST_F(PlayLogAcrossStarts, ATournamentLeftBetweenRoundsStartsFromTheChipsTheRoundLeft) {
+    ASSERT_NO_FATAL_FAILURE(StartNewPlayerAtTable(data_, 800, 600, TournamentMode, 1));
+    for (int seat : {1, 2, 3, 5, 6}) game.CurrentPlayer.SeatInPlay[static_cast<std::size_t>(seat)] = 0;
+    // Ann's 20 against the dealer's 17.
+    ASSERT_NO_FATAL_FAILURE(PlayTournamentHands(1, {Ten, Ten, Ten, Seven}));
+    ASSERT_EQ(W().cmdGo->Caption(), QStringLiteral("Next"));
+    EndProgram();
+    ASSERT_NO_FATAL_FAILURE(StartStoredPlayer(data_, 800, 600));
+    ASSERT_EQ(W().cmdGo->Caption(), QStringLiteral("Next"));
+    ASSERT_NO_FATAL_FAILURE(PlayTournamentHands(1));
+    EndProgram();
+
+    // The first round at $500, whose hand Ann wins ($505); the next start at the $505 she holds; the second round
+    // at its own $1,000 chips, and its hand.
+    EXPECT_EQ(Rows(data_).toStdString(), "C 1000, C 1000, C 1000, X , W 1010, X , C 1010, C 2000, X , P 2000, X ");
     ExpectTheCheckPasses();
 }
 

@@ -48,6 +48,21 @@ public:
     static Panel3D* PausePanel() { return W().findChild<Panel3D*>(QStringLiteral("pnlPause")); }
     static Command3D* RestartButton() { return W().findChild<Command3D*>(QStringLiteral("cmdRestart")); }
 
+    // A round of $2,000 chips at a $10-$500 table, dealt from a shoe of tens, with the winnings of the hands before
+    // riding on the user's spot: $1,280, over the maximum.
+    static void StartRoundWithWinningsOverTheMaximum() {
+        FillDefaultKeyMap(game.CurrentPlayer);
+        game.CurrentPlayer.RoundsPerShoe = 1000;  // no shuffle: the shoe stays as laid out
+        game.CurrentTournamentDef = Rounds({{2000, 10, 500, 10, 1, 0}});
+        StartTournament();
+        W().cmdGo->Press();
+        ASSERT_EQ(W().cmdGo->Caption(), QStringLiteral("Pause"));
+        LayShoeOfTens();
+        ASSERT_FALSE(game.RoundInProgress);
+        Money(24, BetKind::MainBet) = Currency(1280);
+        game.Bankroll -= Currency(1280);
+    }
+
     // The user stands on every hand and bets the minimum between hands until the round wants the Go button.
     static void PlayRound() {
         for (int guard = 0; game.GoButtonCaption == QStringLiteral("Pause") && guard < 500; ++guard) {
@@ -544,19 +559,9 @@ TEST_F(TournamentScreen, ABetAboveTheMaximumIsRefusedAndTheBettingGoesOn) {
             TearDown();
             SetUp();
         }
-        FillDefaultKeyMap(game.CurrentPlayer);
-        game.CurrentPlayer.RoundsPerShoe = 1000;  // no shuffle: the shoe stays as laid out
-        game.CurrentTournamentDef = Rounds({{2000, 10, 500, 10, 1, 0}});
-        StartTournament();
+        ASSERT_NO_FATAL_FAILURE(StartRoundWithWinningsOverTheMaximum());
         TableForm& w = W();
-        w.cmdGo->Press();
-        ASSERT_EQ(w.cmdGo->Caption(), QStringLiteral("Pause"));
         auto press = [&w](int qtKey, const QString& text) { PressTableKey(w, qtKey, text); };
-        LayShoeOfTens();
-        // The winnings of the hands before ride on the spot: $1,280 on a $10-$500 round.
-        ASSERT_FALSE(game.RoundInProgress);
-        Money(24, BetKind::MainBet) = Currency(1280);
-        game.Bankroll -= Currency(1280);
         const int deals = DealPhaseRunCount();
         press(Qt::Key_G, QStringLiteral("g"));
         ASSERT_EQ(DealPhaseRunCount(), deals + 1);
@@ -593,6 +598,30 @@ TEST_F(TournamentScreen, ABetAboveTheMaximumIsRefusedAndTheBettingGoesOn) {
             EXPECT_EQ(game.CardValues[240], 0);
         }
     }
+}
+
+// The dealer deals by himself when the betting time runs out, but he does not deal a bet the table refuses: a win
+// left riding over the round's maximum stops the dealing for as long as it lies there, with the reason in the status
+// line. Taken back with 0 and bet again with B, the betting time runs again and the dealer deals at its end.
+TEST_F(TournamentScreen, TheDealerWaitsForARefusedBetToBeChanged) {
+    ASSERT_NO_FATAL_FAILURE(StartRoundWithWinningsOverTheMaximum());
+    TableForm& w = W();
+    const int deals = DealPhaseRunCount();
+    clock->Advance(game.BetInsureWait + 0.5);
+    ASSERT_EQ(DealPhaseRunCount(), deals + 1) << "the betting time ran out";
+    EXPECT_EQ(w.statbox->Caption(), QStringLiteral(" Bet above table maximum "));
+    clock->Advance(600);
+    EXPECT_EQ(DealPhaseRunCount(), deals + 1) << "the refused bet is not dealt again and again";
+    EXPECT_FALSE(game.RoundInProgress);
+    EXPECT_EQ(game.CardsDealt, 0);
+    EXPECT_EQ(Money(24, BetKind::MainBet), Currency(1280));
+
+    PressTableKey(w, Qt::Key_0, QStringLiteral("0"));
+    PressTableKey(w, Qt::Key_B, QStringLiteral("b"));
+    ASSERT_EQ(Money(24, BetKind::MainBet), Currency(10));
+    clock->Advance(game.BetInsureWait + 0.5);
+    EXPECT_TRUE(game.RoundInProgress);
+    EXPECT_GT(game.CardValues[240], 0) << "the user's hand is dealt";
 }
 
 // With the pause after a shuffle a deal that had to shuffle first stops there, with no hand dealt: the Go and Stop

@@ -1,6 +1,7 @@
 // A tournament left between two rounds (its Go button reading "Next") and started again: the panel and the labels
 // under the seats show the chips each seat ended the round with, not 0 until Next is pressed, and Next plays the
-// user's chips on when the rounds keep the bankroll. A round stopped and left by the pause overlay's Exit shows,
+// user's chips on when the rounds keep the bankroll; a round that ended before its length (no other seat holds
+// chips) is ended at the next start too. A round stopped and left by the pause overlay's Exit shows,
 // at the next start, the chips each seat held when it stopped, before Restart and after it.
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include "session/Options.h"
 #include "shared/Options.h"
 #include "support/ProgramRun.h"
+#include "support/ScriptedShoe.h"
 #include "support/Seams.h"
 
 namespace dmbj {
@@ -115,6 +117,64 @@ TEST_F(TournamentNextStart, TheSeatsShowTheChipsTheyEndedTheRoundWith) {
     QCoreApplication::processEvents();
     ASSERT_EQ(W().cmdGo->Caption(), QStringLiteral("Pause"));
     EXPECT_EQ(game.Bankroll, userChips);
+}
+
+// A round can end before its length: when no other seat holds chips the user goes on to the next round, having won
+// the hand ("Other players eliminated") or lost every chip in it ("You have tied"). At the next start that round is
+// over: Go reads "Next" and begins the second round with its own chips, and the ended round is not played on.
+TEST_F(TournamentNextStart, ARoundEndedByTheOtherSeatsGoingOutIsEndedAtTheNextStart) {
+    struct Case {
+        const char* name;
+        std::vector<int> cards;  // the user's first card, the dealer's, the user's second, the dealer's hole card
+        const char* status;
+    };
+    const Case cases[] = {
+        {"the user wins the hand", {10, 10, 10, 7}, " Other players eliminated, you are promoted to the next round. "},
+        {"the user loses every chip", {10, 10, 7, 10}, " You have tied and will be promoted to the next round. "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        data_ = test::NewDataFolder(dir_);  // a player of its own for each case
+        ASSERT_FALSE(data_.isEmpty());
+        messages_.clear();
+        SeedRandom(20261219);
+        ASSERT_NO_FATAL_FAILURE(test::StartNewPlayerAtTable(data_, 1024, 768, TournamentMode, 1));
+        // Rounds of five hands, in which the whole of the round's chips may be bet; no other seat holds chips.
+        auto& def = game.CurrentTournamentDef;
+        ASSERT_GE(def.Rounds, 2);
+        def.RoundLengths[0] = 5;
+        def.RoundMaxBets[0] = def.RoundChips[0];
+        for (int seat : {1, 2, 3, 5, 6}) game.CurrentPlayer.SeatInPlay[static_cast<std::size_t>(seat)] = 0;
+        W().cmdGo->Press();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(W().cmdGo->Caption(), QStringLiteral("Pause"));
+        const Currency chips = game.Bankroll;
+        // The user bets every chip, deals and stands.
+        game.CurrentPlayer.BurnCards = 0;
+        test::LayShoeInOrder(c.cards);
+        game.MoneyTable[24][BetKind::MainBet] = chips;
+        game.Bankroll = Currency{};
+        ClickControlStrip();
+        for (int guard = 0; guard < 20 && game.RoundInProgress; ++guard) CmdStandClick();
+        ASSERT_FALSE(game.RoundInProgress);
+        ASSERT_EQ(W().cmdGo->Caption(), QStringLiteral("Next"));
+        ASSERT_EQ(game.StatusText.toStdString(), c.status);
+        ASSERT_LT(game.CurrentPlayer.TournamentRound, game.CurrentPlayer.TournamentRounds);
+        const QStringList ended = PanelCounts();
+        test::EndProgram();
+
+        ASSERT_NO_FATAL_FAILURE(test::StartStoredPlayer(data_, 1024, 768));
+        EXPECT_EQ(W().cmdGo->Caption().toStdString(), "Next");
+        EXPECT_EQ(Joined(PanelCounts()), Joined(ended));
+        W().cmdGo->Press();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(messages_.isEmpty()) << messages_.join(QLatin1Char('\n')).toStdString();
+        ASSERT_EQ(W().cmdGo->Caption(), QStringLiteral("Pause"));
+        EXPECT_EQ(game.CurrentPlayer.TournamentRound, 2);
+        EXPECT_EQ(game.RoundCounterText.toStdString(), QStringLiteral("2 of %1").arg(def.Rounds).toStdString());
+        EXPECT_EQ(game.Bankroll, Currency(game.CurrentTournamentDef.RoundChips[1]));
+        test::EndProgram();
+    }
 }
 
 TEST_F(TournamentNextStart, AStoppedRoundShowsTheSeatsChipsBeforeAndAfterRestart) {
