@@ -10,6 +10,9 @@ namespace {
 
 Band* MenuBandOf(TableForm* w) { return w && w->BBar ? &w->BBar->Bands(QStringLiteral("Menu2")) : nullptr; }
 
+// The window shows its menu bar (it leaves it out on a screen too short for it and the table).
+bool MenuBarShown(const TableForm& w) { return w.BBar->Bands(QStringLiteral("Menu")).Visible(); }
+
 // The band lies over the table from its top-left corner, or right of the deal strip where the strip stands
 // there: the strip keeps the pointer that dropped the band, and its click.
 void PlaceMenuBand(TableForm& w, QWidget& band) {
@@ -42,7 +45,7 @@ void FollowMenuBand(float y) {
     TableForm* w = TableWindow().Peek();
     Band* band = MenuBandOf(w);
     if (!band) return;
-    const bool down = y < 28;
+    const bool down = y < 28 && !MenuBarShown(*w);
     if (band->Visible() != down) ShowMenuBand(*w, *band, down);
     game.MenuBandShown = down;
 }
@@ -50,7 +53,7 @@ void FollowMenuBand(float y) {
 bool MenuBandFollowsPointer() {
     if (!game.RoundInProgress) return true;
     TableForm* w = TableWindow().Peek();
-    return w && w->BBar && !w->BBar->Bands(QStringLiteral("Menu")).Visible();
+    return w && w->BBar && !MenuBarShown(*w);
 }
 
 }  // namespace dmbj

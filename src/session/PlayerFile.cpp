@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "session/Options.h"
 #include "session/SessionFiles.h"
+#include "session/SessionStart.h"
 #include "shared/GameState.h"
+#include "shared/Options.h"
 
 namespace dmbj {
 
@@ -24,6 +27,11 @@ bool SavePlayerRecord() {
         stored.SessionMinBet = before.MinBet;
         stored.SessionMaxBet = before.MaxBet;
     }
+    // The Lifelike table set aside for this run on a small screen stays the player's table while the classic table
+    // of its seats is played in its place.
+    if (game.LifelikeHeldFormat >= 0 && stored.TableFormat == game.LifelikeHeldFormat &&
+        TableModeOfPlayer() == (game.LifelikeHeldFormat == 3 ? 3 : 0))
+        SetOption(stored, OptLifelike, true);
     const bool written = file.Write(game.CurrentPlayerNumber, EncodeRecord(stored));
     return ReportWrite(QStringLiteral("The player record"), written, file.LastError(), WrittenAgain::AtNextSave);
 }

@@ -338,11 +338,16 @@ void LoadUserAndStartSession(int mode) {
 
     if (r.TableSize == 0 && GetOption(OptLifelike)) r.TableSize = 1;
     if (r.TableSize > game.MaxTableSize) r.TableSize = static_cast<std::int16_t>(std::max(0, game.MaxTableSize));
+    game.LifelikeHeldFormat = -1;
     if (r.SetupPending != 'Y') {
         // A table kept from a larger screen, on one that holds only 640x480: a Lifelike six- or seven-seat table is
-        // the classic table of its seats there, as the Table Size command's 640x480 makes it.
+        // the classic table of its seats there, as the Table Size command's 640x480 makes it, for this run only.
+        // The player's record keeps the Lifelike table, which comes back at the next start on a larger screen.
         const int mode = TableModeOfPlayer();
-        if (r.TableSize == 0 && (mode == 9 || mode == 10)) SetOption(OptLifelike, false);
+        if (r.TableSize == 0 && (mode == 9 || mode == 10)) {
+            SetOption(OptLifelike, false);
+            game.LifelikeHeldFormat = r.TableFormat;
+        }
     }
     SetTableSizeValues();
     // A table no size of this screen takes (the tournament's, the Lifelike seven-seat table, Head-On) is not
@@ -513,6 +518,7 @@ bool ChooseTableMode(int picture) {
     }
     PlayerRecord& r = game.CurrentPlayer;
     SetOption(OptLifelike, lifelike);
+    game.LifelikeHeldFormat = -1;  // the table chosen now is the player's table
     r.TableFormat = kFormatOfPicture[picture];
     // The Multi-Action table is stored as the seven-seat table with Multi-Action on, and the table's start builds
     // the Multi-Action table while it is on: any other table chosen switches it off.

@@ -1,6 +1,7 @@
-// The drop-down menu band on the real table window: it follows the pointer at the top edge between rounds (over
-// the table and over the deal strip), drops over the table without moving it or the controls on it, leaves the
-// deal strip its click, and carries every entry of the main menu bar; and the Menu tool's access key.
+// The drop-down menu band on the real table window, where the window leaves its menu bar out (a screen too short for
+// the table and the bar): it follows the pointer at the top edge between rounds (over the table and over the deal
+// strip), drops over the table without moving it or the controls on it, leaves the deal strip its click, and
+// carries every entry of the main menu bar; where the menu bar shows it never drops. And the Menu tool's access key.
 #include <QKeyEvent>
 #include <QMenu>
 
@@ -18,6 +19,16 @@ namespace {
 
 class MenuBand : public MouseTableTest {
 protected:
+    void SetUp() override {
+        MouseTableTest::SetUp();
+        LeaveMenuBarOut();
+    }
+    // The window as on a screen too short for the table and its menu bar: the menu bar left out.
+    static void LeaveMenuBarOut() { ShowMenuBar(false); }
+    static void ShowMenuBar(bool on) {
+        W().BBar->Bands(QStringLiteral("Menu")).SetVisible(on);
+        QCoreApplication::processEvents();
+    }
     // Alt and a key, as the keyboard delivers them: offered to the window's shortcuts first, then to the control
     // that holds the focus.
     static void AltKey(int qtKey, const QString& text) {
@@ -56,17 +67,26 @@ TEST_F(MenuBand, ThePointerAtTheTopEdgeBetweenRoundsDropsTheBandAndMovingAwayPut
         // The table stays where it was on the screen.
         EXPECT_EQ(TableTopOnScreen(), tableTop) << c.y;
     }
+    // The menu bar shown: the band would only repeat it.
+    ShowMenuBar(true);
+    Move(300, 5, Qt::NoButton);
+    EXPECT_FALSE(Down());
+    MoveOverStrip(10);
+    EXPECT_FALSE(Down());
 }
 
-TEST_F(MenuBand, DuringARoundTheBandKeepsItsState) {
+// During a round the band follows the pointer where the menu bar is left out (the menus are reached from nowhere
+// else), and stays up where the menu bar shows.
+TEST_F(MenuBand, DuringARoundTheBandFollowsThePointerOnlyWhereTheMenuBarIsLeftOut) {
     game.RoundInProgress = true;
+    Move(300, 5, Qt::NoButton);
+    EXPECT_TRUE(Down());
+    Move(300, 300, Qt::NoButton);
+    EXPECT_FALSE(Down());
+    ShowMenuBar(true);
     Move(300, 5, Qt::NoButton);
     EXPECT_FALSE(Down());
     game.RoundInProgress = false;
-    Move(300, 5, Qt::NoButton);
-    game.RoundInProgress = true;
-    Move(300, 300, Qt::NoButton);
-    EXPECT_TRUE(Down());
 }
 
 TEST_F(MenuBand, TheDealStripDropsTheBandExceptOnLifelikeTables) {
@@ -91,6 +111,7 @@ TEST_F(MenuBand, TheBandTheDealStripDropsMovesNothingAndLeavesTheStripItsClick) 
     for (const Case c : {Case{"dealer at the top", 0}, Case{"dealer at the left", 1}, Case{"dealer at the right", 4}}) {
         SCOPED_TRACE(c.table);
         ASSERT_TRUE(Build(c.format, 2));
+        LeaveMenuBarOut();
         MoveOverStrip(40);
         ASSERT_FALSE(Down());
         const auto placeOf = [](QWidget* w) { return QRect(w->mapTo(&W(), QPoint(0, 0)), w->size()); };

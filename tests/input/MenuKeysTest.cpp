@@ -65,10 +65,14 @@ protected:
 
 TEST_F(MenuKeys, AMenuClosedByEscGivesTheKeysBackToTheTable) {
     W().cmdcont->SetFocus();  // where the table's keys are typed
-    // Between rounds, the band that drops from the top edge.
+    // Between rounds, the band that drops from the top edge where the window leaves the menu bar out (a screen too
+    // short for it).
+    Band& menuBar = W().BBar->Bands(QStringLiteral("Menu"));
+    menuBar.SetVisible(false);
     Move(300, 5, Qt::NoButton);
     OpenAndEscape("Menu2", "Help");
     Move(300, 300, Qt::NoButton);
+    menuBar.SetVisible(true);
     CarryChips(2, 1, BoxPoint(Spot));  // a $5 chip on the betting box
     // 10, 3 against the dealer's 9: H hits the hand (a 5 to 18).
     ScriptShoe({Code(10), Code(9), Code(3), Code(8), Code(5), Code(2), Code(2), Code(2)});

@@ -460,10 +460,12 @@ TEST_F(TournamentScreen, TheDealGreysTheGoAndStopButtonsUntilTheHandIsOver) {
 
 // The drop-down band offers what the menu bar offers: between hands of a tournament the pointer at the table's
 // top edge drops a band with Help alone (File, Options, History and Web would reset the tournament's chips or
-// change its rules); back in normal play the band carries the four again.
+// change its rules); back in normal play the band carries the four again. (The window as on a screen too short for
+// its menu bar, which it leaves out there: the band drops only then.)
 TEST_F(TournamentScreen, BetweenHandsTheDropDownBandOffersHelpAlone) {
     TableForm& w = W();
     const auto dropBand = [&w] {
+        w.BBar->Bands(QStringLiteral("Menu")).SetVisible(false);
         QWidget* table = w.frmtableX;
         for (const double y : {300.0, 5.0}) {
             const QPointF at(300, y);

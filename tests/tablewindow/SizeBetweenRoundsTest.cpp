@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 
 #include "geometry/TableCommands.h"
@@ -165,6 +167,66 @@ TEST_F(SizeBetweenRounds, ASizeChosenWhileTheCardsAreDealtIsRefusedAndTheRoundGo
     }
     EXPECT_GE(duringJudgement, JudgementSteps);
     EXPECT_GT(duringCards, 5);
+}
+
+// The window shows its menu bar where the screen has room for it, at every table size: the pointer on the deal strip
+// or the table's top edge then drops no second band of the same menus over the table, before or after Table Size
+// changes to 640x480 and back, and a deal clicked on the strip leaves none over the table for the round.
+TEST_F(SizeBetweenRounds, WithTheMenuBarShownNoSecondMenuBandDrops) {
+    struct Case {
+        const char* table;
+        int picture;  // the setup window's table mode
+    };
+    for (const Case c : {Case{"six seats", 0}, Case{"seven seats", 3}}) {
+        SCOPED_TRACE(c.table);
+        TearDown();
+        NewPlayerTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(test::StartNewPlayerAtTable(data_, 800, 600, c.picture, 1));
+        ASSERT_EQ(game.TableWidth, 800);
+        Band& menuBar = W().BBar->Bands(QStringLiteral("Menu"));
+        QWidget* band = W().BBar->Bands(QStringLiteral("Menu2")).Widget();
+        const auto overStrip = [](double y) {
+            QWidget* strip = W().cmdcont;
+            const QPointF at(5, y);
+            QMouseEvent e(QEvent::MouseMove, at, strip->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(strip, &e);
+        };
+        const auto overTable = [](double y) {
+            QWidget* table = W().frmtableX;
+            const QPointF at(300, y);
+            QMouseEvent e(QEvent::MouseMove, at, table->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(table, &e);
+        };
+        for (const char* size : {"800x600", "640x480", "800x600"}) {
+            SCOPED_TRACE(size);
+            if (!ToolOf("size", size).Checked()) ToolOf("size", size).Action()->trigger();
+            QCoreApplication::processEvents();
+            ASSERT_TRUE(ToolOf("size", size).Checked());
+            ASSERT_TRUE(menuBar.Widget()->isVisibleTo(&W())) << "the screen has room for the menu bar";
+            overStrip(10);
+            EXPECT_FALSE(band->isVisibleTo(&W())) << "the pointer on the deal strip";
+            overTable(5);
+            EXPECT_FALSE(band->isVisibleTo(&W())) << "the pointer at the table's top edge";
+        }
+        // A bet, and the deal clicked on the strip with the pointer on it.
+        game.DealDelay = game.PlayerDelay = game.PayoffDelay = 0;
+        test::LayShoeOfTens();
+        Letter('b');
+        overStrip(10);
+        QWidget* strip = W().cmdcont;
+        for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            const QPointF at(5, 10);
+            QMouseEvent e(type, at, strip->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(strip, &e);
+        }
+        ASSERT_TRUE(game.RoundInProgress);
+        overTable(5);
+        EXPECT_FALSE(band->isVisibleTo(&W())) << "during the round";
+        EXPECT_TRUE(menuBar.Widget()->isVisibleTo(&W()));
+        for (int guard = 0; guard < 20 && game.RoundInProgress; ++guard) Letter('s');
+        EXPECT_FALSE(game.RoundInProgress);
+    }
 }
 
 }  // namespace

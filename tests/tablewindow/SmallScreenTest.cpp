@@ -26,6 +26,7 @@
 #include "shared/Options.h"
 #include "support/Pictures.h"
 #include "support/ProgramRun.h"
+#include "support/ScriptedShoe.h"
 #include "support/Seams.h"
 
 namespace dmbj {
@@ -234,6 +235,79 @@ TEST_F(SmallScreen, ATableMadeOnALargerScreenIsOneThisScreenTakes) {
         // The window, placed once the event loop runs, stands on the screen.
         QCoreApplication::processEvents();
         EXPECT_TRUE(QGuiApplication::primaryScreen()->geometry().contains(W().frameGeometry()));
+    }
+}
+
+// A Lifelike six- or seven-seat table is played here as the classic table of its seats for this run only: the
+// player's record keeps the Lifelike table, and the next start on a larger screen brings it back (at 800x600, the
+// size this screen left in the record), also after a round and the Table Size command here. A table the player
+// chooses here on the table-mode page (Change Table) is his table from then on.
+TEST_F(SmallScreen, ALifelikeTablePlayedHereComesBackOnALargerScreen) {
+    ASSERT_EQ(QGuiApplication::primaryScreen()->geometry().size(), QSize(640, 480));
+    struct Case {
+        const char* table;
+        int picture;      // the table mode chosen on the larger screen
+        int classic;      // the table played here
+        bool chooseHere;  // the player chooses the classic table here himself
+    };
+    const Case cases[] = {{"Lifelike six seats", 9, 0, false},
+                          {"Lifelike seven seats", 10, 3, false},
+                          {"Lifelike seven seats, the classic table chosen here", 10, 3, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        TearDown();
+        SetUp();
+        ASSERT_NO_FATAL_FAILURE(test::StartNewPlayerAtTable(data_, 1024, 768, c.picture, 1));
+        ASSERT_EQ(TableModeOfPlayer(), c.picture);
+        test::EndProgram();
+
+        if (c.chooseHere) {
+            // Change Table on the setup window, the classic table and the casino chosen on its pages.
+            game = GameState{};
+            test::UseTableWindowMeasures();
+            game.DataPath = data_;
+            game.AppFolder = WithTrailingSeparator(BuildShareFolder());
+            SetModalScript(QStringLiteral("frmwho"), [&](Form& f) {
+                auto& w = static_cast<SetupWindow&>(f);
+                ASSERT_TRUE(w.cmdChangeTable->Visible());
+                w.cmdChangeTable->click();
+                ASSERT_TRUE(w.cboTableMode->Visible());
+                for (int i = 0; i < w.cboTableMode->ListCount(); ++i)
+                    if (w.cboTableMode->ItemData(i) == c.classic) w.cboTableMode->SetListIndex(i);
+                w.cmdTableMode->click();
+                ASSERT_TRUE(w.cboCasino->Visible());
+                w.cboCasino->SetListIndex(0);
+                w.cmdCasino->click();
+            });
+            ASSERT_TRUE(RunSessionStart());
+            ASSERT_TRUE(OpenTableAtStart());
+            QCoreApplication::sendPostedEvents();
+            ASSERT_TRUE(game.TableInPlay);
+        } else {
+            ASSERT_NO_FATAL_FAILURE(test::StartStoredPlayer(data_, 640, 480));
+        }
+        EXPECT_EQ(TableModeOfPlayer(), c.classic);
+        EXPECT_EQ(game.TableWidth, 640);
+        EXPECT_FALSE(game.LifelikeActive);
+        // A round and the Table Size command write the player's record here.
+        game.DealDelay = game.PlayerDelay = game.PayoffDelay = 0;
+        test::LayShoeOfTens();
+        QWidget& keys = W().focusWidget() ? *W().focusWidget() : W();
+        test::TypeLetter(keys, 'b');
+        test::TypeLetter(keys, 'g');
+        EXPECT_TRUE(game.RoundInProgress);
+        for (int pass = 0; pass < 50 && game.RoundInProgress; ++pass) test::TypeLetter(keys, 's');
+        ASSERT_FALSE(game.RoundInProgress);
+        W().BBar->Bands(QStringLiteral("size")).Tools(QStringLiteral("640x480")).Action()->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(TableModeOfPlayer(), c.classic);
+        EXPECT_TRUE(messages_.isEmpty()) << messages_.join(QLatin1Char('\n')).toStdString();
+        test::EndProgram();
+
+        ASSERT_NO_FATAL_FAILURE(test::StartStoredPlayer(data_, 1024, 768));
+        EXPECT_EQ(TableModeOfPlayer(), c.chooseHere ? c.classic : c.picture);
+        EXPECT_EQ(game.LifelikeActive, !c.chooseHere);
+        EXPECT_EQ(game.TableWidth, c.chooseHere ? 640 : 800);
     }
 }
 

@@ -22,6 +22,9 @@ struct SessionState {
     int SetupPage = 0;                  // the page the setup window shows (SetupPage* constants)
     bool SetupUnloadRequested = false;  // the setup window is to close
     bool TableChoiceAsked = false;      // the player loads to choose the table again (Change Table)
+    // A Lifelike six- or seven-seat table played, on a screen that holds only 640x480, as the classic table of its
+    // seats for this run only: the stored format (0 or 3) whose player record keeps the Lifelike option on; -1 none.
+    int LifelikeHeldFormat = -1;
 
     // Screen measures.
     Currency ScreenScale = 1;  // 1.25 on a screen of 15 twips per pixel, else 1
