@@ -23,23 +23,21 @@ covered() { awk -v r="$(e2e_table_covered "$@")" 'BEGIN { exit !(r + 0 > 0.5) }'
 e2e_start_display 800 600
 e2e_start_program
 e2e_new_player "$name"
-e2e_quit 60 || e2e_fail "the program ended with an error"
+e2e_quit || e2e_fail "the program ended with an error"
 
-# The play buttons (option 104) in the player's record: the second record of the names file, whose name comes
-# first; the option flags from 100 up start at byte 237 of the record.
-names=$(find "$E2E_DATA" -maxdepth 1 -iname namesruxa.dat | head -n 1)
-[ -n "$names" ] || e2e_fail "no names file"
-[ "$(dd if="$names" bs=1 skip=8780 count=${#name} 2>/dev/null)" = "$name" ] || e2e_fail "the player is not the second record"
-printf Y | dd of="$names" bs=1 seek=$((8780 + 237 + 4)) conv=notrunc 2>/dev/null
+# The play buttons (option 104) in the player's record.
+e2e_set_option "$name" 104 Y
 
 e2e_start_program
 e2e_known_player
 e2e_shot buttons
 
 # button_round: one round, the Hit button clicked at the user's first turn and Stand at the next, until the play
-# log holds one more hand row. Sets hits to 1 when the Hit button was clicked.
+# log holds one more hand row. Sets hits to 1 when the Hit button was clicked, and roundRow to the number of the
+# round's hand row among the player's rows (the table's automatic deal may add rows of later rounds before the
+# script reads the log again).
 button_round() {
-    local rows0 end=$((SECONDS + 150))
+    local rows0 end=$((SECONDS + 2 * E2E_HANG))
     rows0=$(e2e_rows "$name")
     hits=0
     while [ "$(e2e_rows "$name")" -le "$rows0" ]; do
@@ -67,10 +65,12 @@ button_round() {
             sleep 0.3
         fi
     done
+    roundRow=$((rows0 + 1))
 }
 
-# The cards of the user's hand in the last row of the play log ("hands AT5v..." gives AT5).
-last_row() { e2e_inspect "$name" | grep '^row ' | tail -n 1; }
+# The player's hand row of that number in the play log, and the cards of the user's hand in a row ("hands AT5v..."
+# gives AT5).
+hand_row() { e2e_inspect "$name" | grep '^row ' | sed -n "${1}p"; }
 row_cards() { echo "$1" | sed 's/.* hands \([^v]*\)v.*/\1/'; }
 
 # A blackjack on either side ends the hand without a hit, and the turn arrow may stand over the user's spot while
@@ -79,15 +79,15 @@ row_cards() { echo "$1" | sed 's/.* hands \([^v]*\)v.*/\1/'; }
 for round in 1 2 3 4 5; do
     button_round
     [ $hits -eq 1 ] || continue
-    cards=$(row_cards "$(last_row)")
+    cards=$(row_cards "$(hand_row $roundRow)")
     [ ${#cards} -ge 3 ] && break
-    e2e_log "round $round ended without a hit: $(last_row)"
+    e2e_log "round $round ended without a hit: $(hand_row $roundRow)"
 done
 [ $hits -eq 1 ] || e2e_fail "no turn of the user in five rounds"
 e2e_shot settled
-e2e_quit 60 || e2e_fail "the program ended with an error"
+e2e_quit || e2e_fail "the program ended with an error"
 
-row=$(last_row)
+row=$(hand_row $roundRow)
 [ -n "$row" ] || e2e_fail "no hand was logged"
 cards=$(row_cards "$row")
 [ ${#cards} -ge 3 ] || e2e_fail "the hit by the button dealt no card: $row"

@@ -14,6 +14,11 @@ E2E_TMP=""           # the run's own folder: data folder, server output, screens
 E2E_SHOTS=0
 E2E_RUN=$(basename "$0" .sh)
 
+# Every wait is for a state of the program, and its deadline only tells a hang from a slow machine: a loaded
+# machine (a build beside the run) stretches each step, and each poll of the screen, many times over. Nothing in
+# these runs judges how long the program takes; benchmarks do that (bench/).
+E2E_HANG=${E2E_HANG:-300}
+
 # The table at 800 x 600: its picture is 800 x 550 pixels and ends at the window's bottom edge.
 E2E_TABLE_W=800
 E2E_TABLE_H=550
@@ -87,7 +92,8 @@ e2e_start_display() {
     # the next start); a reset then would refuse the next connection for a moment.
     Xvfb -displayfd 3 -screen 0 "${1}x${2}x24" -nolisten tcp -noreset 3>"$numberFile" >"$E2E_TMP/xvfb.out" 2>&1 &
     E2E_XVFB=$!
-    for _ in $(seq 300); do
+    local end=$((SECONDS + E2E_HANG))
+    while [ $SECONDS -le $end ]; do
         if grep -qE '^[0-9]+$' "$numberFile" 2>/dev/null; then
             export DISPLAY=":$(head -n 1 "$numberFile")"
             xdpyinfo >/dev/null 2>&1 && { e2e_log "display $DISPLAY"; return 0; }
@@ -136,35 +142,51 @@ e2e_window_id() {
     return 1
 }
 
-# e2e_wait_window NAME SECONDS: until a visible window of that name is there.
+# e2e_poll SECONDS COMMAND...: true as soon as the command succeeds, false when it has not within the seconds or
+# the program has ended (a try that is given up and made again, not a failure).
+e2e_poll() {
+    local end=$((SECONDS + $1))
+    shift
+    while [ $SECONDS -le $end ]; do
+        "$@" && return 0
+        e2e_running || return 1
+        sleep 0.2
+    done
+    return 1
+}
+
+e2e_window_gone() { ! e2e_window_id "$1" >/dev/null; }
+
+# e2e_wait_window NAME [SECONDS]: until a visible window of that name is there (a hang after E2E_HANG s).
 e2e_wait_window() {
-    local end=$((SECONDS + $2))
+    local end=$((SECONDS + ${2:-$E2E_HANG}))
     while [ $SECONDS -le $end ]; do
         e2e_window_id "$1" >/dev/null && return 0
         e2e_running || e2e_fail "the program ended while waiting for the window \"$1\""
         sleep 0.2
     done
-    e2e_fail "no window \"$1\" after $2 s"
+    e2e_fail "no window \"$1\" after ${2:-$E2E_HANG} s"
 }
 
-# e2e_wait_gone NAME SECONDS: until no visible window of that name is left.
+# e2e_wait_gone NAME [SECONDS]: until no visible window of that name is left.
 e2e_wait_gone() {
-    local end=$((SECONDS + $2))
+    local end=$((SECONDS + ${2:-$E2E_HANG}))
     while [ $SECONDS -le $end ]; do
         e2e_window_id "$1" >/dev/null || return 0
         sleep 0.2
     done
-    e2e_fail "the window \"$1\" is still there after $2 s"
+    e2e_fail "the window \"$1\" is still there after ${2:-$E2E_HANG} s"
 }
 
 # e2e_box_ends_in_failure PID WHAT: photographs the program's box ("DMBJ", shown now), closes it by Return, and
-# checks that the process PID then ends within 30 s with status 1 (a process still running is killed first).
+# checks that the process PID then ends (a hang after E2E_HANG s) with status 1 (a process still running is killed
+# first).
 e2e_box_ends_in_failure() {
     local pid=$1 what=$2 end rc
     e2e_shot "$what"
     xdotool windowfocus "$(e2e_window_id DMBJ)" 2>/dev/null
     e2e_key Return
-    end=$((SECONDS + 30))
+    end=$((SECONDS + E2E_HANG))
     while kill -0 "$pid" 2>/dev/null; do
         if [ $SECONDS -gt $end ]; then
             kill -9 "$pid" 2>/dev/null
@@ -183,26 +205,33 @@ e2e_geometry() {
     eval "$(xdotool getwindowgeometry --shell "$1" | sed -n 's/^X=/GX=/p; s/^Y=/GY=/p; s/^WIDTH=/GW=/p; s/^HEIGHT=/GH=/p')"
 }
 
-# e2e_wait_table SECONDS: until the table window is shown (the largest window, the table's width, but not the
+# e2e_wait_table [SECONDS]: until the table window is shown (the largest window, the table's width, but not the
 # black backdrop, which covers the whole screen), then sets TX TY, the screen point of the table picture's top-left
 # corner.
 e2e_wait_table() {
-    local end=$((SECONDS + $1)) w screen
-    screen=$(xdotool getdisplaygeometry 2>/dev/null | tr ' ' x)
+    local end=$((SECONDS + ${1:-$E2E_HANG}))
     while [ $SECONDS -le $end ]; do
-        for w in $(e2e_named_windows | cut -d' ' -f1); do
-            e2e_geometry "$w" 2>/dev/null || continue
-            [ "${GX:-0},${GY:-0},${GW:-0}x${GH:-0}" != "0,0,$screen" ] || continue
-            if [ "${GW:-0}" -eq "$E2E_TABLE_W" ] && [ "${GH:-0}" -ge "$E2E_TABLE_H" ]; then
-                TX=$GX
-                TY=$((GY + GH - E2E_TABLE_H))
-                return 0
-            fi
-        done
+        e2e_table_shown && return 0
         e2e_running || e2e_fail "the program ended before its table was shown"
         sleep 0.2
     done
-    e2e_fail "no table window after $1 s"
+    e2e_fail "no table window after ${1:-$E2E_HANG} s"
+}
+
+# e2e_table_shown: true when the table window is shown now; sets TX TY as e2e_wait_table does.
+e2e_table_shown() {
+    local w screen
+    screen=$(xdotool getdisplaygeometry 2>/dev/null | tr ' ' x)
+    for w in $(e2e_named_windows | cut -d' ' -f1); do
+        e2e_geometry "$w" 2>/dev/null || continue
+        [ "${GX:-0},${GY:-0},${GW:-0}x${GH:-0}" != "0,0,$screen" ] || continue
+        if [ "${GW:-0}" -eq "$E2E_TABLE_W" ] && [ "${GH:-0}" -ge "$E2E_TABLE_H" ]; then
+            TX=$GX
+            TY=$((GY + GH - E2E_TABLE_H))
+            return 0
+        fi
+    done
+    return 1
 }
 
 # Input. Table points are given in the table picture's own pixels (from TX, TY).
@@ -263,6 +292,17 @@ e2e_user_turn() {
         END { for (y in yellow) if (yellow[y] && felt[y]) n++; exit !(n >= 12) }'
 }
 
+# e2e_set_option NAME NUMBER Y|N: one of the options from 100 up switched in the stored record of the player NAME,
+# who must be the second record of the names file (the first player made in the data folder, whose name comes
+# first in the record); records are 8780 bytes long, and the option flags from 100 up start at byte 237.
+e2e_set_option() {
+    local names
+    names=$(find "$E2E_DATA" -maxdepth 1 -iname namesruxa.dat | head -n 1)
+    [ -n "$names" ] || e2e_fail "no names file"
+    [ "$(dd if="$names" bs=1 skip=8780 count=${#1} 2>/dev/null)" = "$1" ] || e2e_fail "the player $1 is not the second record"
+    printf '%s' "$3" | dd of="$names" bs=1 seek=$((8780 + 237 + $2 - 100)) conv=notrunc 2>/dev/null
+}
+
 # The inspector over the run's data folder.
 e2e_inspect() { "$E2E_INSPECT" "$E2E_DATA" "$@"; }
 
@@ -277,9 +317,9 @@ e2e_rows() {
 # name, New User, the first table mode and the first casino (each page's own default button), then the quick
 # start wizard, which is closed by its Exit button. Ends at the table.
 e2e_new_player() {
-    e2e_wait_window Message 120
+    e2e_wait_window Message
     e2e_answer_messages
-    e2e_wait_window "DM-Rozar Blackjack Trainer" 60
+    e2e_wait_window "DM-Rozar Blackjack Trainer"
     xdotool windowfocus "$(e2e_window_id "DM-Rozar Blackjack Trainer")" 2>/dev/null
     sleep 0.5
     e2e_type "$1"
@@ -291,37 +331,94 @@ e2e_new_player() {
     e2e_close_wizard
 }
 
-# e2e_close_wizard: the quick start wizard, shown at a player's first table, closed by its Exit button.
+# e2e_close_wizard: the quick start wizard, shown at a player's first table, closed by its Exit button (clicked
+# again while the wizard stays: a click that comes before the wizard takes input is lost).
 e2e_close_wizard() {
-    local w
-    e2e_wait_window "Quick Start Wizard" 120
-    w=$(e2e_window_id "Quick Start Wizard")
-    e2e_geometry "$w"
-    e2e_shot wizard
-    e2e_click $((GX + GW - 38)) $((GY + GH - 12))
-    e2e_wait_gone "Quick Start Wizard" 30
-    e2e_wait_table 30
-}
-
-# e2e_known_player: a later start: the setup window loads the stored player by itself and closes.
-e2e_known_player() {
-    e2e_wait_window "DM-Rozar Blackjack Trainer" 120
-    e2e_wait_gone "DM-Rozar Blackjack Trainer" 60
-    e2e_wait_table 60
-}
-
-# e2e_quit SECONDS: File, Exit from the table's menu bar, until the program has ended by itself.
-e2e_quit() {
-    local end=$((SECONDS + $1))
-    while [ $SECONDS -le $end ]; do
-        e2e_running || { wait "$E2E_PID"; local rc=$?; E2E_PID=""; e2e_log "program ended ($rc)"; return "$rc"; }
-        e2e_answer_messages && continue
-        e2e_click 18 2      # File
-        sleep 0.5
-        e2e_click 45 130    # Exit
-        for _ in $(seq 25); do e2e_running || break; sleep 0.2; done
+    local w end=$((SECONDS + E2E_HANG)) shown=0
+    e2e_wait_window "Quick Start Wizard"
+    while w=$(e2e_window_id "Quick Start Wizard"); do
+        [ $SECONDS -le $end ] || e2e_fail "the quick start wizard did not close"
+        e2e_running || e2e_fail "the program ended while its quick start wizard was shown"
+        e2e_geometry "$w"
+        [ $shown -eq 1 ] || { e2e_shot wizard; shown=1; }
+        e2e_click $((GX + GW - 38)) $((GY + GH - 12))
+        e2e_poll 10 e2e_window_gone "Quick Start Wizard"
     done
-    e2e_fail "the program did not end after File, Exit"
+    e2e_wait_table
+}
+
+# e2e_known_player: a later start: the setup window loads the stored player by itself and closes, and the table
+# is shown. (The setup window may come and go between two looks of a slow poll; one that stays is a hang.)
+e2e_known_player() {
+    local end=$((SECONDS + E2E_HANG))
+    until e2e_window_gone "DM-Rozar Blackjack Trainer" && e2e_table_shown; do
+        [ $SECONDS -le $end ] || e2e_fail "the stored player did not reach the table: $(e2e_windows | tr '\n' '|')"
+        e2e_running || e2e_fail "the program ended before its table was shown"
+        sleep 0.2
+    done
+}
+
+# e2e_file_menu: true while the File menu of the table's menu bar is open (a visible window of its own below the
+# menu bar's File entry, narrower than the table); sets GX GY GW GH to its place and size.
+e2e_file_menu() {
+    local w
+    for w in $(xdotool search --maxdepth 1 --onlyvisible --name '' 2>/dev/null); do
+        e2e_geometry "$w" 2>/dev/null || continue
+        [ "${GW:-0}" -gt 0 ] && [ "$GW" -lt 400 ] && [ "${GX:-99}" -le 18 ] && [ "$((GX + GW))" -gt 18 ] &&
+            [ "${GY:-99}" -ge 10 ] && [ "$GY" -le 30 ] && return 0
+    done
+    return 1
+}
+
+# e2e_open_file_menu: File from the table's menu bar, until its menu is open (a click that comes while the table
+# deals cards may be taken only later, so each click waits for the menu before the next); GX GY GW GH are the
+# menu's place then. A message of the program is answered first.
+e2e_open_file_menu() {
+    local end=$((SECONDS + E2E_HANG))
+    until e2e_file_menu; do
+        [ $SECONDS -le $end ] || e2e_fail "the File menu did not open"
+        e2e_running || return 1
+        e2e_answer_messages && continue
+        e2e_click 18 2
+        e2e_poll 10 e2e_file_menu && break
+    done
+    e2e_shot file-menu
+}
+
+# e2e_click_exit: a click on Exit, the last entry of the open File menu (GX GY GW GH).
+e2e_click_exit() { e2e_click $((GX + 39)) $((GY + GH - 14)); }
+
+# e2e_wait_end [SECONDS]: until the program has ended by itself (gone, or a zombie the shell has not reaped yet);
+# false when it still runs after the seconds.
+e2e_wait_end() {
+    local end=$((SECONDS + ${1:-$E2E_HANG}))
+    while [ -r "/proc/$E2E_PID/stat" ] && [ "$(cut -d' ' -f3 "/proc/$E2E_PID/stat" 2>/dev/null)" != Z ]; do
+        [ $SECONDS -le $end ] || return 1
+        sleep 0.01
+    done
+}
+
+# e2e_reap: the ended program's exit status, and no program runs any more.
+e2e_reap() {
+    local rc
+    wait "$E2E_PID"
+    rc=$?
+    E2E_PID=""
+    e2e_log "program ended ($rc)"
+    return "$rc"
+}
+
+# e2e_quit: File, Exit from the table's menu bar, until the program has ended by itself; returns its exit status.
+# The automatic deal may start a round at any moment: Exit must end the program then too.
+e2e_quit() {
+    local end=$((SECONDS + E2E_HANG))
+    while e2e_running; do
+        [ $SECONDS -le $end ] || e2e_fail "the program did not end after File, Exit"
+        e2e_open_file_menu || break
+        e2e_click_exit
+        e2e_wait_end 30 && break
+    done
+    e2e_reap
 }
 
 # e2e_key_round NAME PLAY...: one whole round of the user by keys alone, until the play log holds one more hand
@@ -330,7 +427,7 @@ e2e_quit() {
 # the play keys given, the last one repeated. An error's explanation is closed and an odd play confirmed. Nothing
 # depends on the cards: the round may end by a blackjack, a bust or a stand.
 e2e_key_round() {
-    local name=$1 rows0 pass=0 end=$((SECONDS + 150))
+    local name=$1 rows0 pass=0 end=$((SECONDS + 2 * E2E_HANG))
     shift
     rows0=$(e2e_rows "$name")
     while [ "$(e2e_rows "$name")" -le "$rows0" ]; do

@@ -10,9 +10,9 @@ e2e_init "$@"
 failed_start() {
     local end rc
     e2e_start_program
-    end=$((SECONDS + 120))
+    end=$((SECONDS + E2E_HANG))
     until e2e_window_id DMBJ >/dev/null; do
-        [ $SECONDS -le $end ] || e2e_fail "$1: no message after 120 s"
+        [ $SECONDS -le $end ] || e2e_fail "$1: no message after $E2E_HANG s"
         if ! e2e_running; then
             wait "$E2E_PID"
             rc=$?

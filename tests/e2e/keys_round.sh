@@ -15,7 +15,7 @@ startMoney=$(e2e_inspect "$name" | sed -n 's/^money //p')
 [ -n "$startMoney" ] || e2e_fail "the new player was not stored"
 e2e_key_round "$name" s
 e2e_shot round
-e2e_quit 60 || e2e_fail "the program ended with an error"
+e2e_quit || e2e_fail "the program ended with an error"
 
 e2e_inspect "$name" --check >"$E2E_TMP/after.txt" || { cat "$E2E_TMP/after.txt"; e2e_fail "the hand's money does not follow from its result"; }
 cat "$E2E_TMP/after.txt"

@@ -33,9 +33,11 @@ startMoney=$(e2e_inspect "$name" | sed -n 's/^money //p')
 
 # mouse_round GESTURE...: one round: the chips carried to the box in the betting phase, the deal strip clicked,
 # and in the user's turn the gestures given, one at each pass and the last one repeated, until the play log holds
-# one more hand row. Sets waved when a wave was made in the user's turn.
+# one more hand row. Sets waved when a wave was made in the user's turn, and roundRow to the number of the round's
+# hand row among the player's rows (the table's automatic deal may add rows of later rounds before the script
+# reads the log again).
 mouse_round() {
-    local rows0 end=$((SECONDS + 150)) pass=0
+    local rows0 end=$((SECONDS + 2 * E2E_HANG)) pass=0
     rows0=$(e2e_rows "$name")
     waved=0
     while [ "$(e2e_rows "$name")" -le "$rows0" ]; do
@@ -64,6 +66,7 @@ mouse_round() {
             sleep 0.3
         fi
     done
+    roundRow=$((rows0 + 1))
     e2e_shot settled
 }
 
@@ -76,14 +79,14 @@ for round in 1 2 3 4 5 6; do
     if [ $hit -eq 0 ]; then mouse_round scratch wave; else mouse_round wave; fi
     [ $waved -eq 1 ] && wavedOnce=1
     # The user's cards of the last hand row: the text before "v" has one letter per card.
-    cards=$(e2e_inspect "$name" | grep '^row ' | tail -n 1 | sed 's/.* hands \([^v]*\)v.*/\1/')
+    cards=$(e2e_inspect "$name" | grep '^row ' | sed -n "${roundRow}p" | sed 's/.* hands \([^v]*\)v.*/\1/')
     [ $hit -eq 0 ] && [ ${#cards} -ge 3 ] && hit=1
     [ $hit -eq 1 ] && [ $wavedOnce -eq 1 ] && break
 done
 [ $carried -eq 1 ] || e2e_fail "the chips carried to the box were never seen there"
 [ $hit -eq 1 ] || e2e_fail "no hit by a scratch was logged in six rounds"
 [ $wavedOnce -eq 1 ] || e2e_fail "no wave was made in the user's turn in six rounds"
-e2e_quit 60 || e2e_fail "the program ended with an error"
+e2e_quit || e2e_fail "the program ended with an error"
 
 e2e_inspect "$name" --check >"$E2E_TMP/after.txt" || { cat "$E2E_TMP/after.txt"; e2e_fail "the hand's money does not follow from its result"; }
 cat "$E2E_TMP/after.txt"

@@ -21,13 +21,13 @@ second_fail() {
 e2e_start_display 800 600
 e2e_start_program
 # The first start's notice: by now the first copy holds the data folder.
-e2e_wait_window Message 120
+e2e_wait_window Message
 
 DMBJ_DATA=$E2E_DATA XDG_CONFIG_HOME=$E2E_TMP/config XDG_RUNTIME_DIR=$E2E_TMP/runtime QT_QPA_PLATFORM=xcb \
     "$E2E_PROGRAM" >"$E2E_TMP/second.out" 2>&1 &
 SECOND_PID=$!
 e2e_log "second copy started ($SECOND_PID)"
-end=$((SECONDS + 60))
+end=$((SECONDS + E2E_HANG))
 until e2e_window_id DMBJ >/dev/null; do
     [ $SECONDS -le $end ] || second_fail "the second copy showed no message"
     kill -0 "$SECOND_PID" 2>/dev/null || { wait "$SECOND_PID"; second_fail "the second copy ended without a word (status $?)"; }

@@ -235,7 +235,8 @@ TEST(RealClock, TimerFiresThroughTheEventLoop) {
     int ticks = 0;
     t.OnTimer = [&] { ++ticks; };
     t.SetInterval(10);
-    const qint64 giveUp = DeadlineAfter(5.0);
+    // Only a timer that never fires reaches the give-up time; a loaded machine may hold a tick back for seconds.
+    const qint64 giveUp = DeadlineAfter(60.0);
     while (ticks == 0 && !DeadlinePassed(giveUp)) WaitForEventsUntil(giveUp);
     EXPECT_GE(ticks, 1);
 }
