@@ -58,9 +58,12 @@ bool Tool::Enabled() const { return action_->isEnabled(); }
 void Tool::SetEnabled(bool on) { action_->setEnabled(on); }
 bool Tool::Checked() const { return action_->isChecked(); }
 
+// Only a checked tool is checkable: a menu draws an empty box beside a checkable entry, so an entry whose check
+// mark was taken away would keep a box the entries never checked do not have.
 void Tool::SetChecked(bool on) {
     if (on) action_->setCheckable(true);
     action_->setChecked(on);
+    if (!on) action_->setCheckable(false);
 }
 
 QString Tool::ToolTipText() const { return action_->toolTip(); }

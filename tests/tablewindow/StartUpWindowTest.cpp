@@ -71,7 +71,12 @@ TEST_F(StartUpWindow, ChoosingASizeFromTheMenuMovesItsCheckMark) {
         ToolOf("size", TableSizeToolName(size)).Action()->trigger();
         QCoreApplication::processEvents();
         ASSERT_EQ(game.CurrentPlayer.TableSize, size);
-        for (int s = 0; s <= 5; ++s) EXPECT_EQ(ToolOf("size", TableSizeToolName(s)).Checked(), s == size) << size << s;
+        for (int s = 0; s <= 5; ++s) {
+            const QAction& entry = *ToolOf("size", TableSizeToolName(s)).Action();
+            EXPECT_EQ(entry.isChecked(), s == size) << size << s;
+            // The entry that lost its mark looks as the entries never checked: no empty box beside it.
+            EXPECT_EQ(entry.isCheckable(), s == size) << size << s;
+        }
     }
 }
 
