@@ -17,6 +17,7 @@
 #include "session/NewSession.h"
 #include "session/PlayLog.h"
 #include "session/SessionFiles.h"
+#include "session/SessionStart.h"
 #include "platform/RecordCodec.h"
 #include "windows/PauseBanner.h"
 
@@ -28,6 +29,11 @@ QString Caption(const char* text) { return QString::fromLatin1(text); }
 bool GoReads(const char* text) { return game.GoButtonCaption == QLatin1String(text); }
 
 QString OfText(int a, int b) { return QStringLiteral("%1 of %2").arg(a).arg(b); }
+
+// The chips each seat starts round `round` (0-based) with, as the player record holds them.
+std::int16_t ChipsOfRound(const TournamentDefRecord& def, std::size_t round) {
+    return static_cast<std::int16_t>(std::clamp<std::int32_t>(def.RoundChips[round], 0, 32767));
+}
 
 // The seats' betting hands and the user's spots from the tournament's seats.
 void SeatPlayersOnSpots() {
@@ -136,7 +142,7 @@ void SetUpRound() {
         return;
     }
     const auto i = static_cast<std::size_t>(r);
-    p.TournamentChips = static_cast<std::int16_t>(std::clamp<std::int32_t>(def.RoundChips[i], 0, 32767));
+    p.TournamentChips = ChipsOfRound(def, i);
     p.RoundMinBet = def.RoundMinBets[i];
     p.RoundMaxBet = def.RoundMaxBets[i];
     p.RoundLength = def.RoundLengths[i];
@@ -191,7 +197,7 @@ void TakeFirstRoundSettings() {
     if (def.Rounds <= 0) return;
     auto& p = game.CurrentPlayer;
     p.TournamentRounds = def.Rounds;
-    p.TournamentChips = static_cast<std::int16_t>(std::clamp<std::int32_t>(def.RoundChips[0], 0, 32767));
+    p.TournamentChips = ChipsOfRound(def, 0);
     p.RoundMinBet = def.RoundMinBets[0];
     p.RoundMaxBet = def.RoundMaxBets[0];
     p.RoundLength = def.RoundLengths[0];
@@ -303,13 +309,13 @@ void TakeChipsOfLastHand() { ShowSeatChipsOfHistory(LastHandRecordOfRound()); }
 
 std::int32_t MoneyHeldAtStartForLog() {
     const auto& p = game.CurrentPlayer;
+    if (TableModeOfPlayer() != 7) return OwnMoneyForLog();
     const bool normal = p.PlayMode == static_cast<int>(GameMode::Normal);
-    if (normal && p.TableFormat != 7) return OwnMoneyForLog();
     const TournamentDefRecord& def = game.CurrentTournamentDef;
     Currency chips(p.TournamentChips);
     if (normal) {
         // The tournament table chosen at this start: the table's load sets up a new tournament at its first round.
-        if (def.Rounds > 0) chips = Currency(std::clamp<std::int32_t>(def.RoundChips[0], 0, 32767));
+        if (def.Rounds > 0) chips = Currency(ChipsOfRound(def, 0));
     } else if (p.TournamentRound != 0) {
         std::array<Currency, 7> seats{};
         if (ReadSeatChipsOfHistory(LastHandRecordOfRound(), seats)) chips = seats[4];
