@@ -36,6 +36,27 @@ class SmallScreen : public test::NewPlayerTest {
 protected:
     static TableForm& W() { return *TableWindow().Peek(); }
 
+    // A later run over the player's data folder, on this screen, which the setup window measures.
+    void BeginLaterStart() {
+        game = GameState{};
+        test::UseTableWindowMeasures();
+        game.DataPath = data_;
+        game.AppFolder = WithTrailingSeparator(BuildShareFolder());
+    }
+
+    // On the setup window's table-mode page: the table `mode` chosen, then the first casino.
+    static void ChooseTableAndFirstCasino(SetupWindow& w, int mode) {
+        int item = -1;
+        for (int i = 0; i < w.cboTableMode->ListCount(); ++i)
+            if (w.cboTableMode->ItemData(i) == mode) item = i;
+        ASSERT_GE(item, 0) << "table mode " << mode << " not offered";
+        w.cboTableMode->SetListIndex(item);
+        w.cmdTableMode->click();
+        ASSERT_TRUE(w.cboCasino->Visible());
+        w.cboCasino->SetListIndex(0);
+        w.cmdCasino->click();
+    }
+
     // The pixels of the bankroll's text (the chip text colour on the rack bar) in a rectangle of an image.
     static int TextPixels(const QImage& image, const QRect& r) {
         return test::PixelsOf(image, r, ToQColor(static_cast<ColorRef>(game.CurrentPlayer.ChipTextColor)).rgb());
@@ -187,10 +208,7 @@ TEST_F(SmallScreen, ATableMadeOnALargerScreenIsOneThisScreenTakes) {
         messages_.clear();  // the first start's call for a new player
 
         // The later start on this screen, which the setup window measures.
-        game = GameState{};
-        test::UseTableWindowMeasures();
-        game.DataPath = data_;
-        game.AppFolder = WithTrailingSeparator(BuildShareFolder());
+        BeginLaterStart();
         if (!c.box.isEmpty()) dialogs_.Answer(vbOK, c.box);
         QList<int> listed;
         SetModalScript(QStringLiteral("frmwho"), [&](Form& f) {
@@ -203,17 +221,8 @@ TEST_F(SmallScreen, ATableMadeOnALargerScreenIsOneThisScreenTakes) {
             QCoreApplication::processEvents();
             test::ExpectTextsFit(&w);
             test::KeepPicture(w.grab().toImage(), QStringLiteral("table-modes-640.png"));
-            int item = -1;
-            for (int i = 0; i < w.cboTableMode->ListCount(); ++i) {
-                listed << w.cboTableMode->ItemData(i);
-                if (listed.last() == c.classic) item = i;
-            }
-            ASSERT_GE(item, 0);
-            w.cboTableMode->SetListIndex(item);
-            w.cmdTableMode->click();
-            ASSERT_TRUE(w.cboCasino->Visible());
-            w.cboCasino->SetListIndex(0);
-            w.cmdCasino->click();
+            for (int i = 0; i < w.cboTableMode->ListCount(); ++i) listed << w.cboTableMode->ItemData(i);
+            ChooseTableAndFirstCasino(w, c.classic);
         });
         ASSERT_TRUE(RunSessionStart());
         ASSERT_TRUE(OpenTableAtStart());
@@ -263,21 +272,13 @@ TEST_F(SmallScreen, ALifelikeTablePlayedHereComesBackOnALargerScreen) {
 
         if (c.chooseHere) {
             // Change Table on the setup window, the classic table and the casino chosen on its pages.
-            game = GameState{};
-            test::UseTableWindowMeasures();
-            game.DataPath = data_;
-            game.AppFolder = WithTrailingSeparator(BuildShareFolder());
+            BeginLaterStart();
             SetModalScript(QStringLiteral("frmwho"), [&](Form& f) {
                 auto& w = static_cast<SetupWindow&>(f);
                 ASSERT_TRUE(w.cmdChangeTable->Visible());
                 w.cmdChangeTable->click();
                 ASSERT_TRUE(w.cboTableMode->Visible());
-                for (int i = 0; i < w.cboTableMode->ListCount(); ++i)
-                    if (w.cboTableMode->ItemData(i) == c.classic) w.cboTableMode->SetListIndex(i);
-                w.cmdTableMode->click();
-                ASSERT_TRUE(w.cboCasino->Visible());
-                w.cboCasino->SetListIndex(0);
-                w.cmdCasino->click();
+                ChooseTableAndFirstCasino(w, c.classic);
             });
             ASSERT_TRUE(RunSessionStart());
             ASSERT_TRUE(OpenTableAtStart());
