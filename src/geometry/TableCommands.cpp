@@ -126,7 +126,8 @@ void ChangeTableFormat() {
     FreeGraphicsSlot(game.DCBitmaps, game.SavedObjects, 6, game.TableBackgroundDC);
     ReleaseCardImages();
     ShrinkPictureBuffers();
-    ShowStatusMessage(QString(), state::ColorWhite);
+    // Even the pause's text goes: it comes back with the call for bets below, placed and sized on the new table.
+    HideStatusBox();
     ReturnUserMoney();
     // The computer players' main bets leave the table with their seats.
     for (int h = 6; h <= 42; h += 6) {

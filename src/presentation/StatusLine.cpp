@@ -129,6 +129,8 @@ void ShowPauseInStatus() {
         ShowStatusText(QString(), state::ColorWhite);
 }
 
+void HideStatusBox() { ShowStatusText(QString(), state::ColorWhite); }
+
 namespace {
 std::function<void(const QString&)> messageWindow;
 }  // namespace

@@ -11,6 +11,9 @@ namespace dmbj {
 void ShowStatusMessage(const QString& text, float colour, int kind = 0);
 // The pause has begun or ended: " Game Paused " shows in the status box whatever it showed, or goes with the pause.
 void ShowPauseInStatus();
+// Hides the status box whatever it shows, " Game Paused " included: the table it stands on is being rebuilt, and
+// the next text is placed anew on the new table.
+void HideStatusBox();
 
 // Shows the program's small modal message window, unless the same text comes again within 0.4 seconds of the
 // window's last closing. The window attaches itself with SetMessageWindowHook; until then only the text and the

@@ -1,5 +1,6 @@
 // The pause key holds the next deal until the player deals, and the status box says " Game Paused " all that time:
-// the commands of the File menu, a shuffle at the shoe's end and the hidden deal-out of table hopping leave it there.
+// the commands of the File menu, a shuffle at the shoe's end and the hidden deal-out of table hopping leave it there,
+// and a table size chosen meanwhile shows it where the new table puts it.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -107,6 +108,107 @@ TEST_F(PauseStatus, GamePausedStaysUntilThePlayerDeals) {
         EXPECT_TRUE(game.RoundInProgress);
         EXPECT_FALSE(AutoDealPaused());
         EXPECT_FALSE(W().statbox->isVisible() && W().statbox->Caption() == Paused);
+    }
+}
+
+// The status box as the player sees it: its rectangle on the window, its text, and whether the text fits on one line.
+struct BoxSeen {
+    QRect where;
+    QString caption;
+    bool oneLine = false;
+};
+
+// A player at a Lifelike table picks another size from Options > Table Size while the game is paused.
+class PausedTableSize : public test::NewPlayerTest {
+protected:
+    static TableForm& W() { return *TableWindow().Peek(); }
+    static void Menu(const char* band, const char* tool) {
+        W().BBar->Bands(QString::fromLatin1(band)).Tools(QString::fromLatin1(tool)).Action()->trigger();
+        QCoreApplication::processEvents();
+    }
+    static void Letter(char c) { test::TypeLetter(W(), c); }
+    static BoxSeen Box() {
+        Panel3D* box = W().statbox;
+        const QString caption = box->Caption();
+        const int lineWidth = box->width() - 2 * box->Inset();
+        return {QRect(box->mapTo(&W(), QPoint(0, 0)), box->size()), caption,
+                box->CaptionExtent(caption, lineWidth).height() == box->CaptionExtent(caption, 1 << 20).height()};
+    }
+
+    // A new player at the Lifelike table `mode` on a screen of the given size, the table at `size` (a Table Size
+    // entry) and every wait instant.
+    void Start(int screenWidth, int screenHeight, int mode, const char* size) {
+        TearDown();
+        SetUp();
+        ASSERT_NO_FATAL_FAILURE(test::StartNewPlayerAtTable(data_, screenWidth, screenHeight, mode, 1));
+        ASSERT_TRUE(GetOption(OptLifelike));
+        game.DealDelay = game.PlayerDelay = game.PayoffDelay = 0;
+        game.CurrentPlayer.BurnCards = 0;
+        Menu("size", size);
+        ASSERT_TRUE(W().BBar->Bands(QStringLiteral("size")).Tools(QString::fromLatin1(size)).Checked());
+        ASSERT_FALSE(game.RoundInProgress);
+    }
+};
+
+TEST_F(PausedTableSize, TheBoxShowsThePauseWhereTheNewTablePutsIt) {
+    constexpr int SixSeats = 9, SevenSeats = 10;
+    struct Case {
+        int screenWidth, screenHeight, mode;
+        const char* from;
+        const char* to;
+    };
+    const Case cases[] = {
+        {1024, 768, SixSeats, "1024x768", "800x600"},   {1024, 768, SixSeats, "800x600", "1024x768"},
+        {1024, 768, SevenSeats, "1024x768", "800x600"}, {1024, 768, SevenSeats, "800x600", "1024x768"},
+        {1280, 1024, SixSeats, "800x600", "1280x1024"}, {1280, 1024, SevenSeats, "1280x1024", "800x600"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 seats on %2x%3, %4 -> %5")
+                         .arg(c.mode == SixSeats ? 6 : 7)
+                         .arg(c.screenWidth)
+                         .arg(c.screenHeight)
+                         .arg(QString::fromLatin1(c.from), QString::fromLatin1(c.to))
+                         .toStdString());
+        // Where the table of the new size shows the pause when the player pauses at it.
+        ASSERT_NO_FATAL_FAILURE(Start(c.screenWidth, c.screenHeight, c.mode, c.to));
+        Letter('z');
+        const BoxSeen fresh = Box();
+        ASSERT_EQ(fresh.caption.toStdString(), Paused.toStdString());
+        ASSERT_TRUE(fresh.oneLine);
+
+        // Paused at the old size, the player picks the new one.
+        ASSERT_NO_FATAL_FAILURE(Start(c.screenWidth, c.screenHeight, c.mode, c.from));
+        Letter('z');
+        ASSERT_EQ(Box().caption.toStdString(), Paused.toStdString());
+        const QRect before = Box().where;
+        Menu("size", c.to);
+        ASSERT_TRUE(AutoDealPaused());
+        const auto sameAsFresh = [&fresh](const char* when) {
+            SCOPED_TRACE(when);
+            const BoxSeen now = Box();
+            EXPECT_TRUE(W().statbox->isVisible());
+            EXPECT_EQ(now.caption.toStdString(), Paused.toStdString());
+            EXPECT_TRUE(now.oneLine) << "the text wraps in a box " << now.where.width() << " wide";
+            EXPECT_EQ(now.where, fresh.where) << "at " << now.where.x() << "," << now.where.y() << " "
+                                              << now.where.width() << "x" << now.where.height() << ", fresh at "
+                                              << fresh.where.x() << "," << fresh.where.y() << " "
+                                              << fresh.where.width() << "x" << fresh.where.height();
+        };
+        sameAsFresh("after Table Size");
+        EXPECT_NE(Box().where, before) << "the two sizes put the box at one place: the case shows nothing";
+        Menu("File", "Quick Start Wizard");  // left at once by its Exit button
+        sameAsFresh("after the wizard's Exit");
+
+        // The next deal ends the pause and its text; paused again, the box is where it was.
+        test::LayShoeOfTens();
+        Letter('b');
+        Letter('g');
+        EXPECT_TRUE(game.RoundInProgress);
+        EXPECT_FALSE(W().statbox->isVisible() && W().statbox->Caption() == Paused);
+        for (int guard = 0; guard < 20 && game.RoundInProgress; ++guard) Letter('s');
+        ASSERT_FALSE(game.RoundInProgress);
+        Letter('z');
+        sameAsFresh("paused again after the next round");
     }
 }
 
