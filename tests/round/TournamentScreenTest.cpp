@@ -699,6 +699,8 @@ struct StakeCase {
     const char* text;
 };
 
+void PrintTo(const StakeCase& c, std::ostream* os) { *os << c.name; }
+
 class TournamentStakeLabels : public TournamentScreen, public ::testing::WithParamInterface<StakeCase> {};
 
 TEST_P(TournamentStakeLabels, TheLabelUnderASeatThatSplitsOrDoublesDropsByTheNewStake) {
