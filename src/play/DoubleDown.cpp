@@ -84,10 +84,11 @@ void CmdDoubleClick() {
             UpdateChipRack(-1, 0);
         }
     }
-    ShowSeatChipTotals(game.CurrentSeat);
     Money(h, DoubleDown) = stake;
     Money(h, Box2DoubleDown) = Money(h, Box2MainBet);
     Money(h, Box3DoubleDown) = Money(h, Box3MainBet);
+    // With the double stake on the table the label under the seat counts it off.
+    ShowSeatChipTotals(game.CurrentSeat);
     game.DragAmount = Currency{};
     const int s = h * 10;
     if (tipFollows) {

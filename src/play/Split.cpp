@@ -181,7 +181,6 @@ void CmdSplitClick() {
     }
     game.DragAmount = Currency{};
     const int seat = game.CurrentSeat;
-    ShowSeatChipTotals(seat);
     const int seatHand = seat * 6;
     const bool computerSeat = Owner(seatHand) != SpotState::Human;
     CheckPlayDecision(static_cast<int>(PlayDecision::Split), -1);
@@ -216,6 +215,8 @@ void CmdSplitClick() {
     for (int k : {MainBet, Box2MainBet, Box3MainBet}) Money(newHand, k) = Money(h, k);
     if (tournament && computerSeat && seat >= 1 && seat <= 7) game.SeatStake[static_cast<std::size_t>(seat)] += Money(newHand, MainBet);
     if (tipFollows) Money(newHand, Tip) = Money(h, Tip);
+    // The new hand's stake lies on the table: the label under the seat counts it off at once.
+    ShowSeatChipTotals(seat);
     game.DragExtra1 = Currency{};
     game.DragExtra2 = Currency{};
     game.HandOwner[static_cast<std::size_t>(newHand)] = computerSeat ? SpotState::ComputerSplit : SpotState::HumanSplit;

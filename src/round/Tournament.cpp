@@ -224,19 +224,21 @@ void StartTournamentOver() {
 }
 
 // The seats' chips a record of the tournament history keeps (seats 1..6; a value no seat can hold reads 0). False
-// when it keeps none: the record was never written, or the history was deleted or emptied since.
+// when it keeps none: the record was never written (a record the history was opened with, or one past its end, is
+// all zeros), or the history was deleted or emptied since. A record written when no seat held chips (a round that
+// ended with every seat broke) keeps 0 for each seat.
 bool ReadSeatChipsOfHistory(int number, std::array<Currency, 7>& chips) {
     chips = {};
     if (number < 0 || !TournamentLogFile().IsOpen()) return false;
-    const TournamentLogRecord record = DecodeRecord<TournamentLogRecord>(TournamentLogFile().Read(number));
-    bool any = false;
+    const QByteArray bytes = TournamentLogFile().Read(number);
+    if (std::all_of(bytes.cbegin(), bytes.cend(), [](char b) { return b == '\0'; })) return false;
+    const TournamentLogRecord record = DecodeRecord<TournamentLogRecord>(bytes);
     for (int seat = 1; seat <= 6; ++seat) {
         const float value = record.SeatChips[static_cast<std::size_t>(seat)];
         const bool usable = std::isfinite(value) && value > 0.0f && value < 1.0e9f;
         chips[static_cast<std::size_t>(seat)] = usable ? Currency::FromDouble(value) : Currency{};
-        any = any || usable;
     }
-    return any;
+    return true;
 }
 
 // The history record of the last hand the round in play recorded, which its play goes on from (in a round counted
@@ -265,7 +267,9 @@ void ShowSeatChipsOfHistory(int number) {
 void ResumeUnfinishedRound() {
     auto& p = game.CurrentPlayer;
     std::array<Currency, 7> chips{};
-    const bool any = ReadSeatChipsOfHistory(LastHandRecordOfRound(), chips);
+    // A round goes on only from chips some seat holds.
+    const bool any = ReadSeatChipsOfHistory(LastHandRecordOfRound(), chips) &&
+                     std::any_of(chips.cbegin(), chips.cend(), [](Currency c) { return c > Currency{}; });
     for (int seat = 1; seat <= 6; ++seat) game.SeatChips[static_cast<std::size_t>(seat)] = chips[static_cast<std::size_t>(seat)];
     if (!any) {
         const QString lost = QStringLiteral("The tournament history %1 holds no record of round %2, hand %3 (the file "

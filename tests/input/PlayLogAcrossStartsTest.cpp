@@ -169,6 +169,40 @@ TEST_F(PlayLogAcrossStarts, ATournamentLeftBetweenRoundsStartsFromTheChipsTheRou
     ExpectTheCheckPasses();
 }
 
+// Ann is alone at the tournament table and stakes every chip of the first round on one hand, which she loses: no
+// seat holds chips, a tie that ends the round, and she ends the program. The next start's row carries the $0 she
+// holds (not the round's starting chips), and the next round's rows its own chips.
+TEST_F(PlayLogAcrossStarts, ATournamentRoundEndedWithNoSeatHoldingChipsStartsFromNothing) {
+    ASSERT_NO_FATAL_FAILURE(StartNewPlayerAtTable(data_, 800, 600, TournamentMode, 1));
+    for (int seat : {1, 2, 3, 5, 6}) game.CurrentPlayer.SeatInPlay[static_cast<std::size_t>(seat)] = 0;
+    game.CurrentTournamentDef.RoundMaxBets[0] = game.CurrentTournamentDef.RoundChips[0];
+    FillDefaultKeyMap(game.CurrentPlayer);
+    game.CurrentPlayer.BurnCards = 0;
+    W().cmdGo->Press();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(W().cmdGo->Caption(), QStringLiteral("Pause"));
+    // All of her $500 on the spot; her 17 against the dealer's 20.
+    game.MoneyTable[game.UserSpot1][MainBet] = game.Bankroll;
+    game.Bankroll = Currency{};
+    MouseTableTest::ScriptShoe({Ten, Ten, Seven, Ten, Ten, Ten, Ten, Ten});
+    Key('g');
+    for (int guard = 0; guard < 5 && game.RoundInProgress; ++guard) Key('s');
+    ASSERT_FALSE(game.RoundInProgress);
+    ASSERT_EQ(game.StatusText, QStringLiteral(" You have tied and will be promoted to the next round. "));
+    ASSERT_EQ(W().cmdGo->Caption(), QStringLiteral("Next"));
+    EndProgram();
+    ASSERT_NO_FATAL_FAILURE(StartStoredPlayer(data_, 800, 600));
+    ASSERT_EQ(W().cmdGo->Caption(), QStringLiteral("Next"));
+    EXPECT_EQ(game.SeatChipLabel[4].trimmed(), QStringLiteral("$0"));
+    ASSERT_NO_FATAL_FAILURE(PlayTournamentHands(1));
+    EndProgram();
+
+    // The first round at $500, lost whole; the next start at the $0 Ann holds; the second round at its own $1,000
+    // chips, and its hand.
+    EXPECT_EQ(Rows(data_).toStdString(), "C 1000, C 1000, C 1000, X , L 0, X , C 0, C 2000, X , P 2000, X ");
+    ExpectTheCheckPasses();
+}
+
 }  // namespace
 }  // namespace play_log_across_starts
 }  // namespace dmbj::test

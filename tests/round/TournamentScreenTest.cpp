@@ -15,6 +15,7 @@
 #include "round/BettingPhase.h"
 #include "round/DealPhase.h"
 #include "round/DealTriggers.h"
+#include "presentation/Chips.h"
 #include "round/TournamentPanel.h"
 #include "session/StartUpValues.h"
 #include "support/ScriptedShoe.h"
@@ -84,6 +85,22 @@ public:
         }
     }
 };
+
+// True when the screen shows the seat's chip label as `text` reads: drawing that text over it changes no pixel.
+bool ScreenShowsSeatLabel(TableForm& w, int seat, const QString& text) {
+    const QRect box = SeatLabelBox(seat);
+    const int y = box.top() + qRound(20.0 * game.TableScaleNum / std::max(1, game.TableScaleDen));
+    const QRect area(box.left() - box.width() / 2, y, 2 * box.width(), 2 * box.height());
+    const QImage shown = w.frmtableX->Screen().Image().copy(area);
+    auto& label = game.SeatChipLabel[static_cast<std::size_t>(seat)];
+    const QString kept = label;
+    label = text;
+    DrawSeatChipLabel(seat);
+    const bool same = w.frmtableX->Screen().Image().copy(area) == shown;
+    label = kept;
+    DrawSeatChipLabel(seat);
+    return same;
+}
 
 // A key pressed and let go on the table picture.
 void PressTableKey(TableForm& w, int qtKey, const QString& text) {
@@ -668,6 +685,96 @@ TEST_F(TournamentScreen, TheHiddenChipCountsShowOnTheTableForTheirSeconds) {
     EXPECT_TRUE(watch.shownWith.contains(QStringLiteral(" Chip counts displayed. "))) << watch.shownWith.join('|').toStdString();
     EXPECT_FALSE(w.pnlt1(2).Visible());
 }
+
+// A seat that splits or doubles puts a second stake on the table, and the label under it drops by that stake at
+// once, while the hand is still in play: the computer seats played before the user (seats 1 to 3, eights or
+// eleven against the dealer's 6), the user alone at the table, and players taking turns at seats 3, 4 and 5 (the
+// first of them splits or doubles; with surrender after a double the doubled hand stays open). The seats that
+// have not played yet show their chips less their bet.
+struct StakeCase {
+    const char* name;
+    int first, second;  // the rank of every seat's first and second card
+    bool turns;         // humans at seats 3, 4 and 5, taking turns
+    Qt::Key key;
+    const char* text;
+};
+
+void PrintTo(const StakeCase& c, std::ostream* os) { *os << c.name; }
+
+class TournamentStakeLabels : public TournamentScreen, public ::testing::WithParamInterface<StakeCase> {};
+
+TEST_P(TournamentStakeLabels, TheLabelUnderASeatThatSplitsOrDoublesDropsByTheNewStake) {
+    const StakeCase& c = GetParam();
+    auto& p = game.CurrentPlayer;
+    p.SeatKind[3] = p.SeatKind[5] = c.turns ? 2 : 1;
+    p.HotSeat = c.turns ? 1 : 0;
+    FillDefaultKeyMap(p);
+    p.RoundsPerShoe = 1000;  // no shuffle: the shoe stays as laid out
+    SetOption(OptDoubleOn10And11, true);
+    SetOption(OptSurrenderAfterDouble, true);
+    game.CurrentTournamentDef = Rounds({{500, 5, 250, 3, 2, 1}, {800, 10, 400, 3, 1, 0}});
+    StartTournament();
+    TableForm& w = W();
+    w.cmdGo->Press();
+    ASSERT_EQ(w.cmdGo->Caption(), QStringLiteral("Pause"));
+    ASSERT_EQ(game.MultiHuman, c.turns);
+    // A pass of the deal: the six seats, then the dealer (a 6 up, a ten in the hole); nines after that.
+    for (std::size_t i = 0; i < game.ShoeCards.size(); ++i) {
+        const int rank = i < 6 ? c.first : i == 6 ? 6 : i < 13 ? c.second : i == 13 ? 10 : 9;
+        game.ShoeCards[i] = static_cast<std::int16_t>(i % 4 * 13 + rank);
+    }
+    game.CardsDealt = 0;
+    game.ShoeInOrder = true;
+    game.CutCardInShoe = true;
+    game.NewShoeDue = false;
+    // Every human bets $5 and deals.
+    for (int guard = 0; guard < 4 && !game.RoundInProgress; ++guard) {
+        PressTableKey(w, Qt::Key_B, QStringLiteral("b"));
+        PressTableKey(w, Qt::Key_G, QStringLiteral("g"));
+        QCoreApplication::processEvents();
+    }
+    ASSERT_TRUE(game.RoundInProgress);
+    const int human = game.CurrentSeat;
+    ASSERT_EQ(human, c.turns ? 3 : 4);
+    // Each seat up to `last` has split or doubled: its label shows its chips less both stakes, on the screen too.
+    const auto expectLabels = [&w](int last) {
+        for (int seat = 1; seat <= 6; ++seat) {
+            SCOPED_TRACE("seat " + std::to_string(seat));
+            const auto s = static_cast<std::size_t>(seat);
+            const Currency bet = game.SeatLastBet[s];
+            ASSERT_GT(bet, Currency{});
+            const bool played = seat <= last;
+            if (played) {
+                const bool split = game.SeatSplitCount[s] > 0;
+                const bool doubled = Money(seat * 6, BetKind::DoubleDown) > Currency{};
+                ASSERT_TRUE(GetParam().key == Qt::Key_P ? split : doubled) << "these cards no longer make the seat do it";
+            }
+            const QString shown = SeatChipText(Currency(500) - bet - (played ? bet : Currency{}));
+            EXPECT_EQ(game.SeatChipLabel[s].toStdString(), shown.toStdString());
+            EXPECT_TRUE(ScreenShowsSeatLabel(w, seat, shown)) << "the screen does not show " << shown.toStdString();
+        }
+    };
+    {
+        SCOPED_TRACE("the human's turn");
+        expectLabels(human - 1);
+    }
+    PressTableKey(w, c.key, QString::fromLatin1(c.text));
+    ASSERT_TRUE(game.RoundInProgress);
+    ASSERT_EQ(game.CurrentSeat, human) << "the hand is still the human's";
+    {
+        SCOPED_TRACE("the human's split or double");
+        expectLabels(human);
+    }
+    if (!c.turns) EXPECT_EQ(game.SeatChipLabel[4], SeatChipText(game.Bankroll)) << "the user's label tells the rack";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SplitAndDouble, TournamentStakeLabels,
+    ::testing::Values(StakeCase{"ComputerSeatsAndTheUserSplitEights", 8, 8, false, Qt::Key_P, "p"},
+                      StakeCase{"ComputerSeatsAndTheUserDoubleEleven", 6, 5, false, Qt::Key_D, "d"},
+                      StakeCase{"PlayersTakingTurnsTheFirstSplitsEights", 8, 8, true, Qt::Key_P, "p"},
+                      StakeCase{"PlayersTakingTurnsTheFirstDoublesEleven", 6, 5, true, Qt::Key_D, "d"}),
+    [](const ::testing::TestParamInfo<StakeCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace dmbj::test
