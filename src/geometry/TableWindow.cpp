@@ -309,6 +309,9 @@ void TableForm::MakeToolbar() {
     dropDown.Widget()->setFixedHeight(MenuBandHeight);
     dropDown.SetVisible(false);
     dropDown.Float();
+    // The menus are hidden while the table is played: the band above drops from the table's top edge, and the
+    // control strip's Menu tool (Alt+M) opens them too. The menu bar keeps them for both.
+    bar.Bands(QStringLiteral("Menu")).SetVisible(false);
     // The control strip's "Menu" tool opens the menu bar's entries as a popup menu (the same entries, so what
     // the menu bar hides it hides too).
     bar.AddBand(QStringLiteral("MenuPop"), BandType::Popup).ShowToolsOf(bar.Bands(QStringLiteral("Menu")));
@@ -325,6 +328,8 @@ void TableForm::MakeToolbar() {
     controls.Tools(QStringLiteral("Foul")).SetToolTipText(QStringLiteral("Dealer Error"));
     controls.Tools(QStringLiteral("Cards")).SetToolTipText(QStringLiteral("Show Shuffle PopUps"));
     controls.Tools(QStringLiteral("Help")).SetToolTipText(QStringLiteral("Help for the current screen"));
+    // The control strip runs along the window's bottom edge, under the table.
+    bar.DockAt(Form::DockEdge::Bottom);
 }
 
 void TableForm::AttachDrawTargets() {
@@ -350,14 +355,6 @@ void TableForm::SizeBackBuffer() {
 void TableForm::FitToTable() {
     const int w = std::max(1, game.TableWidth);
     const int h = std::max(1, game.TableHeight);
-    if (const QRect screen = ScreenAvailableArea(); !screen.isEmpty()) {
-        Band& menu = BBar->Bands(QStringLiteral("Menu"));
-        const int bars = menu.Widget()->sizeHint().height() +
-                         BBar->Bands(QStringLiteral("Controls")).Widget()->sizeHint().height();
-        const int frame = frameGeometry().height() - height();
-        const bool room = h + bars + frame <= screen.height();
-        if (menu.Visible() != room) menu.SetVisible(room);
-    }
     SetClientSize(w, h);
     frmtableX->setGeometry(0, 0, w, h);
     // The picture takes the size at once, also while the window is not shown yet.

@@ -75,7 +75,8 @@ public:
     ControlArray<Command3D> cmdChips2;  // 0..5: chip buttons
     Command3D* cmdChipsx;
 
-    // The menu bars, the control band and the popup bands.
+    // The toolbar along the window's bottom edge: the control band shown, the menu bar "Menu" hidden, the
+    // drop-down menu band "Menu2" over the table's top edge, and the popup bands.
     Toolbar* BBar;
 
     // Set while the window loads: the table picture is not painted from the back buffer meanwhile.
@@ -86,10 +87,7 @@ public:
     void AttachDrawTargets();
     // Sizes the back buffer to the back-buffer size of the build in force.
     void SizeBackBuffer();
-    // Fits the client area and the table picture to the built table. The menu bar's row shows while the screen
-    // holds the window with it; on a screen too short for that (640 x 480) it is left out, so that the whole
-    // table shows under the control strip, whose Menu tool opens the same menus (and the menu band still drops
-    // from the table's top edge).
+    // Fits the client area and the table picture to the built table; the control strip lies under it.
     void FitToTable();
 
 protected:

@@ -10,9 +10,6 @@ namespace {
 
 Band* MenuBandOf(TableForm* w) { return w && w->BBar ? &w->BBar->Bands(QStringLiteral("Menu2")) : nullptr; }
 
-// The window shows its menu bar (it leaves it out on a screen too short for it and the table).
-bool MenuBarShown(const TableForm& w) { return w.BBar->Bands(QStringLiteral("Menu")).Visible(); }
-
 // The band lies over the table from its top-left corner, or right of the deal strip where the strip stands
 // there: the strip keeps the pointer that dropped the band, and its click.
 void PlaceMenuBand(TableForm& w, QWidget& band) {
@@ -45,15 +42,11 @@ void FollowMenuBand(float y) {
     TableForm* w = TableWindow().Peek();
     Band* band = MenuBandOf(w);
     if (!band) return;
-    const bool down = y < 28 && !MenuBarShown(*w);
+    const bool down = y < 28;
     if (band->Visible() != down) ShowMenuBand(*w, *band, down);
     game.MenuBandShown = down;
 }
 
-bool MenuBandFollowsPointer() {
-    if (!game.RoundInProgress) return true;
-    TableForm* w = TableWindow().Peek();
-    return w && w->BBar && !MenuBarShown(*w);
-}
+bool MenuBandFollowsPointer() { return !game.RoundInProgress; }
 
 }  // namespace dmbj

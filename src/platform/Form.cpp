@@ -454,17 +454,21 @@ void Form::SetClientSize(double width, double height) {
     LayOutDock();
 }
 
-void Form::SetTopDock(QWidget* dock) {
+void Form::SetDock(QWidget* dock, DockEdge edge) {
     dock_ = dock;
+    dockEdge_ = edge;
     if (dock) dock->setParent(this);
     LayOutDock();
 }
 
 void Form::LayOutDock() {
-    const int top = DockHeight();
-    if (top > 0) dock_->setGeometry(0, 0, QWidget::width(), top);
+    const int docked = DockHeight();
+    const int clientHeight = std::max(0, QWidget::height() - docked);
+    const int clientTop = dockEdge_ == DockEdge::Top ? docked : 0;
+    if (docked > 0)
+        dock_->setGeometry(0, dockEdge_ == DockEdge::Top ? 0 : clientHeight, QWidget::width(), docked);
     if (!client_) return;
-    const QRect area(0, top, QWidget::width(), std::max(0, QWidget::height() - top));
+    const QRect area(0, clientTop, QWidget::width(), clientHeight);
     client_->setGeometry(area);
     if (surface_.Width() != area.width() || surface_.Height() != area.height())
         surface_.SetPixelSize(area.width(), area.height());

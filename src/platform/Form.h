@@ -91,7 +91,7 @@ public:
     void SetHeight(double twips);
     void Move(double left, double top);
     void Move(double left, double top, double width, double height);
-    // The client area (below any docked toolbar) in the window's scale units.
+    // The client area (beside any docked toolbar) in the window's scale units.
     ScaleMode GetScaleMode() const { return scaleMode_; }
     void SetScaleMode(ScaleMode mode) {
         scaleMode_ = mode;
@@ -158,8 +158,9 @@ public:
     int ControlCount() const { return static_cast<int>(controls_.size()); }
     Control* FindControl(const QString& name, int index = -1) const;
 
-    // A widget docked at the top above the client area (the toolbar).
-    void SetTopDock(QWidget* dock);
+    // A widget docked along the window's top or bottom edge, outside the client area (the toolbar).
+    enum class DockEdge { Top, Bottom };
+    void SetDock(QWidget* dock, DockEdge edge);
 
     // Container.
     QWidget* ClientWidget() override;
@@ -225,6 +226,7 @@ private:
     QString name_;
     FormClient* client_;
     QPointer<QWidget> dock_;
+    DockEdge dockEdge_ = DockEdge::Top;
     // The window's surface on the desktop, watched for leaving and coming back onto the screen.
     QPointer<QWindow> watchedSurface_;
     bool onScreen_ = false;

@@ -217,7 +217,12 @@ Toolbar::Toolbar(Form* form, const QString& name) : ControlWidget(form, name, -1
     layout_ = new QVBoxLayout(this);
     layout_->setContentsMargins(0, 0, 0, 0);
     layout_->setSpacing(0);
-    form->SetTopDock(this);
+    form->SetDock(this, edge_);
+}
+
+void Toolbar::DockAt(Form::DockEdge edge) {
+    edge_ = edge;
+    if (form_) form_->SetDock(this, edge_);
 }
 
 Toolbar::~Toolbar() { bands_.clear(); }
@@ -342,7 +347,7 @@ void Toolbar::Relayout() {
     // A floating band is as wide as its tools shown.
     for (const auto& band : bands_)
         if (band->Floating() && band->Visible()) band->Widget()->adjustSize();
-    if (form_) form_->SetTopDock(this);
+    if (form_) form_->SetDock(this, edge_);
 }
 
 

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "platform/Control.h"
+#include "platform/Form.h"
 
 class QAction;
 class QMenu;
@@ -22,7 +23,7 @@ class Band;
 class Toolbar;
 
 enum class BandType : int {
-    Normal = 0,   // a strip of buttons docked at the window's top
+    Normal = 0,   // a strip of buttons in the bar's rows
     MenuBar = 1,  // the window's menu bar
     Popup = 2,    // a popup menu, shown at the pointer or opened from another tool
 };
@@ -118,9 +119,13 @@ private:
 
 class Toolbar : public ControlWidget<QWidget> {
 public:
-    // The toolbar docks at the top of its window.
+    // The toolbar docks at the top of its window until it is told to dock at the bottom.
     Toolbar(Form* form, const QString& name);
     ~Toolbar() override;
+
+    // The edge of its window the bar docks along, its rows stacked in the order the bands were added.
+    Form::DockEdge DockedAt() const { return edge_; }
+    void DockAt(Form::DockEdge edge);
 
     Band& AddBand(const QString& name, BandType type);
     // The band of that name (case ignored); a missing name is a failure.
@@ -165,6 +170,7 @@ private:
     void LeaveHoveredTool();
     void StyleFloatingBands();
     QVBoxLayout* layout_;
+    Form::DockEdge edge_ = Form::DockEdge::Top;
     std::vector<std::unique_ptr<Band>> bands_;
     QString lastPopup_;
     QString hoveredTool_;

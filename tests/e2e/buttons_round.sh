@@ -8,15 +8,15 @@ source "$(dirname "$0")/common.sh"
 e2e_init "$@"
 name=Bea
 
-# Places on the 800 x 550 table (the first table mode), in the table picture's pixels, and the play buttons on the
-# screen (the window stands at the top left).
+# Places on the 800 x 550 table (the first table mode), in the table picture's pixels: the rack, the box, the deal
+# strip and the play buttons, which stand in the table's lower left corner (30 pixels high).
 rackFive=(602 542)
 box=(556 380)
 boxChips=(580 452 34 24)
 cardPlace=(550 310 20 20)
 dealStrip=(700 31)
-hitButton=(18 575)
-standButton=(78 545)
+hitButton=(18 535)
+standButton=(78 505)
 
 covered() { awk -v r="$(e2e_table_covered "$@")" 'BEGIN { exit !(r + 0 > 0.5) }'; }
 
@@ -55,10 +55,10 @@ button_round() {
         elif e2e_user_turn; then
             if [ $hits -eq 0 ]; then
                 e2e_shot dealt
-                e2e_click "${hitButton[@]}"
+                e2e_table_click "${hitButton[@]}"
                 hits=1
             else
-                e2e_click "${standButton[@]}"
+                e2e_table_click "${standButton[@]}"
             fi
             sleep 0.8
         else

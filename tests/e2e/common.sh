@@ -19,7 +19,7 @@ E2E_RUN=$(basename "$0" .sh)
 # these runs judges how long the program takes; benchmarks do that (bench/).
 E2E_HANG=${E2E_HANG:-300}
 
-# The table at 800 x 600: its picture is 800 x 550 pixels and ends at the window's bottom edge.
+# The table at 800 x 600: its picture is 800 x 550 pixels from the window's top edge, the control strip under it.
 E2E_TABLE_W=800
 E2E_TABLE_H=550
 
@@ -225,9 +225,9 @@ e2e_table_shown() {
     for w in $(e2e_named_windows | cut -d' ' -f1); do
         e2e_geometry "$w" 2>/dev/null || continue
         [ "${GX:-0},${GY:-0},${GW:-0}x${GH:-0}" != "0,0,$screen" ] || continue
-        if [ "${GW:-0}" -eq "$E2E_TABLE_W" ] && [ "${GH:-0}" -ge "$E2E_TABLE_H" ]; then
+        if [ "${GW:-0}" -eq "$E2E_TABLE_W" ] && [ "${GH:-0}" -gt "$E2E_TABLE_H" ]; then
             TX=$GX
-            TY=$((GY + GH - E2E_TABLE_H))
+            TY=$GY
             return 0
         fi
     done
@@ -358,28 +358,48 @@ e2e_known_player() {
     done
 }
 
-# e2e_file_menu: true while the File menu of the table's menu bar is open (a visible window of its own below the
-# menu bar's File entry, narrower than the table); sets GX GY GW GH to its place and size.
+# e2e_file_menu: true while the File menu of the band that drops from the table's top edge is open (a visible
+# window of its own below the band's File entry, narrower than the table); sets GX GY GW GH to its place and size.
 e2e_file_menu() {
     local w
     for w in $(xdotool search --maxdepth 1 --onlyvisible --name '' 2>/dev/null); do
         e2e_geometry "$w" 2>/dev/null || continue
-        [ "${GW:-0}" -gt 0 ] && [ "$GW" -lt 400 ] && [ "${GX:-99}" -le 18 ] && [ "$((GX + GW))" -gt 18 ] &&
-            [ "${GY:-99}" -ge 10 ] && [ "$GY" -le 30 ] && return 0
+        [ "${GW:-0}" -gt 0 ] && [ "$GW" -lt 400 ] && [ "${GX:-99999}" -le $((TX + 18)) ] &&
+            [ "$((GX + GW))" -gt $((TX + 18)) ] && [ "${GY:-0}" -ge $((TY + 10)) ] && [ "$GY" -le $((TY + 30)) ] &&
+            return 0
     done
     return 1
 }
 
-# e2e_open_file_menu: File from the table's menu bar, until its menu is open (a click that comes while the table
-# deals cards may be taken only later, so each click waits for the menu before the next); GX GY GW GH are the
-# menu's place then. A message of the program is answered first.
+# e2e_menu_band_down: true while the band with the menus lies over the table's top-left corner: its dark bar, where
+# the table shows the red limit sign.
+e2e_menu_band_down() {
+    import -window root -crop "1x1+$((TX + 3))+$((TY + 12))" -depth 8 txt:- 2>/dev/null |
+        awk -F'[ ,:()]+' '/^#/ { next } { exit !($3 + $4 + $5 < 90) }'
+}
+
+# e2e_drop_menu_band: the pointer at the table's top edge, where the band drops between rounds (a round keeps the
+# band as it was when it began); true once it is down. TX TY are taken afresh: the window may have moved since.
+e2e_drop_menu_band() {
+    e2e_table_shown || return 1
+    xdotool mousemove $((TX + 300)) $((TY + 200))
+    sleep 0.1
+    xdotool mousemove $((TX + 300)) $((TY + 5))
+    e2e_poll 2 e2e_menu_band_down
+}
+
+# e2e_open_file_menu: File from the band that drops from the table's top edge, until its menu is open (a click that
+# comes while the table deals cards may be taken only later, so each click waits for the menu before the next); GX
+# GY GW GH are the menu's place then. A message of the program is answered first. During a round begun without the
+# band it waits for the round's end.
 e2e_open_file_menu() {
     local end=$((SECONDS + E2E_HANG))
     until e2e_file_menu; do
         [ $SECONDS -le $end ] || e2e_fail "the File menu did not open"
         e2e_running || return 1
         e2e_answer_messages && continue
-        e2e_click 18 2
+        e2e_drop_menu_band || continue
+        e2e_click $((TX + 18)) $((TY + 11))
         e2e_poll 10 e2e_file_menu && break
     done
     e2e_shot file-menu
@@ -408,7 +428,7 @@ e2e_reap() {
     return "$rc"
 }
 
-# e2e_quit: File, Exit from the table's menu bar, until the program has ended by itself; returns its exit status.
+# e2e_quit: File, Exit from the menus, until the program has ended by itself; returns its exit status.
 # The automatic deal may start a round at any moment: Exit must end the program then too.
 e2e_quit() {
     local end=$((SECONDS + E2E_HANG))

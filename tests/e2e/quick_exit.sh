@@ -9,7 +9,7 @@ source "$(dirname "$0")/common.sh"
 e2e_init "$@"
 name=Quix
 
-# exit_by_menu WHEN: File, Exit from the table's menu bar; the process must then end by itself.
+# exit_by_menu WHEN: File, Exit from the menus; the process must then end by itself.
 exit_by_menu() {
     local t0 t1
     e2e_open_file_menu || e2e_fail "$1: the program ended before Exit was chosen"
@@ -24,8 +24,10 @@ exit_by_menu() {
 e2e_start_display 800 600
 e2e_start_program
 e2e_new_player "$name"
-# A bet and the deal, and File at once while the cards are being dealt.
+# A bet and the deal with the band of the menus down (the round keeps it so), and File at once while the cards are
+# being dealt.
 e2e_answer_messages
+e2e_drop_menu_band || e2e_fail "the menus did not drop at the table's top edge"
 e2e_key b g
 exit_by_menu "during a round"
 e2e_inspect "$name" --check >"$E2E_TMP/after.txt" || { cat "$E2E_TMP/after.txt"; e2e_fail "the play log does not add up after the exit during a round"; }

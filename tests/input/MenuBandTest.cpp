@@ -1,9 +1,11 @@
-// The drop-down menu band on the real table window, where the window leaves its menu bar out (a screen too short for
-// the table and the bar): it follows the pointer at the top edge between rounds (over the table and over the deal
-// strip), drops over the table without moving it or the controls on it, leaves the deal strip its click, and
-// carries every entry of the main menu bar; where the menu bar shows it never drops. And the Menu tool's access key.
+// The drop-down menu band on the real table window, whose menus are otherwise hidden: it follows the pointer at the
+// top edge between rounds (over the table and over the deal strip) and keeps its state through a round, drops over
+// the table without moving it or the controls on it, leaves the deal strip its click, and carries every entry of
+// the hidden menu bar. And the Menu tool's access key on the control strip along the window's bottom edge.
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
 
 #include "round/DealPhase.h"
 
@@ -12,6 +14,7 @@ Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int 
                                                const QString& text, bool autorep, ushort count);
 
 #include "input/MouseTableFixture.h"
+#include "support/MenuClicks.h"
 #include "platform/Toolbar.h"
 
 namespace dmbj::test {
@@ -19,16 +22,6 @@ namespace {
 
 class MenuBand : public MouseTableTest {
 protected:
-    void SetUp() override {
-        MouseTableTest::SetUp();
-        LeaveMenuBarOut();
-    }
-    // The window as on a screen too short for the table and its menu bar: the menu bar left out.
-    static void LeaveMenuBarOut() { ShowMenuBar(false); }
-    static void ShowMenuBar(bool on) {
-        W().BBar->Bands(QStringLiteral("Menu")).SetVisible(on);
-        QCoreApplication::processEvents();
-    }
     // Alt and a key, as the keyboard delivers them: offered to the window's shortcuts first, then to the control
     // that holds the focus.
     static void AltKey(int qtKey, const QString& text) {
@@ -54,6 +47,7 @@ protected:
 };
 
 TEST_F(MenuBand, ThePointerAtTheTopEdgeBetweenRoundsDropsTheBandAndMovingAwayPutsItBack) {
+    ASSERT_FALSE(W().BBar->Bands(QStringLiteral("Menu")).Widget()->isVisibleTo(&W())) << "the menus are hidden";
     ASSERT_FALSE(Down());
     const int tableTop = TableTopOnScreen();
     struct Case {
@@ -67,26 +61,41 @@ TEST_F(MenuBand, ThePointerAtTheTopEdgeBetweenRoundsDropsTheBandAndMovingAwayPut
         // The table stays where it was on the screen.
         EXPECT_EQ(TableTopOnScreen(), tableTop) << c.y;
     }
-    // The menu bar shown: the band would only repeat it.
-    ShowMenuBar(true);
-    Move(300, 5, Qt::NoButton);
-    EXPECT_FALSE(Down());
-    MoveOverStrip(10);
-    EXPECT_FALSE(Down());
 }
 
-// During a round the band follows the pointer where the menu bar is left out (the menus are reached from nowhere
-// else), and stays up where the menu bar shows.
-TEST_F(MenuBand, DuringARoundTheBandFollowsThePointerOnlyWhereTheMenuBarIsLeftOut) {
-    game.RoundInProgress = true;
-    Move(300, 5, Qt::NoButton);
-    EXPECT_TRUE(Down());
-    Move(300, 300, Qt::NoButton);
-    EXPECT_FALSE(Down());
-    ShowMenuBar(true);
-    Move(300, 5, Qt::NoButton);
-    EXPECT_FALSE(Down());
-    game.RoundInProgress = false;
+// A round keeps the band as it was when the round began: down, it stays down wherever the pointer goes, so that its
+// menus can be opened during the round; up, the top edge does not drop it. Between rounds it follows again.
+TEST_F(MenuBand, ARoundKeepsTheBandAsItWasWhenTheRoundBegan) {
+    W().Show();
+    QCoreApplication::processEvents();
+    for (const bool downAtTheDeal : {true, false}) {
+        SCOPED_TRACE(downAtTheDeal ? "down at the deal" : "up at the deal");
+        CarryChips(2, 1, BoxPoint(Spot));
+        Move(300, downAtTheDeal ? 5 : 200, Qt::NoButton);
+        ASSERT_EQ(Down(), downAtTheDeal);
+        ScriptShoe({Code(10), Code(9), Code(3), Code(8), Code(5), Code(2), Code(2), Code(2)});
+        Deal();
+        ASSERT_TRUE(Waiting());
+        for (const double y : {300.0, 27.0, 5.0, 28.0, 400.0}) {
+            Move(300, y, Qt::NoButton);
+            EXPECT_EQ(Down(), downAtTheDeal) << y;
+        }
+        if (downAtTheDeal) {
+            // Its File entry opens the File menu.
+            ClickMenuBarEntry(Dropped(), "File");
+            QWidget* opened = QApplication::activePopupWidget();
+            EXPECT_EQ(opened, W().BBar->Bands(QStringLiteral("File")).Menu());
+            if (opened) opened->close();
+            QCoreApplication::processEvents();
+        }
+        Wave();  // stand: the dealer plays and the round ends
+        ASSERT_FALSE(game.RoundInProgress);
+        Move(300, 200, Qt::NoButton);
+        EXPECT_FALSE(Down()) << "between rounds again";
+        Move(300, 27, Qt::NoButton);
+        EXPECT_TRUE(Down()) << "between rounds again";
+        Move(300, 200, Qt::NoButton);
+    }
 }
 
 TEST_F(MenuBand, TheDealStripDropsTheBandExceptOnLifelikeTables) {
@@ -111,7 +120,6 @@ TEST_F(MenuBand, TheBandTheDealStripDropsMovesNothingAndLeavesTheStripItsClick) 
     for (const Case c : {Case{"dealer at the top", 0}, Case{"dealer at the left", 1}, Case{"dealer at the right", 4}}) {
         SCOPED_TRACE(c.table);
         ASSERT_TRUE(Build(c.format, 2));
-        LeaveMenuBarOut();
         MoveOverStrip(40);
         ASSERT_FALSE(Down());
         const auto placeOf = [](QWidget* w) { return QRect(w->mapTo(&W(), QPoint(0, 0)), w->size()); };
@@ -172,9 +180,21 @@ TEST_F(MenuBand, AltMOpensTheMenusUnderTheMenuToolBetweenRounds) {
     QWidget* opened = QApplication::activePopupWidget();
     EXPECT_EQ(opened, menus);
     if (opened) {
-        QWidget* tool = W().BBar->Bands(QStringLiteral("Controls")).Widget();
-        EXPECT_TRUE(QRect(tool->mapToGlobal(QPoint(0, 0)), tool->size()).contains(opened->pos() - QPoint(0, 1)))
-            << "the menus open under the tool";
+        // The strip runs along the window's bottom edge, under the table; the menus open beside its Menu tool.
+        auto* strip = qobject_cast<QToolBar*>(W().BBar->Bands(QStringLiteral("Controls")).Widget());
+        ASSERT_NE(strip, nullptr);
+        const QRect stripOnScreen(strip->mapToGlobal(QPoint(0, 0)), strip->size());
+        const QPoint tableOnScreen = W().frmtableX->mapToGlobal(QPoint(0, 0));
+        EXPECT_EQ(stripOnScreen.top(), tableOnScreen.y() + game.TableHeight) << "right under the table";
+        EXPECT_EQ(stripOnScreen.bottom(), W().mapToGlobal(QPoint(0, W().height() - 1)).y());
+        QWidget* tool = strip->widgetForAction(W().BBar->Bands(QStringLiteral("Controls")).Tools(QStringLiteral("Menu")).Action());
+        ASSERT_NE(tool, nullptr);
+        const QRect toolOnScreen(tool->mapToGlobal(QPoint(0, 0)), tool->size());
+        const QRect menu = opened->geometry();
+        EXPECT_TRUE(menu.top() == toolOnScreen.bottom() + 1 || menu.bottom() + 1 == toolOnScreen.top())
+            << "the menus open beside the tool: menu " << menu.top() << ".." << menu.bottom() << ", tool "
+            << toolOnScreen.top() << ".." << toolOnScreen.bottom();
+        EXPECT_EQ(menu.left(), toolOnScreen.left());
         opened->close();
         QCoreApplication::processEvents();
     }

@@ -1,11 +1,13 @@
-// The table's keys after a menu of the menu bar: a menu opened by a click and closed by Esc gives the keyboard
-// back to the table, so the letters that are also the menus' access keys (H hit, F foul) act at the table.
+// The table's keys after a menu of the band that drops from the table's top edge: a menu opened by a click and closed
+// by Esc gives the keyboard back to the table, so the letters that are also the menus' access keys (H hit, F foul)
+// act at the table.
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 
 #include "MouseTableFixture.h"
 #include "platform/Toolbar.h"
+#include "support/MenuClicks.h"
 #include "session/StartUpValues.h"
 
 namespace dmbj::test {
@@ -25,19 +27,9 @@ protected:
         MouseTableTest::TearDown();
     }
 
-    // A click on an entry of a menu bar band ("Menu", or the drop-down "Menu2"), which opens its menu.
+    // A click on an entry of the drop-down menu band, which opens its menu.
     static void ClickEntry(const char* band, const char* entry) {
-        Band& b = W().BBar->Bands(QString::fromLatin1(band));
-        auto* bar = qobject_cast<QMenuBar*>(b.Widget());
-        ASSERT_NE(bar, nullptr);
-        ASSERT_TRUE(bar->isVisible());
-        const QPointF at = QRectF(bar->actionGeometry(b.Tools(QString::fromLatin1(entry)).Action())).center();
-        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            QMouseEvent e(type, at, bar->mapToGlobal(at), Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(bar, &e);
-        }
-        QCoreApplication::processEvents();
+        ClickMenuBarEntry(W().BBar->Bands(QString::fromLatin1(band)), entry);
     }
     // The menu opened from a menu bar band's entry, closed by Esc: the keyboard is back where it was.
     static void OpenAndEscape(const char* band, const char* entry) {
@@ -65,20 +57,15 @@ protected:
 
 TEST_F(MenuKeys, AMenuClosedByEscGivesTheKeysBackToTheTable) {
     W().cmdcont->SetFocus();  // where the table's keys are typed
-    // Between rounds, the band that drops from the top edge where the window leaves the menu bar out (a screen too
-    // short for it).
-    Band& menuBar = W().BBar->Bands(QStringLiteral("Menu"));
-    menuBar.SetVisible(false);
+    // Between rounds, the band that drops from the top edge.
+    CarryChips(2, 1, BoxPoint(Spot));  // a $5 chip on the betting box
     Move(300, 5, Qt::NoButton);
     OpenAndEscape("Menu2", "Help");
-    Move(300, 300, Qt::NoButton);
-    menuBar.SetVisible(true);
-    CarryChips(2, 1, BoxPoint(Spot));  // a $5 chip on the betting box
-    // 10, 3 against the dealer's 9: H hits the hand (a 5 to 18).
+    // 10, 3 against the dealer's 9: H hits the hand (a 5 to 18). The round keeps the band down.
     ScriptShoe({Code(10), Code(9), Code(3), Code(8), Code(5), Code(2), Code(2), Code(2)});
     Letter('g');
     ASSERT_TRUE(Waiting());
-    for (const char* entry : {"File", "Help", "History"}) OpenAndEscape("Menu", entry);
+    for (const char* entry : {"File", "Help", "History"}) OpenAndEscape("Menu2", entry);
     const int dealt = game.CardsDealt;
     Letter('h');
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "H opened a menu";
@@ -91,10 +78,11 @@ TEST_F(MenuKeys, AMenuClosedByEscGivesTheKeysBackToTheTable) {
 TEST_F(MenuKeys, WithNothingFocusedBeforeTheMenuTheWindowTakesTheKeys) {
     ASSERT_EQ(W().focusWidget(), nullptr);
     CarryChips(2, 1, BoxPoint(Spot));
+    Move(300, 5, Qt::NoButton);
     ScriptShoe({Code(10), Code(9), Code(3), Code(8), Code(5), Code(2), Code(2), Code(2)});
     Deal();
     ASSERT_TRUE(Waiting());
-    ClickEntry("Menu", "Help");
+    ClickEntry("Menu2", "Help");
     ASSERT_NE(QApplication::activePopupWidget(), nullptr);
     TypeKey(Qt::Key_Escape, QString(QChar(27)));
     ASSERT_EQ(QApplication::activePopupWidget(), nullptr);

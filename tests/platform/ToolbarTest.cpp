@@ -130,6 +130,35 @@ TEST_F(ToolbarTest, AMenuToolOpensItsPopupBandAndTheToolbarDocksAboveTheClientAr
     EXPECT_EQ(frm->ClientWidget()->y(), 0);
 }
 
+// Docked at the bottom, the bar lies along the window's bottom edge under the client area, which starts at the
+// window's top and keeps its size; a resize keeps the bar at the edge, and a row hidden gives its room back.
+TEST_F(ToolbarTest, ABarDockedAtTheBottomLiesUnderTheClientArea) {
+    frm->SetScaleMode(ScaleMode::Pixels);
+    frm->BBar->DockAt(Form::DockEdge::Bottom);
+    frm->SetClientSize(320, 200);
+    frm->Show();
+    QCoreApplication::processEvents();
+    const auto check = [this](int clientHeight) {
+        QWidget* client = frm->ClientWidget();
+        EXPECT_EQ(client->y(), 0);
+        EXPECT_EQ(client->height(), clientHeight);
+        EXPECT_DOUBLE_EQ(frm->ScaleHeight(), clientHeight);
+        const QRect bar = frm->BBar->geometry();
+        EXPECT_EQ(bar.top(), clientHeight);
+        EXPECT_EQ(bar.bottom(), frm->height() - 1);
+        QWidget* strip = frm->BBar->Bands("Controls").Widget();
+        EXPECT_EQ(strip->mapTo(frm.Peek(), QPoint(0, 0)).y() + strip->height(), frm->height());
+    };
+    check(200);
+    frm->resize(frm->width(), frm->height() + 40);
+    QCoreApplication::processEvents();
+    check(240);
+    frm->BBar->Bands("Menu").SetVisible(false);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frm->BBar->height(), frm->BBar->Bands("Controls").Widget()->height());
+    check(frm->height() - frm->BBar->height());
+}
+
 TEST(PointerTest, HidingCountsAndTheScreenPointerOverridesEveryWindow) {
     ResetPointer();
     EXPECT_EQ(ShowCursor(false), -1);

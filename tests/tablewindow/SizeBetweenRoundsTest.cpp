@@ -169,63 +169,92 @@ TEST_F(SizeBetweenRounds, ASizeChosenWhileTheCardsAreDealtIsRefusedAndTheRoundGo
     EXPECT_GT(duringCards, 5);
 }
 
-// The window shows its menu bar where the screen has room for it, at every table size: the pointer on the deal strip
-// or the table's top edge then drops no second band of the same menus over the table, before or after Table Size
-// changes to 640x480 and back, and a deal clicked on the strip leaves none over the table for the round.
-TEST_F(SizeBetweenRounds, WithTheMenuBarShownNoSecondMenuBandDrops) {
+// The menus are hidden at every table size and the control strip runs along the window's bottom edge; between rounds
+// the band with the menus drops while the pointer is less than 28 pixels from the table's top edge (over the table or
+// the deal strip) and goes below that. So at a fresh start and a later one, on an 800 x 600 and a 1024 x 768 screen,
+// and after Table Size 800x600 -> 640x480 -> 800x600. A deal clicked on the strip with the band down keeps it down
+// for the round; the band follows the pointer again once the round is over.
+TEST_F(SizeBetweenRounds, TheMenuBandDropsAtTheTopEdgeAtEveryStartAndSize) {
     struct Case {
         const char* table;
+        int screenWidth, screenHeight;
         int picture;  // the setup window's table mode
     };
-    for (const Case c : {Case{"six seats", 0}, Case{"seven seats", 3}}) {
+    QWidget* band = nullptr;
+    const auto overStrip = [](double y) {
+        QWidget* strip = W().cmdcont;
+        const QPointF at(5, y);
+        QMouseEvent e(QEvent::MouseMove, at, strip->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(strip, &e);
+    };
+    const auto overTable = [](double y) {
+        QWidget* table = W().frmtableX;
+        const QPointF at(300, y);
+        QMouseEvent e(QEvent::MouseMove, at, table->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(table, &e);
+    };
+    const auto down = [&band] { return band->isVisibleTo(&W()); };
+    const auto placeOf = [](QWidget* w) { return QRect(w->mapTo(&W(), QPoint(0, 0)), w->size()); };
+    const auto checkBand = [&] {
+        band = W().BBar->Bands(QStringLiteral("Menu2")).Widget();
+        EXPECT_FALSE(W().BBar->Bands(QStringLiteral("Menu")).Widget()->isVisibleTo(&W())) << "the menus are hidden";
+        const QRect table(W().frmtableX->mapTo(&W(), QPoint(0, 0)), QSize(game.TableWidth, game.TableHeight));
+        const QRect strip = placeOf(W().BBar->Bands(QStringLiteral("Controls")).Widget());
+        EXPECT_EQ(table.top(), 0);
+        EXPECT_GT(strip.top(), table.bottom()) << "the control strip under the table";
+        EXPECT_EQ(strip.bottom(), W().height() - 1) << "the control strip along the window's bottom edge";
+        overTable(27);
+        EXPECT_TRUE(down()) << "the pointer 27 pixels from the table's top edge";
+        EXPECT_EQ(placeOf(band).top(), table.top());
+        overTable(28);
+        EXPECT_FALSE(down()) << "the pointer 28 pixels from the table's top edge";
+        overStrip(10);
+        EXPECT_TRUE(down()) << "the pointer on the deal strip";
+        overStrip(28);
+        EXPECT_FALSE(down()) << "the pointer on the deal strip's lower part";
+    };
+    for (const Case c : {Case{"six seats, 800 x 600", 800, 600, 0}, Case{"seven seats, 1024 x 768", 1024, 768, 3}}) {
         SCOPED_TRACE(c.table);
         TearDown();
         NewPlayerTest::SetUp();
-        ASSERT_NO_FATAL_FAILURE(test::StartNewPlayerAtTable(data_, 800, 600, c.picture, 1));
-        ASSERT_EQ(game.TableWidth, 800);
-        Band& menuBar = W().BBar->Bands(QStringLiteral("Menu"));
-        QWidget* band = W().BBar->Bands(QStringLiteral("Menu2")).Widget();
-        const auto overStrip = [](double y) {
-            QWidget* strip = W().cmdcont;
-            const QPointF at(5, y);
-            QMouseEvent e(QEvent::MouseMove, at, strip->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(strip, &e);
-        };
-        const auto overTable = [](double y) {
-            QWidget* table = W().frmtableX;
-            const QPointF at(300, y);
-            QMouseEvent e(QEvent::MouseMove, at, table->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(table, &e);
-        };
-        for (const char* size : {"800x600", "640x480", "800x600"}) {
-            SCOPED_TRACE(size);
-            if (!ToolOf("size", size).Checked()) ToolOf("size", size).Action()->trigger();
+        for (const bool later : {false, true}) {
+            SCOPED_TRACE(later ? "a later start" : "a fresh start");
+            if (later) {
+                test::EndProgram();
+                ASSERT_NO_FATAL_FAILURE(test::StartStoredPlayer(data_, c.screenWidth, c.screenHeight));
+            } else {
+                ASSERT_NO_FATAL_FAILURE(test::StartNewPlayerAtTable(data_, c.screenWidth, c.screenHeight, c.picture, 1));
+            }
             QCoreApplication::processEvents();
-            ASSERT_TRUE(ToolOf("size", size).Checked());
-            ASSERT_TRUE(menuBar.Widget()->isVisibleTo(&W())) << "the screen has room for the menu bar";
+            ASSERT_NO_FATAL_FAILURE(checkBand());
+            for (const char* size : {"800x600", "640x480", "800x600"}) {
+                SCOPED_TRACE(size);
+                if (!ToolOf("size", size).Checked()) ToolOf("size", size).Action()->trigger();
+                QCoreApplication::processEvents();
+                ASSERT_TRUE(ToolOf("size", size).Checked());
+                ASSERT_NO_FATAL_FAILURE(checkBand());
+            }
+            // A bet, and the deal clicked on the strip with the pointer on it and the band down.
+            game.DealDelay = game.PlayerDelay = game.PayoffDelay = 0;
+            test::LayShoeOfTens();
+            Letter('b');
             overStrip(10);
-            EXPECT_FALSE(band->isVisibleTo(&W())) << "the pointer on the deal strip";
-            overTable(5);
-            EXPECT_FALSE(band->isVisibleTo(&W())) << "the pointer at the table's top edge";
+            ASSERT_TRUE(down());
+            QWidget* strip = W().cmdcont;
+            for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+                const QPointF at(5, 10);
+                QMouseEvent e(type, at, strip->mapToGlobal(at), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+                QApplication::sendEvent(strip, &e);
+            }
+            ASSERT_TRUE(game.RoundInProgress);
+            overTable(200);
+            EXPECT_TRUE(down()) << "the round keeps the band as it was at the deal";
+            for (int guard = 0; guard < 20 && game.RoundInProgress; ++guard) Letter('s');
+            EXPECT_FALSE(game.RoundInProgress);
+            overTable(200);
+            EXPECT_FALSE(down()) << "after the round";
         }
-        // A bet, and the deal clicked on the strip with the pointer on it.
-        game.DealDelay = game.PlayerDelay = game.PayoffDelay = 0;
-        test::LayShoeOfTens();
-        Letter('b');
-        overStrip(10);
-        QWidget* strip = W().cmdcont;
-        for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            const QPointF at(5, 10);
-            QMouseEvent e(type, at, strip->mapToGlobal(at), Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(strip, &e);
-        }
-        ASSERT_TRUE(game.RoundInProgress);
-        overTable(5);
-        EXPECT_FALSE(band->isVisibleTo(&W())) << "during the round";
-        EXPECT_TRUE(menuBar.Widget()->isVisibleTo(&W()));
-        for (int guard = 0; guard < 20 && game.RoundInProgress; ++guard) Letter('s');
-        EXPECT_FALSE(game.RoundInProgress);
     }
 }
 

@@ -24,6 +24,7 @@
 #include "session/SetupWindow.h"
 #include "session/StartUp.h"
 #include "shared/Options.h"
+#include "support/MenuClicks.h"
 #include "support/Pictures.h"
 #include "support/ProgramRun.h"
 #include "support/ScriptedShoe.h"
@@ -84,13 +85,15 @@ TEST_F(SmallScreen, TheWindowStandsOnTheScreenWithTheWholeTableAndTheBankrollLab
         EXPECT_LE(frame.height(), 480);
         EXPECT_TRUE(screen.contains(frame)) << frame.x() << ", " << frame.y() << " " << frame.width() << " x "
                                             << frame.height();
-        // The table's every row shows: below the bars, above the window's bottom edge and on the screen. (A
-        // maximised window keeps the frame's sides: the table's outer columns may lie under them.)
+        // The table's every row shows: from the window's top edge, above the control strip along its bottom edge,
+        // and the strip on the screen. (A maximised window keeps the frame's sides: the table's outer columns may
+        // lie under them.)
         const QRect table(W().frmtableX->mapTo(&W(), QPoint(0, 0)), QSize(game.TableWidth, game.TableHeight));
         const QRect bars(W().BBar->mapTo(&W(), QPoint(0, 0)), W().BBar->size());
-        EXPECT_GE(table.top(), bars.bottom() + 1);
-        EXPECT_LT(table.bottom(), W().height()) << "the table's last row in a window of " << W().height();
-        EXPECT_LE(W().mapToGlobal(table.bottomLeft()).y(), screen.bottom());
+        EXPECT_EQ(table.top(), 0);
+        EXPECT_LT(table.bottom(), bars.top()) << "the table's last row above the control strip";
+        EXPECT_EQ(bars.bottom(), W().height() - 1) << "the strip along the window's bottom edge";
+        EXPECT_LE(W().mapToGlobal(bars.bottomLeft()).y(), screen.bottom());
         // The bankroll's label on its bar under the rack: the player sees the same text the table printed.
         EXPECT_EQ(ChipMoneyText(game.Bankroll), QStringLiteral("$1,000"));
         const QRect label(game.RackX, game.RackY, static_cast<int>(2.33 * game.ChipWidth),
@@ -108,24 +111,17 @@ TEST_F(SmallScreen, TheWindowStandsOnTheScreenWithTheWholeTableAndTheBankrollLab
         QCoreApplication::processEvents();
         ASSERT_EQ(W().WindowState(), 0);
         EXPECT_LE(W().frameGeometry().height(), 480);
-        EXPECT_LT(W().frmtableX->mapTo(&W(), QPoint(0, game.TableHeight - 1)).y(), W().height());
+        EXPECT_LT(W().frmtableX->mapTo(&W(), QPoint(0, game.TableHeight - 1)).y(), W().BBar->mapTo(&W(), QPoint()).y());
     }
 }
 
-// The window leaves the menu bar out on this screen; the band that drops over the table's top edge stands in for
-// it, also during a round, when the menus are reached from nowhere else.
-TEST_F(SmallScreen, DuringARoundTheMenusDropOverTheTablesTopEdge) {
+// On this screen too the menus drop from the table's top edge between rounds, and a round begun with the band down
+// keeps it down: its File menu opens during the round.
+TEST_F(SmallScreen, ARoundBegunWithTheMenuBandDownKeepsItsMenus) {
     SeedRandom(20261214);
     ASSERT_NO_FATAL_FAILURE(test::StartNewPlayerAtTable(data_, 640, 480, 0, 1));
     QCoreApplication::processEvents();
-    ASSERT_FALSE(W().BBar->Bands(QStringLiteral("Menu")).Visible()) << "the menu bar has room on this screen";
-    game.DealDelay = game.PlayerDelay = game.PayoffDelay = 0;
-    QWidget& keys = W().focusWidget() ? *W().focusWidget() : W();
-    test::TypeLetter(keys, 'b');
-    test::TypeLetter(keys, 'g');
-    ASSERT_TRUE(game.RoundInProgress);
-    ASSERT_TRUE(IsPlayButtonEnabled(PlayButton::Stand)) << "the round waits for the player";
-
+    ASSERT_FALSE(W().BBar->Bands(QStringLiteral("Menu")).Widget()->isVisibleTo(&W())) << "the menus are hidden";
     Band& band = W().BBar->Bands(QStringLiteral("Menu2"));
     auto* bar = qobject_cast<QMenuBar*>(band.Widget());
     ASSERT_NE(bar, nullptr);
@@ -137,21 +133,22 @@ TEST_F(SmallScreen, DuringARoundTheMenusDropOverTheTablesTopEdge) {
     };
     moveTo(5);
     ASSERT_TRUE(bar->isVisibleTo(&W()));
+    game.DealDelay = game.PlayerDelay = game.PayoffDelay = 0;
+    QWidget& keys = W().focusWidget() ? *W().focusWidget() : W();
+    test::TypeLetter(keys, 'b');
+    test::TypeLetter(keys, 'g');
+    ASSERT_TRUE(game.RoundInProgress);
+    ASSERT_TRUE(IsPlayButtonEnabled(PlayButton::Stand)) << "the round waits for the player";
+
+    moveTo(200);
+    ASSERT_TRUE(bar->isVisibleTo(&W())) << "the round keeps the band down";
     EXPECT_TRUE(QRect(QPoint(0, 0), W().size()).contains(QRect(bar->mapTo(&W(), QPoint(0, 0)), bar->size())));
     // A click on its File entry opens the File menu.
-    const QPointF at = QRectF(bar->actionGeometry(band.Tools(QStringLiteral("File")).Action())).center();
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent e(type, at, bar->mapToGlobal(at), Qt::LeftButton,
-                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(bar, &e);
-    }
-    QCoreApplication::processEvents();
+    test::ClickMenuBarEntry(band, "File");
     QWidget* opened = QApplication::activePopupWidget();
     EXPECT_EQ(opened, W().BBar->Bands(QStringLiteral("File")).Menu());
     if (opened) opened->close();
     QCoreApplication::processEvents();
-    moveTo(200);
-    EXPECT_FALSE(bar->isVisibleTo(&W()));
     EXPECT_TRUE(game.RoundInProgress);
 }
 

@@ -2,6 +2,8 @@
 // demonstrations, the table put back at every click, and the ways it opens and closes.
 #include <gtest/gtest.h>
 
+#include <QToolBar>
+
 #include "platform/Dialogs.h"
 #include "builder/PopupPanelControls.h"
 #include "platform/Toolbar.h"
@@ -50,11 +52,11 @@ TEST_F(WizardFixture, FourteenStepsShowTheirTextsAndDemonstrationsAndPutTheTable
         EXPECT_EQ(game.DecksInPlay, 8);
         EXPECT_FALSE(AutoDealTimer().Enabled());
 
-        Next(q);  // 1: the drop-down menu band blinks, then stays hidden; the main menu bar stays
+        Next(q);  // 1: the drop-down menu band blinks, then the menus are hidden again
         steps.push_back(q.WizardStep);
         EXPECT_TRUE(q.pp->Caption().startsWith(QLatin1String("The menu is normallly hidden.")));
         EXPECT_FALSE(W().BBar->Bands(QStringLiteral("Menu2")).Visible());
-        EXPECT_TRUE(W().BBar->Bands(QStringLiteral("Menu")).Widget()->isVisibleTo(&W()));
+        EXPECT_FALSE(W().BBar->Bands(QStringLiteral("Menu")).Widget()->isVisibleTo(&W()));
         EXPECT_FALSE(game.MenuBandShown);
 
         Next(q);  // 2: the shoe empties by six cards a tick down to the cut, then refills
@@ -174,7 +176,7 @@ TEST_F(WizardFixture, ExitDuringAStepsWaitEndsTheStepAndTheWindowAtOnce) {
     EXPECT_FALSE(QuickStartWizard().IsLoaded());
     // The interrupted step did not go on blinking the band after the window had closed, nor left it down.
     EXPECT_FALSE(W().BBar->Bands(QStringLiteral("Menu2")).Visible());
-    EXPECT_TRUE(W().BBar->Bands(QStringLiteral("Menu")).Visible());
+    EXPECT_FALSE(W().BBar->Bands(QStringLiteral("Menu")).Visible());
     EXPECT_EQ(game.Bankroll, Currency::FromDouble(1234.56));
 }
 
@@ -257,6 +259,62 @@ TEST_F(WizardFixture, WithTheDealerAtTheLeftItSitsLeftAndMovesRightForTheTray) {
         EXPECT_DOUBLE_EQ(q.Left(), tableLeft);
         Exit(q);
     });
+}
+
+// What the lessons tell the player is where he finds it on the window: the menu is hidden and drops from the table's
+// top edge while the first lesson blinks it; the control bar with its four hover hot spots and Deal runs along the
+// window's bottom edge, under the table; the wizard itself stands on the table, under the deal strip.
+TEST_F(WizardFixture, TheLessonsPointAtWhereTheMenuAndTheControlBarAre) {
+    for (const int size : {1, 2}) {
+        SCOPED_TRACE(size == 1 ? "800 x 600" : "1024 x 768");
+        ASSERT_TRUE(Build(0, size));
+        game.TableInPlay = true;  // shown as at a later activation: no play starts
+        W().Show();
+        QCoreApplication::processEvents();
+        const auto placeOf = [](QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
+        const QRect table(W().frmtableX->mapToGlobal(QPoint(0, 0)), QSize(game.TableWidth, game.TableHeight));
+        QWidget* bar = W().BBar->Bands(QStringLiteral("Controls")).Widget();
+        QWidget* band = W().BBar->Bands(QStringLiteral("Menu2")).Widget();
+        bool blinked = false;
+        Run([&](QuickStartForm& q) {
+            const QRect wizard = q.frameGeometry();
+            EXPECT_NEAR(wizard.top(), table.top() + W().cmdcont->Height(), 1) << "the wizard under the deal strip";
+            EXPECT_LT(wizard.bottom(), table.bottom()) << "the wizard on the table";
+
+            // Lesson 1: the menu is hidden; the band drops over the table's top edge while the lesson blinks it.
+            clock->After(2.5, [&] {
+                blinked = band->isVisibleTo(&W());
+                EXPECT_EQ(placeOf(band).top(), table.top());
+                EXPECT_FALSE(W().BBar->Bands(QStringLiteral("Menu")).Widget()->isVisibleTo(&W()));
+            });
+            Next(q);
+            EXPECT_TRUE(q.pp->Caption().startsWith(QLatin1String("The menu is normallly hidden.")));
+            EXPECT_FALSE(band->isVisibleTo(&W()));
+
+            // Lessons 9, 11 and 12: the control bar at the bottom of the screen.
+            for (int step = 2; step <= 9; ++step) Next(q);
+            EXPECT_TRUE(q.pp->Caption().contains(QLatin1String("control bar at the bottom of the screen")));
+            const QRect strip = placeOf(bar);
+            EXPECT_GT(strip.top(), table.bottom());
+            EXPECT_EQ(strip.bottom(), placeOf(&W()).bottom());
+            Band& controls = W().BBar->Bands(QStringLiteral("Controls"));
+            auto* toolbar = qobject_cast<QToolBar*>(bar);
+            ASSERT_NE(toolbar, nullptr);
+            for (const char* name : {"Tray", "Errors", "Bankroll", "Shoe", "cmdhit"}) {
+                QWidget* button = toolbar->widgetForAction(controls.Tools(QString::fromLatin1(name)).Action());
+                ASSERT_NE(button, nullptr) << name;
+                EXPECT_TRUE(button->isVisibleTo(&W())) << name;
+                EXPECT_TRUE(strip.contains(placeOf(button))) << name;
+            }
+            Next(q);
+            Next(q);
+            EXPECT_TRUE(q.pp->Caption().contains(QLatin1String("hot spots on the control bar at the bottom")));
+            Next(q);
+            EXPECT_TRUE(q.pp->Caption().contains(QLatin1String("clicking Deal on the control bar at the bottom")));
+            Exit(q);
+        });
+        EXPECT_TRUE(blinked) << "the band dropped during the first lesson";
+    }
 }
 
 TEST_F(WizardFixture, TheFirstActivationOffersItOncePerPlayerAndNeverInTeamPlay) {
