@@ -390,15 +390,19 @@ e2e_drop_menu_band() {
 
 # e2e_open_file_menu: File from the band that drops from the table's top edge, until its menu is open (a click that
 # comes while the table deals cards may be taken only later, so each click waits for the menu before the next); GX
-# GY GW GH are the menu's place then. A message of the program is answered first. During a round begun without the
-# band it waits for the round's end.
+# GY GW GH are the menu's place then. A message of the program is answered first. A round begun without the band
+# (the automatic deal may begin one at any moment) keeps the menus up until it ends: a hand of the user's that waits
+# in it is stood, as a player who wants to leave would.
 e2e_open_file_menu() {
     local end=$((SECONDS + E2E_HANG))
     until e2e_file_menu; do
         [ $SECONDS -le $end ] || e2e_fail "the File menu did not open"
         e2e_running || return 1
         e2e_answer_messages && continue
-        e2e_drop_menu_band || continue
+        if ! e2e_drop_menu_band; then
+            e2e_user_turn && e2e_key n s
+            continue
+        fi
         e2e_click $((TX + 18)) $((TY + 11))
         e2e_poll 10 e2e_file_menu && break
     done

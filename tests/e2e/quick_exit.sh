@@ -27,7 +27,7 @@ e2e_new_player "$name"
 # A bet and the deal with the band of the menus down (the round keeps it so), and File at once while the cards are
 # being dealt.
 e2e_answer_messages
-e2e_drop_menu_band || e2e_fail "the menus did not drop at the table's top edge"
+e2e_poll "$E2E_HANG" e2e_drop_menu_band || e2e_fail "the menus did not drop at the table's top edge"
 e2e_key b g
 exit_by_menu "during a round"
 e2e_inspect "$name" --check >"$E2E_TMP/after.txt" || { cat "$E2E_TMP/after.txt"; e2e_fail "the play log does not add up after the exit during a round"; }
