@@ -357,6 +357,57 @@ TEST_F(MultiActionLog, ADoubledHandThatSurrendersGivesUpHalfItsBetAndHalfItsDoub
     }
 }
 
+// Ann's A-2 takes a four, a six and an eight: a five-card 21, which the bonus table of a new player pays half the bet
+// more than a win. Each of the three dealer hands the ten makes is 17, and every box wins against its own: each box
+// is paid its win and the bonus on its own bet, its row reads "X" with its bet and the money after it, and the rack
+// and the spot hold the money of the last row.
+TEST_F(MultiActionLog, AFiveCard21IsPaidItsBonusInEveryBox) {
+    const struct {
+        int chips[3];  // $5 chips carried into each box
+        const char* rows;
+        int money;  // the player's money after the round, doubled
+    } cases[] = {
+        {{1, 1, 1}, "X 10 2015, X 10 2030, X 10 2045", 2045},
+        {{1, 2, 1}, "X 10 2015, X 20 2045, X 10 2060", 2060},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "$5 chips in the boxes: " << c.chips[0] << ", " << c.chips[1] << ", "
+                                        << c.chips[2]);
+        EndProgram();
+        const QString data = NewDataFolder(dir_);
+        ASSERT_FALSE(data.isEmpty());
+        ASSERT_NO_FATAL_FAILURE(StartNewPlayerAtTable(data, 800, 600, MultiActionMode, LateSurrenderHouse));
+        ASSERT_TRUE(GetOption(OptMultiAction));
+        ASSERT_TRUE(GetOption(OptKeepLogs));
+        ASSERT_FALSE(GetOption(OptSpanish21));
+        FillDefaultKeyMap(game.CurrentPlayer);
+        const int spot = game.UserSpot1;
+
+        const auto columns = build::MultiActionBoxColumns();
+        const auto column = std::find_if(columns.begin(), columns.end(),
+                                         [&](const build::BetBoxColumn& b) { return b.seat == spot / 6; });
+        ASSERT_NE(column, columns.end());
+        for (int box = 0; box < 3; ++box)
+            for (int chip = 0; chip < c.chips[box]; ++chip)
+                MouseTableTest::CarryChips(2, 1, QPointF(column->x, column->y[static_cast<std::size_t>(box)]));
+        const int kinds[] = {MainBet, Box2MainBet, Box3MainBet};
+        for (int box = 0; box < 3; ++box) ASSERT_EQ(game.MoneyTable[spot][kinds[box]], Currency(5 * c.chips[box])) << box;
+
+        MouseTableTest::ScriptShoe(ShoeAgainstThreeDealerHands(spot, Ace, Two, Ten, 0, Seven, Seven, {Four, Six, Eight}));
+        TableKey('g');
+        for (int hit = 0; hit < 3; ++hit) {
+            ASSERT_TRUE(MouseTableTest::Waiting()) << hit;
+            TableKey('h');
+        }
+        ASSERT_FALSE(game.RoundInProgress);
+        EXPECT_EQ(MoneyOfRackAndSpot(spot).ToDouble(), c.money / 2.0);
+        EndProgram();
+
+        EXPECT_EQ(HandRows(data).toStdString(), c.rows);
+        ExpectCheckPasses(data);
+    }
+}
+
 // The inspector's check ends with a failure status exactly when it prints a failure: a log whose hand rows follow
 // from their results passes; a row whose money its result does not give (a lost $5 box that changed nothing) is
 // printed as a FAIL and fails; without --check nothing is judged.
