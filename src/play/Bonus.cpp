@@ -63,7 +63,8 @@ void ApplyBonusRules(QString& outcome, int hand) {
     const int seat = hand / 6;
     const bool seatSplit = game.RoundCards[static_cast<std::size_t>((seat * 6 + 1) * 10)] > 0 ||
                            game.RoundCards[static_cast<std::size_t>((seat * 6 + 2) * 10)] > 0;
-    const std::int64_t bet = game.MoneyTable[static_cast<std::size_t>(hand)][MainBet].ToInteger();
+    // The bet of the box being settled (the first box outside Multi-Action), in whole dollars.
+    const std::int64_t bet = game.MoneyTable[static_cast<std::size_t>(hand)][game.SettlingBoxBase + MainBet].ToInteger();
 
     for (int k = 0; k <= 10; ++k) {
         if (rules.Payout(k, 0, set) == 0) continue;

@@ -146,11 +146,13 @@ void CompleteHandLogEntry(const QString& outcome, int hand) {
     HandLogRecord& entry = game.HandLog[static_cast<std::size_t>(hand)];
     // A double stake still lying on the box and not won has come back (a push, or a loss to a blackjack the dealer
     // showed only after the play, which takes the bet alone): the row tells no double, so that its result gives the
-    // money it moved. The hand keeps its letters for the rows of its other boxes.
+    // money it moved. The half of a surrendered double is no double come back: that row keeps the letter, and its
+    // result gives up half of bet and double. The hand keeps its letters for the rows of its other boxes.
     const char doubled = entry.DoubleDown, split = entry.Split;
     const int settled = game.CurrentHand;
     const int box = game.SettlingBoxBase;
-    const bool doubleCameBack = settled >= 0 && settled <= 47 && Money(settled, box + DoubleDown) > Currency{} &&
+    const bool doubleCameBack = outcome != QLatin1String(" Surrender ") && settled >= 0 && settled <= 47 &&
+                                Money(settled, box + DoubleDown) > Currency{} &&
                                 Money(settled, box + DoubleWinnings) == Currency{};
     if (doubleCameBack) entry.DoubleDown = entry.Split = 'N';
     CompleteHandLogRow(outcome, hand);

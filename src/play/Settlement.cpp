@@ -177,9 +177,9 @@ void SettleHand(QString& outcome, int hand) {
         return;
     }
     game.ActiveBonusSet = GetOption(OptSpanish21) ? 1 : 0;
-    // The bonus rules pay on the first box's bet; under Multi-Action the same hand is settled again against
-    // the second and third dealer hands, which must not pay that bonus again.
-    if (hand > 0 && game.SettlingBoxBase == 0) ApplyBonusRules(outcome, hand);
+    // Under Multi-Action the hand is settled once for each box, against the box's own dealer hand: each box is
+    // paid its bonus on its own bet.
+    if (hand > 0) ApplyBonusRules(outcome, hand);
     LayOutcomeLabel(outcome, hand);
     WaitSeconds(game.PayoffDelay);
     const int ch = game.CurrentHand;

@@ -44,17 +44,22 @@ void SurrenderHand(int spot) {
         game.SeatSurrendered[i] = true;
         const bool final = game.FinalSettlementRunning;
         auto& pending = game.BoxSurrenderPending[i];
+        // Each box gives up half its bet and half its double. A box whose bet a blackjack the dealer showed after
+        // the play has taken is settled and logged as lost already, and the double that blackjack leaves stays whole.
         if (!final || (game.SettlingDealerHand == 1 && pending[1])) {
+            if (Money(spot, MainBet) > Currency{}) Money(spot, DoubleDown) = TrimQuarter(Half(Money(spot, DoubleDown)));
             Money(spot, MainBet) = TrimQuarter(Half(Money(spot, MainBet)));
-            Money(spot, DoubleDown) = TrimQuarter(Half(Money(spot, DoubleDown)));
             Money(spot, Tip) = TrimQuarter(Half(Money(spot, Tip)));
             if (Money(spot, Tip).ToInteger() > 0) MarkActiveSpot(0);
             pending[1] = false;
         }
-        const int boxes[][2] = {{2, Box2MainBet}, {3, Box3MainBet}};
+        const int boxes[][3] = {{2, Box2MainBet, Box2DoubleDown}, {3, Box3MainBet, Box3DoubleDown}};
         for (const auto& box : boxes) {
             if (!final || (game.SettlingDealerHand == box[0] && pending[static_cast<std::size_t>(box[0])])) {
-                if (Money(spot, box[1]) > Currency{}) Money(spot, box[1]) = Half(Money(spot, box[1]));
+                if (Money(spot, box[1]) > Currency{}) {
+                    Money(spot, box[1]) = Half(Money(spot, box[1]));
+                    Money(spot, box[2]) = TrimQuarter(Half(Money(spot, box[2])));
+                }
                 Money(spot, box[1]) = TrimQuarter(Money(spot, box[1]));
                 pending[static_cast<std::size_t>(box[0])] = false;
             }

@@ -65,8 +65,8 @@ inline bool NaturalHand(const QVariantMap& row) {
 
 // The changes of the player's money (in half dollars) that a hand row allows for the main bet b (in half dollars);
 // empty when the row is not judged. A row with a double's letter ("H", or "S" on a soft hand) won or lost its double
-// stake with its result; a double that came back to the box (a push, or a blackjack the dealer showed only after
-// the play, which takes the bet alone) is logged without it ("N").
+// stake with its result, or (a surrender) gave up half of it; a double that came back to the box (a push, or a
+// blackjack the dealer showed only after the play, which takes the bet alone) is logged without it ("N").
 inline QList<std::int64_t> AllowedChangesForBet(const QVariantMap& row, std::int64_t b) {
     const QString stat = row.value("logstat").toString();
     const QString dd = row.value("logdd").toString().trimmed();
@@ -75,7 +75,8 @@ inline QList<std::int64_t> AllowedChangesForBet(const QVariantMap& row, std::int
     const QString error = row.value("logerror").toString().trimmed();
     const QString sideBet = row.value("logsidebet").toString().trimmed();
     if (error == "C" || error == "M") return {};
-    const std::int64_t stake = (dd == "S" || dd == "H") ? 2 * b : b;
+    const bool doubled = dd == "S" || dd == "H";
+    const std::int64_t stake = doubled ? 2 * b : b;
     QList<std::int64_t> base;  // in quarters
     const auto natural = [&](const QString& code) {
         for (std::int64_t bonus : NaturalBonuses(b, code)) base << 2 * b + bonus;
@@ -93,7 +94,14 @@ inline QList<std::int64_t> AllowedChangesForBet(const QVariantMap& row, std::int
     } else if (stat == "P") {
         base << 0;
     } else if (stat == "S") {
-        base << -(2 * b - TrimQuarter(b));  // half the bet comes back, trimmed
+        // Half the bet comes back, trimmed, and so does half a double. Where a blackjack the dealer showed after
+        // the play takes doubles, it takes the double of a hand that surrenders against it whole.
+        const std::int64_t halfGone = 2 * b - TrimQuarter(b);
+        if (doubled) {
+            base << -2 * halfGone << -halfGone - 2 * b;
+        } else {
+            base << -halfGone;
+        }
     } else {
         return {};
     }

@@ -41,9 +41,10 @@ QString HandRows(const QString& data, bool insurance = false, bool doubled = fal
 // The shoe of a Multi-Action round: every computer seat gets 10-9 and stands, the user's spot `first` and `second`
 // (a spot without a bet gets no cards), the dealer `up`, the cards the user draws (`drawn`) and then one card for
 // each of the dealer's three hands: `hit` for the hand numbered `hitHand` (0: none), `other` for the rest. A classic
-// table's dealer without a hole card takes the first of them as his second card.
+// table's dealer without a hole card takes the first of them as his second card; one with a hole card takes `hole`
+// at the end of the second pass.
 std::vector<int> ShoeAgainstThreeDealerHands(int spot, int first, int second, int up, int hitHand, int hit, int other,
-                                             const std::vector<int>& drawn = {}) {
+                                             const std::vector<int>& drawn = {}, int hole = 0) {
     std::vector<int> shoe;
     for (int round : {1, 2}) {
         for (int h = 6; h <= 42; h += 6) {
@@ -54,6 +55,7 @@ std::vector<int> ShoeAgainstThreeDealerHands(int spot, int first, int second, in
             shoe.push_back(h == spot ? (round == 1 ? first : second) : (round == 1 ? Ten : Nine));
         }
         if (round == 1) shoe.push_back(up);
+        if (round == 2 && hole != 0) shoe.push_back(hole);
     }
     shoe.insert(shoe.end(), drawn.begin(), drawn.end());
     for (int hand = 1; hand <= 3; ++hand) shoe.push_back(hand == hitHand ? hit : other);
@@ -271,6 +273,137 @@ TEST_F(MultiActionLog, ADoubledBoxLosesOnlyItsBetToADealerHandsBlackjack) {
         EndProgram();
 
         EXPECT_EQ(HandRows(data, c.insured, true).toStdString(), c.rows);
+        ExpectCheckPasses(data);
+    }
+}
+
+// With a surrender after a double among the rules, Ann bets $5 (in each box of the Multi-Action table), doubles her
+// 6-2 with the D key, draws a ten to 18 and surrenders it with the R key. The surrender gives up half of the bet and
+// half of the double, in every box alike: the row keeps the double's letter and the money falls by $5 a box. It is
+// settled at once where the dealer has looked under his ten, and after his play where he has not, or where the hand
+// is insured (insured against an ace, each box also loses its share of the insurance, $2.50). A blackjack the dealer
+// shows only after the play takes the bet of its box and leaves the double whole, as for a hand that stood, and
+// (insured) its share at two to one pays the bet back. The rack and what lies on the spot after the round hold the
+// money of the last row, and the inspector's check passes.
+TEST_F(MultiActionLog, ADoubledHandThatSurrendersGivesUpHalfItsBetAndHalfItsDouble) {
+    const struct {
+        const char* play;
+        int mode;
+        bool peeks;  // the classic dealer looks under his ace or ten for a blackjack
+        int up, hole, other;
+        bool insured;
+        int blackjackHand;  // 0: none
+        const char* rows;
+        int money;  // the player's money after the round, doubled
+        bool earlyTakingDoubles = false;  // early surrender, and a blackjack shown after the play takes doubles
+    } cases[] = {
+        {"settled at once", ClassicMode, true, Ten, Seven, Seven, false, 0, "S H 10 1990", 1990},
+        {"late", ClassicMode, false, Ten, Seven, Seven, false, 0, "S H 10 1990", 1990},
+        {"late", ClassicMode, false, Ten, Ace, Seven, false, 1, "L N 10 1990", 1990},
+        {"insured", ClassicMode, true, Ace, Seven, Seven, true, 0, "S L H 10 1985", 1985},
+        {"insured", ClassicMode, false, Ace, King, Seven, true, 1, "L W N 10 2000", 2000},
+        // The early surrender stands against the blackjack, which takes the double whole.
+        {"insured, early", ClassicMode, false, Ace, King, Seven, true, 1, "S W H 10 1995", 1995, true},
+        {"late", MultiActionMode, false, Ten, 0, Seven, false, 0, "S H 10 1990, S H 10 1980, S H 10 1970", 1970},
+        {"late", MultiActionMode, false, Ten, 0, Seven, false, 1, "L N 10 1990, S H 10 1980, S H 10 1970", 1970},
+        {"late", MultiActionMode, false, Ten, 0, Seven, false, 2, "S H 10 1990, L N 10 1980, S H 10 1970", 1970},
+        {"late", MultiActionMode, false, Ten, 0, Seven, false, 3, "S H 10 1990, S H 10 1980, L N 10 1970", 1970},
+        {"insured", MultiActionMode, false, Ace, 0, Nine, true, 0, "S L H 10 1985, S L H 10 1970, S L H 10 1955", 1955},
+        {"insured", MultiActionMode, false, Ace, 0, Nine, true, 2, "S L H 10 1985, L W N 10 1985, S L H 10 1970", 1970},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.mode == MultiActionMode ? "Multi-Action, " : "classic table, ") << c.play
+                                        << ", up card " << c.up << ", blackjack in dealer hand " << c.blackjackHand);
+        EndProgram();
+        const QString data = NewDataFolder(dir_);
+        ASSERT_FALSE(data.isEmpty());
+        ASSERT_NO_FATAL_FAILURE(StartNewPlayerAtTable(data, 800, 600, c.mode, LateSurrenderHouse));
+        const bool multiAction = c.mode == MultiActionMode;
+        ASSERT_EQ(GetOption(OptMultiAction), multiAction);
+        ASSERT_TRUE(GetOption(OptLateSurrender));
+        ASSERT_FALSE(GetOption(OptEarlySurrender));
+        ASSERT_TRUE(GetOption(OptKeepLogs));
+        ASSERT_FALSE(GetOption(OptLateBlackjackTakesDoubles));
+        SetOption(OptSurrenderAfterDouble, true);
+        SetOption(OptEarlySurrender, c.earlyTakingDoubles);
+        SetOption(OptLateSurrender, !c.earlyTakingDoubles);
+        SetOption(OptLateBlackjackTakesDoubles, c.earlyTakingDoubles);
+        SetOption(OptDealerPeeksOnTen, c.peeks);
+        SetOption(OptDealerPeeksOnAce, c.peeks);
+        FillDefaultKeyMap(game.CurrentPlayer);
+        const int spot = game.UserSpot1;
+        TableKey('b');
+        for (int kind : {MainBet, Box2MainBet, Box3MainBet})
+            ASSERT_EQ(game.MoneyTable[spot][kind], Currency(kind == MainBet || multiAction ? 5 : 0)) << kind;
+
+        MouseTableTest::ScriptShoe(ShoeAgainstThreeDealerHands(spot, Six, Two, c.up, c.blackjackHand,
+                                                               c.up == Ace ? King : Ace, c.other, {Ten}, c.hole));
+        insured_ = false;
+        if (c.insured) InsureWhenOffered();
+        TableKey('g');
+        ASSERT_EQ(insured_, c.insured);
+        ASSERT_TRUE(MouseTableTest::Waiting());
+        TableKey('d');
+        ASSERT_TRUE(game.RoundInProgress);
+        ASSERT_EQ(game.HandTotal, 18);
+        ASSERT_TRUE(IsPlayButtonEnabled(PlayButton::Surrender));
+        TableKey('r');
+        ASSERT_FALSE(game.RoundInProgress);
+        EXPECT_EQ(MoneyOfRackAndSpot(spot).ToDouble(), c.money / 2.0);
+        EndProgram();
+
+        EXPECT_EQ(HandRows(data, c.insured, true).toStdString(), c.rows);
+        ExpectCheckPasses(data);
+    }
+}
+
+// Ann's A-2 takes a four, a six and an eight: a five-card 21, which the bonus table of a new player pays half the bet
+// more than a win. Each of the three dealer hands the ten makes is 17, and every box wins against its own: each box
+// is paid its win and the bonus on its own bet, its row reads "X" with its bet and the money after it, and the rack
+// and the spot hold the money of the last row.
+TEST_F(MultiActionLog, AFiveCard21IsPaidItsBonusInEveryBox) {
+    const struct {
+        int chips[3];  // $5 chips carried into each box
+        const char* rows;
+        int money;  // the player's money after the round, doubled
+    } cases[] = {
+        {{1, 1, 1}, "X 10 2015, X 10 2030, X 10 2045", 2045},
+        {{1, 2, 1}, "X 10 2015, X 20 2045, X 10 2060", 2060},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "$5 chips in the boxes: " << c.chips[0] << ", " << c.chips[1] << ", "
+                                        << c.chips[2]);
+        EndProgram();
+        const QString data = NewDataFolder(dir_);
+        ASSERT_FALSE(data.isEmpty());
+        ASSERT_NO_FATAL_FAILURE(StartNewPlayerAtTable(data, 800, 600, MultiActionMode, LateSurrenderHouse));
+        ASSERT_TRUE(GetOption(OptMultiAction));
+        ASSERT_TRUE(GetOption(OptKeepLogs));
+        ASSERT_FALSE(GetOption(OptSpanish21));
+        FillDefaultKeyMap(game.CurrentPlayer);
+        const int spot = game.UserSpot1;
+
+        const auto columns = build::MultiActionBoxColumns();
+        const auto column = std::find_if(columns.begin(), columns.end(),
+                                         [&](const build::BetBoxColumn& b) { return b.seat == spot / 6; });
+        ASSERT_NE(column, columns.end());
+        for (int box = 0; box < 3; ++box)
+            for (int chip = 0; chip < c.chips[box]; ++chip)
+                MouseTableTest::CarryChips(2, 1, QPointF(column->x, column->y[static_cast<std::size_t>(box)]));
+        const int kinds[] = {MainBet, Box2MainBet, Box3MainBet};
+        for (int box = 0; box < 3; ++box) ASSERT_EQ(game.MoneyTable[spot][kinds[box]], Currency(5 * c.chips[box])) << box;
+
+        MouseTableTest::ScriptShoe(ShoeAgainstThreeDealerHands(spot, Ace, Two, Ten, 0, Seven, Seven, {Four, Six, Eight}));
+        TableKey('g');
+        for (int hit = 0; hit < 3; ++hit) {
+            ASSERT_TRUE(MouseTableTest::Waiting()) << hit;
+            TableKey('h');
+        }
+        ASSERT_FALSE(game.RoundInProgress);
+        EXPECT_EQ(MoneyOfRackAndSpot(spot).ToDouble(), c.money / 2.0);
+        EndProgram();
+
+        EXPECT_EQ(HandRows(data).toStdString(), c.rows);
         ExpectCheckPasses(data);
     }
 }

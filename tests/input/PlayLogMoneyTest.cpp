@@ -224,9 +224,9 @@ TEST(PlayLogCheck, ARowWhoseMoneyItsResultDoesNotGiveFails) {
         std::vector<qint64> wrong;
     };
     const auto row = [](const char* stat, int bet, const char* bj, const char* ins, int markers,
-                        const char* hands = "ATv9") {
+                        const char* hands = "ATv9", const char* dd = "N") {
         return QVariantMap{{"idnl", 7},        {"hands", hands},  {"logstat", stat},    {"logbet", bet},
-                           {"logbj", bj},      {"logins", ins},   {"logdd", "N"},       {"logerror", " "},
+                           {"logbj", bj},      {"logins", ins},   {"logdd", dd},        {"logerror", " "},
                            {"logsidebet", "N"}, {"logoverunder", 0}, {"logmarkers", markers}};
     };
     const Case cases[] = {
@@ -236,6 +236,14 @@ TEST(PlayLogCheck, ARowWhoseMoneyItsResultDoesNotGiveFails) {
         {"natural on 7 at six to five", row("2", 14, "4", "N", 0), 2000 + 17, {2000 + 16, 2000 + 19}},
         {"win after a marker", row("W", 10, "N", "N", 2000), 2000 + 2000 + 10, {2000 + 10, 2000 + 2000 + 9}},
         {"surrender of 12.50", row("S", 25, "N", "N", 0), 2000 - 13, {2000 - 12, 2000 - 14}},
+        // Half of the bet and half of the double, each 6.25 trimmed to 6.00, come back; or (a blackjack the dealer
+        // showed after the play, where it takes doubles) the double goes whole.
+        {"surrender of 12.50 doubled", row("S", 25, "N", "N", 0, "62TvT", "H"), 2000 - 26,
+         {2000 - 13, 2000 - 25, 2000 - 27, 2000 - 50}},
+        {"surrender of 5 doubled on a soft hand", row("S", 10, "N", "N", 0, "A5TvT", "S"), 2000 - 10,
+         {2000 - 5, 2000 - 20}},
+        {"surrender of 12.50 doubled, its double taken whole", row("S", 25, "N", "N", 0, "62TvT", "H"), 2000 - 38,
+         {2000 - 37, 2000 - 39}},
         // The insurance is at most half the bet, 6.00 of 12.50.
         {"insurance lost, hand won", row("W", 25, "N", "L", 0), 2000 + 25 - 12, {2000 + 25 - 13, 2000 + 25}},
         {"bust", row("B", 25, "N", "N", 0), 2000 - 25, {2000 - 24, 2000 + 25}},

@@ -163,8 +163,8 @@ TEST_F(SettlementTest, BonusRecordPaysItsRules) {
     EXPECT_EQ(game.HandLog[24].Result, 'X');
 }
 
-TEST_F(SettlementTest, MultiActionPaysAHandsBonusOnce) {
-    // Rule 0: any hand of 19 pays a fixed 5.
+TEST_F(SettlementTest, MultiActionPaysAHandsBonusOnEachBox) {
+    // Rule 0: any hand of 19 pays a fixed 5, whatever its outcome.
     game.PlayerBonuses.Payout(0, 0, 0) = -1;
     game.PlayerBonuses.Condition(0, 1, 0) = 18;
     game.PlayerBonuses.PayAmount(0, 1, 0) = 5;
@@ -172,8 +172,8 @@ TEST_F(SettlementTest, MultiActionPaysAHandsBonusOnce) {
     DealMultiActionTenNineAgainstThreeDealerHands();
     CmdStandClick();
     EXPECT_FALSE(game.RoundInProgress);
-    EXPECT_EQ(game.MoneyTable[24][BlackjackBonus], Currency(5));  // settled three times, paid once
-    EXPECT_EQ(UserMoney(), Currency(95));
+    EXPECT_EQ(game.MoneyTable[24][BlackjackBonus], Currency(15));  // each box settled is paid once
+    EXPECT_EQ(UserMoney(), Currency(105));
 }
 
 TEST_F(SettlementTest, AMultiActionBustLogsEachBoxWithItsOwnLossAndMoney) {
