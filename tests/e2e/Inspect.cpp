@@ -5,6 +5,7 @@
 // the player holds then, from which the hands after it follow.
 //
 //   dmbj_inspect <data folder> <player name> [--check]
+//   dmbj_inspect <data folder> [--check]          every player of the folder, one after another
 #include <QCoreApplication>
 #include <QDir>
 #include <QTextStream>
@@ -36,21 +37,44 @@ int Fail(const QString& why) {
     return 1;
 }
 
+// The players of the names file: their numbers and names, in the file's order.
+QList<QPair<int, QString>> PlayersOf(RecordFile& names) {
+    QList<QPair<int, QString>> players;
+    for (qint64 n = 2; n <= names.RecordCount(); ++n) {
+        const QString name = RecordText(DecodeRecord<PlayerRecord>(names.Read(n)).Name);
+        if (!name.trimmed().isEmpty()) players.append({static_cast<int>(n), name});
+    }
+    return players;
+}
+
+int InspectPlayer(const QDir& folder, RecordFile& names, const QString& name, bool check);
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() < 3) {
-        std::fprintf(stderr, "usage: dmbj_inspect <data folder> <player name> [--check]\n");
+    if (args.size() < 2) {
+        std::fprintf(stderr, "usage: dmbj_inspect <data folder> [<player name>] [--check]\n");
         return 2;
     }
     const QDir folder(args.at(1));
-    const QString name = args.at(2);
     const bool check = args.contains("--check");
+    const bool everyPlayer = args.size() == 2 || args.at(2) == QLatin1String("--check");
 
     RecordFile names;
     if (!names.Open(folder.filePath(NamesFileName), PlayerRecord::Size)) return Fail("names file: " + names.LastError());
+    if (!everyPlayer) return InspectPlayer(folder, names, args.at(2), check);
+    const auto players = PlayersOf(names);
+    if (players.isEmpty()) return Fail("no player in " + folder.filePath(NamesFileName));
+    int status = 0;
+    for (const auto& [number, name] : players) status = std::max(status, InspectPlayer(folder, names, name, check));
+    return status;
+}
+
+namespace {
+
+int InspectPlayer(const QDir& folder, RecordFile& names, const QString& name, bool check) {
     int number = 0;
     PlayerRecord player;
     for (qint64 n = 2; n <= names.RecordCount(); ++n) {
@@ -123,3 +147,5 @@ int main(int argc, char** argv) {
     if (hands > 0) out() << "last money " << lastHand / 2 << Qt::endl;
     return bad == 0 ? 0 : 1;
 }
+
+}  // namespace

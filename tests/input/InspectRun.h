@@ -12,9 +12,11 @@ struct Inspection {
     int status = -1;
     QString text;
 };
+// An empty name: every player of the data folder.
 inline Inspection Inspect(const QString& data, const QString& name, bool check = true) {
     QProcess run;
-    QStringList args{data, name};
+    QStringList args{data};
+    if (!name.isEmpty()) args << name;
     if (check) args << QStringLiteral("--check");
     run.start(QStringLiteral(DMBJ_INSPECT_PROGRAM), args);
     if (!run.waitForFinished(60000)) return {};

@@ -115,6 +115,34 @@ TEST_F(PlayLogAcrossStarts, ANewStartMoneyLeavesTheEarlierStartsWithTheirOwnMone
     ExpectTheCheckPasses();
 }
 
+// The inspector's check over a whole data folder, no player named, as a tester runs it: it judges the rows of every
+// player the folder holds and fails with a row whose money its result does not give.
+TEST_F(PlayLogAcrossStarts, TheCheckOfAWholeFolderJudgesItsPlayers) {
+    ASSERT_NO_FATAL_FAILURE(StartNewPlayerAtTable(data_, 1024, 768, LifelikeSixSeats, 1));
+    ASSERT_NO_FATAL_FAILURE(WinBet());
+    ASSERT_NO_FATAL_FAILURE(WinBet());
+    EndProgram();
+
+    Inspection inspected = Inspect(data_, QString());
+    EXPECT_EQ(inspected.status, 0) << inspected.text.toStdString();
+    EXPECT_TRUE(inspected.text.startsWith(QStringLiteral("player 2 Ann\n"))) << inspected.text.toStdString();
+    EXPECT_TRUE(inspected.text.contains(QStringLiteral("rows 2\n"))) << inspected.text.toStdString();
+    EXPECT_FALSE(inspected.text.contains(QStringLiteral("FAIL"))) << inspected.text.toStdString();
+
+    {
+        Database log;
+        ASSERT_TRUE(log.Open(data_ + PlayLogFileName));
+        const auto rows = log.Select(QStringLiteral("SELECT idnl FROM log WHERE hands IS NOT NULL ORDER BY idnl"));
+        ASSERT_EQ(rows.size(), 2);
+        ASSERT_TRUE(log.Exec(QStringLiteral("UPDATE log SET currentmoney = currentmoney + 2 WHERE idnl = ?"),
+                             {rows.first().value("idnl")}));
+    }
+    inspected = Inspect(data_, QString());
+    EXPECT_EQ(inspected.status, 1) << inspected.text.toStdString();
+    EXPECT_TRUE(inspected.text.contains(QStringLiteral("FAIL"))) << inspected.text.toStdString();
+    EXPECT_EQ(Inspect(data_, QStringLiteral("Ann")).status, 1);
+}
+
 // Ann wins a hand, starts a new session from the toolbar, which keeps her bankroll, and wins again: the session's
 // row carries the money she goes on with.
 TEST_F(PlayLogAcrossStarts, ANewSessionGoesOnFromTheMoneyThePlayerHolds) {
