@@ -13,6 +13,7 @@
 #include "geometry/TablePictures.h"
 #include "platform/Gdi.h"
 #include "platform/PictureSurface.h"
+#include "presentation/Chips.h"
 #include "session/Options.h"
 #include "session/StartUpValues.h"
 #include "shared/Options.h"
@@ -120,6 +121,7 @@ void ClearSeatMoney() {
         game.HandStackTopY[h] = game.InsuranceStackY[h] = game.BetPlace[h].y();
         for (int kind = 10; kind <= 17; ++kind) game.MoneyTable[h][kind] = Currency{};
     }
+    ForgetSeatLabelExtents();
 }
 
 void StartHalfScale() {

@@ -81,4 +81,8 @@ QRect SeatLabelBox(int s);
 // writes in the label colour and shows the area on the screen.
 void PaintSeatLabelText(int x, int textX, int y, const QString& field, double textWidth, std::pair<int, int>& last);
 
+// A table built anew shows no label yet: what the seats' labels covered on the table before is forgotten, so that
+// the first label of a seat clears no more than its own place (the old places may lie over another seat's label).
+void ForgetSeatLabelExtents();
+
 }  // namespace dmbj

@@ -330,6 +330,8 @@ void DrawSpotBets(int spot, int mode) {
         if ((spot == h || spot == -1) && static_cast<int>(game.HandOwner[At(h)]) > 0) DrawHandBets(h, mode);
 }
 
+void ForgetSeatLabelExtents() { labelExtent.fill({0, 0}); }
+
 void PaintSeatLabelText(int x, int textX, int y, const QString& field, double textWidth, std::pair<int, int>& last) {
     PictureSurface* back = TableTargets().BackSurface;
     const GdiHandle dc = TableTargets().Back;
