@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Contact sheets of the real table: for every table mode the setup window offers at a screen size, a new player
 # is made on a virtual display of that size, plays a few rounds by keys (a pair split and split again when the
-# cards allow it, a double, an insurance offer taken, a stand; on the Multi-Action table its boxes; on the
-# tournament table a hand after Start) and the table is photographed at the deal, at each decision and at the
-# settlement. One ImageMagick montage per mode and size, labelled, in the output folder.
+# cards allow it, a double, a surrender, an insurance offer taken, a stand; on the Multi-Action table its boxes; on
+# the tournament table a hand after Start) and the table is photographed at the deal, at each decision and at the
+# settlement; then the player starts again and plays a round. One ImageMagick montage per mode and size, labelled,
+# in the output folder, and the inspector's check of the play log.
 #
 #   tools/contact_sheet.sh <program> <inspector> <output folder> [sizes] [modes]
 #
@@ -49,6 +50,9 @@ one_run() (
     E2E_TABLE_W=$width
     if [ "$width" -gt 1024 ] && [ "$mode" -le 8 ] && [ "$mode" -ne 7 ]; then E2E_TABLE_W=1024; fi
     E2E_TABLE_H=$((E2E_TABLE_W * 440 / 640))
+    # With the dealer at the left the deal strip stands in the top left corner, a quarter of the table wide, and the
+    # band with the menus drops right of it.
+    case $mode in 1 | 2) E2E_BAND_X=$((E2E_TABLE_W / 4)) ;; esac
     local name=Sheet shots=()
     shoot() {  # the table window alone, labelled
         local file
@@ -132,12 +136,31 @@ one_run() (
     fi
     round "split" p p p
     round "double" d
+    round "surrender" r
     round "insure" y
     round "stand" s
+    # A later start of the same player, and one more round.
+    if [ "$mode" -eq 7 ]; then
+        e2e_stop_program
+    else
+        e2e_quit >/dev/null 2>&1
+    fi
+    e2e_start_program
+    e2e_known_player
+    sleep 1
+    e2e_answer_messages
+    shoot "later start"
+    [ "$mode" -eq 7 ] || round "later" s
     montage "${shots[@]}" -tile 4x -geometry "$((E2E_TABLE_W / 3))x+4+4" -pointsize 14 \
         -title "$size $(mode_name "$mode")" "$out/$tag.png" 2>/dev/null
     echo "$out/$tag.png"
-    e2e_quit 60 >/dev/null 2>&1
+    if [ "$mode" -eq 7 ]; then e2e_stop_program; else e2e_quit >/dev/null 2>&1; fi
+    # The play log of every player the data folder holds adds up.
+    if e2e_inspect --check >"$out/$tag/check.txt" 2>&1; then
+        echo "$tag: play log check passed ($(grep -c '^row ' "$out/$tag/check.txt") rows)"
+    else
+        echo "$tag: play log check FAILED: $(grep FAIL "$out/$tag/check.txt" | head -n 3)"
+    fi
 )
 
 for size in $sizes; do

@@ -22,6 +22,9 @@ E2E_HANG=${E2E_HANG:-300}
 # The table at 800 x 600: its picture is 800 x 550 pixels from the window's top edge, the control strip under it.
 E2E_TABLE_W=800
 E2E_TABLE_H=550
+# Where the band with the menus drops over the table's top edge: its left end, in table pixels (right of the deal
+# strip on the tables with the dealer at the left, where the strip stands in the top left corner).
+E2E_BAND_X=0
 
 e2e_log() { echo "[$E2E_RUN $(date +%T)] $*"; }
 
@@ -364,17 +367,17 @@ e2e_file_menu() {
     local w
     for w in $(xdotool search --maxdepth 1 --onlyvisible --name '' 2>/dev/null); do
         e2e_geometry "$w" 2>/dev/null || continue
-        [ "${GW:-0}" -gt 0 ] && [ "$GW" -lt 400 ] && [ "${GX:-99999}" -le $((TX + 18)) ] &&
-            [ "$((GX + GW))" -gt $((TX + 18)) ] && [ "${GY:-0}" -ge $((TY + 10)) ] && [ "$GY" -le $((TY + 30)) ] &&
-            return 0
+        [ "${GW:-0}" -gt 0 ] && [ "$GW" -lt 400 ] && [ "${GX:-99999}" -le $((TX + E2E_BAND_X + 18)) ] &&
+            [ "$((GX + GW))" -gt $((TX + E2E_BAND_X + 18)) ] && [ "${GY:-0}" -ge $((TY + 10)) ] &&
+            [ "$GY" -le $((TY + 30)) ] && return 0
     done
     return 1
 }
 
-# e2e_menu_band_down: true while the band with the menus lies over the table's top-left corner: its dark bar, where
-# the table shows the red limit sign.
+# e2e_menu_band_down: true while the band with the menus lies over the table's top edge: its dark bar, where the
+# table shows the red limit sign or the felt.
 e2e_menu_band_down() {
-    import -window root -crop "1x1+$((TX + 3))+$((TY + 12))" -depth 8 txt:- 2>/dev/null |
+    import -window root -crop "1x1+$((TX + E2E_BAND_X + 3))+$((TY + 12))" -depth 8 txt:- 2>/dev/null |
         awk -F'[ ,:()]+' '/^#/ { next } { exit !($3 + $4 + $5 < 90) }'
 }
 
@@ -403,7 +406,7 @@ e2e_open_file_menu() {
             e2e_user_turn && e2e_key n s
             continue
         fi
-        e2e_click $((TX + 18)) $((TY + 11))
+        e2e_click $((TX + E2E_BAND_X + 18)) $((TY + 11))
         e2e_poll 10 e2e_file_menu && break
     done
     e2e_shot file-menu
