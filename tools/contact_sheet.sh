@@ -73,12 +73,18 @@ one_run() (
             a=$b
         done
     }
+    # The sum the player record adds the player's money to at the end of every round: it changes when a round is
+    # over and the table takes the next bets.
+    round_ends() { e2e_inspect "$name" 2>/dev/null | sed -n 's/.* bankrollsum \([-0-9.]*\).*/\1/p'; }
     # A round: the minimum bet and the deal; at the deal the keys given are pressed one by one, each followed by
-    # a picture; then stands until the play log holds the hand, and a picture of the settlement.
+    # a picture; then stands until the play log holds the hand, and a picture of the settlement. The hand's row is
+    # written when the player's hand is settled, before the other hands are paid and the table is cleared: keys
+    # pressed then bet and deal nothing, so the next round waits until this one is over.
     round() {
-        local label=$1 rows0 end=$((SECONDS + 90)) k
+        local label=$1 rows0 ends0 end=$((SECONDS + 90)) k
         shift
         rows0=$(e2e_rows "$name")
+        ends0=$(round_ends)
         e2e_key b
         sleep 0.3
         e2e_key g
@@ -96,6 +102,11 @@ one_run() (
         done
         shoot "$label settled"
         e2e_answer_messages
+        end=$((SECONDS + 60))
+        while [ "$(round_ends)" = "$ends0" ] && [ $SECONDS -le $end ]; do
+            e2e_running || return 1
+            e2e_answer_messages || sleep 0.2
+        done
     }
 
     e2e_start_display "$width" "$height"

@@ -186,7 +186,8 @@ void TakeBackSeatBets(int b) {
 void TableKeyPress(int& keyAscii) {
     const int code = keyAscii;  // the handler never changes the key
     const int key = UpperKeyByte(code);
-    if (game.InputBusy || !game.TableInPlay) return;
+    // Chips in the hand are put down first: no key plays or deals around them.
+    if (game.InputBusy || !game.TableInPlay || ChipsInHand()) return;
     if (GetOption(OptMultiAction) && code == KeyPlus) return;
 
     if (TypedBetBoxShown()) {

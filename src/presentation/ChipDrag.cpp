@@ -277,6 +277,8 @@ void TrackChipDrag(int /*button*/, int /*shift*/, float x, float y) {
         DrawCarriedChips(x, y);
 }
 
+bool ChipsInHand() { return game.DragSource != -1 && !game.ChipsMoving; }
+
 void ReturnCarriedChipsToRack() {
     if (game.DragSource == -1) return;
     game.Bankroll += game.LiftedAmount;

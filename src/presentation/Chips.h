@@ -73,6 +73,11 @@ void SetTablePointer(int shape);
 // Sends the chips carried by the pointer back to the rack: the bankroll grows by the lifted amount.
 void ReturnCarriedChipsToRack();
 
+// True while the player's chips are in his hand: carried by the pointer, or let go where nothing takes them and
+// gliding back to the rack. Their money has left the rack and lies on no spot; a chip flight would take the
+// carrying display over and leave them with no way back, so nothing deals or plays the round on meanwhile.
+bool ChipsInHand();
+
 // The box of a seat's money label (seat 1..7): where its text is printed, the least it clears.
 QRect SeatLabelBox(int s);
 

@@ -62,7 +62,9 @@ void RunDealPhase() {
     // table belongs to this deal already. A deal asked for meanwhile (the deal key again, the auto-deal timer running
     // out while the bet is judged) deals nothing: dealt inside this deal's wait, its round would reach the player's
     // decisions, and this deal would then clear those cards and deal over them with the play buttons still lit.
-    if (dealOpening) return;
+    // Nor is a deal made while the player's chips are in his hand (the rebet key, a tournament's seats done betting):
+    // the round's chip flights would take the carrying over and leave their money with no way back to the rack.
+    if (dealOpening || ChipsInHand()) return;
     ++dealPhaseRuns;
     struct Opening {
         Opening() { dealOpening = true; }
