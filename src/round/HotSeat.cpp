@@ -8,8 +8,21 @@
 
 namespace dmbj {
 
+int RackSeat() {
+    if (!game.MultiHuman) return 0;
+    if (game.HumanCount < 2) return game.UserSpot1 / 6;
+    return !game.TurnsEnded && game.TurnSeat >= 1 && game.TurnSeat <= 6 ? game.TurnSeat : 0;
+}
+
+void ReturnRackToSeat() {
+    const int seat = RackSeat();
+    if (seat >= 1 && seat <= 6) game.SeatChips[static_cast<std::size_t>(seat)] = game.Bankroll;
+}
+
 void ShowPlayerTurn(int seat, const QString& text) {
     if (!game.MultiHuman) return;
+    // The turn before, if one still runs, keeps what it moved: its player's bets left his rack for his spot.
+    ReturnRackToSeat();
     game.TurnsEnded = false;
     game.TurnPlayer = game.TurnSeat = seat;
     if (game.HumanCount > 1 && GetOption(OptTurnTones)) {
@@ -29,6 +42,7 @@ void ShowPlayerTurn(int seat, const QString& text) {
 }
 
 void EndHotSeatTurns() {
+    ReturnRackToSeat();
     if (game.HumanCount < 2) {
         game.TurnsEnded = true;
         return;

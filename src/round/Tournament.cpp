@@ -7,6 +7,7 @@
 #include "presentation/Chips.h"
 #include "presentation/StatusLine.h"
 #include "round/BettingPhase.h"
+#include "round/HotSeat.h"
 #include "round/RoundCommon.h"
 #include "presentation/LimitSign.h"
 #include "geometry/TableFormats.h"
@@ -342,23 +343,21 @@ Currency SeatChipsOffTheTable(int seat) {
     const auto i = static_cast<std::size_t>(seat);
     const bool human = game.HandOwner[i * 6] == SpotState::Human;
     const bool roundRuns = GoReads("Pause") || GoReads("Continue");
-    // The user alone at the table plays from the rack, which holds exactly the user's chips off the table.
-    if (seat == 4 && human && !game.MultiHuman && roundRuns) return game.Bankroll;
+    // A player plays from the rack, which holds exactly his chips off the table: the user alone at the table, and
+    // with players taking turns the player whose turn runs.
+    if (human && roundRuns && ((seat == 4 && !game.MultiHuman) || RackSeat() == seat)) return game.Bankroll;
+    // With players taking turns, a player's chips are those he left off the table when his rack went back (what
+    // lies on his spot waits for his next bet) while a round runs.
+    if (human && game.MultiHuman && roundRuns) return game.SeatChips[i];
     // A computer seat's chips count its stake until the end of the hand books the result: what it staked lies on
     // the table, and what the table pays it is not yet its own.
     if (game.SeatStake[i] > Currency{}) return game.SeatChips[i] - game.SeatStake[i];
     // Otherwise the seat's chips count everything on its spots, the winnings the end of the hand booked included.
-    // With players taking turns, a human seat's chips leave out what its spot held at the end of the hand: only
-    // its bets come off.
     Currency onTable{};
     for (int h = seat * 6; h <= seat * 6 + 5; ++h) {
         const auto& money = game.MoneyTable[static_cast<std::size_t>(h)];
-        for (int k = 0; k < BetKindCount; ++k) {
-            if (k == BetKind::Tip || k == BetKind::TipWinnings) continue;
-            const bool bet = k == BetKind::DoubleDown || k == BetKind::MainBet || k == BetKind::Insurance ||
-                             k == BetKind::SideBetA || k == BetKind::SideBetB;
-            if (bet || !(human && game.MultiHuman)) onTable += money[static_cast<std::size_t>(k)];
-        }
+        for (int k = 0; k < BetKindCount; ++k)
+            if (k != BetKind::Tip && k != BetKind::TipWinnings) onTable += money[static_cast<std::size_t>(k)];
     }
     return game.SeatChips[i] - onTable;
 }
@@ -537,8 +536,10 @@ void ChipPanelPress(int panel) {
 void ChipPanelRelease(int /*panel*/) {
     if (!game.ChipPanelPressed) return;
     game.ChipPanelPressed = false;
-    if (game.MultiHuman && game.TurnSeat >= 1 && game.TurnSeat <= 7)
+    if (game.MultiHuman && game.TurnSeat >= 1 && game.TurnSeat <= 7) {
+        ReturnRackToSeat();  // what the turn in play moved stays moved
         game.Bankroll = game.SeatChips[static_cast<std::size_t>(game.TurnSeat)];
+    }
     UpdateChipRack(-1, 1);
 }
 

@@ -21,6 +21,16 @@ Currency& Money(int hand, int kind) {
     return game.MoneyTable[static_cast<std::size_t>(hand)][static_cast<std::size_t>(kind)];
 }
 Currency Chips(int seat) { return game.SeatChips[static_cast<std::size_t>(seat)]; }
+
+// The chips a seat plays with: with players taking turns a player's chips are those off the table, and what rides
+// on his spot from the hand before is his as well.
+Currency ChipsInPlay(int seat) {
+    Currency chips = Chips(seat);
+    if (game.MultiHuman && game.HandOwner[static_cast<std::size_t>(seat * 6)] == SpotState::Human)
+        for (int h = seat * 6; h <= seat * 6 + 4; ++h)
+            for (int k = BetKind::DoubleDown; k <= BetKind::BlackjackBonus; ++k) chips += Money(h, k);
+    return chips;
+}
 float Dollars(Currency c) { return static_cast<float>(c.ToDouble()); }
 
 bool Timed() { return game.CurrentPlayer.PlayMode == static_cast<int>(GameMode::TimedTournament); }
@@ -105,7 +115,7 @@ void BetAtTheSeats() {
         for (int h = game.NextBetSpot; h <= game.LastBetSpot; h += 6) {
             const int seat = h / 6;
             const SpotState owner = game.HandOwner[static_cast<std::size_t>(h)];
-            if (owner == SpotState::Human && Chips(seat) > Currency{} && (p.HotSeat != 0 || game.HumanCount > 1)) {
+            if (owner == SpotState::Human && ChipsInPlay(seat) > Currency{} && (p.HotSeat != 0 || game.HumanCount > 1)) {
                 game.NewRoundPending = true;
                 game.NextBetSpot = h + 6;
                 if (game.HumanCount > 1) {

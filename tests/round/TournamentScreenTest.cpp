@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <set>
 
 #include "KeysAtMoment.h"
 #include "TournamentFixture.h"
@@ -19,6 +20,7 @@
 #include "round/TournamentPanel.h"
 #include "session/StartUpValues.h"
 #include "support/ScriptedShoe.h"
+#include "support/Seams.h"
 
 namespace dmbj::test {
 namespace {
@@ -775,6 +777,147 @@ INSTANTIATE_TEST_SUITE_P(
                       StakeCase{"PlayersTakingTurnsTheFirstSplitsEights", 8, 8, true, Qt::Key_P, "p"},
                       StakeCase{"PlayersTakingTurnsTheFirstDoublesEleven", 6, 5, true, Qt::Key_D, "d"}),
     [](const ::testing::TestParamInfo<StakeCase>& info) { return std::string(info.param.name); });
+
+// A player taking turns who holds another seat's chip panel down at his turn to bet sees that seat's chips in the
+// rack; let go, the rack holds his own chips again as his bet left them.
+TEST_F(TournamentScreen, AChipPanelHeldAtAPlayersTurnGivesHimBackHisRackAsHisBetLeftIt) {
+    auto& p = game.CurrentPlayer;
+    p.SeatKind[3] = p.SeatKind[5] = 2;
+    p.HotSeat = 1;
+    FillDefaultKeyMap(p);
+    StartTournament();
+    TableForm& w = W();
+    w.cmdGo->Press();
+    ASSERT_EQ(w.cmdGo->Caption(), QStringLiteral("Pause"));
+    const int seat = game.TurnSeat;
+    ASSERT_TRUE(seat >= 3 && seat <= 5 && !game.TurnsEnded) << "the betting waits for a player";
+    PressTableKey(w, Qt::Key_B, QStringLiteral("b"));
+    ASSERT_EQ(Money(seat * 6, BetKind::MainBet), Currency(5));
+    ASSERT_EQ(game.Bankroll.ToDouble(), 495);
+    const auto own = game.RackChipsShown;
+    Command3D& panel = w.cmdChips2(0);  // seat 1
+    const QPointF at = QRectF(panel.rect()).center();
+    auto mouse = [&panel, at](QEvent::Type type) {
+        QMouseEvent e(type, at, panel.mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&panel, &e);
+    };
+    mouse(QEvent::MouseButtonPress);
+    EXPECT_NE(game.RackChipsShown, own) << "the rack shows seat 1's chips";
+    mouse(QEvent::MouseButtonRelease);
+    EXPECT_EQ(game.Bankroll.ToDouble(), 495);
+    EXPECT_EQ(game.RackChipsShown, own);
+    EXPECT_EQ(game.SeatChipLabel[static_cast<std::size_t>(seat)].toStdString(), "$495      ");
+}
+
+// Players taking turns at seats 3, 4 and 5 each bet and play from their own chips: at a player's turn to play the
+// rack holds his chips less the bet on his spot, so a double or a split takes only what is left there (a double
+// shrinks to it, a split it cannot pay is refused), and after the hand the player's chips are those he had plus
+// what the hand won or lost: taken back from his spot at his next turn to bet (which comes also when all his chips
+// ride on his spot), they all lie in the rack. The same holds for a player alone with computer players whose
+// betting waits for him as in hot-seat play.
+struct HotSeatCase {
+    const char* name;
+    bool alone;     // the user alone at seat 4, with the hot seat on; else players at seats 3, 4 and 5
+    int chips;      // each seat's chips at the round's start
+    int bets;       // times each player presses the minimum bet ($5)
+    int first, second, hole;  // ranks: every seat's two cards and the dealer's hole card (his up card is a 6)
+    Qt::Key key;    // what each player does first at his turn (then he stands)
+    const char* text;
+    int taken;      // what that puts at stake besides the bet
+    int result;     // what the hand wins (or loses) for each player
+    const char* refusal;
+};
+
+void PrintTo(const HotSeatCase& c, std::ostream* os) { *os << c.name; }
+
+class HotSeatMoney : public TournamentScreen, public ::testing::WithParamInterface<HotSeatCase> {};
+
+TEST_P(HotSeatMoney, EachPlayersRackHoldsHisChipsOffTheTableAndTheHandBooksHisResult) {
+    const HotSeatCase& c = GetParam();
+    auto& p = game.CurrentPlayer;
+    p.SeatKind[3] = p.SeatKind[5] = c.alone ? 1 : 2;
+    p.HotSeat = 1;
+    const std::set<int> humans = c.alone ? std::set<int>{4} : std::set<int>{3, 4, 5};
+    FillDefaultKeyMap(p);
+    p.RoundsPerShoe = 1000;  // no shuffle: the shoe stays as laid out
+    SetOption(OptDoubleOn10And11, true);
+    game.CurrentTournamentDef = Rounds({{c.chips, 5, 250, 5, 2, 1}});
+    StartTournament();
+    TableForm& w = W();
+    w.cmdGo->Press();
+    ASSERT_EQ(w.cmdGo->Caption(), QStringLiteral("Pause"));
+    ASSERT_TRUE(game.MultiHuman);
+    // A pass of the deal: the six seats, then the dealer (a 6 up); his hole card; nines after that, so that the
+    // dealer busts unless his hole card is an ace.
+    for (std::size_t i = 0; i < game.ShoeCards.size(); ++i) {
+        const int rank = i < 6 ? c.first : i == 6 ? 6 : i < 13 ? c.second : i == 13 ? c.hole : 9;
+        game.ShoeCards[i] = static_cast<std::int16_t>(i % 4 * 13 + rank);
+    }
+    game.CardsDealt = 0;
+    game.ShoeInOrder = true;
+    game.CutCardInShoe = true;
+    game.NewShoeDue = false;
+    auto press = [&w](Qt::Key key, const char* text) { PressTableKey(w, key, QString::fromLatin1(text)); };
+    for (int guard = 0; guard < 4 && !game.RoundInProgress; ++guard) {
+        for (int b = 0; b < c.bets; ++b) press(Qt::Key_B, "b");
+        press(Qt::Key_G, "g");
+        QCoreApplication::processEvents();
+    }
+    ASSERT_TRUE(game.RoundInProgress);
+
+    ScriptedDialogs dialogs;
+    if (c.refusal)
+        for (std::size_t n = 0; n < humans.size(); ++n) dialogs.Answer(vbOK, QString::fromLatin1(c.refusal));
+    std::set<int> played;
+    for (int guard = 0; guard < 12 && game.RoundInProgress; ++guard) {
+        const int seat = game.CurrentSeat;
+        ASSERT_TRUE(humans.count(seat) == 1 && IsPlayButtonEnabled(PlayButton::Stand)) << "the round waits for seat " << seat;
+        if (played.insert(seat).second) {
+            SCOPED_TRACE("seat " + std::to_string(seat));
+            EXPECT_EQ(game.Bankroll.ToDouble(), c.chips - 5 * c.bets) << "the rack at the turn to play";
+            EXPECT_EQ(game.SeatChipLabel[static_cast<std::size_t>(seat)].toStdString(), SeatChipText(game.Bankroll).toStdString());
+            press(c.key, c.text);
+            if (!game.RoundInProgress) continue;  // the last player's play ended the round: his hand is settled
+            Currency staked{};
+            for (int h = seat * 6; h < seat * 6 + 6; ++h) staked += Money(h, BetKind::MainBet) + Money(h, BetKind::DoubleDown);
+            EXPECT_EQ(staked.ToDouble(), 5 * c.bets + c.taken) << "the money at stake after the play";
+            if (game.CurrentSeat != seat) continue;
+        }
+        press(Qt::Key_S, "s");
+    }
+    ASSERT_FALSE(game.RoundInProgress);
+    EXPECT_EQ(played, humans);
+    ASSERT_EQ(w.cmdGo->Caption(), QStringLiteral("Pause")) << "the round goes on";
+
+    // The next betting: each player in turn takes his spot back and finds all his chips in the rack.
+    std::set<int> counted;
+    for (int guard = 0; guard < 6 && counted.size() < humans.size() && !game.RoundInProgress; ++guard) {
+        const int seat = c.alone ? 4 : game.TurnSeat;
+        ASSERT_TRUE(humans.count(seat) == 1 && (c.alone || !game.TurnsEnded)) << "the betting waits at seat " << seat;
+        SCOPED_TRACE("seat " + std::to_string(seat) + " at the next betting");
+        EXPECT_EQ(game.SeatChipLabel[static_cast<std::size_t>(seat)].toStdString(), SeatChipText(game.Bankroll).toStdString());
+        press(Qt::Key_0, "0");
+        EXPECT_EQ(game.Bankroll.ToDouble(), c.chips + c.result);
+        counted.insert(seat);
+        press(Qt::Key_B, "b");
+        press(Qt::Key_G, "g");
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(counted, humans);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PlayersTakingTurns, HotSeatMoney,
+    ::testing::Values(HotSeatCase{"DoubleElevenAndWin", false, 500, 1, 6, 5, 10, Qt::Key_D, "d", 5, 10, nullptr},
+                      HotSeatCase{"SplitEightsAndWinBoth", false, 500, 1, 8, 8, 10, Qt::Key_P, "p", 5, 10, nullptr},
+                      HotSeatCase{"StandOnElevenAndLose", false, 500, 1, 6, 5, 1, Qt::Key_S, "s", 0, -5, nullptr},
+                      HotSeatCase{"DoubleForLessThanTheBet", false, 100, 12, 6, 5, 10, Qt::Key_D, "d", 40, 100, nullptr},
+                      HotSeatCase{"SplitTheRackCannotPay", false, 100, 12, 8, 8, 10, Qt::Key_P, "p", 0, 60,
+                                  "Not enough money left."},
+                      HotSeatCase{"AloneDoublesForLessThanTheBet", true, 100, 12, 6, 5, 10, Qt::Key_D, "d", 40, 100,
+                                  nullptr}),
+    [](const ::testing::TestParamInfo<HotSeatCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace dmbj::test
