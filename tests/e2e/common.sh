@@ -395,7 +395,8 @@ e2e_drop_menu_band() {
 # comes while the table deals cards may be taken only later, so each click waits for the menu before the next); GX
 # GY GW GH are the menu's place then. A message of the program is answered first. A round begun without the band
 # (the automatic deal may begin one at any moment) keeps the menus up until it ends: a hand of the user's that waits
-# in it is stood, as a player who wants to leave would.
+# in it is stood and an insurance offer passed, as a player who wants to leave would (the keys do nothing when no
+# hand of his waits).
 e2e_open_file_menu() {
     local end=$((SECONDS + E2E_HANG))
     until e2e_file_menu; do
@@ -403,7 +404,7 @@ e2e_open_file_menu() {
         e2e_running || return 1
         e2e_answer_messages && continue
         if ! e2e_drop_menu_band; then
-            e2e_user_turn && e2e_key n s
+            e2e_key n s
             continue
         fi
         e2e_click $((TX + E2E_BAND_X + 18)) $((TY + 11))
