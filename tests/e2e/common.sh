@@ -382,13 +382,19 @@ e2e_menu_band_down() {
 }
 
 # e2e_drop_menu_band: the pointer at the table's top edge, where the band drops between rounds (a round keeps the
-# band as it was when it began); true once it is down. TX TY are taken afresh: the window may have moved since.
+# band as it was when it began); true once it is down. The edge is tried at a few places, since a control standing
+# there (the limit sign, the deal strip) keeps the pointer from the felt. TX TY are taken afresh: the window may have
+# moved since.
 e2e_drop_menu_band() {
+    local x
     e2e_table_shown || return 1
-    xdotool mousemove $((TX + 300)) $((TY + 200))
-    sleep 0.1
-    xdotool mousemove $((TX + 300)) $((TY + 5))
-    e2e_poll 2 e2e_menu_band_down
+    for x in 300 450 120 560; do
+        xdotool mousemove $((TX + x)) $((TY + 200))
+        sleep 0.1
+        xdotool mousemove $((TX + x)) $((TY + 5))
+        e2e_poll 1 e2e_menu_band_down && return 0
+    done
+    return 1
 }
 
 # e2e_open_file_menu: File from the band that drops from the table's top edge, until its menu is open (a click that
