@@ -123,8 +123,7 @@ public:
     Toolbar(Form* form, const QString& name);
     ~Toolbar() override;
 
-    // The edge of its window the bar docks along, its rows stacked in the order the bands were added.
-    Form::DockEdge DockedAt() const { return edge_; }
+    // Docks the bar along that edge of its window, its rows stacked in the order the bands were added.
     void DockAt(Form::DockEdge edge);
 
     Band& AddBand(const QString& name, BandType type);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "play/MoneyTable.h"
 #include "presentation/Chips.h"
 #include "presentation/StatusLine.h"
 #include "round/BettingPhase.h"
@@ -353,13 +354,7 @@ Currency SeatChipsOffTheTable(int seat) {
     // the table, and what the table pays it is not yet its own.
     if (game.SeatStake[i] > Currency{}) return game.SeatChips[i] - game.SeatStake[i];
     // Otherwise the seat's chips count everything on its spots, the winnings the end of the hand booked included.
-    Currency onTable{};
-    for (int h = seat * 6; h <= seat * 6 + 5; ++h) {
-        const auto& money = game.MoneyTable[static_cast<std::size_t>(h)];
-        for (int k = 0; k < BetKindCount; ++k)
-            if (k != BetKind::Tip && k != BetKind::TipWinnings) onTable += money[static_cast<std::size_t>(k)];
-    }
-    return game.SeatChips[i] - onTable;
+    return game.SeatChips[i] - SeatMoneyOnTable(seat);
 }
 
 void ShowSeatChipTotals(int seat) {

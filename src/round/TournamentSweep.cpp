@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "play/MoneyTable.h"
 #include "presentation/Chips.h"
 #include "presentation/StatusLine.h"
 #include "round/DealTriggers.h"
@@ -25,11 +26,8 @@ Currency Chips(int seat) { return game.SeatChips[static_cast<std::size_t>(seat)]
 // The chips a seat plays with: with players taking turns a player's chips are those off the table, and what rides
 // on his spot from the hand before is his as well.
 Currency ChipsInPlay(int seat) {
-    Currency chips = Chips(seat);
-    if (game.MultiHuman && game.HandOwner[static_cast<std::size_t>(seat * 6)] == SpotState::Human)
-        for (int h = seat * 6; h <= seat * 6 + 4; ++h)
-            for (int k = BetKind::DoubleDown; k <= BetKind::BlackjackBonus; ++k) chips += Money(h, k);
-    return chips;
+    const bool player = game.MultiHuman && game.HandOwner[static_cast<std::size_t>(seat * 6)] == SpotState::Human;
+    return player ? Chips(seat) + SeatMoneyOnTable(seat) : Chips(seat);
 }
 float Dollars(Currency c) { return static_cast<float>(c.ToDouble()); }
 

@@ -196,9 +196,8 @@ void QuickStartForm::Form_Load() {
     if (table) {
         const int format = game.CurrentPlayer.TableFormat;
         double left = (format == 1 || format == 4) ? table->Left() : table->Left() + table->Width() - Width();
-        // Under the deal strip at the table's top edge: the window's frame above the table, and the strip.
-        const double frameAbove = table->ClientToScreen(QPoint(0, 0)).y() * Tpp - table->Top();
-        double top = table->Top() + frameAbove + Tpp * table->cmdcont->Height();
+        // Under the deal strip at the table's top edge.
+        double top = Tpp * (table->ClientToScreen(QPoint(0, 0)).y() + table->cmdcont->Height());
         if (GetOption(OptLifelike)) {
             left = table->Left() + (table->Width() - Width()) / 2;
             top = table->Top() + (table->Height() - Height()) / 2;
