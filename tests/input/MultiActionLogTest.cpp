@@ -98,6 +98,31 @@ protected:
         clock_->After(0.001, watch_);
     }
 
+    // The B key's minimum bet: $5 in the first box, and in each box on the Multi-Action table.
+    static void BetTheMinimumByKey(int spot, bool multiAction) {
+        TableKey('b');
+        for (int kind : {MainBet, Box2MainBet, Box3MainBet})
+            ASSERT_EQ(game.MoneyTable[spot][kind], Currency(kind == MainBet || multiAction ? 5 : 0)) << kind;
+    }
+    // The round dealt from `shoe` by the G key, the insurance taken when `insure`, up to the player's decision.
+    void DealToTheDecision(const std::vector<int>& shoe, bool insure) {
+        MouseTableTest::ScriptShoe(shoe);
+        insured_ = false;
+        if (insure) InsureWhenOffered();
+        TableKey('g');
+        ASSERT_EQ(insured_, insure);
+        ASSERT_TRUE(MouseTableTest::Waiting());
+    }
+    // The round is over: the rack and the spot hold `money` (doubled); the program ends, the log holds `rows` (with
+    // the insurance's letter when `insured`, and the double's) and the inspector's check passes over it.
+    static void ExpectTheRoundLogged(const QString& data, int spot, int money, const char* rows, bool insured) {
+        ASSERT_FALSE(game.RoundInProgress);
+        EXPECT_EQ(MoneyOfRackAndSpot(spot).ToDouble(), money / 2.0);
+        EndProgram();
+        EXPECT_EQ(HandRows(data, insured, true).toStdString(), rows);
+        ExpectCheckPasses(data);
+    }
+
     bool insured_ = false;
 
 private:
@@ -254,26 +279,15 @@ TEST_F(MultiActionLog, ADoubledBoxLosesOnlyItsBetToADealerHandsBlackjack) {
         ASSERT_TRUE(GetOption(OptKeepLogs));
         FillDefaultKeyMap(game.CurrentPlayer);
         const int spot = game.UserSpot1;
-        TableKey('b');
-        for (int kind : {MainBet, Box2MainBet, Box3MainBet})
-            ASSERT_EQ(game.MoneyTable[spot][kind], Currency(kind == MainBet || multiAction ? 5 : 0)) << kind;
-
-        MouseTableTest::ScriptShoe(ShoeAgainstThreeDealerHands(spot, c.first, c.second, c.up, c.blackjackHand,
-                                                               c.up == Ace ? King : Ace, c.other, {c.drawn}));
-        insured_ = false;
-        if (c.insured) InsureWhenOffered();
-        TableKey('g');
-        ASSERT_EQ(insured_, c.insured);
-        ASSERT_TRUE(MouseTableTest::Waiting());
+        ASSERT_NO_FATAL_FAILURE(BetTheMinimumByKey(spot, multiAction));
+        ASSERT_NO_FATAL_FAILURE(DealToTheDecision(ShoeAgainstThreeDealerHands(spot, c.first, c.second, c.up,
+                                                                              c.blackjackHand, c.up == Ace ? King : Ace,
+                                                                              c.other, {c.drawn}),
+                                                  c.insured));
         // 15 against an ace is no hand to double: the table asks first.
         if (c.up == Ace) dialogs_.Answer(vbYes, QStringLiteral("Double Down"));
         TableKey('d');
-        ASSERT_FALSE(game.RoundInProgress);
-        EXPECT_EQ(MoneyOfRackAndSpot(spot).ToDouble(), c.money / 2.0);
-        EndProgram();
-
-        EXPECT_EQ(HandRows(data, c.insured, true).toStdString(), c.rows);
-        ExpectCheckPasses(data);
+        ExpectTheRoundLogged(data, spot, c.money, c.rows, c.insured);
     }
 }
 
@@ -332,28 +346,17 @@ TEST_F(MultiActionLog, ADoubledHandThatSurrendersGivesUpHalfItsBetAndHalfItsDoub
         SetOption(OptDealerPeeksOnAce, c.peeks);
         FillDefaultKeyMap(game.CurrentPlayer);
         const int spot = game.UserSpot1;
-        TableKey('b');
-        for (int kind : {MainBet, Box2MainBet, Box3MainBet})
-            ASSERT_EQ(game.MoneyTable[spot][kind], Currency(kind == MainBet || multiAction ? 5 : 0)) << kind;
-
-        MouseTableTest::ScriptShoe(ShoeAgainstThreeDealerHands(spot, Six, Two, c.up, c.blackjackHand,
-                                                               c.up == Ace ? King : Ace, c.other, {Ten}, c.hole));
-        insured_ = false;
-        if (c.insured) InsureWhenOffered();
-        TableKey('g');
-        ASSERT_EQ(insured_, c.insured);
-        ASSERT_TRUE(MouseTableTest::Waiting());
+        ASSERT_NO_FATAL_FAILURE(BetTheMinimumByKey(spot, multiAction));
+        ASSERT_NO_FATAL_FAILURE(DealToTheDecision(ShoeAgainstThreeDealerHands(spot, Six, Two, c.up, c.blackjackHand,
+                                                                              c.up == Ace ? King : Ace, c.other, {Ten},
+                                                                              c.hole),
+                                                  c.insured));
         TableKey('d');
         ASSERT_TRUE(game.RoundInProgress);
         ASSERT_EQ(game.HandTotal, 18);
         ASSERT_TRUE(IsPlayButtonEnabled(PlayButton::Surrender));
         TableKey('r');
-        ASSERT_FALSE(game.RoundInProgress);
-        EXPECT_EQ(MoneyOfRackAndSpot(spot).ToDouble(), c.money / 2.0);
-        EndProgram();
-
-        EXPECT_EQ(HandRows(data, c.insured, true).toStdString(), c.rows);
-        ExpectCheckPasses(data);
+        ExpectTheRoundLogged(data, spot, c.money, c.rows, c.insured);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <functional>
 #include <set>
 
 #include "KeysAtMoment.h"
@@ -110,6 +111,31 @@ void PressTableKey(TableForm& w, int qtKey, const QString& text) {
     QCoreApplication::sendEvent(w.frmtableX, &down);
     QKeyEvent up(QEvent::KeyRelease, qtKey, Qt::NoModifier, text);
     QCoreApplication::sendEvent(w.frmtableX, &up);
+}
+
+// The shoe dealt in the order of its cards, card i of rank `rank(i)` and the suits in turn; no shuffle comes.
+void LayShoe(const std::function<int(std::size_t)>& rank) {
+    for (std::size_t i = 0; i < game.ShoeCards.size(); ++i)
+        game.ShoeCards[i] = static_cast<std::int16_t>(i % 4 * 13 + rank(i));
+    game.CardsDealt = 0;
+    game.ShoeInOrder = true;
+    game.CutCardInShoe = true;
+    game.NewShoeDue = false;
+}
+
+// A pass of the deal at six seats: every seat's `first` card, the dealer's 6 up, every seat's `second` card, his
+// `hole` card; nines after that.
+void LayPassOfTheDeal(int first, int second, int hole) {
+    LayShoe([=](std::size_t i) { return i < 6 ? first : i == 6 ? 6 : i < 13 ? second : i == 13 ? hole : 9; });
+}
+
+// Every human player bets the minimum `bets` times by the B key and deals by the G key, until the round is dealt.
+void BetAndDealByKeys(TableForm& w, int bets = 1) {
+    for (int guard = 0; guard < 4 && !game.RoundInProgress; ++guard) {
+        for (int b = 0; b < bets; ++b) PressTableKey(w, Qt::Key_B, QStringLiteral("b"));
+        PressTableKey(w, Qt::Key_G, QStringLiteral("g"));
+        QCoreApplication::processEvents();
+    }
 }
 
 TEST_F(TournamentScreen, TheTournamentTableChosenInNormalPlayOpensATournamentOnTheWindow) {
@@ -386,11 +412,7 @@ TEST_F(TournamentScreen, EachKeyPressedAtTheTableActsOnce) {
         QKeyEvent up(QEvent::KeyRelease, qtKey, Qt::NoModifier, text);
         QCoreApplication::sendEvent(focus, &up);
     };
-    for (std::size_t i = 0; i < game.ShoeCards.size(); ++i) game.ShoeCards[i] = static_cast<std::int16_t>(i % 4 * 13 + 2);
-    game.CardsDealt = 0;
-    game.ShoeInOrder = true;
-    game.CutCardInShoe = true;
-    game.NewShoeDue = false;
+    LayShoe([](std::size_t) { return 2; });
 
     ASSERT_FALSE(game.RoundInProgress);
     const Currency bankroll = game.Bankroll;
@@ -420,14 +442,7 @@ TEST_F(TournamentScreen, TheDealGreysTheGoAndStopButtonsUntilTheHandIsOver) {
     w.cmdGo->Press();
     // Every hand a ten and a nine (a pass of the deal is seven cards): each seat stands, nobody splits or doubles,
     // and the player's hand waits for a play.
-    auto tens = [] {
-        for (std::size_t i = 0; i < game.ShoeCards.size(); ++i)
-            game.ShoeCards[i] = static_cast<std::int16_t>(i % 4 * 13 + (i / 7 % 2 == 0 ? 10 : 9));
-        game.CardsDealt = 0;
-        game.ShoeInOrder = true;
-        game.CutCardInShoe = true;
-        game.NewShoeDue = false;
-    };
+    auto tens = [] { LayShoe([](std::size_t i) { return i / 7 % 2 == 0 ? 10 : 9; }); };
     for (const Dealt way : {Dealt::ByStrip, Dealt::ByTimer, Dealt::AskedAsTheHandBeforeEnded}) {
         SCOPED_TRACE(static_cast<int>(way));
         ASSERT_EQ(w.cmdGo->Caption(), QStringLiteral("Pause"));
@@ -720,21 +735,9 @@ TEST_P(TournamentStakeLabels, TheLabelUnderASeatThatSplitsOrDoublesDropsByTheNew
     w.cmdGo->Press();
     ASSERT_EQ(w.cmdGo->Caption(), QStringLiteral("Pause"));
     ASSERT_EQ(game.MultiHuman, c.turns);
-    // A pass of the deal: the six seats, then the dealer (a 6 up, a ten in the hole); nines after that.
-    for (std::size_t i = 0; i < game.ShoeCards.size(); ++i) {
-        const int rank = i < 6 ? c.first : i == 6 ? 6 : i < 13 ? c.second : i == 13 ? 10 : 9;
-        game.ShoeCards[i] = static_cast<std::int16_t>(i % 4 * 13 + rank);
-    }
-    game.CardsDealt = 0;
-    game.ShoeInOrder = true;
-    game.CutCardInShoe = true;
-    game.NewShoeDue = false;
+    LayPassOfTheDeal(c.first, c.second, 10);
     // Every human bets $5 and deals.
-    for (int guard = 0; guard < 4 && !game.RoundInProgress; ++guard) {
-        PressTableKey(w, Qt::Key_B, QStringLiteral("b"));
-        PressTableKey(w, Qt::Key_G, QStringLiteral("g"));
-        QCoreApplication::processEvents();
-    }
+    BetAndDealByKeys(w);
     ASSERT_TRUE(game.RoundInProgress);
     const int human = game.CurrentSeat;
     ASSERT_EQ(human, c.turns ? 3 : 4);
@@ -767,7 +770,9 @@ TEST_P(TournamentStakeLabels, TheLabelUnderASeatThatSplitsOrDoublesDropsByTheNew
         SCOPED_TRACE("the human's split or double");
         expectLabels(human);
     }
-    if (!c.turns) EXPECT_EQ(game.SeatChipLabel[4], SeatChipText(game.Bankroll)) << "the user's label tells the rack";
+    if (!c.turns) {
+        EXPECT_EQ(game.SeatChipLabel[4], SeatChipText(game.Bankroll)) << "the user's label tells the rack";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -848,22 +853,10 @@ TEST_P(HotSeatMoney, EachPlayersRackHoldsHisChipsOffTheTableAndTheHandBooksHisRe
     w.cmdGo->Press();
     ASSERT_EQ(w.cmdGo->Caption(), QStringLiteral("Pause"));
     ASSERT_TRUE(game.MultiHuman);
-    // A pass of the deal: the six seats, then the dealer (a 6 up); his hole card; nines after that, so that the
-    // dealer busts unless his hole card is an ace.
-    for (std::size_t i = 0; i < game.ShoeCards.size(); ++i) {
-        const int rank = i < 6 ? c.first : i == 6 ? 6 : i < 13 ? c.second : i == 13 ? c.hole : 9;
-        game.ShoeCards[i] = static_cast<std::int16_t>(i % 4 * 13 + rank);
-    }
-    game.CardsDealt = 0;
-    game.ShoeInOrder = true;
-    game.CutCardInShoe = true;
-    game.NewShoeDue = false;
+    // The dealer busts on the nines unless his hole card is an ace.
+    LayPassOfTheDeal(c.first, c.second, c.hole);
     auto press = [&w](Qt::Key key, const char* text) { PressTableKey(w, key, QString::fromLatin1(text)); };
-    for (int guard = 0; guard < 4 && !game.RoundInProgress; ++guard) {
-        for (int b = 0; b < c.bets; ++b) press(Qt::Key_B, "b");
-        press(Qt::Key_G, "g");
-        QCoreApplication::processEvents();
-    }
+    BetAndDealByKeys(w, c.bets);
     ASSERT_TRUE(game.RoundInProgress);
 
     ScriptedDialogs dialogs;
