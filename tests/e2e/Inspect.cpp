@@ -62,6 +62,8 @@ int main(int argc, char** argv) {
     const bool check = args.contains("--check");
     const bool everyPlayer = args.size() == 2 || args.at(2) == QLatin1String("--check");
 
+    // Opening a missing file would make an empty one: the inspector leaves the folder as it is.
+    if (!FileExists(folder.filePath(NamesFileName))) return Fail("no names file " + folder.filePath(NamesFileName));
     RecordFile names;
     if (!names.Open(folder.filePath(NamesFileName), PlayerRecord::Size)) return Fail("names file: " + names.LastError());
     if (!everyPlayer) return InspectPlayer(folder, names, args.at(2), check);
