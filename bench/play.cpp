@@ -66,7 +66,7 @@ void PlayOneRound(std::mt19937& pick) {
     game.LastWalkHand = 47;
     game.WalkWrapped = 0;
     game.FinalSettlementRunning = false;
-    game.SeatSurrendered.fill(false);
+    game.HandSurrendered.fill(false);
     for (auto& b : game.BoxSurrenderPending) b.fill(false);
     game.SeatSplitCount.fill(0);
     game.RoundInProgress = true;

@@ -216,14 +216,12 @@ Drop SurrenderClick(int w, int carried, float x, float y) {
     }
     const int seat = w / 6;
     if (InsuranceOpen() && hasCard && carried == -1 && low && seat >= 1 && seat <= 7 &&
-        !game.SeatSurrendered[At(seat - 1)] &&
+        !game.HandSurrendered[At(w)] &&
         (GetOption(OptEarlySurrenderAgainstTen) || (GetOption(OptEarlySurrender) && game.DealerUpCard == 1))) {
         GatePlayCorrection(static_cast<int>(PlayDecision::Surrender));
         if (game.CorrectionPending) return Drop::HeldBack;
         CheckPlayDecision(static_cast<int>(PlayDecision::Surrender), -1);
-        game.CurrentHand = w;
-        SurrenderHand(w);
-        if (game.HumanCount > 1) game.WaitState = DecisionWaitState::Decided;
+        EarlySurrenderAtOffer(w);
         return Drop::Taken;
     }
     return Drop::NotHere;

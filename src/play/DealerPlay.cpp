@@ -42,7 +42,7 @@ bool DealerMustPlay() {
     for (int h = 6; h <= 47; ++h) {
         const int s = h * 10;
         if (Value(s) == 0) continue;
-        const bool takesPart = !game.SeatSurrendered[static_cast<std::size_t>(h / 6 - 1)] ||
+        const bool takesPart = !game.HandSurrendered[static_cast<std::size_t>(h)] ||
                                (game.DealerShowsAceOrTen && !GetOption(OptBlackjackBeatsDealerBlackjack));
         if (!takesPart) continue;
         if (IsAceTen(s) && !IsAceTen(0)) {

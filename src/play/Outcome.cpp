@@ -77,7 +77,6 @@ void SettleOneHand(int h) {
     const int sb = game.SettlingBoxBase;
     const int s = h * 10;
     const int seat = h / 6;
-    const auto seatIndex = static_cast<std::size_t>(seat - 1);
     const int target = game.TargetTotal;
 
     game.CurrentHand = h;
@@ -91,11 +90,12 @@ void SettleOneHand(int h) {
         Money(h, Tip) = Currency{};
     }
 
-    // A surrender already settled at once is final: it is neither settled nor logged again. The seat's
+    // A surrender already settled at once is final: it is neither settled nor logged again. The hand's
     // surrender flag, cleared at every deal, keeps a mark left by a round that never reached its end from
     // holding back a hand of this round.
-    const bool surrenderDone = game.SurrenderSettled[static_cast<std::size_t>(h)] && game.SeatSurrendered[seatIndex] &&
-                               !game.BoxSurrenderPending[seatIndex][static_cast<std::size_t>(game.SettlingDealerHand)];
+    const auto hand = static_cast<std::size_t>(h);
+    const bool surrenderDone = game.SurrenderSettled[hand] && game.HandSurrendered[hand] &&
+                               !game.BoxSurrenderPending[hand][static_cast<std::size_t>(game.SettlingDealerHand)];
     if (surrenderDone) return;
     const bool handLive = Money(h, sb + 2) > Currency{} && Money(h, sb + 3) == Currency{} &&
                           (h % 6 == 0 || !game.DealerBlackjackShown || GetOption(OptLateBlackjackTakesDoubles)) &&
@@ -113,7 +113,7 @@ void SettleOneHand(int h) {
     const int n = CardsInHand(s);
 
     // Surrender.
-    if (game.SeatSurrendered[seatIndex]) {
+    if (game.HandSurrendered[hand]) {
         const bool stands = !game.DealerBlackjackShown ||
                             (GetOption(OptEarlySurrender) && game.DealerUpCard == 1) ||
                             GetOption(OptEarlySurrenderAgainstTen) || GetOption(OptLateSurrender);

@@ -32,5 +32,8 @@ void FinishHandDecision();
 bool ConfirmOddPlay(const QString& action);
 // Surrenders the hand at once or marks it for the settlement at the round's end.
 void SurrenderHand(int spot);
+// The early surrender of a user spot while insurance is offered (the play already judged): its row begins, the
+// hand is given up, and the offer's wait goes on.
+void EarlySurrenderAtOffer(int spot);
 
 }  // namespace dmbj

@@ -16,12 +16,43 @@ namespace dmbj {
 
 using namespace play;
 
+namespace {
+
+// The user's first spot that the early surrender offered with the insurance can give up: dealt, bet, not given up.
+int SpotForEarlySurrender() {
+    for (int spot : {game.UserSpot1, game.UserSpot2, game.UserSpot3, game.UserSpot4, game.UserSpot5, game.UserSpot6,
+                     game.UserSpot7})
+        if (spot >= 6 && spot <= 47 && Value(spot * 10) > 0 && Money(spot, MainBet) > Currency{} &&
+            !game.HandSurrendered[static_cast<std::size_t>(spot)])
+            return spot;
+    return 0;
+}
+
+}  // namespace
+
+void EarlySurrenderAtOffer(int spot) {
+    if (spot < 6 || spot > 47) return;
+    // The hand's row starts here, before the walk of the hands has reached it.
+    game.HandLog[spot].Tips = Doubled(Money(spot, Tip));
+    game.HandLog[spot].Bet = Doubled(Money(spot, MainBet));
+    game.HandLog[spot].Result = 'S';
+    game.CurrentHand = spot;
+    SurrenderHand(spot);
+    if (game.HumanCount > 1) game.WaitState = DecisionWaitState::Decided;
+}
+
 void CmdSurrenderClick() {
     FocusControlStrip();
     if (game.HitInProgress || game.PlayActionRunning) return;
     GatePlayCorrection(static_cast<int>(PlayDecision::Surrender));
     if (game.CorrectionPending) return;
     CheckPlayDecision(static_cast<int>(PlayDecision::Surrender), -1);
+    // Offered with the insurance, the surrender gives up the user's spot while the offer goes on waiting: no hand is
+    // being played yet, and the walk of the hands begins when the deal is done.
+    if (game.InsuranceOffered != 0 && !game.BustOutOffered) {
+        EarlySurrenderAtOffer(SpotForEarlySurrender());
+        return;
+    }
     game.HandLog[game.CurrentHand].Result = 'S';
     game.PlayActionRunning = true;  // no other command reaches the hand while its surrender is settled
     SurrenderHand(game.CurrentHand);
@@ -31,17 +62,19 @@ void CmdSurrenderClick() {
 
 void SurrenderHand(int spot) {
     if (spot < 6 || spot > 47) return;
-    const auto i = static_cast<std::size_t>(spot / 6 - 1);
+    // The surrender gives up this hand alone: the seat's split hands beside it play on and are settled as if it
+    // had not been made.
+    const auto i = static_cast<std::size_t>(spot);
     const bool multiAction = GetOption(OptMultiAction);
-    const bool deferred = !game.SeatSurrendered[i] &&
+    const bool deferred = !game.HandSurrendered[i] &&
                           (Money(spot, Insurance) > Currency{} ||
                            (GetOption(OptLateSurrender) && game.DealerShowsAceOrTen && !game.FinalSettlementRunning) || multiAction);
     if (deferred) {
-        game.SeatSurrendered[i] = true;
+        game.HandSurrendered[i] = true;
         for (int b = 1; b <= 3; ++b) game.BoxSurrenderPending[i][static_cast<std::size_t>(b)] = true;
         DrawSpotBets(spot, 1);
     } else {
-        game.SeatSurrendered[i] = true;
+        game.HandSurrendered[i] = true;
         const bool final = game.FinalSettlementRunning;
         auto& pending = game.BoxSurrenderPending[i];
         // Each box gives up half its bet and half its double. A box whose bet a blackjack the dealer showed after

@@ -85,7 +85,7 @@ Step WalkHand(int h) {
     }
 
     // The user's hand.
-    if (IsUserHand(h) && Money(h, boxBet) > Currency{} && Value(s) >= 1 && !game.SeatSurrendered[seat - 1]) {
+    if (IsUserHand(h) && Money(h, boxBet) > Currency{} && Value(s) >= 1 && !game.HandSurrendered[h]) {
         ShowPlayerTurn(seat, QStringLiteral(" Play"));
         TurnUpHandCards(s, QStringLiteral("U"));
         game.NextCardSlot = GetOption(OptSevenAndAHalf) ? s + 1 : s + 2;

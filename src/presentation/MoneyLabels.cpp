@@ -247,13 +247,12 @@ void DrawHandBets(int h, int mode) {
             else if (kind == 16 || kind == 17) boxTop = &region[3];
             next = DrawStack(amount, x, y, boxTop);
         }
-        // The marker button: on the chips of a box whose surrender waits for its settlement, or on the empty spot
-        // of a seat that sits out.
-        const bool seatUser = s >= 1 && s <= 7;
-        const bool surrendered = seatUser && game.SeatSurrendered[At(s - 1)];
+        // The marker button: on the chips of a box whose surrender waits for its settlement (on the hand that
+        // surrendered), or on the empty spot of a seat that sits out.
+        const bool surrendered = game.HandSurrendered[At(h)];
         const int box = kind == 2 ? 1 : kind == 12 ? 2 : kind == 16 ? 3 : 0;
-        const bool boxWaits = seatUser && box > 0 && game.BoxSurrenderPending[At(s - 1)][At(box)];
-        if (((amount > Currency{} && surrendered && h == 6 * s) || sitsOut) && (boxWaits || (h == 6 * s && sitsOut))) {
+        const bool boxWaits = box > 0 && game.BoxSurrenderPending[At(h)][At(box)];
+        if (((amount > Currency{} && surrendered) || sitsOut) && (boxWaits || (h == 6 * s && sitsOut))) {
             DrawMarkerButton(bx + cw, next);
             next -= step;
         }

@@ -82,8 +82,8 @@ void StartRound() {
     game.DealerErrorHand = 0;
     game.CardValues.fill(0);
     for (int s = 0; s < 480; ++s) game.CardCounted[s] = 'N';
-    for (auto& s : game.SeatSurrendered) s = false;
-    for (auto& seat : game.BoxSurrenderPending) seat.fill(false);
+    game.HandSurrendered.fill(false);
+    for (auto& hand : game.BoxSurrenderPending) hand.fill(false);
     game.WaitState = DecisionWaitState::Idle;
     game.RoundInProgress = true;
     game.DealRequested = false;

@@ -95,5 +95,74 @@ TEST_F(ConservationTest, TenThousandMixedRoundsKeepEveryDollar) {
     ClosePlayLog();
 }
 
+// The surrender rules against their neighbours: late and early surrender, surrender after a split, after a double
+// and after insurance, beside splits to four hands, doubles after splits and insurance. A surrender gives up the hand
+// that made it and nothing else: every other hand of the seat is played out, settled against a dealer who drew while
+// it was live, and has its own row; no money is made or lost.
+TEST_F(ConservationTest, SurrendersBesideSplitsDoublesAndInsuranceKeepEveryDollar) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    game.DataPath = dir.path() + QLatin1Char('/');
+    ASSERT_TRUE(OpenPlayLog());
+    PlayLogDatabase().Exec(QStringLiteral("BEGIN"));
+
+    const int mix[] = {OptLateSurrender, OptEarlySurrender, OptEarlySurrenderAgainstTen, OptSurrenderAfterSplit,
+                       OptSurrenderAfterDouble, OptSurrenderAfterInsurance, OptDealerHitsSoft17, OptResplitAces};
+    const int always[] = {OptDoubleAfterSplit, OptResplitToFourHands, OptDoubleOn10And11, OptDoubleOn9, OptDoubleOn8,
+                          OptDoubleAnyHard, OptDoubleAnySoft, OptKeepLogs};
+    std::mt19937 pick(20261216);
+    SeedRandom(5151);
+    game.SeatSplitsAcesEights[6] = true;
+    game.Bankroll = Currency(100000);
+    SeatPlayers({{2, SpotState::Computer, Currency(5)}, {4, SpotState::Human, Currency(10)},
+                 {6, SpotState::Computer, Currency(5)}});
+    for (int option : always) SetOption(option, true);
+    int hands = 0, splitSurrenders = 0;
+    const int rounds = 20000;
+    for (int round = 0; round < rounds; ++round) {
+        for (int option : mix) SetOption(option, pick() % 2 == 0);
+        CollectUserSpots();
+        const Currency before = UserMoney();
+        bool insured = false;
+        onDealt_ = [&] {
+            if (game.DealerUpCard != 1) return;
+            game.InsuranceOffered = -1;
+            if (pick() % 3 == 0) {
+                StatboxClick();
+                insured = game.MoneyTable[24][Insurance] > Currency{};
+            }
+            if (GetOption(OptEarlySurrender) && pick() % 4 == 0) CmdSurrenderClick();
+            game.InsuranceOffered = 0;
+        };
+        Deal();
+        PlayAtRandom(pick);
+        ASSERT_FALSE(game.RoundInProgress) << "round " << round << " did not end";
+        const Currency net = UserMoney() - before;
+        const Currency judged = ExpectedNet(insured);
+        if (net != judged) {
+            ADD_FAILURE() << "round " << round << ": net " << net.ToDouble() << ", judged " << judged.ToDouble() << ";"
+                          << Describe(mix).toStdString();
+            break;
+        }
+        const QString played = PlayedOut();
+        if (!played.isEmpty()) {
+            ADD_FAILURE() << "round " << round << ": " << played.toStdString() << ";" << Describe(mix).toStdString();
+            break;
+        }
+        hands += 1 + game.SeatSplitCount[4];
+        if (game.PlayLogCurrentId != hands) {
+            ADD_FAILURE() << "round " << round << ": " << game.PlayLogCurrentId << " rows for " << hands << " hands;"
+                          << Describe(mix).toStdString();
+            break;
+        }
+        for (int h = 25; h <= 28; ++h)
+            if (game.HandLog[h].Result == 'S' && game.RoundCards[h * 10] != 0) ++splitSurrenders;
+        if (game.SeatSplitCount[4] > 0 && game.HandLog[24].Result == 'S') ++splitSurrenders;
+    }
+    PlayLogDatabase().Exec(QStringLiteral("COMMIT"));
+    EXPECT_GT(splitSurrenders, 100);  // the rounds reached what they are about
+    ClosePlayLog();
+}
+
 }  // namespace
 }  // namespace dmbj::test

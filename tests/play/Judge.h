@@ -41,15 +41,17 @@ inline Currency ExpectedNet(bool insured) {
         if (game.RoundCards[s] == 0) continue;
         const Currency stake = Currency(10) + (game.HandLog[h].DoubleDown != 'N' ? Currency(10) : Currency{});
         const int total = BestTotal(s), n = CardCount(s);
-        if (h == 24 && !split && AceTen(s)) {
+        if (game.HandLog[h].Result == 'S') {
+            // A surrender (settled at once: the dealer has looked under his ace or ten, or the surrender is early,
+            // made with the insurance, a natural's too) gives up half of the hand's stake and touches no other hand.
+            net -= Currency::FromDouble(stake.ToDouble() / 2.0);
+        } else if (h == 24 && !split && AceTen(s)) {
             if (dealerBlackjack) continue;
             net += GetOption(OptBlackjackPaysEven) ? Currency(10) : GetOption(OptBlackjackPays6To5) ? Currency(12) : Currency(15);
         } else if (dealerBlackjack) {
             net -= stake;
         } else if (total > 21) {
             net -= stake;
-        } else if (h == 24 && game.HandLog[h].Result == 'S') {
-            net -= Currency(5);
         } else if (GetOption(OptFiveCardCharlie) && n == 5) {
             net += stake;
         } else if (dealer > 21 || total > dealer) {
@@ -59,6 +61,24 @@ inline Currency ExpectedNet(bool insured) {
         }
     }
     return net;
+}
+
+// What the cards left on the table say about the round's play, or an empty text: every user hand holds two cards or
+// more, and the dealer, while some hand (the user's or a computer player's) was still live after the players, drew
+// to 17 or more.
+inline QString PlayedOut() {
+    if (AceTen(0)) return {};
+    bool live = false;
+    for (int h = 6; h <= 47; ++h) {
+        const int s = h * 10;
+        if (game.RoundCards[s] == 0) continue;
+        const bool user = game.HandOwner[h] == SpotState::Human || game.HandOwner[h] == SpotState::HumanSplit;
+        if (user && CardCount(s) < 2) return QStringLiteral("hand %1 was left with one card").arg(h);
+        const bool natural = h % 6 == 0 && game.SeatSplitCount[static_cast<std::size_t>(h / 6)] == 0 && AceTen(s);
+        if (BestTotal(s) <= 21 && !natural && game.HandLog[h].Result != 'S') live = true;
+    }
+    if (live && BestTotal(0) < 17) return QStringLiteral("the dealer stopped at %1 with a hand live").arg(BestTotal(0));
+    return {};
 }
 
 }  // namespace dmbj::test

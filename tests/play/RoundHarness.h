@@ -89,16 +89,17 @@ protected:
         const bool peeks = aceOrTen && !GetOption(OptNoHoleCard) && !GetOption(OptMultiAction) && peek_;
         game.DealerBlackjackShown = peeks && game.DealerHasBlackjack;
         game.DealerShowsAceOrTen = aceOrTen && !peeks && !GetOption(OptSevenAndAHalf);
+        // The deal clears the round's values before the insurance offer, where an early surrender is made.
+        game.FinalSettlementRunning = false;
+        game.SettlingDealerHand = 0;
+        game.SeatSplitCount.fill(0);
+        game.HandSurrendered.fill(false);
+        for (auto& b : game.BoxSurrenderPending) b.fill(false);
         if (onDealt_) onDealt_();
         game.FirstPlayHand = 6;
         game.CurrentHand = 5;
         game.LastWalkHand = 47;
         game.WalkWrapped = 0;
-        game.FinalSettlementRunning = false;
-        game.SettlingDealerHand = 0;
-        game.SeatSurrendered.fill(false);
-        for (auto& b : game.BoxSurrenderPending) b.fill(false);
-        game.SeatSplitCount.fill(0);
         game.RoundInProgress = true;
         for (const Seat& s : seats_)
             if (s.owner == SpotState::Human) game.HandLog[s.seat * 6].Bet = 2 * static_cast<int>(s.bet.ToInteger());

@@ -101,7 +101,7 @@ TEST_F(SettlementTest, DeferredLateSurrenderWaitsForTheDealer) {
     game.RoundInProgress = true;
     SurrenderHand(24);
     EXPECT_EQ(game.MoneyTable[24][MainBet], Currency(10));
-    EXPECT_TRUE(game.SeatSurrendered[3]);
+    EXPECT_TRUE(game.HandSurrendered[24]);
     checked = true;
     PlayOutRound();
     EXPECT_FALSE(game.RoundInProgress);

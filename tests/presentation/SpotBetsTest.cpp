@@ -153,8 +153,8 @@ TEST_F(SpotBets, ABoxWhoseSurrenderWaitsCarriesTheMarkerButton) {
         SetOption(OptMultiAction, c.multiAction);
         game.MoneyTable[Hand][BetKind::MainBet] = Currency(5);
         game.MoneyTable[Hand][BetKind::Box2MainBet] = c.multiAction ? Currency(5) : Currency{};
-        game.SeatSurrendered[2] = true;
-        for (int b = 1; b <= 3; ++b) game.BoxSurrenderPending[2][static_cast<std::size_t>(b)] = c.pending[b];
+        game.HandSurrendered[Hand] = true;
+        for (int b = 1; b <= 3; ++b) game.BoxSurrenderPending[Hand][static_cast<std::size_t>(b)] = c.pending[b];
         DrawSpotBets(Hand, 0);
         EXPECT_EQ(At(x + 2, Bet().y() + ch - 1), Face(2));
         EXPECT_EQ(buttonAbove(Bet().y()), c.buttonOnBox1);

@@ -28,8 +28,9 @@ struct HandState {
     // Values of the round in play (the deal phase resets them before the walk of the hands starts).
     int SplitCount = 0;                       // splits made at the seat being played
     std::array<int, 8> SeatSplitCount{};      // splits made at each seat this round
-    std::array<bool, 7> SeatSurrendered{};    // element seat - 1
-    std::array<std::array<bool, 4>, 7> BoxSurrenderPending{};  // (seat - 1, box 1..3)
+    // A surrender belongs to the hand that made it (seat x 6 + k): a seat's other hands play on beside it.
+    std::array<bool, HandCount> HandSurrendered{};
+    std::array<std::array<bool, 4>, HandCount> BoxSurrenderPending{};  // (hand, box 1..3)
     bool SettlingRedraw = false;              // the removal of a settled hand redraws its seat's chips
     bool DealerBlackjackShown = false;
     bool DealerShowsAceOrTen = false;         // a dealer blackjack is still possible (no peek)

@@ -1,0 +1,198 @@
+// Surrenders beside other hands of the same seat (split hands) and early surrenders at the insurance offer, played
+// by keys on the real table window of a new player's real start: the money the rack and the spots hold after the
+// round, the play-log rows each hand leaves, and the inspector's check over the data folder.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "InspectRun.h"
+#include "MouseTableFixture.h"
+#include "platform/Database.h"
+#include "session/PlayLog.h"
+#include "session/StartUpValues.h"
+#include "support/ProgramRun.h"
+
+namespace dmbj::test {
+namespace surrender_log {
+namespace {
+
+constexpr int ClassicSixSeats = 0;  // the setup window's six seats with the dealer at the top
+constexpr int LifelikeSixSeats = 9;
+constexpr int MultiActionTable = 6;
+constexpr int HeadsUpTable = 8;
+constexpr int PeekingHouse = 1;     // a six-deck house whose dealer looks under an ace or a ten; no surrender
+constexpr int Ace = 1, Two = 2, Three = 3, Four = 4, Five = 5, Six = 6, Seven = 7, Eight = 8, Nine = 9, Ten = 10,
+              Jack = 11, King = 13;
+
+// The player's hand rows in their order: result, insurance and double letters, bet and money (both doubled).
+QString HandRows(const QString& data) {
+    Database log;
+    if (!log.Open(data + PlayLogFileName)) return QStringLiteral("no log");
+    QStringList rows;
+    for (const QVariantMap& row : log.Select(QStringLiteral("SELECT * FROM log WHERE hands IS NOT NULL ORDER BY idnl")))
+        rows << QStringLiteral("%1 %2 %3 %4 %5")
+                    .arg(row.value("logstat").toString(), row.value("logins").toString(), row.value("logdd").toString(),
+                         row.value("logbet").toString(), row.value("currentmoney").toString());
+    return rows.join(QStringLiteral(", "));
+}
+
+// The rack and what lies on the user's spot and its split hands (tips left out).
+Currency MoneyOfRackAndSeat(int spot) {
+    Currency money = game.Bankroll;
+    for (int h = spot; h < spot + 6; ++h)
+        for (int k = 0; k < BetKindCount; ++k)
+            if (k != Tip && k != TipWinnings) money += game.MoneyTable[h][k];
+    return money;
+}
+
+struct Case {
+    const char* play;
+    int mode;
+    std::vector<int> rules;  // surrender rules switched on for the case (a stored player record can hold any of them)
+    int first, second, up, hole;
+    std::vector<int> after;  // the cards after the second pass: the player's draws, then the dealer's
+    const char* atOffer;     // keys typed while the insurance offer waits
+    const char* keys;        // keys typed at the player's decisions, in order
+    const char* rows;
+    int money;          // the player's money after the round, doubled
+    bool peeks = true;  // the dealer looks under an ace or a ten for a blackjack
+};
+
+class SurrenderLog : public NewPlayerTest {
+protected:
+    void TableKey(char k) {
+        TableForm& window = *TableWindow().Peek();
+        TypeLetter(window.focusWidget() ? *window.focusWidget() : window, k);
+    }
+
+    // Ann bets $5 with the B key at a new start with the case's rules, deals with G (typing the offer's keys while
+    // the insurance offer waits), types the case's keys at her decisions and ends the program; the money, the rows
+    // and the inspector's check are the case's.
+    void PlayCase(const Case& c) {
+        EndProgram();
+        const QString data = NewDataFolder(dir_);
+        ASSERT_FALSE(data.isEmpty());
+        ASSERT_NO_FATAL_FAILURE(StartNewPlayerAtTable(data, 800, 600, c.mode, PeekingHouse));
+        ASSERT_TRUE(GetOption(OptKeepLogs));
+        for (int rule : {OptLateSurrender, OptEarlySurrender, OptEarlySurrenderAgainstTen, OptSurrenderAfterSplit,
+                         OptSurrenderAfterDouble})
+            SetOption(rule, std::find(c.rules.begin(), c.rules.end(), rule) != c.rules.end());
+        SetOption(OptDealerPeeksOnAce, c.peeks);
+        SetOption(OptDealerPeeksOnTen, c.peeks);
+        FillDefaultKeyMap(game.CurrentPlayer);
+        game.CurrentPlayer.BurnCards = 0;
+        const int spot = game.UserSpot1;
+        TableKey('b');
+        ASSERT_EQ(game.MoneyTable[spot][MainBet], Currency(5));
+        ASSERT_EQ(GetOption(OptMultiAction), c.mode == MultiActionTable);
+        // Every other seat with a bet gets 10-7 and stands.
+        std::vector<int> shoe;
+        for (int round : {1, 2}) {
+            for (int h = 6; h <= 42; h += 6) {
+                if (game.HandOwner[h] == SpotState::Empty || game.MoneyTable[h][MainBet] == Currency{}) continue;
+                shoe.push_back(h == spot ? (round == 1 ? c.first : c.second) : (round == 1 ? Ten : Seven));
+            }
+            if (round == 1 || c.hole != 0) shoe.push_back(round == 1 ? c.up : c.hole);  // Multi-Action: no hole card
+        }
+        shoe.insert(shoe.end(), c.after.begin(), c.after.end());
+        shoe.insert(shoe.end(), 10, Ten);
+        MouseTableTest::ScriptShoe(shoe);
+        std::string offerKeys = c.atOffer;
+        bool offered = false;
+        std::function<void()> watch = [&] {
+            if (game.InsuranceOffered != 0 && !offered) {
+                offered = true;
+                for (char k : offerKeys) TableKey(k);
+                return;
+            }
+            if (!offered && game.RoundInProgress) clock_->After(0.001, watch);
+        };
+        if (!offerKeys.empty()) clock_->After(0.001, watch);
+        TableKey('g');
+        if (!offerKeys.empty()) {
+            ASSERT_TRUE(offered);
+        }
+        for (const char* k = c.keys; *k; ++k) {
+            ASSERT_TRUE(MouseTableTest::Waiting()) << "key " << *k;
+            TableKey(*k);
+        }
+        ASSERT_FALSE(game.RoundInProgress);
+        EXPECT_EQ(MoneyOfRackAndSeat(spot).ToDouble(), c.money / 2.0);
+        EndProgram();
+        EXPECT_EQ(HandRows(data).toStdString(), c.rows);
+        const Inspection inspected = Inspect(data, QStringLiteral("Ann"));
+        EXPECT_EQ(inspected.status, 0) << inspected.text.toStdString();
+        EXPECT_FALSE(inspected.text.contains(QStringLiteral("FAIL"))) << inspected.text.toStdString();
+    }
+};
+
+// Ann splits her 8-8 against the dealer's 6 (a ten under it, so the dealer draws to 16 and busts on a ten) and
+// surrenders one of the two hands, after a double where the house lets a doubled hand surrender, or at once where
+// split hands may surrender. The surrender gives up half of that hand's bet (and double) and nothing else: the
+// other hand is played, stood, doubled or busted, and settled against the dealer, who draws while it is live; each
+// hand has its own row.
+TEST_F(SurrenderLog, ASplitHandThatSurrendersGivesUpItselfAndTheOtherHandPlaysOn) {
+    const std::vector<int> afterDouble{OptLateSurrender, OptSurrenderAfterDouble};
+    const std::vector<int> afterSplit{OptLateSurrender, OptSurrenderAfterSplit};
+    const Case cases[] = {
+        {"8-7 stood, 8-3 doubled to 16 and surrendered", ClassicSixSeats, afterDouble, Eight, Eight, Six, Ten,
+         {Seven, Three, Five, Ten}, "", "psdr", "S N H 10 1990, W N N 10 2000", 2000},
+        {"8-3 doubled to 16 and surrendered, 8-7 stood", ClassicSixSeats, afterDouble, Eight, Eight, Six, Ten,
+         {Three, Five, Seven, Ten}, "", "pdrs", "S N H 10 1990, W N N 10 2000", 2000},
+        {"8-2 doubled to 19 and stood, 8-3 doubled to 16 and surrendered", ClassicSixSeats, afterDouble, Eight, Eight,
+         Six, Ten, {Two, Nine, Three, Five, Ten}, "", "pdsdr", "S N H 10 1990, W N H 10 2010", 2010},
+        {"8-7 hit to 25, 8-3 doubled to 16 and surrendered", ClassicSixSeats, afterDouble, Eight, Eight, Six, Ten,
+         {Seven, Ten, Three, Five}, "", "phdr", "L N N 10 1990, S N H 10 1980", 1980},
+        {"8-7 stood, 8-5 surrendered", ClassicSixSeats, afterSplit, Eight, Eight, Six, Ten, {Seven, Five, Ten}, "",
+         "psr", "S N N 10 1995, W N N 10 2005", 2005},
+        {"8-5 surrendered, 8-3 doubled to 21", ClassicSixSeats, afterSplit, Eight, Eight, Six, Ten,
+         {Five, Three, Ten, Ten}, "", "prd", "S N N 10 1995, W N H 10 2015", 2015},
+        // Each of the three dealer hands draws to 16 and busts on a ten; each box is settled against its own.
+        {"Multi-Action: 8-5 surrendered, 8-7 stood", MultiActionTable, afterSplit, Eight, Eight, Six, 0,
+         {Five, Seven, Ten, Ten, Ten, Ten, Ten, Ten}, "", "prs",
+         "W N N 10 2010, S N N 10 2005, W N N 10 2015, S N N 10 2010, W N N 10 2020, S N N 10 2015", 2015},
+        {"Heads-Up: 8-3 doubled to 16 and surrendered, 8-7 stood", HeadsUpTable, afterDouble, Eight, Eight, Six, Ten,
+         {Three, Five, Seven, Ten}, "", "pdrs", "S N H 10 1990, W N N 10 2000", 2000},
+        {"Lifelike: 8-5 surrendered, 8-7 stood", LifelikeSixSeats, afterSplit, Eight, Eight, Six, Ten,
+         {Five, Seven, Ten}, "", "prs", "S N N 10 1995, W N N 10 2005", 2005},
+        // The dealer has not looked under his ten: the surrender waits for his hand, the other hand is settled
+        // against his 17.
+        {"no peek: 8-5 surrendered, 8-10 stood against 17", ClassicSixSeats, afterSplit, Eight, Eight, Ten, Seven,
+         {Five, Ten}, "", "prs", "W N N 10 2010, S N N 10 2005", 2005, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.play);
+        ASSERT_NO_FATAL_FAILURE(PlayCase(c));
+    }
+}
+
+// Ann's 7-K against the dealer's ace: where the house surrenders early, the Surrender tool is offered with the
+// insurance, and the R key gives up the hand for half its bet, whatever the dealer holds under the ace; against a
+// ten under the early surrender against a ten, the surrender at her decision does the same. Her row tells the
+// surrender and the money it left.
+TEST_F(SurrenderLog, AnEarlySurrenderGivesBackHalfTheBetWhateverTheDealerHolds) {
+    const Case cases[] = {
+        {"early, no blackjack", ClassicSixSeats, {OptEarlySurrender}, Seven, King, Ace, Six, {}, "r", "",
+         "S N N 10 1995", 1995},
+        {"early, blackjack", ClassicSixSeats, {OptEarlySurrender}, Seven, King, Ace, King, {}, "r", "",
+         "S N N 10 1995", 1995},
+        {"early and late, no blackjack", LifelikeSixSeats, {OptEarlySurrender, OptLateSurrender, OptSurrenderAfterDouble},
+         Seven, King, Ace, Six, {}, "r", "", "S N N 10 1995", 1995},
+        {"early and late, blackjack", LifelikeSixSeats, {OptEarlySurrender, OptLateSurrender, OptSurrenderAfterDouble},
+         King, Jack, Ace, King, {}, "r", "", "S N N 10 1995", 1995},
+        {"early and late, no peek, blackjack", ClassicSixSeats, {OptEarlySurrender, OptLateSurrender}, Seven, King, Ace,
+         King, {}, "r", "", "S N N 10 1995", 1995, false},
+        {"early against a ten, no blackjack", ClassicSixSeats, {OptEarlySurrenderAgainstTen}, Seven, Nine, Ten, Seven,
+         {}, "", "r", "S N N 10 1995", 1995, false},
+        {"early against a ten, blackjack", ClassicSixSeats, {OptEarlySurrenderAgainstTen}, Seven, Nine, Ten, Ace, {}, "",
+         "r", "S N N 10 1995", 1995, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.play);
+        ASSERT_NO_FATAL_FAILURE(PlayCase(c));
+    }
+}
+
+}  // namespace
+}  // namespace surrender_log
+}  // namespace dmbj::test
