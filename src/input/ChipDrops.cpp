@@ -218,6 +218,7 @@ Drop SurrenderClick(int w, int carried, float x, float y) {
     if (InsuranceOpen() && hasCard && carried == -1 && low && seat >= 1 && seat <= 7 &&
         !game.HandSurrendered[At(w)] &&
         (GetOption(OptEarlySurrenderAgainstTen) || (GetOption(OptEarlySurrender) && game.DealerUpCard == 1))) {
+        game.CurrentHand = w;  // the play is judged on the hand that surrenders
         GatePlayCorrection(static_cast<int>(PlayDecision::Surrender));
         if (game.CorrectionPending) return Drop::HeldBack;
         CheckPlayDecision(static_cast<int>(PlayDecision::Surrender), -1);

@@ -44,13 +44,19 @@ void EarlySurrenderAtOffer(int spot) {
 void CmdSurrenderClick() {
     FocusControlStrip();
     if (game.HitInProgress || game.PlayActionRunning) return;
+    // Offered with the insurance, the surrender gives up the user's spot while the offer goes on waiting: no hand is
+    // being played yet, and the walk of the hands begins when the deal is done. The play is judged on that spot.
+    const bool atOffer = game.InsuranceOffered != 0 && !game.BustOutOffered;
+    if (atOffer) {
+        const int spot = SpotForEarlySurrender();
+        if (spot == 0) return;
+        game.CurrentHand = spot;
+    }
     GatePlayCorrection(static_cast<int>(PlayDecision::Surrender));
     if (game.CorrectionPending) return;
     CheckPlayDecision(static_cast<int>(PlayDecision::Surrender), -1);
-    // Offered with the insurance, the surrender gives up the user's spot while the offer goes on waiting: no hand is
-    // being played yet, and the walk of the hands begins when the deal is done.
-    if (game.InsuranceOffered != 0 && !game.BustOutOffered) {
-        EarlySurrenderAtOffer(SpotForEarlySurrender());
+    if (atOffer) {
+        EarlySurrenderAtOffer(game.CurrentHand);
         return;
     }
     game.HandLog[game.CurrentHand].Result = 'S';

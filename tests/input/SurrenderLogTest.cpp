@@ -55,7 +55,8 @@ struct Case {
     const char* keys;        // keys typed at the player's decisions, in order
     const char* rows;
     int money;          // the player's money after the round, doubled
-    bool peeks = true;  // the dealer looks under an ace or a ten for a blackjack
+    bool peeks = true;        // the dealer looks under an ace or a ten for a blackjack
+    int surrenderWrong = -1;  // 0 or 1: the surrender judged on Ann's hand, counted as right or wrong
 };
 
 class SurrenderLog : public NewPlayerTest {
@@ -117,6 +118,11 @@ protected:
             TableKey(*k);
         }
         ASSERT_FALSE(game.RoundInProgress);
+        if (c.surrenderWrong >= 0) {
+            const auto kind = static_cast<int>(DecisionKind::Surrender);
+            EXPECT_EQ(game.CurrentPlayer.DecisionCount(kind, 0), 1);
+            EXPECT_EQ(game.CurrentPlayer.DecisionCount(kind, 1), c.surrenderWrong);
+        }
         EXPECT_EQ(MoneyOfRackAndSeat(spot).ToDouble(), c.money / 2.0);
         EndProgram();
         EXPECT_EQ(HandRows(data).toStdString(), c.rows);
@@ -169,23 +175,24 @@ TEST_F(SurrenderLog, ASplitHandThatSurrendersGivesUpItselfAndTheOtherHandPlaysOn
 // Ann's 7-K against the dealer's ace: where the house surrenders early, the Surrender tool is offered with the
 // insurance, and the R key gives up the hand for half its bet, whatever the dealer holds under the ace; against a
 // ten under the early surrender against a ten, the surrender at her decision does the same. Her row tells the
-// surrender and the money it left.
+// surrender and the money it left, and the surrender is judged on her hand.
 TEST_F(SurrenderLog, AnEarlySurrenderGivesBackHalfTheBetWhateverTheDealerHolds) {
     const Case cases[] = {
         {"early, no blackjack", ClassicSixSeats, {OptEarlySurrender}, Seven, King, Ace, Six, {}, "r", "",
-         "S N N 10 1995", 1995},
+         "S N N 10 1995", 1995, true, 0},
         {"early, blackjack", ClassicSixSeats, {OptEarlySurrender}, Seven, King, Ace, King, {}, "r", "",
-         "S N N 10 1995", 1995},
+         "S N N 10 1995", 1995, true, 0},
         {"early and late, no blackjack", LifelikeSixSeats, {OptEarlySurrender, OptLateSurrender, OptSurrenderAfterDouble},
-         Seven, King, Ace, Six, {}, "r", "", "S N N 10 1995", 1995},
+         Seven, King, Ace, Six, {}, "r", "", "S N N 10 1995", 1995, true, 0},
+        // Surrendering 20 is a wrong play, and counted as one.
         {"early and late, blackjack", LifelikeSixSeats, {OptEarlySurrender, OptLateSurrender, OptSurrenderAfterDouble},
-         King, Jack, Ace, King, {}, "r", "", "S N N 10 1995", 1995},
+         King, Jack, Ace, King, {}, "r", "", "S N N 10 1995", 1995, true, 1},
         {"early and late, no peek, blackjack", ClassicSixSeats, {OptEarlySurrender, OptLateSurrender}, Seven, King, Ace,
-         King, {}, "r", "", "S N N 10 1995", 1995, false},
+         King, {}, "r", "", "S N N 10 1995", 1995, false, 0},
         {"early against a ten, no blackjack", ClassicSixSeats, {OptEarlySurrenderAgainstTen}, Seven, Nine, Ten, Seven,
-         {}, "", "r", "S N N 10 1995", 1995, false},
+         {}, "", "r", "S N N 10 1995", 1995, false, 0},
         {"early against a ten, blackjack", ClassicSixSeats, {OptEarlySurrenderAgainstTen}, Seven, Nine, Ten, Ace, {}, "",
-         "r", "S N N 10 1995", 1995, false},
+         "r", "S N N 10 1995", 1995, false, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.play);
