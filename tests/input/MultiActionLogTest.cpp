@@ -361,21 +361,24 @@ TEST_F(MultiActionLog, ADoubledHandThatSurrendersGivesUpHalfItsBetAndHalfItsDoub
 }
 
 // Ann's A-2 takes a four, a six and an eight: a five-card 21, which the bonus table of a new player pays half the bet
-// more than a win. Each of the three dealer hands the ten makes is 17, and every box wins against its own: each box
-// is paid its win and the bonus on its own bet, its row reads "X" with its bet and the money after it, and the rack
-// and the spot hold the money of the last row.
+// more than a win, and more than the 2 to 1 of the casino rule that pays five-card 21s so. Each of the three dealer
+// hands the ten makes is 17, and every box wins against its own: each box is paid its win and the bonus on its own
+// bet, its row reads "X" with its bet and the money after it, and the rack and the spot hold the money of the last
+// row.
 TEST_F(MultiActionLog, AFiveCard21IsPaidItsBonusInEveryBox) {
     const struct {
         int chips[3];  // $5 chips carried into each box
         const char* rows;
         int money;  // the player's money after the round, doubled
+        bool twoToOne = false;  // the rule paying a five-card 21 at 2 to 1
     } cases[] = {
         {{1, 1, 1}, "X 10 2015, X 10 2030, X 10 2045", 2045},
         {{1, 2, 1}, "X 10 2015, X 20 2045, X 10 2060", 2060},
+        {{1, 1, 1}, "X 10 2025, X 10 2050, X 10 2075", 2075, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "$5 chips in the boxes: " << c.chips[0] << ", " << c.chips[1] << ", "
-                                        << c.chips[2]);
+                                        << c.chips[2] << (c.twoToOne ? ", five-card 21 pays 2 to 1" : ""));
         EndProgram();
         const QString data = NewDataFolder(dir_);
         ASSERT_FALSE(data.isEmpty());
@@ -383,6 +386,7 @@ TEST_F(MultiActionLog, AFiveCard21IsPaidItsBonusInEveryBox) {
         ASSERT_TRUE(GetOption(OptMultiAction));
         ASSERT_TRUE(GetOption(OptKeepLogs));
         ASSERT_FALSE(GetOption(OptSpanish21));
+        SetOption(OptFiveCard21Pays2To1, c.twoToOne);
         FillDefaultKeyMap(game.CurrentPlayer);
         const int spot = game.UserSpot1;
 
