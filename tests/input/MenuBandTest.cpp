@@ -209,7 +209,7 @@ TEST_F(MenuBand, AltMOpensTheMenusUnderTheMenuToolBetweenRounds) {
     if (QWidget* p = QApplication::activePopupWidget()) p->close();
 }
 
-// The menus' own access keys (Alt+F File, Alt+O Options, Alt+H Help, ...) belong to the band that drops over the
+// The menus' own access keys (Alt+F File, Alt+O Options, Alt+T History, Alt+W Web, Alt+H Help) belong to the band that drops over the
 // table's top edge: they open a menu while the band is down, between rounds or through a round dealt with it down,
 // and nothing while it is up.
 TEST_F(MenuBand, TheMenusAccessKeysOpenAMenuOnlyWhileTheBandIsDown) {
@@ -223,7 +223,8 @@ TEST_F(MenuBand, TheMenusAccessKeysOpenAMenuOnlyWhileTheBandIsDown) {
         const char* letter;
         const char* menu;
     };
-    const Case cases[] = {{Qt::Key_F, "f", "File"}, {Qt::Key_O, "o", "Options"}, {Qt::Key_H, "h", "Help"}};
+    const Case cases[] = {{Qt::Key_F, "f", "File"},    {Qt::Key_O, "o", "Options"}, {Qt::Key_T, "t", "History"},
+                          {Qt::Key_W, "w", "WebM"},    {Qt::Key_H, "h", "Help"}};
     const auto opens = [](const Case& c) {
         AltKey(c.key, QString::fromLatin1(c.letter));
         QWidget* opened = QApplication::activePopupWidget();
