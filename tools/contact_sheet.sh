@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
 # Contact sheets of the real table: for every table mode the setup window offers at a screen size, a new player
-# is made on a virtual display of that size, plays a few rounds by keys (a pair split and split again when the
-# cards allow it, a double, a surrender, an insurance offer taken, a stand; on the Multi-Action table its boxes; on
-# the tournament table a hand after Start) and the table is photographed at the deal, at each decision and at the
-# settlement; then the player starts again and plays a round. One ImageMagick montage per mode and size, labelled,
-# in the output folder, and the inspector's check of the play log.
+# is made on a virtual display of that size at the first casino of the list and plays five rounds by keys. Each round
+# is the minimum bet (B; on the Multi-Action table one on each of its three boxes), the deal (G) and one play key,
+# then stands until the hand is logged: P pressed three times (a pair split, and split again, when the cards allow
+# it), D (a double, where the rules allow one on the hand), R (a surrender only where the casino offers surrender;
+# the first casino as shipped offers none, so that round ends as a stand), Y (insurance, taken only when the dealer
+# shows an ace) and S (a stand). On the tournament table, which opens without the quick start wizard, Start is
+# clicked first and the same five rounds are the tournament's first hands. The table is photographed at the deal,
+# after each key and at the settlement; then the player starts again and plays one more round (a stand; on the
+# tournament table the later start is only photographed). One ImageMagick montage per mode and size, labelled, in
+# the output folder, and the inspector's check of the play log.
 #
 #   tools/contact_sheet.sh <program> <inspector> <output folder> [sizes] [modes]
 #
@@ -22,8 +27,8 @@ mkdir -p "$out"
 out=$(cd "$out" && pwd)
 
 # The modes the setup window offers on a screen of a width: every mode from 1024 on (a mode that does not take the
-# screen's largest table size is played at a smaller one), no seven-seat Lifelike table below 1024, no Lifelike
-# table (the tournament's included) and no Head-On table below 800.
+# screen's largest table size is played at a smaller one), no Lifelike seven-seat table below 1024, no table in
+# Lifelike mode (the two Lifelike mode tables and the tournament table) and no Head-On table below 800.
 offered_modes() {
     local w=$1
     if [ "$w" -ge 1024 ]; then echo 0 1 2 3 4 5 6 7 8 9 10 11
@@ -35,7 +40,8 @@ offered_modes() {
 mode_name() {
     local names=("six seats, dealer at the top" "seven seats, dealer at the left" "six seats, dealer at the left"
         "seven seats, dealer at the top" "six seats, dealer at the right" "seven seats, dealer at the right"
-        "Multi-Action" "tournament" "Head-On" "Lifelike six seats" "Lifelike seven seats" "Lifelike seven-seat table")
+        "Multi-Action" "tournament" "Head-On" "Lifelike mode, six seats" "Lifelike mode, seven seats"
+        "Lifelike seven-seat table")
     echo "${names[$1]}"
 }
 

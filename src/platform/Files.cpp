@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 
@@ -42,11 +43,18 @@ bool& SyncOnWrite() {
 
 QString ErrnoText(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
 
+std::atomic<qint64> wholeFileWrites{0};
+std::atomic<qint64> wholeFileBytes{0};
+
 }  // namespace
 
 void SetWaitForDiskOnWrite(bool on) { SyncOnWrite() = on; }
 
+FileWriteTally WholeFileWriteTally() { return {wholeFileWrites.load(), wholeFileBytes.load()}; }
+
 bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString* error) {
+    ++wholeFileWrites;
+    wholeFileBytes += bytes.size();
     // A link keeps pointing where it did: the file it names is replaced.
     QString target = ResolvePath(path);
     const QFileInfo info(target);

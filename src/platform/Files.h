@@ -83,4 +83,13 @@ private:
 // Test seam: while set, a read of a record file whose path the predicate accepts fails as a disk error would.
 void SetRecordReadFault(std::function<bool(const QString& path)> fails);
 
+// Test seam: the whole-file writes made since the program started (every record write is one, a Fill of many
+// records one too) and the bytes they handed to the disk, failed writes included. Tests judge a file's cost by
+// them, not by the clock.
+struct FileWriteTally {
+    qint64 files = 0;
+    qint64 bytes = 0;
+};
+FileWriteTally WholeFileWriteTally();
+
 }  // namespace dmbj

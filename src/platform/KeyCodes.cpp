@@ -90,6 +90,9 @@ int KeyAsciiOf(const QKeyEvent& event) {
     }
     if (event.modifiers().testFlag(Qt::ControlModifier) && event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z)
         return event.key() - Qt::Key_A + 1;
+    // Alt and a key is a menu's access key, never a typed character: Alt+H must not hit the hand when no menu
+    // takes it.
+    if (event.modifiers().testFlag(Qt::AltModifier) && !event.modifiers().testFlag(Qt::ControlModifier)) return 0;
     const QString text = event.text();
     if (text.isEmpty()) return 0;
     const QChar c = text.at(0);

@@ -52,7 +52,7 @@ inline constexpr int vbKeyNumlock = 144;
 int VirtualKeyCode(int qtKey, Qt::KeyboardModifiers modifiers);
 int VirtualKeyCode(const QKeyEvent& event);
 // The character code a key press types (Windows-1252, control characters for Enter, Escape, Backspace and
-// Ctrl+letter); 0 when the key types nothing.
+// Ctrl+letter); 0 when the key types nothing, as Alt and a character key does (a menu's access key).
 int KeyAsciiOf(const QKeyEvent& event);
 // Shift state bits of keyboard modifiers.
 int ShiftStateOf(Qt::KeyboardModifiers modifiers);

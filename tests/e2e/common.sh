@@ -479,6 +479,34 @@ e2e_key_round() {
     done
 }
 
+# e2e_round_at_user_turn NAME: a round of the user dealt with the menus' band down, waiting for his play: the band
+# dropped at the table's top edge, the minimum bet and the deal by keys (an insurance offer passed), until the turn
+# arrow stands over his spot, where the round waits for him and cannot end by itself, with the band still seen down
+# (a round keeps it as it was at the deal). A round that ends without his turn (a blackjack) is followed by another;
+# one the automatic deal began with the band up is stood and followed by another. Sets E2E_ROUND_ROWS to the
+# player's hand rows then: that round's row is not among them.
+e2e_round_at_user_turn() {
+    local name=$1 end=$((SECONDS + 2 * E2E_HANG))
+    while :; do
+        [ $SECONDS -le $end ] || e2e_fail "no round of the user's waited for him with the menus' band down"
+        e2e_running || e2e_fail "the program ended before a round waited for the user"
+        e2e_answer_messages && continue
+        if e2e_user_turn; then
+            if e2e_menu_band_down; then
+                E2E_ROUND_ROWS=$(e2e_rows "$name")
+                e2e_user_turn && return 0
+                continue
+            fi
+            e2e_key s
+            sleep 0.3
+            continue
+        fi
+        e2e_drop_menu_band || continue
+        e2e_key b g n
+        sleep 0.3
+    done
+}
+
 # e2e_answer_messages_by_mouse: as e2e_answer_messages, by a click on the window's button (the message window's
 # close button at its lower right, the odd play question's Yes).
 e2e_answer_messages_by_mouse() {

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# File, Exit ends the program, also while a round is being dealt: a new player bets and deals by keys and leaves by
-# the menu while the cards go out. The process must end by itself (its time from the click is printed; the
-# benchmark bench/exit.cpp measures it), the round cut short must leave the play log whole, and the player must
-# load again at the next start and leave the same way.
+# File, Exit ends the program, also during a round: a new player bets and deals by keys with the menus' band down,
+# and leaves by the band's File menu while his hand waits for his play. The run sees the round in play when it
+# clicks Exit (the turn arrow over his spot, the band down, his hand's row not in the play log) and, after the end,
+# that the round never ended (its row is still missing); a round it cannot hold so fails the run. The process must
+# end by itself (its time from the click is printed; the benchmark bench/exit.cpp measures it, also while the cards
+# go out), the round cut short must leave the play log whole, and the player must load again at the next start and
+# leave the same way.
 #
 #   quick_exit.sh <program> <inspector> [<folder for screenshots>]
 source "$(dirname "$0")/common.sh"
@@ -21,15 +24,35 @@ exit_by_menu() {
     e2e_reap || e2e_fail "$1: the program ended with an error"
 }
 
+# exit_in_round: File, Exit from the band the round keeps down, while the round of e2e_round_at_user_turn waits
+# for the user (nothing here plays it on); the process must then end without the round's hand row.
+exit_in_round() {
+    local t0 t1 end=$((SECONDS + E2E_HANG))
+    until e2e_file_menu; do
+        [ $SECONDS -le $end ] || e2e_fail "during a round: the File menu did not open"
+        e2e_running || e2e_fail "during a round: the program ended before Exit was chosen"
+        e2e_menu_band_down || e2e_fail "during a round: the menus' band is no longer down"
+        e2e_click $((TX + E2E_BAND_X + 18)) $((TY + 11))
+        e2e_poll 10 e2e_file_menu && break
+    done
+    e2e_shot exit-in-round
+    e2e_user_turn || e2e_fail "during a round: the user's turn is over before Exit is clicked"
+    [ "$(e2e_rows "$name")" -eq "$E2E_ROUND_ROWS" ] || e2e_fail "during a round: the round ended before Exit is clicked"
+    t0=$(date +%s%N)
+    e2e_click_exit
+    e2e_wait_end || e2e_fail "during a round: the program did not end after File, Exit"
+    t1=$(date +%s%N)
+    e2e_log "exit during a round: $(((t1 - t0) / 1000000)) ms from the click"
+    e2e_reap || e2e_fail "during a round: the program ended with an error"
+    [ "$(e2e_rows "$name")" -eq "$E2E_ROUND_ROWS" ] || e2e_fail "during a round: the round's hand was logged: Exit came after it"
+}
+
 e2e_start_display 800 600
 e2e_start_program
 e2e_new_player "$name"
-# A bet and the deal with the band of the menus down (the round keeps it so), and File at once while the cards are
-# being dealt.
 e2e_answer_messages
-e2e_poll "$E2E_HANG" e2e_drop_menu_band || e2e_fail "the menus did not drop at the table's top edge"
-e2e_key b g
-exit_by_menu "during a round"
+e2e_round_at_user_turn "$name"
+exit_in_round
 e2e_inspect "$name" --check >"$E2E_TMP/after.txt" || { cat "$E2E_TMP/after.txt"; e2e_fail "the play log does not add up after the exit during a round"; }
 
 # The player and the table are there at the next start, and Exit ends that run too.

@@ -8,6 +8,7 @@
 #include <QToolBar>
 
 #include "round/DealPhase.h"
+#include "session/StartUpValues.h"
 
 // The shortcut step of a key's delivery (Qt's own key tests offer keys to the shortcuts the same way).
 Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
@@ -206,6 +207,60 @@ TEST_F(MenuBand, AltMOpensTheMenusUnderTheMenuToolBetweenRounds) {
     AltKey(Qt::Key_M, QStringLiteral("m"));
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     if (QWidget* p = QApplication::activePopupWidget()) p->close();
+}
+
+// The menus' own access keys (Alt+F File, Alt+O Options, Alt+T History, Alt+W Web, Alt+H Help) belong to the band that drops over the
+// table's top edge: they open a menu while the band is down, between rounds or through a round dealt with it down,
+// and nothing while it is up.
+TEST_F(MenuBand, TheMenusAccessKeysOpenAMenuOnlyWhileTheBandIsDown) {
+    W().Show();
+    W().activateWindow();
+    QCoreApplication::processEvents();
+    W().cmdcont->SetFocus();  // where the table's keys are typed
+    FillDefaultKeyMap(game.CurrentPlayer);  // H hits: Alt+H must not
+    struct Case {
+        int key;
+        const char* letter;
+        const char* menu;
+    };
+    const Case cases[] = {{Qt::Key_F, "f", "File"},    {Qt::Key_O, "o", "Options"}, {Qt::Key_T, "t", "History"},
+                          {Qt::Key_W, "w", "WebM"},    {Qt::Key_H, "h", "Help"}};
+    const auto opens = [](const Case& c) {
+        AltKey(c.key, QString::fromLatin1(c.letter));
+        QWidget* opened = QApplication::activePopupWidget();
+        if (opened) opened->close();
+        QCoreApplication::processEvents();
+        return opened;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.menu);
+        QMenu* menu = W().BBar->Bands(QString::fromLatin1(c.menu)).Menu();
+        Move(300, 200, Qt::NoButton);
+        ASSERT_FALSE(Down());
+        EXPECT_EQ(opens(c), nullptr) << "band up between rounds";
+        Move(300, 5, Qt::NoButton);
+        ASSERT_TRUE(Down());
+        EXPECT_EQ(opens(c), menu) << "band down between rounds";
+    }
+
+    for (const bool downAtTheDeal : {true, false}) {
+        SCOPED_TRACE(downAtTheDeal ? "a round dealt with the band down" : "a round dealt with the band up");
+        CarryChips(2, 1, BoxPoint(Spot));
+        Move(300, downAtTheDeal ? 5 : 200, Qt::NoButton);
+        ScriptShoe({Code(10), Code(9), Code(3), Code(8), Code(5), Code(2), Code(2), Code(2)});
+        Deal();
+        ASSERT_TRUE(Waiting());
+        Move(300, downAtTheDeal ? 200 : 5, Qt::NoButton);  // the round keeps the band as it was
+        for (const Case& c : cases) {
+            QMenu* menu = W().BBar->Bands(QString::fromLatin1(c.menu)).Menu();
+            EXPECT_EQ(opens(c), downAtTheDeal ? menu : nullptr) << c.menu;
+            EXPECT_EQ(CardsOf(Spot), 2) << c.menu << ": a key of a menu plays nothing";
+        }
+        ASSERT_TRUE(Waiting());
+        Wave();  // stand: the dealer plays and the round ends
+        ASSERT_FALSE(game.RoundInProgress);
+        Move(300, 200, Qt::NoButton);
+    }
 }
 
 }  // namespace

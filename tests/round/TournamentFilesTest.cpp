@@ -1,6 +1,3 @@
-#include <QElapsedTimer>
-#include <algorithm>
-#include <vector>
 #include <QDir>
 #include <QFile>
 #include "platform/Paths.h"
@@ -90,27 +87,18 @@ TEST_F(Files, ATournamentStartBlanksEveryRecordItsRoundsCanUse) {
     for (int n : {1, 1000, 1249, 1250}) ASSERT_TRUE(TournamentLogFile().Write(n, stale));
     game.CurrentPlayer.LogMaxRound = 3;
     game.CurrentPlayer.LogHandsPerRound[2] = 40;
-    // Four rounds: records 1 to 1249, written at once. The Start button waits for them, so they must take about
-    // the time of one record's write (a write per record copied the whole file each time: 1249 such writes, seconds
-    // of a window that did not answer). Judged against single writes to the same file in the same run, so that a
-    // loaded machine slows both alike.
-    QElapsedTimer timer;
-    timer.start();
+    // Four rounds: records 1 to 1249, blanked in one write of the file. The Start button waits for it; a write
+    // per record copied the whole file each time (1249 copies of the 750 kB file, nearly a gigabyte
+    // written: seconds of a window that did not answer).
+    const FileWriteTally before = WholeFileWriteTally();
     ASSERT_TRUE(OpenTournamentHistoryAfresh());
-    const qint64 blankingNs = timer.nsecsElapsed();
+    const FileWriteTally after = WholeFileWriteTally();
+    EXPECT_EQ(after.files - before.files, 1) << "writes of the whole history";
+    EXPECT_EQ(after.bytes - before.bytes, TournamentLogFile().SizeInBytes()) << "bytes written";
     for (int n : {1, 1000, 1249}) EXPECT_EQ(TournamentLogFile().Read(n), QByteArray(TournamentLogRecord::Size, '\0')) << n;
     EXPECT_EQ(TournamentLogFile().Read(1250), stale);  // beyond the tournament
     EXPECT_EQ(game.CurrentPlayer.LogMaxRound, 0);
     EXPECT_EQ(game.CurrentPlayer.LogHandsPerRound[2], 0);
-    std::vector<qint64> singleNs;
-    for (int n : {7, 300, 600, 900, 1200}) {
-        timer.restart();
-        ASSERT_TRUE(TournamentLogFile().Write(n, QByteArray(TournamentLogRecord::Size, '\0')));
-        singleNs.push_back(timer.nsecsElapsed());
-    }
-    std::sort(singleNs.begin(), singleNs.end());
-    EXPECT_LT(blankingNs, 50 * singleNs[2]) << "blanking " << blankingNs / 1000 << " us, one record's write "
-                                            << singleNs[2] / 1000 << " us";
 }
 
 TEST_F(Files, AHandRecordHoldsTheSeatsAndGoesToItsRoundAndProgress) {

@@ -132,6 +132,28 @@ TEST_F(ChangeTable, AfterMultiActionTheTableChosenIsTheTableOpened) {
     EXPECT_TRUE(messages_.isEmpty()) << messages_.join(" | ").toStdString();
 }
 
+// The quick start wizard does not run in a tournament: a new player who takes the tournament table first meets no
+// wizard there, meets it at the first table of another mode he chooses, and not again after that.
+TEST_F(ChangeTable, TheWizardWaitsForTheFirstTableOutsideATournament) {
+    int shown = 0;
+    SetModalScript(QStringLiteral("frmquick"), [&shown](Form& f) {
+        ++shown;
+        static_cast<QuickStartForm&>(f).cmdcmd_Click(2);
+    });
+    ASSERT_NO_FATAL_FAILURE(FirstStart(1024, 768, 7));
+    EXPECT_TRUE(game.TournamentMode);
+    EXPECT_EQ(W().cmdGo->Caption(), QStringLiteral("Start"));
+    EXPECT_EQ(shown, 0) << "at the tournament table";
+    test::EndProgram();
+    QString listed;
+    for (const int picture : {0, 3}) {
+        ASSERT_NO_FATAL_FAILURE(ChangeTableTo(1024, 768, picture, listed));
+        EXPECT_FALSE(game.TournamentMode);
+        EXPECT_EQ(shown, 1) << "after the change to mode " << picture;
+        test::EndProgram();
+    }
+}
+
 // A Lifelike table taken to 640x480 from the menu is the classic table of its seats at every later start, until
 // Change Table chooses the Lifelike table again: it opens at the largest size the screen holds.
 TEST_F(ChangeTable, ChangeTableBringsTheLifelikeTableBackAfter640) {
