@@ -143,6 +143,39 @@ TEST_F(PlayLogAcrossStarts, TheCheckOfAWholeFolderJudgesItsPlayers) {
     EXPECT_EQ(Inspect(data_, QStringLiteral("Ann")).status, 1);
 }
 
+// Ann's five cards make 21, which the bonus rules every new player gets pay half her bet more: her row is a bonus
+// hand ("X"), and the inspector judges its money by those rules.
+TEST_F(PlayLogAcrossStarts, ABonusHandIsJudgedByThePlayersBonusRules) {
+    ASSERT_NO_FATAL_FAILURE(StartNewPlayerAtTable(data_, 1024, 768, LifelikeSixSeats, 1));
+    FillDefaultKeyMap(game.CurrentPlayer);
+    game.CurrentPlayer.BurnCards = 0;
+    const int spot = game.UserSpot1;
+    Key('b');
+    ASSERT_EQ(game.MoneyTable[spot][MainBet], Currency(5));
+    // Ann's 2 and 3 and her hits 4, 5 and 7 against the dealer's 17; the computer players stand on 20.
+    std::vector<int> shoe;
+    for (int round : {1, 2}) {
+        for (int h = 6; h <= 42; h += 6)
+            if (game.HandOwner[h] != SpotState::Empty && game.MoneyTable[h][MainBet] > Currency{})
+                shoe.push_back(h == spot ? round + 1 : Ten);
+        shoe.push_back(round == 1 ? Ten : Seven);
+    }
+    shoe.insert(shoe.end(), {4, 5, Seven});
+    shoe.insert(shoe.end(), 10, Ten);
+    MouseTableTest::ScriptShoe(shoe);
+    Key('g');
+    for (int guard = 0; guard < 5 && game.RoundInProgress; ++guard) Key(game.HandTotal < 21 ? 'h' : 's');
+    ASSERT_FALSE(game.RoundInProgress);
+    ASSERT_EQ(game.HandLog[spot].Result, 'X');
+    EndProgram();
+
+    const Inspection inspected = Inspect(data_, QStringLiteral("Ann"));
+    EXPECT_EQ(inspected.status, 0) << inspected.text.toStdString();
+    EXPECT_TRUE(inspected.text.contains(QStringLiteral(" result X "))) << inspected.text.toStdString();
+    EXPECT_FALSE(inspected.text.contains(QStringLiteral("FAIL"))) << inspected.text.toStdString();
+    EXPECT_FALSE(inspected.text.contains(QStringLiteral("not judged"))) << inspected.text.toStdString();
+}
+
 // Ann wins a hand, starts a new session from the toolbar, which keeps her bankroll, and wins again: the session's
 // row carries the money she goes on with.
 TEST_F(PlayLogAcrossStarts, ANewSessionGoesOnFromTheMoneyThePlayerHolds) {
