@@ -4,7 +4,6 @@
 #include <array>
 
 #include "platform/Currency.h"
-
 #include "shared/records/TournamentRecords.h"
 
 namespace dmbj {

@@ -220,10 +220,10 @@ inline bool BonusMayPay(const BonusRule& rule, const QString& cards) {
 // the rules not known (`rules` null), no fixed bonus.
 inline QList<std::int64_t> BonusRowChanges(const QVariantMap& row, const BonusRules* rules, bool wholeDollarBets) {
     const std::int64_t b = row.value("logbet").toLongLong();
-    const auto as = [&](const char* stat, const char* dd, std::int64_t bet, const QString& bj) {
+    const auto as = [&](const QString& stat, const QString& dd, std::int64_t bet, const QString& bj) {
         QVariantMap r = row;
-        r["logstat"] = QString::fromLatin1(stat);
-        r["logdd"] = QString::fromLatin1(dd);
+        r["logstat"] = stat;
+        r["logdd"] = dd;
         r["logbet"] = static_cast<qlonglong>(bet);
         r["logbj"] = bj;
         return AllowedChanges(r, wholeDollarBets);
@@ -236,9 +236,9 @@ inline QList<std::int64_t> BonusRowChanges(const QVariantMap& row, const BonusRu
     if (!rules) return fixedBonus;
     // A rule of the record pays beside the hand's own result: a won hand's (or a natural's), or, for a rule that
     // does not ask for a win, any result; once one has paid, the hand counts as won for the rules after it.
-    const QList<std::int64_t> won = as("W", dd.toLatin1().constData(), b, bj) + as("2", "N", b, bj);
+    const QList<std::int64_t> won = as("W", dd, b, bj) + as("2", "N", b, bj);
     QList<std::int64_t> other;
-    for (const char* stat : {"L", "B", "P", "S"}) other += as(stat, dd.toLatin1().constData(), b, bj);
+    for (const char* stat : {"L", "B", "P", "S"}) other += as(QString::fromLatin1(stat), dd, b, bj);
     const QString cards = row.value("hands").toString().section(QLatin1Char('v'), 0, 0);
     // The whole-dollar bet the rules multiply (half to even); a Multi-Action box's logged bet stands for those
     // that round to it.
@@ -253,7 +253,7 @@ inline QList<std::int64_t> BonusRowChanges(const QVariantMap& row, const BonusRu
         QList<BonusRule> may;
         for (const BonusRule& rule : set)
             if (BonusMayPay(rule, cards)) may << rule;
-        const int n = static_cast<int>(std::min<qsizetype>(may.size(), 16));
+        const int n = static_cast<int>(may.size());  // at most the eleven kinds a set tests
         for (std::int64_t whole : bets)
             for (int mask = 0; mask < (1 << n); ++mask) {
                 std::int64_t sum = 0;
