@@ -96,6 +96,10 @@ void EndTournamentHand() {
     for (int seat = 2; seat <= 6; ++seat)
         game.SeatMoneyLogEntry.SeatMoney[static_cast<std::size_t>(seat)] = Doubled(game.SeatChips[static_cast<std::size_t>(seat)]);
     game.SeatMoneyLogEntry.Mark = 'X';
+    // What each seat holds after the hand, what rides on a player's spot included. The history keeps that, also
+    // where a player's chips below become his chips off the table: a round taken up again at the next start begins
+    // with the spots empty, so what rode on them must be in the seat's chips.
+    const std::array<Currency, 8> heldAfterHand = game.SeatChips;
     ShowSeatChipTotals(0);
     const bool timed = CurrentMode() == GameMode::TimedTournament;
     if (timed) game.TournamentProgressText = ProgressText();
@@ -154,7 +158,7 @@ void EndTournamentHand() {
     }
     SavePlayerRecord();
     if (GetOption(OptKeepLogs)) AddSeatMoneyLogRow();
-    SaveTournamentHandRecord();
+    SaveTournamentHandRecord(heldAfterHand);
     // A round ended before its length is over all the same: the player record counts it played out (after the
     // hand's history record, which keeps its own hand's number), so that a later start offers "Next" and not the
     // rest of a round that has ended.

@@ -102,7 +102,9 @@ bool OpenTournamentHistoryAfresh() {
     return true;
 }
 
-void SaveTournamentHandRecord() {
+void SaveTournamentHandRecord() { SaveTournamentHandRecord(game.SeatChips); }
+
+void SaveTournamentHandRecord(const std::array<Currency, 8>& seatChips) {
     auto& p = game.CurrentPlayer;
     TournamentLogRecord e;
     for (int slot = 1; slot <= 416; ++slot)
@@ -110,7 +112,7 @@ void SaveTournamentHandRecord() {
     e.NextCard = static_cast<std::int16_t>(std::clamp(game.DealCardNumber, -32768, 32767));
     for (int seat = 1; seat <= 6; ++seat) {
         const auto s = static_cast<std::size_t>(seat);
-        e.SeatChips[s] = static_cast<float>(game.SeatChips[s].ToDouble());
+        e.SeatChips[s] = static_cast<float>(seatChips[s].ToDouble());
         e.SeatSatOut[s] = p.SeatSatOut[s];
         e.SeatLastBets[s] = game.SeatLastBet[s];
     }

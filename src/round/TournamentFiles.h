@@ -1,7 +1,9 @@
 #pragma once
 // The tournament's files: the settings record with its rounds, and the history of every round and hand.
 #include <QString>
+#include <array>
 
+#include "platform/Currency.h"
 #include "shared/records/TournamentRecords.h"
 
 namespace dmbj {
@@ -35,7 +37,10 @@ int TournamentHistoryRecordNumber(int round, int progress);
 // False, with the reason reported, when the history cannot be written.
 bool OpenTournamentHistoryAfresh();
 
-// Writes the record of the current hand (or of the round's start) into the history and the player record.
+// Writes the record of the current hand (or of the round's start) into the history and the player record, with
+// the seats' chips `seatChips` (seats 1..6): all that each seat holds, what lies on its spots included, since a
+// round taken up again from the record starts with its spots empty. Without them, the seats' SeatChips.
+void SaveTournamentHandRecord(const std::array<Currency, 8>& seatChips);
 void SaveTournamentHandRecord();
 
 }  // namespace dmbj

@@ -1,8 +1,10 @@
 // Prints what a player's files hold, for the end-to-end runs of the real program: the start money, the decision
-// counters, the session statistics, the error tables and every hand row of the play log. With --check it also
-// proves that the money of each hand row follows from the money before it and the hand's own result, by the rules
-// of PlayLogCheck.h. Every start of the program, new session and casino change writes a casino row with the money
-// the player holds then, from which the hands after it follow.
+// counters, the session statistics, the error tables, every hand row of the play log and, in a tournament, every
+// seats row (each seat's chips after a hand or at a round's start). With --check it also proves that the money of
+// each hand row follows from the money before it and the hand's own result (a bonus hand's by the bonuses its cards
+// may have won, the player's bonus record read), and that the seats rows follow from the rows before them, by the
+// rules of PlayLogCheck.h. Every start of the program, new session and casino change writes a casino row with the
+// money the player holds then, from which the hands after it follow.
 //
 //   dmbj_inspect <data folder> <player name> [--check]
 //   dmbj_inspect <data folder> [--check]          every player of the folder, one after another
@@ -11,6 +13,7 @@
 #include <QTextStream>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "PlayLogCheck.h"
 #include "platform/Database.h"
@@ -48,6 +51,16 @@ QList<QPair<int, QString>> PlayersOf(RecordFile& names) {
 }
 
 int InspectPlayer(const QDir& folder, RecordFile& names, const QString& name, bool check);
+
+// The bonus rules in force of the player's bonus record (the normal set and the Spanish 21 set), or none when the
+// bonus file holds no record of the player.
+std::optional<playlog::BonusRules> BonusRulesOf(const QDir& folder, int number) {
+    if (!FileExists(folder.filePath(BonusesFileName))) return std::nullopt;
+    RecordFile file;
+    if (!file.Open(folder.filePath(BonusesFileName), BonusRecord::Size) || file.RecordCount() < number)
+        return std::nullopt;
+    return playlog::BonusRulesOfRecord(DecodeRecord<BonusRecord>(file.Read(number)));
+}
 
 }  // namespace
 
@@ -122,7 +135,20 @@ int InspectPlayer(const QDir& folder, RecordFile& names, const QString& name, bo
         rows = log.Select("SELECT * FROM log WHERE loguser = ? ORDER BY idnl", {number});
     int starts = 0;
     double lastHand = 0;
+    const QVariantMap* previous = nullptr;
     for (const QVariantMap& row : rows) {
+        const QVariantMap* const rowBefore = previous;
+        previous = &row;
+        if (playlog::IsSeatsRow(row)) {
+            const bool roundStart = rowBefore && rowBefore->value("hands").isNull() &&
+                                    rowBefore->value("logbj").toString().trimmed() == "C";
+            out() << "seats " << row.value("idnl").toLongLong()
+                  << (roundStart ? " at a tournament round's start:" : " after a tournament hand:");
+            const auto chips = playlog::SeatChipsOfRow(row);
+            for (std::size_t seat = 1; seat <= 6; ++seat) out() << " seat " << seat << ' ' << chips[seat] / 2.0;
+            out() << Qt::endl;
+            continue;
+        }
         if (row.value("hands").isNull()) {
             if (row.value("logbj").toString().trimmed() == "C") ++starts;
             continue;
@@ -136,8 +162,10 @@ int InspectPlayer(const QDir& folder, RecordFile& names, const QString& name, bo
         lastHand = money;
     }
     // The log keeps money doubled.
-    const playlog::CheckResult checked = playlog::CheckRows(rows, std::llround(player.StartMoney.ToDouble() * 2),
-                                                             GetOption(player, OptMultiAction));
+    const std::optional<playlog::BonusRules> bonuses = BonusRulesOf(folder, number);
+    const playlog::CheckResult checked =
+        playlog::CheckRows(rows, std::llround(player.StartMoney.ToDouble() * 2), GetOption(player, OptMultiAction),
+                           bonuses ? &*bonuses : nullptr);
     if (check) {
         for (const QString& line : checked.notJudged) out() << line << Qt::endl;
         for (const QString& line : checked.failures) out() << line << Qt::endl;

@@ -7,16 +7,28 @@
 // casino change (a casino row, "C") puts the player at the money it carries. A log written before those rows carried
 // the money has casino rows without it: the hand after such a row is judged from the start money (the player's
 // start money now, which may not be the one of that start) or from the money before the row (a casino change), and
-// when neither gives its money it is not judged. Rows that a dealer
-// error struck (caught "C" or missed "M") and bonus rows ("X") are not judged: their money follows the error's or
-// the bonus's own rule.
+// when neither gives its money it is not judged. Rows that a dealer error struck (caught "C" or missed "M") are not
+// judged: their money follows the error's own correction.
+//
+// A bonus row ("X" in logstat) is a hand paid a bonus: a fixed bonus of the table's rules (two to one, ten to one,
+// three to two) or the rules of the player's bonus record, paid beside the hand's own result. Its money is judged
+// by those that the hand's cards may have met.
+//
+// In a tournament a seats row ("X" in logbj, no cards) follows every hand and every round's start: each seat's
+// chips, what rides on its spots included. The user's chips in it follow from the rows before it (with players
+// taking turns each player's rows carry his seat in `tips`), and a round taken up again at the next start (a start
+// and its Restart, two casino rows) goes on from the chips of the seats row before it.
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <set>
+
+#include "shared/records/BonusRecord.h"
 
 namespace dmbj::playlog {
 
@@ -137,26 +149,240 @@ inline QList<std::int64_t> AllowedChanges(const QVariantMap& row, bool wholeDoll
     return all;
 }
 
+// A rule of the player's bonus record that is in force: its conditions on the hand (rows 0 to 6, 0 for none) and
+// its pay, a multiple of the bet in half units and a fixed amount in whole dollars.
+struct BonusRule {
+    std::array<int, 7> conditions{};
+    bool winsOnly = false;  // pays only on a hand shown as won (" 21 ", " Win ", " Bonus ")
+    int multiple = 0;
+    int fixed = 0;
+};
+// The rules in force of each set the table pays from (kinds 0 to 10 of the normal set, and of the Spanish 21 set).
+using BonusRules = QList<QList<BonusRule>>;
+inline BonusRules BonusRulesOfRecord(const BonusRecord& record) {
+    BonusRules rules;
+    for (int set = 0; set <= 1; ++set) {
+        QList<BonusRule> inForce;
+        for (int kind = 0; kind <= 10; ++kind) {
+            if (record.Payout(kind, 0, set) == 0) continue;
+            BonusRule rule;
+            for (int row = 0; row <= 6; ++row) rule.conditions[static_cast<std::size_t>(row)] = record.Condition(kind, row, set);
+            rule.winsOnly = record.Payout(kind, 2, set) != 0;
+            rule.multiple = record.PayAmount(kind, 0, set);
+            rule.fixed = record.PayAmount(kind, 1, set);
+            inForce << rule;
+        }
+        rules << inForce;
+    }
+    return rules;
+}
+
+// Whether a rule may have paid on the hand of the row's cards ("A", "T" or a digit each, before the "v"): the number
+// of cards and the total tell; a ten of the log may be any ten-value rank, and the suits are not logged.
+inline bool BonusMayPay(const BonusRule& rule, const QString& cards) {
+    const int n = static_cast<int>(cards.size());
+    const int c0 = rule.conditions[0];
+    if (c0 > 0 && !(c0 <= 6 ? n == c0 + 1 : n > c0 - 5)) return false;
+    int total = 0, aces = 0;
+    for (QChar c : cards) {
+        if (c == QLatin1Char('A')) {
+            total += 11;
+            ++aces;
+        } else {
+            total += c == QLatin1Char('T') ? 10 : c.digitValue();
+        }
+    }
+    for (; aces > 0 && total > 21; --aces) total -= 10;
+    const int c1 = rule.conditions[1];
+    if (c1 > 0 && !(c1 <= 24 ? total == c1 + 1 : c1 <= 48 ? total > c1 - 23 : total < c1 - 46)) return false;
+    if (rule.conditions[2] == 6)
+        for (int j = 1; j < n; ++j)
+            if (cards.at(j) != cards.at(j - 1)) return false;
+    QString left = cards;
+    for (int r = 3; r <= 6; ++r) {
+        const int c = rule.conditions[static_cast<std::size_t>(r)];
+        if (c <= 0) continue;
+        qsizetype at = -1;
+        for (qsizetype j = 0; j < left.size() && at < 0; ++j) {
+            const QChar card = left.at(j);
+            const bool match = card == QLatin1Char('T') ? c >= 10 && c <= 14
+                               : card == QLatin1Char('A') ? c == 1
+                                                          : card.digitValue() == c;
+            if (match) at = j;
+        }
+        if (at < 0) return false;
+        left[at] = QLatin1Char('-');
+    }
+    return true;
+}
+
+// The changes of a bonus row's money, in half dollars; empty when the row gives no bonus its rules allow, or, with
+// the rules not known (`rules` null), no fixed bonus.
+inline QList<std::int64_t> BonusRowChanges(const QVariantMap& row, const BonusRules* rules, bool wholeDollarBets) {
+    const std::int64_t b = row.value("logbet").toLongLong();
+    const auto as = [&](const QString& stat, const QString& dd, std::int64_t bet, const QString& bj) {
+        QVariantMap r = row;
+        r["logstat"] = stat;
+        r["logdd"] = dd;
+        r["logbet"] = static_cast<qlonglong>(bet);
+        r["logbj"] = bj;
+        return AllowedChanges(r, wholeDollarBets);
+    };
+    const QString dd = row.value("logdd").toString().trimmed();
+    const QString bj = row.value("logbj").toString().trimmed();
+    // The fixed bonuses move the money as a win of a bet twice or ten times as big would, or as a natural paid
+    // three to two; their double comes back to the box, so the row tells none.
+    const QList<std::int64_t> fixedBonus = as("W", "H", b, bj) + as("W", "H", 5 * b, bj) + as("2", "N", b, "3");
+    if (!rules) return fixedBonus;
+    // A rule of the record pays beside the hand's own result: a won hand's (or a natural's), or, for a rule that
+    // does not ask for a win, any result; once one has paid, the hand counts as won for the rules after it.
+    const QList<std::int64_t> won = as("W", dd, b, bj) + as("2", "N", b, bj);
+    QList<std::int64_t> other;
+    for (const char* stat : {"L", "B", "P", "S"}) other += as(QString::fromLatin1(stat), dd, b, bj);
+    const QString cards = row.value("hands").toString().section(QLatin1Char('v'), 0, 0);
+    // The whole-dollar bet the rules multiply (half to even); a Multi-Action box's logged bet stands for those
+    // that round to it.
+    std::set<std::int64_t> bets;
+    for (std::int64_t near : wholeDollarBets && b % 2 == 0 ? QList<std::int64_t>{b - 1, b, b + 1} : QList<std::int64_t>{b}) {
+        if (near <= 0) continue;
+        const std::int64_t whole = near / 2;
+        bets.insert(near % 2 == 0 ? whole : whole + (whole % 2));
+    }
+    std::set<std::int64_t> anySum, wonSum, otherSum;
+    for (const QList<BonusRule>& set : *rules) {
+        QList<BonusRule> may;
+        for (const BonusRule& rule : set)
+            if (BonusMayPay(rule, cards)) may << rule;
+        const int n = static_cast<int>(may.size());  // at most the eleven kinds a set tests
+        for (std::int64_t whole : bets)
+            for (int mask = 0; mask < (1 << n); ++mask) {
+                std::int64_t sum = 0;
+                int first = -1;
+                for (int k = 0; k < n; ++k)
+                    if (mask & (1 << k)) {
+                        if (first < 0) first = k;
+                        sum += whole * may[k].multiple + 2 * std::int64_t{may[k].fixed};
+                    }
+                anySum.insert(sum);
+                if (first >= 0) wonSum.insert(sum);
+                if (first >= 0 && !may[first].winsOnly) otherSum.insert(sum);
+            }
+    }
+    QList<std::int64_t> all;
+    const auto add = [&all](const QList<std::int64_t>& base, const std::set<std::int64_t>& sums) {
+        for (std::int64_t change : base)
+            for (std::int64_t sum : sums) all << change + sum;
+    };
+    add(fixedBonus, anySum);
+    add(won, wonSum);
+    add(other, otherSum);
+    return all;
+}
+
 // The player's own money after a row, in half dollars: the money less the markers owed.
 inline std::int64_t OwnMoney(const QVariantMap& row) {
     return row.value("currentmoney").toLongLong() - row.value("logmarkers").toLongLong();
 }
 
+// A seats row: the chips of seats 1 to 6 (in half dollars; element 0 unused).
+inline bool IsSeatsRow(const QVariantMap& row) {
+    return row.value("hands").isNull() && row.value("logbj").toString().trimmed() == "X";
+}
+inline std::array<std::int64_t, 7> SeatChipsOfRow(const QVariantMap& row) {
+    std::array<std::int64_t, 7> chips{};
+    chips[1] = row.value("logseatsmoney1").toLongLong();
+    for (std::size_t seat = 2; seat <= 6; ++seat)
+        chips[seat] = row.value(QStringLiteral("logseatsmoneya%1").arg(seat - 1)).toLongLong();
+    return chips;
+}
+// The seat whose hand a row of a tournament logs: with players taking turns `tips` holds it (seats 3 to 5), else
+// it is the user's seat 4.
+inline std::size_t SeatOfHandRow(const QVariantMap& row) {
+    const std::int64_t tips = row.value("tips").toLongLong();
+    return tips == 3 || tips == 5 ? static_cast<std::size_t>(tips) : 4;
+}
+
+// Why a hand row whose result gives no change is not judged.
+inline QString NotJudgedReason(const QVariantMap& row) {
+    const QString error = row.value("logerror").toString().trimmed();
+    if (error == "C" || error == "M")
+        return QStringLiteral("a hand a dealer error struck (\"%1\" in logerror), whose money follows the error's "
+                              "correction")
+            .arg(error);
+    const QString stat = row.value("logstat").toString();
+    if (stat == "X")
+        return QStringLiteral("a bonus hand (\"X\" in logstat) whose money no fixed bonus gives, and the player's "
+                              "bonus rules are not known");
+    return QStringLiteral("a result of \"%1\" that no rule gives").arg(stat);
+}
+
 // Checks a player's rows in their order. `startMoney` is the start money in half dollars; `wholeDollarBets` for a
-// player who plays Multi-Action, whose boxes log whole-dollar bets. Returns one text per row
-// whose money its result does not give ("FAIL row <id>: ...") and one per row not judged ("not judged: row <id>...").
+// player who plays Multi-Action, whose boxes log whole-dollar bets; `bonuses` the player's bonus rules (null when
+// they are not known). Returns one text per row whose money its result does not give, or a seats row whose chips
+// the rows before it do not give ("FAIL row <id>: ..."), and one per row not judged ("not judged: row <id>...").
 struct CheckResult {
     QStringList failures;
     QStringList notJudged;
     int hands = 0;
 };
-inline CheckResult CheckRows(const QList<QVariantMap>& rows, std::int64_t startMoney, bool wholeDollarBets = false) {
+inline CheckResult CheckRows(const QList<QVariantMap>& rows, std::int64_t startMoney, bool wholeDollarBets = false,
+                             const BonusRules* bonuses = nullptr) {
     CheckResult result;
     std::int64_t before = startMoney;
     bool moneyUnknown = false;  // after a casino row of an older log, which carries no money
     std::int64_t otherBefore = startMoney;
+    // In a tournament: the chips of the last seats row, each seat's money since (a seat's hands go on from it), and
+    // the seats whose hands were logged since the last seats or casino row.
+    std::optional<std::array<std::int64_t, 7>> lastSeats;
+    std::array<std::optional<std::int64_t>, 7> seatMoney{};
+    std::set<std::size_t> seatsPlayed;
+    // A round taken up again at a start (the second of two casino rows), judged when a seats row ends its hand.
+    std::optional<QVariantMap> resumed;
+    const QVariantMap* previous = nullptr;
+    const auto isCasino = [](const QVariantMap* row) {
+        return row && row->value("hands").isNull() && row->value("logbj").toString().trimmed() == "C";
+    };
+    const auto dollars = [](std::int64_t halves) { return QString::number(halves / 2.0); };
     for (const QVariantMap& row : rows) {
         const QString id = row.value("idnl").toString();
+        const QVariantMap* const rowBefore = previous;
+        previous = &row;
+        if (IsSeatsRow(row)) {
+            const std::array<std::int64_t, 7> chips = SeatChipsOfRow(row);
+            if (isCasino(rowBefore)) {
+                // A round's start: the user's seat holds the chips its casino row began with.
+                if (!rowBefore->value("currentmoney").isNull() && chips[4] != OwnMoney(*rowBefore))
+                    result.failures << QStringLiteral("FAIL row %1: the seats row of a round's start gives the user's "
+                                                      "seat $%2, the casino row before it $%3")
+                                           .arg(id, dollars(chips[4]), dollars(OwnMoney(*rowBefore)));
+            } else {
+                // A hand's end: each seat whose hands were logged holds the money its last hand left (or, a lone
+                // user's rows, the user's seat the money of the last row).
+                bool seatsAgree = true;
+                std::size_t wrong = 0;
+                for (std::size_t seat : seatsPlayed)
+                    if (seatMoney[seat] && chips[seat] != *seatMoney[seat] && wrong == 0) {
+                        seatsAgree = false;
+                        wrong = seat;
+                    }
+                if (!seatsAgree && chips[4] != before)
+                    result.failures << QStringLiteral("FAIL row %1: the seats row gives seat %2 $%3, but its last "
+                                                      "hand left it $%4")
+                                           .arg(id, QString::number(wrong), dollars(chips[wrong]),
+                                                dollars(*seatMoney[wrong]));
+                // The round taken up again went on from the chips of the seats row before it.
+                if (resumed && lastSeats && OwnMoney(*resumed) != (*lastSeats)[4])
+                    result.failures << QStringLiteral("FAIL row %1: the round goes on from $%2, but the seats row "
+                                                      "before it left the user's seat $%3")
+                                           .arg(resumed->value("idnl").toString(), dollars(OwnMoney(*resumed)),
+                                                dollars((*lastSeats)[4]));
+            }
+            lastSeats = chips;
+            for (std::size_t seat = 1; seat <= 6; ++seat) seatMoney[seat] = chips[seat];
+            seatsPlayed.clear();
+            resumed.reset();
+            continue;
+        }
         if (row.value("hands").isNull()) {
             // A casino row (a start of the program, a new session, a casino change, a tournament round): the money
             // goes on from the money it carries.
@@ -164,27 +390,46 @@ inline CheckResult CheckRows(const QList<QVariantMap>& rows, std::int64_t startM
                 moneyUnknown = row.value("currentmoney").isNull();
                 otherBefore = before;
                 before = moneyUnknown ? startMoney : OwnMoney(row);
+                // In a tournament the seats hold the chips of the last seats row, the user's seat this row's.
+                resumed.reset();
+                if (lastSeats) {
+                    for (std::size_t seat = 1; seat <= 6; ++seat) seatMoney[seat] = (*lastSeats)[seat];
+                    if (!moneyUnknown) seatMoney[4] = before;
+                    if (!moneyUnknown && isCasino(rowBefore)) resumed = row;
+                }
+                seatsPlayed.clear();
             }
             continue;
         }
         ++result.hands;
         const std::int64_t change = OwnMoney(row) - before;
-        const QList<std::int64_t> allowed = AllowedChanges(row, wholeDollarBets);
+        const bool bonus = row.value("logstat").toString() == "X";
+        const QList<std::int64_t> allowed =
+            bonus ? BonusRowChanges(row, bonuses, wholeDollarBets) : AllowedChanges(row, wholeDollarBets);
+        // With players taking turns, a player's hand goes on from his own seat's money.
+        const std::size_t seat = SeatOfHandRow(row);
+        const bool bySeat = lastSeats && seatMoney[seat].has_value();
+        const std::int64_t seatBefore = bySeat ? *seatMoney[seat] : 0;
+        const bool fits = allowed.contains(change) || (bySeat && allowed.contains(OwnMoney(row) - seatBefore));
         const bool unknownStart = moneyUnknown;
         moneyUnknown = false;
-        if (allowed.isEmpty()) {
-            result.notJudged << QStringLiteral("not judged: row %1, a result of %2 (dealer error \"%3\")")
-                                    .arg(id, row.value("logstat").toString(), row.value("logerror").toString());
-        } else if (unknownStart && !allowed.contains(change)) {
+        if (allowed.isEmpty() || (bonus && !bonuses && !fits)) {
+            result.notJudged << QStringLiteral("not judged: row %1, %2").arg(id, NotJudgedReason(row));
+        } else if (unknownStart && !fits) {
             if (!allowed.contains(OwnMoney(row) - otherBefore))
                 result.notJudged << QStringLiteral("not judged: row %1, after a casino row without the money it "
                                                    "began with")
                                         .arg(id);
-        } else if (!allowed.contains(change)) {
-            result.failures << QStringLiteral("FAIL row %1: money changed by %2, which its result does not give")
-                                   .arg(id, QString::number(change / 2.0));
+        } else if (!fits) {
+            result.failures << QStringLiteral("FAIL row %1: money changed by %2, which its result does not give%3")
+                                   .arg(id, QString::number(change / 2.0),
+                                        bonus ? QStringLiteral(" with any bonus its cards may have won") : QString());
         }
         before = OwnMoney(row);
+        if (lastSeats) {
+            seatMoney[seat] = before;
+            seatsPlayed.insert(seat);
+        }
     }
     return result;
 }

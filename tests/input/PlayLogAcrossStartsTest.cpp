@@ -8,6 +8,9 @@
 #include "input/ToolDispatch.h"
 #include "platform/Controls3D.h"
 #include "platform/Database.h"
+#include "play/MoneyTable.h"
+#include "round/Tournament.h"
+#include "session/PlayerFile.h"
 #include "session/PlayLog.h"
 #include "session/StartUpValues.h"
 #include "support/ProgramRun.h"
@@ -87,6 +90,27 @@ protected:
             QCoreApplication::processEvents();
         }
     }
+    // Players taking turns each bet $5 with B and deal with G, and stand with S: every seat's 20 beats the dealer's
+    // 17, so each leaves his $5 and the $5 it won on his spot.
+    static void PlayersWinAHand(const std::vector<std::size_t>& players) {
+        FillDefaultKeyMap(game.CurrentPlayer);
+        game.CurrentPlayer.BurnCards = 0;
+        std::size_t seats = 0;
+        for (int seat = 1; seat <= 6; ++seat) seats += game.CurrentPlayer.SeatInPlay[static_cast<std::size_t>(seat)] == -1 ? 1 : 0;
+        std::vector<int> shoe(2 * seats + 1, Ten);
+        shoe.push_back(Seven);
+        shoe.insert(shoe.end(), 10, Ten);
+        MouseTableTest::ScriptShoe(shoe);
+        for (int guard = 0; guard < 8 && !game.RoundInProgress; ++guard) {
+            Key('b');
+            Key('g');
+            QCoreApplication::processEvents();
+        }
+        ASSERT_TRUE(game.RoundInProgress) << "the hand was not dealt";
+        for (int guard = 0; guard < 12 && game.RoundInProgress; ++guard) Key('s');
+        ASSERT_FALSE(game.RoundInProgress);
+        for (std::size_t seat : players) ASSERT_EQ(game.HandLog[seat * 6].Result, 'W') << "seat " << seat;
+    }
     void ExpectTheCheckPasses() {
         const Inspection inspected = Inspect(data_, QStringLiteral("Ann"));
         EXPECT_EQ(inspected.status, 0) << inspected.text.toStdString();
@@ -143,6 +167,39 @@ TEST_F(PlayLogAcrossStarts, TheCheckOfAWholeFolderJudgesItsPlayers) {
     EXPECT_EQ(Inspect(data_, QStringLiteral("Ann")).status, 1);
 }
 
+// Ann's five cards make 21, which the bonus rules every new player gets pay half her bet more: her row is a bonus
+// hand ("X"), and the inspector judges its money by those rules.
+TEST_F(PlayLogAcrossStarts, ABonusHandIsJudgedByThePlayersBonusRules) {
+    ASSERT_NO_FATAL_FAILURE(StartNewPlayerAtTable(data_, 1024, 768, LifelikeSixSeats, 1));
+    FillDefaultKeyMap(game.CurrentPlayer);
+    game.CurrentPlayer.BurnCards = 0;
+    const int spot = game.UserSpot1;
+    Key('b');
+    ASSERT_EQ(game.MoneyTable[spot][MainBet], Currency(5));
+    // Ann's 2 and 3 and her hits 4, 5 and 7 against the dealer's 17; the computer players stand on 20.
+    std::vector<int> shoe;
+    for (int round : {1, 2}) {
+        for (int h = 6; h <= 42; h += 6)
+            if (game.HandOwner[h] != SpotState::Empty && game.MoneyTable[h][MainBet] > Currency{})
+                shoe.push_back(h == spot ? round + 1 : Ten);
+        shoe.push_back(round == 1 ? Ten : Seven);
+    }
+    shoe.insert(shoe.end(), {4, 5, Seven});
+    shoe.insert(shoe.end(), 10, Ten);
+    MouseTableTest::ScriptShoe(shoe);
+    Key('g');
+    for (int guard = 0; guard < 5 && game.RoundInProgress; ++guard) Key(game.HandTotal < 21 ? 'h' : 's');
+    ASSERT_FALSE(game.RoundInProgress);
+    ASSERT_EQ(game.HandLog[spot].Result, 'X');
+    EndProgram();
+
+    const Inspection inspected = Inspect(data_, QStringLiteral("Ann"));
+    EXPECT_EQ(inspected.status, 0) << inspected.text.toStdString();
+    EXPECT_TRUE(inspected.text.contains(QStringLiteral(" result X "))) << inspected.text.toStdString();
+    EXPECT_FALSE(inspected.text.contains(QStringLiteral("FAIL"))) << inspected.text.toStdString();
+    EXPECT_FALSE(inspected.text.contains(QStringLiteral("not judged"))) << inspected.text.toStdString();
+}
+
 // Ann wins a hand, starts a new session from the toolbar, which keeps her bankroll, and wins again: the session's
 // row carries the money she goes on with.
 TEST_F(PlayLogAcrossStarts, ANewSessionGoesOnFromTheMoneyThePlayerHolds) {
@@ -175,6 +232,69 @@ TEST_F(PlayLogAcrossStarts, ATournamentRoundResumedAtTheNextStartGoesOnFromItsCh
     EXPECT_EQ(Rows(data_).toStdString(),
               "C 1000, C 1000, C 1000, X , W 1010, X , W 1040, X , C 1040, C 1040, W 1050, X , W 1080, X ");
     ExpectTheCheckPasses();
+}
+
+// Players taking turns at the tournament table (the hot seat, which only a player record sets up): Ann alone with
+// the computer players, or Ann and two more players at seats 3 and 5. Each wins his first hand and leaves his bet
+// and what it won riding on his spot, and the program ends: at the next start each seat shows all its chips, the
+// rack's and the spot's, before Restart and after it, and the round goes on from them. The log's rows carry them,
+// and the inspector's check passes.
+TEST_F(PlayLogAcrossStarts, PlayersTakingTurnsFindTheChipsRidingOnTheirSpotsAtTheNextStart) {
+    const struct {
+        const char* what;
+        std::vector<std::size_t> players;
+    } cases[] = {{"Ann alone", {4}}, {"three players", {3, 4, 5}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        data_ = NewDataFolder(dir_);
+        ASSERT_FALSE(data_.isEmpty());
+        ASSERT_NO_FATAL_FAILURE(StartNewPlayerAtTable(data_, 800, 600, TournamentMode, 1));
+        auto& p = game.CurrentPlayer;
+        p.HotSeat = 1;
+        for (std::size_t seat : c.players) p.SeatKind[seat] = 2;
+        SavePlayerRecord();
+        EndProgram();
+        ASSERT_NO_FATAL_FAILURE(StartStoredPlayer(data_, 800, 600));
+        ASSERT_TRUE(game.MultiHuman);
+        W().cmdGo->Press();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(W().cmdGo->Caption(), QStringLiteral("Pause"));
+        ASSERT_NO_FATAL_FAILURE(PlayersWinAHand(c.players));
+        // Each player's chips: those off the table, and his $10 riding on his spot.
+        std::array<Currency, 7> held{};
+        for (std::size_t seat : c.players) {
+            const Currency offTable = seat == 4 && c.players.size() == 1 ? game.Bankroll : game.SeatChips[seat];
+            held[seat] = offTable + game.MoneyTable[seat * 6][MainBet] + game.MoneyTable[seat * 6][Winnings];
+            ASSERT_EQ(held[seat] - offTable, Currency(10)) << "seat " << seat;
+        }
+        EndProgram();
+
+        ASSERT_NO_FATAL_FAILURE(StartStoredPlayer(data_, 800, 600));
+        ASSERT_EQ(W().cmdGo->Caption(), QStringLiteral("Restart"));
+        for (std::size_t seat : c.players)
+            EXPECT_EQ(game.SeatChipLabel[seat].toStdString(), SeatChipText(held[seat]).toStdString())
+                << "seat " << seat << " before Restart";
+        W().cmdGo->Press();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(W().cmdGo->Caption(), QStringLiteral("Pause"));
+        for (std::size_t seat : c.players)
+            EXPECT_EQ(game.SeatChipLabel[seat].toStdString(), SeatChipText(held[seat]).toStdString())
+                << "seat " << seat << " after Restart";
+        // The round goes on from them: each player wins his next $5 too.
+        ASSERT_NO_FATAL_FAILURE(PlayersWinAHand(c.players));
+        for (std::size_t seat : c.players)
+            EXPECT_EQ(SeatMoneyOnTable(static_cast<int>(seat)) +
+                          (seat == 4 && c.players.size() == 1 ? game.Bankroll : game.SeatChips[seat]),
+                      held[seat] + Currency(5))
+                << "seat " << seat;
+        EndProgram();
+
+        // The user's seat: the next start and the Restart at its chips, from which its next hand goes on.
+        const QString chips = QString::number(RoundHalfEven(held[4].ToDouble() * 2));
+        EXPECT_TRUE(Rows(data_).contains(QStringLiteral("W %1, X , C %1, C %1, ").arg(chips))) << Rows(data_).toStdString();
+        ExpectTheCheckPasses();
+        EndProgram();
+    }
 }
 
 // Ann is alone at the tournament table: her first hand ends the round, and she ends the program between two rounds.

@@ -320,6 +320,117 @@ TEST(PlayLogCheck, AMultiActionBoxLoggedInWholeDollarsIsJudgedByTheBetsThatRound
     }
 }
 
+// A bonus hand ("X" in logstat) is judged by the fixed bonuses of the table's rules and the rules of the player's
+// bonus record that its cards may have met (here the shipped normal set: five cards making 21 pay half the bet
+// more, suited 6-7-8 and three sevens the bet more), paid beside its win: a bonus row whose money no such bonus
+// gives fails. When the player's rules are not known, a bonus row that no fixed bonus explains is listed as a bonus
+// hand not judged, not as a dealer error's.
+TEST(PlayLogCheck, ABonusRowIsJudgedByTheBonusesItsCardsMayHaveWon) {
+    const auto rule = [](int cards, int total, int suit, std::array<int, 3> ranks, int multiple) {
+        playlog::BonusRule r;
+        r.conditions = {cards, total, suit, ranks[0], ranks[1], ranks[2], 0};
+        r.winsOnly = true;
+        r.multiple = multiple;
+        return r;
+    };
+    const playlog::BonusRules shipped{
+        {rule(4, 20, 0, {0, 0, 0}, 1), rule(2, 20, 1, {6, 7, 8}, 2), rule(2, 20, 0, {7, 7, 7}, 2)}, {}};
+    const playlog::BonusRules none{{}, {}};
+    const auto bonus = [](const char* hands, qint64 money) {
+        return QVariantMap{{"idnl", 5},          {"hands", hands},    {"logstat", "X"},   {"logbet", 20},
+                           {"logbj", "N"},       {"logins", "N"},     {"logdd", "N"},     {"logerror", " "},
+                           {"logsidebet", "N"},  {"logoverunder", 0}, {"logmarkers", 0}, {"currentmoney", money}};
+    };
+    const struct {
+        const char* what;
+        const playlog::BonusRules* rules;
+        const char* hands;
+        std::vector<qint64> right, wrong;  // the money after a $10 bet from $1,000 (in half dollars)
+    } cases[] = {
+        // Won $10 and half of it more; or paid two to one by the table and the rule's $5 beside.
+        {"five cards making 21", &shipped, "23457vT", {2000 + 30, 2000 + 50}, {2000 + 20, 2000 + 40 - 1, 2000 - 20}},
+        // Won $10 and $10 more; paid two to one by the table and the rule beside.
+        {"three sevens", &shipped, "777vT", {2000 + 40, 2000 + 60}, {2000 + 20, 2000 + 30 + 1}},
+        // No rule in force: the table's suited sevens at ten to one, or its three sevens at two to one.
+        {"three sevens, no rules", &none, "777vT", {2000 + 200, 2000 + 40}, {2000 + 20, 2000 + 60}},
+        // A 19 that no rule pays on: only the table's fixed bonuses, two to one, three to two or ten to one.
+        {"cards no rule pays on", &shipped, "T9vT", {2000 + 40, 2000 + 30, 2000 + 200}, {2000 + 20, 2000 + 50}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (qint64 money : c.right) {
+            const playlog::CheckResult checked = playlog::CheckRows({bonus(c.hands, money)}, 2000, false, c.rules);
+            EXPECT_TRUE(checked.failures.isEmpty()) << money << ": " << checked.failures.join(' ').toStdString();
+            EXPECT_TRUE(checked.notJudged.isEmpty()) << money;
+        }
+        for (qint64 money : c.wrong)
+            EXPECT_EQ(playlog::CheckRows({bonus(c.hands, money)}, 2000, false, c.rules).failures.size(), 1) << money;
+    }
+    // The player's rules not known: a bonus the table's fixed rules do not give (two to one and a rule's $5) is not
+    // judged, as a bonus hand.
+    const playlog::CheckResult unknown = playlog::CheckRows({bonus("23457vT", 2000 + 50)}, 2000);
+    EXPECT_TRUE(unknown.failures.isEmpty());
+    ASSERT_EQ(unknown.notJudged.size(), 1);
+    EXPECT_TRUE(unknown.notJudged[0].contains(QStringLiteral("a bonus hand"))) << unknown.notJudged[0].toStdString();
+    EXPECT_FALSE(unknown.notJudged[0].contains(QStringLiteral("dealer error"))) << unknown.notJudged[0].toStdString();
+}
+
+// A tournament's seats rows ("X" in logbj): each seat's chips at a round's start and after every hand. The user's
+// seat holds the chips its round's casino row began with, and after a hand the money the user's last hand left (with
+// players taking turns each player's rows carry his seat, and each seat's hands go on from its own chips); a round
+// taken up again at the next start (the start's casino row and the Restart's) goes on from the chips of the seats
+// row before it, the hand left unfinished undone.
+TEST(PlayLogCheck, ASeatsRowHoldsTheChipsTheRowsBeforeItLeave) {
+    const auto casino = [](int id, int money) {
+        return QVariantMap{{"idnl", id}, {"logbj", "C"}, {"currentmoney", money}, {"logmarkers", 0}};
+    };
+    const auto seats = [](int id, std::array<int, 6> chips) {
+        QVariantMap row{{"idnl", id}, {"logbj", "X"}, {"logseatsmoney1", chips[0]}};
+        for (int seat = 2; seat <= 6; ++seat)
+            row[QStringLiteral("logseatsmoneya%1").arg(seat - 1)] = chips[static_cast<std::size_t>(seat - 1)];
+        return row;
+    };
+    const auto hand = [](int id, const char* stat, int money, int seat = 0) {
+        return QVariantMap{{"idnl", id},        {"hands", "T9v7"},   {"logstat", stat},  {"logbet", 10},
+                           {"logbj", "N"},      {"logins", "N"},     {"logdd", "N"},     {"logerror", " "},
+                           {"logsidebet", "N"}, {"logoverunder", 0}, {"logmarkers", 0},  {"currentmoney", money},
+                           {"tips", seat}};
+    };
+    const std::array<int, 6> start{1000, 1000, 1000, 1000, 1000, 1000};
+    const QList<QVariantMap> round{casino(1, 1000), casino(2, 1000), seats(3, start), hand(4, "W", 1010),
+                                   seats(5, {990, 1010, 1000, 1010, 980, 1020})};
+    const struct {
+        const char* what;
+        QList<QVariantMap> rows;
+        int failures;
+    } cases[] = {
+        {"a lone user's hand", round, 0},
+        {"a seats row short of the user's hand", {casino(1, 1000), seats(2, start), hand(3, "W", 1010),
+                                                  seats(4, {990, 1010, 1000, 1000, 980, 1020})}, 1},
+        {"a round's start at other chips than its casino row", {casino(1, 1000), seats(2, {1000, 1000, 1000, 900, 1000, 1000})}, 1},
+        {"players taking turns", {casino(1, 1000), seats(2, start), hand(3, "W", 1010, 3), hand(4, "L", 990, 4),
+                                  hand(5, "W", 1010, 5), seats(6, {980, 1000, 1010, 990, 1010, 1000}),
+                                  hand(7, "W", 1020, 3), hand(8, "W", 1000, 4)}, 0},
+        {"a player's seat short of his hand", {casino(1, 1000), seats(2, start), hand(3, "W", 1010, 3), hand(4, "L", 990, 4),
+                                               hand(5, "W", 1010, 5), seats(6, {980, 1000, 1010, 990, 1000, 1000})}, 1},
+        {"a round taken up again", round + QList<QVariantMap>{casino(6, 1010), casino(7, 1010), hand(8, "W", 1020),
+                                                              seats(9, {990, 1010, 1000, 1020, 980, 1020})}, 0},
+        {"a round taken up again with chips lost", round + QList<QVariantMap>{casino(6, 990), casino(7, 990), hand(8, "W", 1000),
+                                                                             seats(9, {990, 1010, 1000, 1000, 980, 1020})}, 1},
+        {"a round taken up again, its unfinished hand undone",
+         round + QList<QVariantMap>{hand(6, "L", 1000), casino(7, 1010), casino(8, 1010), hand(9, "W", 1020),
+                                    seats(10, {990, 1010, 1000, 1020, 980, 1020})}, 0},
+        {"a new tournament", round + QList<QVariantMap>{casino(6, 1000), casino(7, 1000), casino(8, 1000), seats(9, start),
+                                                       hand(10, "L", 990), seats(11, {1000, 1000, 1000, 990, 1000, 1000})}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const playlog::CheckResult checked = playlog::CheckRows(c.rows, 2000);
+        EXPECT_EQ(checked.failures.size(), c.failures) << checked.failures.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(checked.notJudged.isEmpty()) << checked.notJudged.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace play_log_money
 }  // namespace dmbj::test
