@@ -19,14 +19,7 @@ constexpr int Ace = 1, Six = 6, Seven = 7, Nine = 9, Ten = 10, King = 13;
 
 // The player's hand rows: result, blackjack and insurance letters, bet and money (both doubled).
 QString HandRows(const QString& data) {
-    Database log;
-    if (!log.Open(data + PlayLogFileName)) return QStringLiteral("no log");
-    QStringList rows;
-    for (const QVariantMap& row : log.Select(QStringLiteral("SELECT * FROM log WHERE hands IS NOT NULL ORDER BY idnl")))
-        rows << QStringLiteral("%1 %2 %3 %4 %5")
-                    .arg(row.value("logstat").toString(), row.value("logbj").toString(), row.value("logins").toString(),
-                         row.value("logbet").toString(), row.value("currentmoney").toString());
-    return rows.join(QStringLiteral(", "));
+    return LoggedHandRows(data, {"logstat", "logbj", "logins", "logbet", "currentmoney"});
 }
 
 class InsuredHandLog : public NewPlayerTest {};

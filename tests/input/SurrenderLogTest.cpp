@@ -26,14 +26,7 @@ constexpr int Ace = 1, Two = 2, Three = 3, Four = 4, Five = 5, Six = 6, Seven = 
 
 // The player's hand rows in their order: result, insurance and double letters, bet and money (both doubled).
 QString HandRows(const QString& data) {
-    Database log;
-    if (!log.Open(data + PlayLogFileName)) return QStringLiteral("no log");
-    QStringList rows;
-    for (const QVariantMap& row : log.Select(QStringLiteral("SELECT * FROM log WHERE hands IS NOT NULL ORDER BY idnl")))
-        rows << QStringLiteral("%1 %2 %3 %4 %5")
-                    .arg(row.value("logstat").toString(), row.value("logins").toString(), row.value("logdd").toString(),
-                         row.value("logbet").toString(), row.value("currentmoney").toString());
-    return rows.join(QStringLiteral(", "));
+    return LoggedHandRows(data, {"logstat", "logins", "logdd", "logbet", "currentmoney"});
 }
 
 // The rack and what lies on the user's spot and its split hands (tips left out).

@@ -10,7 +10,17 @@
 namespace dmbj::test {
 namespace {
 
-class ConservationTest : public RoundTest {};
+class ConservationTest : public RoundTest {
+protected:
+    // A play log of its own, its rows written in one transaction (committed by the test).
+    void OpenLogInTransaction() {
+        ASSERT_TRUE(dir_.isValid());
+        game.DataPath = dir_.path() + QLatin1Char('/');
+        ASSERT_TRUE(OpenPlayLog());
+        PlayLogDatabase().Exec(QStringLiteral("BEGIN"));
+    }
+    QTemporaryDir dir_;
+};
 
 // The round's hands, dealer cards and rules, for a failure message.
 template <std::size_t N>
@@ -34,11 +44,7 @@ QString Describe(const int (&mix)[N]) {
 }
 
 TEST_F(ConservationTest, TenThousandMixedRoundsKeepEveryDollar) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    game.DataPath = dir.path() + QLatin1Char('/');
-    ASSERT_TRUE(OpenPlayLog());
-    PlayLogDatabase().Exec(QStringLiteral("BEGIN"));
+    ASSERT_NO_FATAL_FAILURE(OpenLogInTransaction());
 
     const int mix[] = {OptDealerHitsSoft17, OptDoubleAfterSplit, OptLateSurrender, OptResplitToFourHands,
                        OptResplitToThreeHands, OptResplitAces, OptHitSplitAces, OptDoubleAnyTime,
@@ -100,11 +106,7 @@ TEST_F(ConservationTest, TenThousandMixedRoundsKeepEveryDollar) {
 // that made it and nothing else: every other hand of the seat is played out, settled against a dealer who drew while
 // it was live, and has its own row; no money is made or lost.
 TEST_F(ConservationTest, SurrendersBesideSplitsDoublesAndInsuranceKeepEveryDollar) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    game.DataPath = dir.path() + QLatin1Char('/');
-    ASSERT_TRUE(OpenPlayLog());
-    PlayLogDatabase().Exec(QStringLiteral("BEGIN"));
+    ASSERT_NO_FATAL_FAILURE(OpenLogInTransaction());
 
     const int mix[] = {OptLateSurrender, OptEarlySurrender, OptEarlySurrenderAgainstTen, OptSurrenderAfterSplit,
                        OptSurrenderAfterDouble, OptSurrenderAfterInsurance, OptDealerHitsSoft17, OptResplitAces};
