@@ -14,6 +14,7 @@
 #include "platform/Sound.h"
 #include "presentation/BackBuffer.h"
 #include "presentation/CardFaces.h"
+#include "presentation/Chips.h"
 #include "presentation/HandRemoval.h"
 #include "presentation/OutcomeLabels.h"
 #include "round/RoundCommon.h"
@@ -468,6 +469,8 @@ void DrawCardAtSlot(int slot, int card, int face) {
     if (dealerCard) SetLifelikeCardSize(false);
     game.CardMotion = 0;
     LayHandsToTheRightOver(slot);
+    // A player's card (the seats' slots begin at 60) leaves the insurance chips it reaches on top of it.
+    if (slot >= 60) LayInsuranceChipsOver(CardPictureAt(slot, game.CardPlace[slot]).Rect);
 }
 
 std::array<int, 10> DealerRedrawOrder() {

@@ -57,6 +57,11 @@ void RedrawRackStacksIn(const QRect& area);
 // On the Multi-Action table modes 1 and 2 lay the cards (and labels) the hand's chips reach over them again.
 void DrawSpotBets(int spot, int mode);
 
+// Insurance chips lie on top of the cards: the insurance stacks shown on the felt that a card just laid at `card`
+// (its rectangle on the table) reaches are drawn again over it and shown, so that a hand climbing over the
+// insurance line hides none of the money staked there.
+void LayInsuranceChipsOver(const QRect& card);
+
 // Shows chips worth the amount gliding from one place to another (a hand 1..48, 0 the insurance line of the
 // current hand's seat, -1 the house, -2 the rack), the offsets added to the end point. Moves no money; runs
 // only with chip animation on.

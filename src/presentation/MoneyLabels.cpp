@@ -296,7 +296,39 @@ void DrawHandBets(int h, int mode) {
     }
 }
 
+// The hands DrawSpotBets draws.
+std::pair<int, int> SpotBetHands() {
+    if (GetOption(OptMultiAction)) return {12, 41};
+    return {6, std::min(game.SeatCount, 7) * 6 + 5};
+}
+
 }  // namespace
+
+void LayInsuranceChipsOver(const QRect& card) {
+    if (TableTargets().Back == 0 || card.isEmpty()) return;
+    const int cw = game.ChipWidth, ch = game.ChipHeight;
+    const auto [first, last] = SpotBetHands();
+    for (int h = first; h <= last; ++h) {
+        if (static_cast<int>(game.HandOwner[At(h)]) <= 0 || ComputerHand(h)) continue;
+        const Currency amount = Money(h, BetKind::Insurance);
+        // Only a stack that shows what the hand holds now; a changed one is the next DrawSpotBets' to draw.
+        if (amount <= Currency{} ||
+            game.DrawnMoney[At(h)][At(BetKind::Insurance)] !=
+                static_cast<std::int32_t>(RoundHalfEven(2.0 * amount.ToDouble())))
+            continue;
+        const int s = h / 6;
+        const int x = Round(game.BetPlace[At(h)].x() + cw / 2.0);
+        const int base = Round(game.SeatSpotY[At(s)] + ch / 2.0);
+        const int top = std::min(game.InsuranceStackY[At(h)], base);
+        const QRect stack(x, top, cw, base + ch - top);
+        if (!stack.intersects(card)) continue;
+        DrawStack(amount, x, base, nullptr);
+        if (ScreenUpdates().DeferRedraw || game.SkipBackBufferBlits)
+            AddDirtyRect(stack.x(), stack.y(), stack.width(), stack.height());
+        else
+            CopyRectToScreen(stack.x(), stack.y(), stack.width(), stack.height());
+    }
+}
 
 void DrawSpotBets(int spot, int mode) {
     if (spot == 0) return;
@@ -320,11 +352,7 @@ void DrawSpotBets(int spot, int mode) {
     } else if (spot <= 47) {
         keep(spot);
     }
-    int first = 6, last = std::min(game.SeatCount, 7) * 6 + 5;
-    if (GetOption(OptMultiAction)) {
-        first = 12;
-        last = 41;
-    }
+    const auto [first, last] = SpotBetHands();
     for (int h = first; h <= last; ++h)
         if ((spot == h || spot == -1) && static_cast<int>(game.HandOwner[At(h)]) > 0) DrawHandBets(h, mode);
 }

@@ -7,6 +7,7 @@
 #include "round/DealPhase.h"
 #include "round/RoundCommon.h"
 #include "windows/PauseBanner.h"
+#include "windows/QuickStartWizard.h"
 
 namespace dmbj {
 
@@ -55,6 +56,9 @@ void StopTableTimers() {
 
 void ArmAutoDealTimer() {
     if (!GetOption(OptDealerDoesntWait) || !game.TableInPlay || autoDealPaused) return;
+    // The quick start wizard stops the dealer's own deal for as long as it is up. The table takes clicks and keys
+    // while the wizard gets ready to show, and a deal armed by one of them would come under the wizard.
+    if (QuickStartWizard().IsLoaded()) return;
     if (InTournament() && game.GoButtonCaption != QStringLiteral("Pause")) return;
     Timer& t = AutoDealTimer();
     t.SetEnabled(false);

@@ -1,0 +1,114 @@
+// The insurance a new player stakes on the real table window at 800 x 600 stays in sight while the hand is played:
+// the dealer checks his hole card only after the hands (no peek), so the chips lie on the insurance line while the
+// player hits, and the cards the hand takes climb up over that line.
+#include <QCoreApplication>
+#include <functional>
+#include <vector>
+
+#include "geometry/TableWindow.h"
+#include "platform/Random.h"
+#include "platform/TableScreen.h"
+#include "play/PlayButtons.h"
+#include "presentation/CardDrawing.h"
+#include "session/Options.h"
+#include "shared/GameState.h"
+#include "shared/Options.h"
+#include "support/Pictures.h"
+#include "support/ProgramRun.h"
+#include "support/ScriptedShoe.h"
+
+namespace dmbj::test {
+namespace {
+
+struct InsuredTable {
+    const char* name;
+    int picture;  // the setup window's table mode
+};
+
+void PrintTo(const InsuredTable& c, std::ostream* os) { *os << c.name; }
+
+class InsuranceInSight : public NewPlayerTest, public ::testing::WithParamInterface<InsuredTable> {
+protected:
+    static TableForm& W() { return *TableWindow().Peek(); }
+    static QImage Screen() { return W().frmtableX->Screen().Image().copy(); }
+    static void Key(char c) { TypeLetter(W().focusWidget() ? *W().focusWidget() : W(), c); }
+};
+
+// The player bets the minimum and gets 2 and 3 against the dealer's ace, insures by key and hits twice. The pixels
+// the insurance chips made on the felt as they were staked are still those on the screen after each hit card has
+// been laid over the place where they lie.
+TEST_P(InsuranceInSight, HitCardsLeaveTheStakeInSight) {
+    SeedRandom(20261214);
+    ASSERT_NO_FATAL_FAILURE(StartNewPlayerAtTable(data_, 800, 600, GetParam().picture, 1));
+    game.CurrentPlayer.BurnCards = 0;
+    game.DealDelay = game.PlayerDelay = game.PayoffDelay = 0;
+    SetOption(OptInsurance, true);
+    SetOption(OptDealerPeeksOnAce, false);
+    SetOption(OptConfirmOddPlays, false);
+    const int spot = game.UserSpot1;
+    Key('b');
+    ASSERT_GT(game.MoneyTable[spot][BetKind::MainBet], Currency{});
+    int seats = 0;
+    for (int h = 6; h <= 42; h += 6)
+        seats += game.HandOwner[h] != SpotState::Empty && game.MoneyTable[h][BetKind::MainBet] > Currency{};
+    // Every seat with a bet: 2 and 3; the dealer: an ace up and a five in the hole; then small cards.
+    std::vector<int> codes(static_cast<std::size_t>(seats), 2);
+    codes.push_back(1);
+    codes.insert(codes.end(), static_cast<std::size_t>(seats), 3);
+    codes.push_back(5 + 13);
+    LayShoeInOrder(codes);
+
+    QImage felt, insured;
+    QRect stack;
+    std::function<void()> watch = [&] {
+        if (game.InsuranceOffered != 0) {
+            felt = Screen();
+            Key('y');
+            insured = Screen();
+            const int s = spot / 6;
+            const int x = qRound(game.BetPlace[spot].x() + game.ChipWidth / 2.0);
+            const int base = qRound(game.SeatSpotY[s] + game.ChipHeight / 2.0);
+            stack = QRect(x, game.InsuranceStackY[spot], game.ChipWidth,
+                          base + game.ChipHeight - game.InsuranceStackY[spot]);
+            return;
+        }
+        if (game.CardValues[0] == 0 || game.RoundInProgress) clock_->After(0.05, watch);
+    };
+    clock_->After(0.05, watch);
+    Key('g');
+    ASSERT_FALSE(insured.isNull()) << "no insurance offer";
+    ASSERT_GT(game.MoneyTable[spot][BetKind::Insurance], Currency{});
+    ASSERT_TRUE(IsPlayButtonEnabled(PlayButton::Hit));
+
+    // The stake's own pixels: where the felt changed as it was put down.
+    std::vector<QPoint> chips;
+    for (int y = stack.top(); y <= stack.bottom(); ++y)
+        for (int x = stack.left(); x <= stack.right(); ++x)
+            if (felt.pixel(x, y) != insured.pixel(x, y)) chips.emplace_back(x, y);
+    ASSERT_GT(chips.size(), 100u) << "no insurance chips drawn";
+
+    bool covered = false;
+    for (int hit = 1; hit <= 2; ++hit) {
+        Key('h');
+        const int slot = spot * 10 + 1 + hit;
+        ASSERT_GT(game.CardValues[slot], 0) << "hit " << hit;
+        // The card lies where the chips do: without them drawn again it would hide them.
+        covered = covered || CardPictureAt(slot, game.CardPlace[slot]).Rect.intersects(stack);
+        const QImage now = Screen();
+        int shown = 0;
+        for (const QPoint& p : chips) shown += now.pixel(p) == insured.pixel(p);
+        // The marker over the hand in play may reach the stack's edge.
+        EXPECT_GE(shown * 10, static_cast<int>(chips.size()) * 9)
+            << "after hit " << hit << " only " << shown << " of the stake's " << chips.size() << " pixels show";
+        KeepPicture(now, QStringLiteral("insurance-in-sight-%1-hit%2.png").arg(GetParam().name).arg(hit));
+    }
+    EXPECT_TRUE(covered) << "no hit card reached the insurance line";
+    EXPECT_GT(game.MoneyTable[spot][BetKind::Insurance], Currency{}) << "the stake left the table during the hits";
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, InsuranceInSight,
+                         ::testing::Values(InsuredTable{"ClassicSixSeats", 0}, InsuredTable{"LifelikeSixSeats", 9}),
+                         [](const ::testing::TestParamInfo<InsuredTable>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace dmbj::test
