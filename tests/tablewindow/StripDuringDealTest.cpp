@@ -279,6 +279,42 @@ TEST_P(StripDuringDeal, DealRebetAndMenuAreBlankFromTheDealAndComeBackAtTheRound
     EXPECT_GT(holdLooks, 0) << "no deal held the bet's advice";
 }
 
+// A window of the program closes over the new player's table: the quick start wizard at his first table, then a
+// message box of the table (a typed bet below the minimum). The table takes the keyboard back each time, and Alt+M
+// opens the menus under the Menu tool while " Place your bets " shows, at once and every time.
+TEST_P(StripDuringDeal, AltMOpensTheMenusAfterAWindowClosedOverTheTable) {
+    ASSERT_EQ(game.Bankroll, Currency(1000));
+    const char* const closings[] = {"the quick start wizard", "a message box"};
+    for (const char* closed : closings) {
+        SCOPED_TRACE(closed);
+        if (closed == closings[1]) {
+            // The bet box by "+", $1 typed and Enter: the real box says why, and its OK button closes it.
+            SetDialogHandler({});
+            QString said;
+            QTimer::singleShot(0, [&said] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box) return;
+                said = box->text();
+                box->defaultButton()->click();
+            });
+            for (const auto& [key, text] : {std::pair{Qt::Key_Plus, "+"}, std::pair{Qt::Key_1, "1"}})
+                for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                    QKeyEvent e(type, key, Qt::NoModifier, QString::fromLatin1(text));
+                    QCoreApplication::sendEvent(&Focus(), &e);
+                }
+            Enter();
+            SetDialogHandler([](const DialogCall& call) {
+                ADD_FAILURE() << "a box: " << call.prompt.toStdString();
+                return DialogAnswer{};
+            });
+            ASSERT_EQ(said, QStringLiteral("You have bet below the table minimum."));
+            QCoreApplication::processEvents();
+        }
+        EXPECT_EQ(QApplication::activeWindow(), &W()) << "the table did not get the keyboard back";
+        for (int i = 0; i < 3; ++i) EXPECT_TRUE(AltMOpensMenu()) << "Alt+M number " << i + 1;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, StripDuringDeal,
                          ::testing::Values(Screen{"800x600", 800, 600}, Screen{"1024x768", 1024, 768}),
                          [](const ::testing::TestParamInfo<Screen>& info) { return std::string(info.param.name); });
