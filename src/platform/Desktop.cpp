@@ -1,5 +1,6 @@
 #include "platform/Desktop.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <algorithm>
 #include <QGuiApplication>
@@ -60,6 +61,12 @@ QPoint KeepOnScreen(const QRect& frame, const QRect& available) {
 QRect ScreenAvailableArea() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry() : QRect();
+}
+
+void GiveKeyboardBack(QWidget* window) {
+    if (!window || !window->isVisible()) return;
+    const QWidget* holder = QApplication::activeWindow();
+    if (!holder || !holder->isVisible()) window->activateWindow();
 }
 
 }  // namespace dmbj

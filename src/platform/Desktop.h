@@ -27,6 +27,12 @@ void CenterWindowOnScreen(QWidget* window, int bottomBandPixels);
 // `available`; a window larger than the area is put at the area's top or left edge.
 QPoint KeepOnScreen(const QRect& frame, const QRect& available);
 
+// Gives the keyboard back to `window` after a window over it has gone (a dialog, a message box), as a desktop
+// gives it back to the window a dialog belonged to: unless the window is hidden or another shown window holds the
+// keyboard. A desktop without a window manager leaves it with no window, and a window's shortcuts (a tool's Alt
+// key) work only while it holds the keyboard.
+void GiveKeyboardBack(QWidget* window);
+
 // The primary screen's area that windows may take (without the desktop's panels), in pixels; empty without a
 // screen.
 QRect ScreenAvailableArea();

@@ -123,6 +123,7 @@ int ScrollingMessageBox(const DialogCall& call, QWidget* owner, const QRect& scr
     box.adjustSize();
     box.move(KeepOnScreen(QRect(screen.center() - QPoint(box.width() / 2, box.height() / 2), box.size()), screen));
     box.exec();
+    GiveKeyboardBack(owner);
     return answer != 0 ? answer : EscapeAnswer(call.style);
 }
 
@@ -176,6 +177,7 @@ int MsgBox(const QString& prompt, int style, const QString& title) {
         if (a == EscapeAnswer(style)) box.setEscapeButton(b);
     }
     box.exec();
+    GiveKeyboardBack(owner);
     QAbstractButton* clicked = box.clickedButton();
     for (int a : answers)
         if (clicked && clicked == box.button(ButtonFor(a))) return a;
@@ -195,6 +197,7 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
     Form::Busy keepOwner(qobject_cast<Form*>(owner));
     QString text = QInputDialog::getText(owner, call.title, prompt, QLineEdit::Normal,
                                          defaultText, &ok);
+    GiveKeyboardBack(owner);
     return ok ? text : QString();
 }
 

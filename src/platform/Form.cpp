@@ -385,13 +385,15 @@ void Form::DropFromActive() {
     if (LastActivated() == this) LastActivated() = nullptr;
     if (!wasActive || destroying_) return;
     // The window shown before this one becomes active again once events run (after the code that closed this
-    // one has finished), unless another window has become active meanwhile.
+    // one has finished), unless another window has become active meanwhile; it gets the keyboard back too.
     Form* next = ActiveForm();
     if (!next) return;
     QMetaObject::invokeMethod(
         next,
         [next] {
-            if (ActiveForm() == next) next->RaiseActivate();
+            if (ActiveForm() != next) return;
+            GiveKeyboardBack(next);
+            next->RaiseActivate();
         },
         Qt::QueuedConnection);
 }

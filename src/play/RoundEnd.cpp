@@ -2,6 +2,7 @@
 #include "geometry/TableCommands.h"
 #include "platform/Currency.h"
 #include "presentation/CardDrawing.h"
+#include "presentation/PlayTools.h"
 #include "presentation/StatusLine.h"
 #include "round/BettingPhase.h"
 #include "round/Shoe.h"
@@ -62,12 +63,16 @@ void EndRound() {
     // The table is clear and calls for bets: what the player bets from now on is for the next round.
     OpenNextBets(true);
     if (IsNormalPlay()) {
+        // The strip shows each change at once: the betting phase below places the computer players' chips with
+        // waits that do not let the window follow by itself.
         game.MenuToolEnabled = true;
         game.MenuToolCaption = QStringLiteral("&Menu");
+        ShowPlayToolsNow();
         WaitSeconds(0.1f);
         if (GetOption(OptDealerErrorsOn)) {
             game.FoulEnabled = true;
             game.FoulToolCaption = QStringLiteral("&Foul");
+            ShowPlayToolsNow();
         }
         game.UserHandTurn = 1;
         if (GetOption(OptShowCountsAfterDeal) || (GetOption(OptShowCountsBeforeShuffle) && game.CutCardOut >= 1)) {
@@ -79,6 +84,7 @@ void EndRound() {
         game.PlayToolCaption[hit] = QStringLiteral("&Deal");
         game.PlayToolEnabled[stand] = true;
         game.PlayToolCaption[stand] = QStringLiteral("&Rebet");
+        ShowPlayToolsNow();
         RunBettingPhase();
     } else {
         EndTournamentHand();

@@ -47,6 +47,10 @@ void ShowPlayTools(TableForm& w) {
     ShowEnabled(w.cmderror, game.FoulEnabled);
 }
 
+void ShowPlayToolsNow() {
+    if (TableForm* w = TableWindow().Peek(); w && w->BBar) ShowPlayTools(*w);
+}
+
 void FollowPlayTools(TableForm& w) {
     QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
     if (!dispatcher) return;

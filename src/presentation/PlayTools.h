@@ -14,4 +14,10 @@ void ShowPlayTools(TableForm& window);
 // Has the window show the play tools each time the event loop is about to wait, for as long as it lives.
 void FollowPlayTools(TableForm& window);
 
+// Shows the play tools on the table window at once (nothing without a window): for a change the round makes to
+// them (the deal blanking Deal, Rebet and Menu, the round's end bringing them back) while its own waits, which
+// sleep and then only run the events already there, keep the event loop from waiting. The tools are painted with
+// the next drawing on the table or pass of the event loop, and a click meanwhile finds them as the round set them.
+void ShowPlayToolsNow();
+
 }  // namespace dmbj

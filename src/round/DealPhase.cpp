@@ -144,6 +144,7 @@ bool DealOpeningSteps() {
     if (GetOption(OptDealerErrorsOn)) {
         game.FoulEnabled = false;
         game.FoulToolCaption = QStringLiteral(" ");
+        ShowPlayToolsNow();
     }
     game.SettlingDealerHand = 0;
     game.FinalSettlementRunning = false;
