@@ -114,11 +114,13 @@ void SettleOneHand(int h) {
 
     // Surrender.
     if (game.HandSurrendered[hand]) {
-        const bool stands = !game.DealerBlackjackShown ||
-                            (GetOption(OptEarlySurrender) && game.DealerUpCard == 1) ||
+        // Where the house surrenders early (against an ace, or against a ten too) a surrender keeps its half whatever
+        // the dealer holds; under late surrender alone a blackjack shown after the play takes the whole bet.
+        const bool early = GetOption(OptEarlySurrender) || GetOption(OptEarlySurrenderAgainstTen);
+        const bool stands = !game.DealerBlackjackShown || (GetOption(OptEarlySurrender) && game.DealerUpCard == 1) ||
                             GetOption(OptEarlySurrenderAgainstTen) || GetOption(OptLateSurrender);
         if (stands) {
-            if (game.DealerBlackjackShown) SettleLosingHand(GetOption(OptEarlySurrender) ? 0 : -1);
+            if (game.DealerBlackjackShown) SettleLosingHand(early ? 0 : -1);
             SurrenderHand(h);
             return;
         }

@@ -167,7 +167,8 @@ TEST_F(SurrenderLog, ASplitHandThatSurrendersGivesUpItselfAndTheOtherHandPlaysOn
 
 // Ann's 7-K against the dealer's ace: where the house surrenders early, the Surrender tool is offered with the
 // insurance, and the R key gives up the hand for half its bet, whatever the dealer holds under the ace; against a
-// ten under the early surrender against a ten, the surrender at her decision does the same. Her row tells the
+// ten under the early surrender against a ten, the surrender at her decision does the same, also where late
+// surrender makes it wait for the dealer's hand; under late surrender alone a blackjack takes the whole bet. Her row tells the
 // surrender and the money it left, and the surrender is judged on her hand.
 TEST_F(SurrenderLog, AnEarlySurrenderGivesBackHalfTheBetWhateverTheDealerHolds) {
     const Case cases[] = {
@@ -186,6 +187,15 @@ TEST_F(SurrenderLog, AnEarlySurrenderGivesBackHalfTheBetWhateverTheDealerHolds) 
          {}, "", "r", "S N N 10 1995", 1995, false, 0},
         {"early against a ten, blackjack", ClassicSixSeats, {OptEarlySurrenderAgainstTen}, Seven, Nine, Ten, Ace, {}, "",
          "r", "S N N 10 1995", 1995, false, 0},
+        // Late surrender among the rules as well: the surrender waits for the dealer's hand, and stands for its half
+        // against the blackjack.
+        {"early against a ten and late, blackjack", ClassicSixSeats, {OptEarlySurrenderAgainstTen, OptLateSurrender},
+         Seven, Nine, Ten, Ace, {}, "", "r", "S N N 10 1995", 1995, false, 0},
+        // Under late surrender alone the blackjack takes the whole bet.
+        {"late, a ten up, blackjack", ClassicSixSeats, {OptLateSurrender}, Seven, Nine, Ten, Ace, {}, "", "r",
+         "L N N 10 1990", 1990, false, 0},
+        {"early against a ten and late, no blackjack", ClassicSixSeats, {OptEarlySurrenderAgainstTen, OptLateSurrender},
+         Seven, Nine, Ten, Seven, {}, "", "r", "S N N 10 1995", 1995, false, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.play);
