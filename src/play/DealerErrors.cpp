@@ -1,7 +1,6 @@
 // The Foul button: a caught dealer error is corrected, else " No dealer errors ".
 #include <QVariantMap>
 
-#include "geometry/TableWindow.h"
 #include "presentation/PlayTools.h"
 #include "platform/Currency.h"
 #include "presentation/CardDrawing.h"
@@ -19,10 +18,8 @@ using namespace play;
 void CmdErrorClick() {
     // No deal comes while the answer shows: the auto-deal timer waits until it is armed again below.
     StopAutoDealTimer();
-    game.FoulEnabled = false;
-    game.FoulToolCaption = QStringLiteral(" ");
     // The button and its tools go grey at once: the waits below keep the window from following by itself.
-    if (TableForm* w = TableWindow().Peek()) ShowPlayTools(*w);
+    SetFoulTool(QStringLiteral(" "), false);
     if (game.DealerErrorHand == 0) {
         ShowStatusMessage(QStringLiteral(" No dealer errors "), 255.0f, 4);
         const float wait = game.PlayerDelay + game.DealDelay;

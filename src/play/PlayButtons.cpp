@@ -1,6 +1,5 @@
 #include "play/PlayButtons.h"
 
-#include "geometry/TableWindow.h"
 #include "presentation/PlayTools.h"
 #include "shared/GameState.h"
 
@@ -19,12 +18,6 @@ QString EnabledCaption(PlayButton b) {
     return QStringLiteral(" ");
 }
 
-// The button and its tool show the change at once, also while a wait of the round keeps the window from
-// following the state by itself.
-void ShowChange() {
-    if (TableForm* w = TableWindow().Peek()) ShowPlayTools(*w);
-}
-
 }  // namespace
 
 void SetPlayButtonState(PlayButton button, int enabled) {
@@ -34,7 +27,7 @@ void SetPlayButtonState(PlayButton button, int enabled) {
         game.PlayButtonEnabled[i] = false;
         game.PlayToolEnabled[i] = false;
         game.PlayToolCaption[i] = QStringLiteral(" ");
-        ShowChange();
+        ShowPlayToolsNow();  // also while a wait of the round keeps the window from following by itself
         return;
     }
     const int seat = game.CurrentSeat;
@@ -46,7 +39,7 @@ void SetPlayButtonState(PlayButton button, int enabled) {
     game.PlayButtonEnabled[i] = true;
     game.PlayToolEnabled[i] = true;
     game.PlayToolCaption[i] = EnabledCaption(button);
-    ShowChange();
+    ShowPlayToolsNow();
 }
 
 bool IsPlayButtonEnabled(PlayButton button) { return game.PlayButtonEnabled[static_cast<std::size_t>(button)]; }

@@ -65,26 +65,16 @@ void EndRound() {
     if (IsNormalPlay()) {
         // The strip shows each change at once: the betting phase below places the computer players' chips with
         // waits that do not let the window follow by itself.
-        game.MenuToolEnabled = true;
-        game.MenuToolCaption = QStringLiteral("&Menu");
-        ShowPlayToolsNow();
+        SetMenuTool(QStringLiteral("&Menu"), true);
         WaitSeconds(0.1f);
-        if (GetOption(OptDealerErrorsOn)) {
-            game.FoulEnabled = true;
-            game.FoulToolCaption = QStringLiteral("&Foul");
-            ShowPlayToolsNow();
-        }
+        if (GetOption(OptDealerErrorsOn)) SetFoulTool(QStringLiteral("&Foul"), true);
         game.UserHandTurn = 1;
         if (GetOption(OptShowCountsAfterDeal) || (GetOption(OptShowCountsBeforeShuffle) && game.CutCardOut >= 1)) {
             ShowStatsPopup(13);
             game.StatPopupShown = true;
         }
-        const auto hit = static_cast<std::size_t>(PlayButton::Hit), stand = static_cast<std::size_t>(PlayButton::Stand);
-        game.PlayToolEnabled[hit] = true;
-        game.PlayToolCaption[hit] = QStringLiteral("&Deal");
-        game.PlayToolEnabled[stand] = true;
-        game.PlayToolCaption[stand] = QStringLiteral("&Rebet");
-        ShowPlayToolsNow();
+        SetPlayTool(PlayButton::Hit, QStringLiteral("&Deal"), true);
+        SetPlayTool(PlayButton::Stand, QStringLiteral("&Rebet"), true);
         RunBettingPhase();
     } else {
         EndTournamentHand();

@@ -120,6 +120,14 @@ void DrawMarkerButton(int x, int y) {
     BitBlt(dc, x, y, cw, ch, art, game.ChipArtLeft + 9 * (cw + 1), game.ChipFaceTop, SRCINVERT);
 }
 
+// Where hand h's insurance stack stands on the insurance line: its left edge and the top of its lowest chip.
+QPoint InsuranceStackBase(int h) {
+    return {Round(game.BetPlace[At(h)].x() + game.ChipWidth / 2.0), Round(game.SeatSpotY[At(h / 6)] + game.ChipHeight / 2.0)};
+}
+
+// The stack's money as the drawing keeps it (twice the amount, a whole number).
+std::int32_t TwiceInWhole(Currency amount) { return static_cast<std::int32_t>(RoundHalfEven(2.0 * amount.ToDouble())); }
+
 void DrawHandBets(int h, int mode) {
     const int s = h / 6;
     const int bx = game.BetPlace[At(h)].x(), by = game.BetPlace[At(h)].y();
@@ -156,7 +164,7 @@ void DrawHandBets(int h, int mode) {
 
     // Insurance that shrank leaves the chips it no longer holds to be erased.
     const int insuranceBottom = Round(game.SeatSpotY[At(s)] + 1.5 * ch);
-    if (drawn[At(BetKind::Insurance)] > RoundHalfEven(2.0 * Money(h, BetKind::Insurance).ToDouble())) {
+    if (drawn[At(BetKind::Insurance)] > TwiceInWhole(Money(h, BetKind::Insurance))) {
         const int iy = game.InsuranceStackY[At(h)];
         const int ix = Round(rx + cw / 2.0);
         if (mode == 3) EraseRect(ix, iy, cw, insuranceBottom - iy);
@@ -199,7 +207,7 @@ void DrawHandBets(int h, int mode) {
         // Side bets lie only at the user's own spots.
         if ((kind == BetKind::SideBetA || kind == BetKind::SideBetB) && n == 0) continue;
         const Currency amount = Money(h, kind);
-        const auto twice = static_cast<std::int32_t>(RoundHalfEven(2.0 * amount.ToDouble()));
+        const auto twice = TwiceInWhole(amount);
         int x = bx + cw, y = by;
         switch (kind) {
             case 0: y = by - ch + step; break;
@@ -208,10 +216,12 @@ void DrawHandBets(int h, int mode) {
                 x = Round(bx + cw / 2.0) + (layout1 ? cw : 0);
                 y = region[1] - 2 * step;
                 break;
-            case 5:
-                x = Round(bx + cw / 2.0);
-                y = Round(game.SeatSpotY[At(s)] + ch / 2.0);
+            case 5: {
+                const QPoint base = InsuranceStackBase(h);
+                x = base.x();
+                y = base.y();
                 break;
+            }
             case 6: y = Round(game.SeatSpotY[At(s)] + 1.5 * ch + step); break;
             case 7:
                 x = bx;
@@ -312,17 +322,12 @@ void LayInsuranceChipsOver(const QRect& card) {
         if (static_cast<int>(game.HandOwner[At(h)]) <= 0 || ComputerHand(h)) continue;
         const Currency amount = Money(h, BetKind::Insurance);
         // Only a stack that shows what the hand holds now; a changed one is the next DrawSpotBets' to draw.
-        if (amount <= Currency{} ||
-            game.DrawnMoney[At(h)][At(BetKind::Insurance)] !=
-                static_cast<std::int32_t>(RoundHalfEven(2.0 * amount.ToDouble())))
-            continue;
-        const int s = h / 6;
-        const int x = Round(game.BetPlace[At(h)].x() + cw / 2.0);
-        const int base = Round(game.SeatSpotY[At(s)] + ch / 2.0);
-        const int top = std::min(game.InsuranceStackY[At(h)], base);
-        const QRect stack(x, top, cw, base + ch - top);
+        if (amount <= Currency{} || game.DrawnMoney[At(h)][At(BetKind::Insurance)] != TwiceInWhole(amount)) continue;
+        const QPoint base = InsuranceStackBase(h);
+        const int top = std::min(game.InsuranceStackY[At(h)], base.y());
+        const QRect stack(base.x(), top, cw, base.y() + ch - top);
         if (!stack.intersects(card)) continue;
-        DrawStack(amount, x, base, nullptr);
+        DrawStack(amount, base.x(), base.y(), nullptr);
         if (ScreenUpdates().DeferRedraw || game.SkipBackBufferBlits)
             AddDirtyRect(stack.x(), stack.y(), stack.width(), stack.height());
         else

@@ -51,6 +51,24 @@ void ShowPlayToolsNow() {
     if (TableForm* w = TableWindow().Peek(); w && w->BBar) ShowPlayTools(*w);
 }
 
+void SetPlayTool(PlayButton button, const QString& caption, bool enabled) {
+    game.PlayToolCaption[static_cast<std::size_t>(button)] = caption;
+    game.PlayToolEnabled[static_cast<std::size_t>(button)] = enabled;
+    ShowPlayToolsNow();
+}
+
+void SetMenuTool(const QString& caption, bool enabled) {
+    game.MenuToolCaption = caption;
+    game.MenuToolEnabled = enabled;
+    ShowPlayToolsNow();
+}
+
+void SetFoulTool(const QString& caption, bool enabled) {
+    game.FoulToolCaption = caption;
+    game.FoulEnabled = enabled;
+    ShowPlayToolsNow();
+}
+
 void FollowPlayTools(TableForm& w) {
     QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
     if (!dispatcher) return;

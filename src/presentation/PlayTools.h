@@ -3,6 +3,10 @@
 // Rebet/Stand, Double, Split, Surrender, Insure, Foul, Menu), of the play buttons and of the Foul button in game
 // state; the table window shows that state whenever its event loop is about to wait, so the tools always read
 // what the round would do with a click.
+#include <QString>
+
+#include "shared/state/PlayState.h"
+
 namespace dmbj {
 
 class TableForm;
@@ -19,5 +23,11 @@ void FollowPlayTools(TableForm& window);
 // sleep and then only run the events already there, keep the event loop from waiting. The tools are painted with
 // the next drawing on the table or pass of the event loop, and a click meanwhile finds them as the round set them.
 void ShowPlayToolsNow();
+
+// The round's changes to the Controls tools, each shown at once: the two tools that serve as Hit and Stand in play
+// and as Deal and Rebet between rounds, the Menu tool, and the Foul tools with the Foul button.
+void SetPlayTool(PlayButton button, const QString& caption, bool enabled);
+void SetMenuTool(const QString& caption, bool enabled);
+void SetFoulTool(const QString& caption, bool enabled);
 
 }  // namespace dmbj

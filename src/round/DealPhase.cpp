@@ -141,11 +141,7 @@ bool DealOpeningSteps() {
         return false;
     }
     game.BetGraceGiven = false;
-    if (GetOption(OptDealerErrorsOn)) {
-        game.FoulEnabled = false;
-        game.FoulToolCaption = QStringLiteral(" ");
-        ShowPlayToolsNow();
-    }
+    if (GetOption(OptDealerErrorsOn)) SetFoulTool(QStringLiteral(" "), false);
     game.SettlingDealerHand = 0;
     game.FinalSettlementRunning = false;
     VaryDealerStyle();

@@ -25,20 +25,6 @@ inline std::array<int, 7> UserSpots() {
             game.UserSpot5, game.UserSpot6, game.UserSpot7};
 }
 
-// The two Controls tools that serve as Hit and Stand in play and as Deal and Rebet between rounds, the Menu
-// tool and the Foul tools. The strip shows the change at once: the round goes on with waits that do not let the
-// window follow by itself, and a click on a tool meanwhile must find it as the round has set it.
-inline void SetPlayTool(PlayButton button, const QString& caption, bool enabled) {
-    game.PlayToolCaption[static_cast<int>(button)] = caption;
-    game.PlayToolEnabled[static_cast<int>(button)] = enabled;
-    ShowPlayToolsNow();
-}
-inline void SetMenuTool(const QString& caption, bool enabled) {
-    game.MenuToolCaption = caption;
-    game.MenuToolEnabled = enabled;
-    ShowPlayToolsNow();
-}
-
 // A status-line colour as the status line takes it.
 inline float StatusColour(std::uint32_t rgb) { return static_cast<float>(rgb); }
 

@@ -140,8 +140,7 @@ int InspectPlayer(const QDir& folder, RecordFile& names, const QString& name, bo
         const QVariantMap* const rowBefore = previous;
         previous = &row;
         if (playlog::IsSeatsRow(row)) {
-            const bool roundStart = rowBefore && rowBefore->value("hands").isNull() &&
-                                    rowBefore->value("logbj").toString().trimmed() == "C";
+            const bool roundStart = rowBefore && playlog::IsCasinoRow(*rowBefore);
             out() << "seats " << row.value("idnl").toLongLong()
                   << (roundStart ? " at a tournament round's start:" : " after a tournament hand:");
             const auto chips = playlog::SeatChipsOfRow(row);

@@ -284,6 +284,11 @@ inline std::int64_t OwnMoney(const QVariantMap& row) {
     return row.value("currentmoney").toLongLong() - row.value("logmarkers").toLongLong();
 }
 
+// A casino row: a start of the program, a new session, a casino change or a tournament round.
+inline bool IsCasinoRow(const QVariantMap& row) {
+    return row.value("hands").isNull() && row.value("logbj").toString().trimmed() == "C";
+}
+
 // A seats row: the chips of seats 1 to 6 (in half dollars; element 0 unused).
 inline bool IsSeatsRow(const QVariantMap& row) {
     return row.value("hands").isNull() && row.value("logbj").toString().trimmed() == "X";
@@ -339,9 +344,7 @@ inline CheckResult CheckRows(const QList<QVariantMap>& rows, std::int64_t startM
     // A round taken up again at a start (the second of two casino rows), judged when a seats row ends its hand.
     std::optional<QVariantMap> resumed;
     const QVariantMap* previous = nullptr;
-    const auto isCasino = [](const QVariantMap* row) {
-        return row && row->value("hands").isNull() && row->value("logbj").toString().trimmed() == "C";
-    };
+    const auto isCasino = [](const QVariantMap* row) { return row && IsCasinoRow(*row); };
     const auto dollars = [](std::int64_t halves) { return QString::number(halves / 2.0); };
     for (const QVariantMap& row : rows) {
         const QString id = row.value("idnl").toString();

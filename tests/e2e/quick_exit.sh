@@ -12,10 +12,9 @@ source "$(dirname "$0")/common.sh"
 e2e_init "$@"
 name=Quix
 
-# exit_by_menu WHEN: File, Exit from the menus; the process must then end by itself.
-exit_by_menu() {
+# exit_clicked WHEN: Exit clicked in the open File menu; the process must then end by itself.
+exit_clicked() {
     local t0 t1
-    e2e_open_file_menu || e2e_fail "$1: the program ended before Exit was chosen"
     t0=$(date +%s%N)
     e2e_click_exit
     e2e_wait_end || e2e_fail "$1: the program did not end after File, Exit"
@@ -24,10 +23,16 @@ exit_by_menu() {
     e2e_reap || e2e_fail "$1: the program ended with an error"
 }
 
+# exit_by_menu WHEN: File, Exit from the menus; the process must then end by itself.
+exit_by_menu() {
+    e2e_open_file_menu || e2e_fail "$1: the program ended before Exit was chosen"
+    exit_clicked "$1"
+}
+
 # exit_in_round: File, Exit from the band the round keeps down, while the round of e2e_round_at_user_turn waits
 # for the user (nothing here plays it on); the process must then end without the round's hand row.
 exit_in_round() {
-    local t0 t1 end=$((SECONDS + E2E_HANG))
+    local end=$((SECONDS + E2E_HANG))
     until e2e_file_menu; do
         [ $SECONDS -le $end ] || e2e_fail "during a round: the File menu did not open"
         e2e_running || e2e_fail "during a round: the program ended before Exit was chosen"
@@ -38,12 +43,7 @@ exit_in_round() {
     e2e_shot exit-in-round
     e2e_user_turn || e2e_fail "during a round: the user's turn is over before Exit is clicked"
     [ "$(e2e_rows "$name")" -eq "$E2E_ROUND_ROWS" ] || e2e_fail "during a round: the round ended before Exit is clicked"
-    t0=$(date +%s%N)
-    e2e_click_exit
-    e2e_wait_end || e2e_fail "during a round: the program did not end after File, Exit"
-    t1=$(date +%s%N)
-    e2e_log "exit during a round: $(((t1 - t0) / 1000000)) ms from the click"
-    e2e_reap || e2e_fail "during a round: the program ended with an error"
+    exit_clicked "during a round"
     [ "$(e2e_rows "$name")" -eq "$E2E_ROUND_ROWS" ] || e2e_fail "during a round: the round's hand was logged: Exit came after it"
 }
 

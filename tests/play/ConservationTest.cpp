@@ -19,6 +19,15 @@ protected:
         ASSERT_TRUE(OpenPlayLog());
         PlayLogDatabase().Exec(QStringLiteral("BEGIN"));
     }
+    // What is wrong with the round just played, or an empty text: the user's net against the judgement of the
+    // round's cards, then one play-log row for each of his hands (counted on in `hands`).
+    static QString RoundFault(Currency net, Currency judged, int& hands) {
+        if (net != judged) return QStringLiteral("net %1, judged %2").arg(net.ToDouble()).arg(judged.ToDouble());
+        hands += 1 + game.SeatSplitCount[4];
+        if (game.PlayLogCurrentId != hands)
+            return QStringLiteral("%1 rows for %2 hands").arg(game.PlayLogCurrentId).arg(hands);
+        return {};
+    }
     QTemporaryDir dir_;
 };
 
@@ -78,17 +87,11 @@ TEST_F(ConservationTest, TenThousandMixedRoundsKeepEveryDollar) {
         Deal();
         PlayAtRandom(pick);
         ASSERT_FALSE(game.RoundInProgress) << "round " << round << " did not end";
-        const Currency net = UserMoney() - before;
         const Currency judged = ExpectedNet(insured);
         judgedNet += judged;
-        if (net != judged) {
-            ADD_FAILURE() << "round " << round << ": net " << net.ToDouble() << ";" << Describe(mix).toStdString();
-            break;
-        }
-        hands += 1 + game.SeatSplitCount[4];
-        if (game.PlayLogCurrentId != hands) {
-            ADD_FAILURE() << "round " << round << ": " << game.PlayLogCurrentId << " rows for " << hands << " hands;"
-                          << Describe(mix).toStdString();
+        const QString fault = RoundFault(UserMoney() - before, judged, hands);
+        if (!fault.isEmpty()) {
+            ADD_FAILURE() << "round " << round << ": " << fault.toStdString() << ";" << Describe(mix).toStdString();
             break;
         }
     }
@@ -139,22 +142,10 @@ TEST_F(ConservationTest, SurrendersBesideSplitsDoublesAndInsuranceKeepEveryDolla
         Deal();
         PlayAtRandom(pick);
         ASSERT_FALSE(game.RoundInProgress) << "round " << round << " did not end";
-        const Currency net = UserMoney() - before;
-        const Currency judged = ExpectedNet(insured);
-        if (net != judged) {
-            ADD_FAILURE() << "round " << round << ": net " << net.ToDouble() << ", judged " << judged.ToDouble() << ";"
-                          << Describe(mix).toStdString();
-            break;
-        }
-        const QString played = PlayedOut();
-        if (!played.isEmpty()) {
-            ADD_FAILURE() << "round " << round << ": " << played.toStdString() << ";" << Describe(mix).toStdString();
-            break;
-        }
-        hands += 1 + game.SeatSplitCount[4];
-        if (game.PlayLogCurrentId != hands) {
-            ADD_FAILURE() << "round " << round << ": " << game.PlayLogCurrentId << " rows for " << hands << " hands;"
-                          << Describe(mix).toStdString();
+        QString fault = RoundFault(UserMoney() - before, ExpectedNet(insured), hands);
+        if (fault.isEmpty()) fault = PlayedOut();
+        if (!fault.isEmpty()) {
+            ADD_FAILURE() << "round " << round << ": " << fault.toStdString() << ";" << Describe(mix).toStdString();
             break;
         }
         for (int h = 25; h <= 28; ++h)
