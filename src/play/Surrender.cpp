@@ -18,13 +18,18 @@ using namespace play;
 
 namespace {
 
-// The user's first spot that the early surrender offered with the insurance can give up: dealt, bet, not given up.
+bool MayGiveUpEarly(int spot) {
+    return spot >= 6 && spot <= 47 && Value(spot * 10) > 0 && Money(spot, MainBet) > Currency{} &&
+           !game.HandSurrendered[static_cast<std::size_t>(spot)];
+}
+
+// The spot the early surrender offered with the insurance gives up: with players taking turns, the spot of the
+// player whose turn the offer waits for (as the insure key's); else the user's first spot dealt and bet.
 int SpotForEarlySurrender() {
+    if (game.HumanCount > 1) return MayGiveUpEarly(game.TurnPlayer * 6) ? game.TurnPlayer * 6 : 0;
     for (int spot : {game.UserSpot1, game.UserSpot2, game.UserSpot3, game.UserSpot4, game.UserSpot5, game.UserSpot6,
                      game.UserSpot7})
-        if (spot >= 6 && spot <= 47 && Value(spot * 10) > 0 && Money(spot, MainBet) > Currency{} &&
-            !game.HandSurrendered[static_cast<std::size_t>(spot)])
-            return spot;
+        if (MayGiveUpEarly(spot)) return spot;
     return 0;
 }
 

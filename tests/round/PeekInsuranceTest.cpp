@@ -162,6 +162,37 @@ TEST_F(Peek, HotSeatInsuranceTurnsFollowTheRotatingOrder) {
     EXPECT_EQ(game.BetPausedAtHuman, 1);
 }
 
+// Players taking turns at an early-surrender table: the Surrender command (its key, its tool) during a player's
+// insurance turn gives up that player's hand, for half its bet, and no other.
+TEST_F(Peek, HotSeatEarlySurrenderGivesUpTheHandWhoseTurnItIs) {
+    Set(OptInsurance);
+    Set(OptEarlySurrender);
+    Dealer(1, 9);
+    game.HumanCount = 3;
+    game.MultiHuman = true;
+    game.CurrentPlayer.HotSeat = -1;
+    game.FirstHumanSpot = 24;
+    for (int h : {18, 24, 30}) {
+        game.HandOwner[h] = SpotState::Human;
+        Money(h, BetKind::MainBet) = Currency(10);
+        PutCard(h * 10, 10);
+        PutCard(h * 10 + 1, 6);
+    }
+    int turn = 0;
+    clock->After(1.0, [&] {
+        turn = game.TurnSeat;
+        CmdSurrenderClick();
+    });
+    OfferInsurance();
+    ASSERT_EQ(turn, 5);
+    EXPECT_TRUE(game.HandSurrendered[30]);
+    EXPECT_EQ(Money(30, BetKind::MainBet), Currency(5));
+    for (int h : {18, 24}) {
+        EXPECT_FALSE(game.HandSurrendered[static_cast<std::size_t>(h)]) << h;
+        EXPECT_EQ(Money(h, BetKind::MainBet), Currency(10)) << h;
+    }
+}
+
 TEST_F(Peek, HandOffStartsTheWalkBeforeTheFirstHand) {
     game.FirstPlayHand = 12;
     HandOff();
