@@ -46,8 +46,13 @@ bool DealerMustPlay() {
                                (game.DealerShowsAceOrTen && !GetOption(OptBlackjackBeatsDealerBlackjack));
         if (!takesPart) continue;
         if (IsAceTen(s) && !IsAceTen(0)) {
-            if (h % 6 != 0) return true;
-            continue;  // a natural at a betting spot decides nothing
+            if (h % 6 != 0) return true;  // a split hand's 21
+            // A natural at a betting spot decides nothing. An ace and a ten at a spot that has split are a 21 a
+            // dealer's 21 pushes, unless the house counts them as a natural, and a hand drawn or doubled past its
+            // first two cards is none: those are judged as any other hand below.
+            const bool natural = Value(s + 2) == 0 && (game.SeatSplitCount[static_cast<std::size_t>(h / 6)] == 0 ||
+                                                       GetOption(OptSplitTenAceIsBlackjack));
+            if (natural) continue;
         }
         const Currency bet = Money(h, sb + 2);
         if (bet > Currency{} && Money(h, sb + 3) == Currency{}) return true;

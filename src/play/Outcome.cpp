@@ -97,9 +97,21 @@ void SettleOneHand(int h) {
     const bool surrenderDone = game.SurrenderSettled[hand] && game.HandSurrendered[hand] &&
                                !game.BoxSurrenderPending[hand][static_cast<std::size_t>(game.SettlingDealerHand)];
     if (surrenderDone) return;
-    const bool handLive = Money(h, sb + 2) > Currency{} && Money(h, sb + 3) == Currency{} &&
-                          (h % 6 == 0 || !game.DealerBlackjackShown || GetOption(OptLateBlackjackTakesDoubles)) &&
-                          HoldsCardForSettlement(s);
+    const bool boxOpen = Money(h, sb + 2) > Currency{} && Money(h, sb + 3) == Currency{} && HoldsCardForSettlement(s);
+    const bool keptAgainstBlackjack =
+        h % 6 != 0 && game.DealerBlackjackShown && !GetOption(OptLateBlackjackTakesDoubles);
+    if (boxOpen && keptAgainstBlackjack && Money(h, Insurance) == Currency{}) {
+        // A split hand keeps its bets against a blackjack the dealer shows after the play, a surrendered one too
+        // (the surrender waited for the dealer's hand, which takes no split bet): the box pushes, and its row says
+        // so. The box's surrender is done with.
+        game.BoxSurrenderPending[hand][static_cast<std::size_t>(std::max(game.SettlingDealerHand, 1))] = false;
+        TurnUpHandCards(s, QStringLiteral("UO"));
+        WaitSeconds(game.PlayerDelay);
+        ComputeHandTotals(s, 1);
+        SettleHand(" Push ", h);
+        return;
+    }
+    const bool handLive = boxOpen && !keptAgainstBlackjack;
     if (!handLive) {
         // A hand already settled (a natural paid during the walk) that still holds insurance: only the insurance
         // is settled, so the hand is neither paid nor logged twice.
@@ -119,8 +131,16 @@ void SettleOneHand(int h) {
         const bool early = GetOption(OptEarlySurrender) || GetOption(OptEarlySurrenderAgainstTen);
         const bool stands = !game.DealerBlackjackShown || (GetOption(OptEarlySurrender) && game.DealerUpCard == 1) ||
                             GetOption(OptEarlySurrenderAgainstTen) || GetOption(OptLateSurrender);
+        if (stands && game.DealerBlackjackShown && !early) {
+            // The blackjack takes the whole bet, and the hand is settled as lost (or, insured, as a push): its
+            // surrender in this box is done with, and nothing of the hand is settled again. (At a seat split more
+            // than once the settlement has folded the insurance's winnings into the bet.)
+            SettleLosingHand(-1);
+            game.BoxSurrenderPending[hand][static_cast<std::size_t>(std::max(game.SettlingDealerHand, 1))] = false;
+            return;
+        }
         if (stands) {
-            if (game.DealerBlackjackShown) SettleLosingHand(early ? 0 : -1);
+            if (game.DealerBlackjackShown) SettleLosingHand(0);
             SurrenderHand(h);
             return;
         }
