@@ -60,7 +60,7 @@ bool SlotMatches(int keyByte, KeySlot slot) {
 // The first user spot that may still be insured: main bet, no insurance yet, and its first card dealt.
 bool SpotMayBeInsured(int s) {
     return ValidHand(s) && Money(s, BetKind::MainBet) > Currency{} && Money(s, BetKind::Insurance) == Currency{} &&
-           game.CardValues[static_cast<std::size_t>(s * 10)] > 0;
+           game.CardValues[static_cast<std::size_t>(s * 10)] > 0 && MayTakeInsurance(s);
 }
 
 Currency InsuranceStake(Currency stake) {
@@ -95,7 +95,7 @@ bool InsureByKey(bool insureKey) {
     } else {
         const int h = game.TurnPlayer * 6;
         if (insureKey && game.InsuranceOffered != 0 && ValidHand(h) && Money(h, BetKind::Insurance) == Currency{} &&
-            game.CardValues[static_cast<std::size_t>(h * 10)] > 0) {
+            game.CardValues[static_cast<std::size_t>(h * 10)] > 0 && MayTakeInsurance(h)) {
             game.CurrentHand = h;
             const Currency stake = InsuranceStake(Money(h, BetKind::MainBet));
             Money(h, BetKind::Insurance) = stake;

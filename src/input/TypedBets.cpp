@@ -40,7 +40,8 @@ bool ValidBetSeat(int b) { return b >= 6 && b + 5 < state::HandCount; }
 // A user spot still to be insured: a main bet, no insurance yet, its first card dealt.
 bool SpotAwaitsInsurance(int s) {
     return s >= 6 && s < state::HandCount && Money(s, BetKind::MainBet) > Currency{} &&
-           Money(s, BetKind::Insurance) == Currency{} && game.CardValues[static_cast<std::size_t>(s * 10)] > 0;
+           Money(s, BetKind::Insurance) == Currency{} && game.CardValues[static_cast<std::size_t>(s * 10)] > 0 &&
+           MayTakeInsurance(s);
 }
 
 // The digit a released key types into the box (-1 for none): the main row, the keypad with Num Lock on, and the

@@ -51,6 +51,11 @@ bool PayWinningInsurance(int h) {
 
 }  // namespace
 
+bool MayTakeInsurance(int spot) {
+    // A hand given up early, while the insurance is offered, has nothing left to insure.
+    return spot >= 6 && spot <= 47 && (!game.HandSurrendered[static_cast<std::size_t>(spot)] || game.BustOutOffered);
+}
+
 Currency InsuranceStakeFor(int spot, bool firstSpot) {
     if (spot < 6 || spot > 47) return Currency{};
     Currency stake = Money(spot, MainBet);
@@ -67,7 +72,7 @@ void StatboxClick() {
     for (int s : spots) {
         if (s < 6 || s > 47) continue;
         if (Money(s, MainBet) == Currency{} || game.InsuranceOffered != -1 || Money(s, Insurance) != Currency{} ||
-            Value(s * 10) < 1)
+            Value(s * 10) < 1 || !MayTakeInsurance(s))
             continue;
         if (s == game.UserSpot1 && !IsNormalPlay() && game.Bankroll < Half(Money(s, MainBet))) {
             MsgBox(QStringLiteral("Not enough money left."), vbCritical, QStringLiteral("Error"));

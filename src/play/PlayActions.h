@@ -16,6 +16,9 @@ void CmdSurrenderClick();
 void CmdErrorClick();
 // A click on the status box while insurance is offered insures the user's spots.
 void StatboxClick();
+// Whether a user spot (hand 6..47) may take insurance: not once it has surrendered (early, while the insurance is
+// offered); the Bust Out bet, offered through the same controls, any spot may take.
+bool MayTakeInsurance(int spot);
 // The insurance a user spot (hand 6..47) takes: its main bet (with the second and third Multi-Action boxes when
 // `firstSpot`), halved unless a bust-out bet is offered, less 0.25 when that leaves a quarter. Every spot keeps
 // money, so an odd bet is insured for exactly half (a bet of 5 for 2.50, of 7 for 3.50).

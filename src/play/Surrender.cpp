@@ -20,7 +20,8 @@ namespace {
 
 bool MayGiveUpEarly(int spot) {
     return spot >= 6 && spot <= 47 && Value(spot * 10) > 0 && Money(spot, MainBet) > Currency{} &&
-           !game.HandSurrendered[static_cast<std::size_t>(spot)];
+           !game.HandSurrendered[static_cast<std::size_t>(spot)] &&
+           (Money(spot, Insurance) == Currency{} || GetOption(OptSurrenderAfterInsurance));
 }
 
 // The spot the early surrender offered with the insurance gives up: with players taking turns, the spot of the

@@ -67,6 +67,9 @@ void OfferInsurance() {
 
     game.InsuranceOffered = 0;
     RefreshInsureTool();
+    // The Surrender the offer switched on goes with it: the walk of the hands offers it again at a hand's turn where
+    // the rules allow, and a round the dealer's blackjack ends at the peek leaves it off between rounds.
+    if (GetOption(OptEarlySurrender)) SetPlayButtonState(PlayButton::Surrender, 0);
     game.UserHandTurn = 1;
     ShowStatusMessage(QString(), state::ColorWhite);
     bool keepFirst = GetOption(OptKeepFirstHandVisible);

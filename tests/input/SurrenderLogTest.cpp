@@ -50,6 +50,8 @@ struct Case {
     int money;          // the player's money after the round, doubled
     bool peeks = true;        // the dealer looks under an ace or a ten for a blackjack
     int surrenderWrong = -1;  // 0 or 1: the surrender judged on Ann's hand, counted as right or wrong
+    int othersSecond = Seven;  // the other seats' second card (after a ten)
+    const char* afterOffer = "";  // keys typed once the offer has closed, before the hand's turn
 };
 
 class SurrenderLog : public NewPlayerTest {
@@ -69,7 +71,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(StartNewPlayerAtTable(data, 800, 600, c.mode, PeekingHouse));
         ASSERT_TRUE(GetOption(OptKeepLogs));
         for (int rule : {OptLateSurrender, OptEarlySurrender, OptEarlySurrenderAgainstTen, OptSurrenderAfterSplit,
-                         OptSurrenderAfterDouble})
+                         OptSurrenderAfterDouble, OptSurrenderAfterInsurance})
             SetOption(rule, std::find(c.rules.begin(), c.rules.end(), rule) != c.rules.end());
         SetOption(OptDealerPeeksOnAce, c.peeks);
         SetOption(OptDealerPeeksOnTen, c.peeks);
@@ -79,32 +81,45 @@ protected:
         TableKey('b');
         ASSERT_EQ(game.MoneyTable[spot][MainBet], Currency(5));
         ASSERT_EQ(GetOption(OptMultiAction), c.mode == MultiActionTable);
-        // Every other seat with a bet gets 10-7 and stands.
+        // Every other seat with a bet gets a ten and the case's second card (a seven: 17, it stands).
         std::vector<int> shoe;
         for (int round : {1, 2}) {
             for (int h = 6; h <= 42; h += 6) {
                 if (game.HandOwner[h] == SpotState::Empty || game.MoneyTable[h][MainBet] == Currency{}) continue;
-                shoe.push_back(h == spot ? (round == 1 ? c.first : c.second) : (round == 1 ? Ten : Seven));
+                shoe.push_back(h == spot ? (round == 1 ? c.first : c.second) : (round == 1 ? Ten : c.othersSecond));
             }
             if (round == 1 || c.hole != 0) shoe.push_back(round == 1 ? c.up : c.hole);  // Multi-Action: no hole card
         }
         shoe.insert(shoe.end(), c.after.begin(), c.after.end());
         shoe.insert(shoe.end(), 10, Ten);
         MouseTableTest::ScriptShoe(shoe);
-        std::string offerKeys = c.atOffer;
-        bool offered = false;
+        std::string offerKeys = c.atOffer, laterKeys = c.afterOffer;
+        bool offered = false, typedLater = false;
         std::function<void()> watch = [&] {
             if (game.InsuranceOffered != 0 && !offered) {
                 offered = true;
                 for (char k : offerKeys) TableKey(k);
+                if (!laterKeys.empty()) clock_->After(0.001, watch);
                 return;
             }
-            if (!offered && game.RoundInProgress) clock_->After(0.001, watch);
+            if (offered && game.InsuranceOffered == 0 && !typedLater && game.RoundInProgress &&
+                !MouseTableTest::Waiting()) {
+                // Between the offer and the hand's turn (the dealer looks under his ace) no play is offered.
+                typedLater = true;
+                EXPECT_FALSE(IsPlayButtonEnabled(PlayButton::Surrender));
+                for (char k : laterKeys) TableKey(k);
+                EXPECT_FALSE(game.HandSurrendered[spot]);
+                return;
+            }
+            if ((!offered || !laterKeys.empty()) && !typedLater && game.RoundInProgress) clock_->After(0.001, watch);
         };
         if (!offerKeys.empty()) clock_->After(0.001, watch);
         TableKey('g');
         if (!offerKeys.empty()) {
             ASSERT_TRUE(offered);
+        }
+        if (!laterKeys.empty()) {
+            ASSERT_TRUE(typedLater);
         }
         for (const char* k = c.keys; *k; ++k) {
             ASSERT_TRUE(MouseTableTest::Waiting()) << "key " << *k;
@@ -117,12 +132,46 @@ protected:
             EXPECT_EQ(game.CurrentPlayer.DecisionCount(kind, 1), c.surrenderWrong);
         }
         EXPECT_EQ(MoneyOfRackAndSeat(spot).ToDouble(), c.money / 2.0);
+        // Between rounds the strip offers no play: its Surrender tool is blank, and a click on it judges nothing.
+        Tool& surrender = TableWindow().Peek()->BBar->Bands(QStringLiteral("Controls")).Tools(QStringLiteral("cmdsurrender"));
+        EXPECT_FALSE(surrender.Enabled());
+        EXPECT_EQ(surrender.Caption().trimmed().toStdString(), "");
+        std::int64_t decisions = 0;
+        for (int kind = 0; kind < 16; ++kind) decisions += game.CurrentPlayer.DecisionCount(kind, 0);
+        game.ErrorPanel.Visible = false;
+        surrender.Action()->trigger();
+        std::int64_t after = 0;
+        for (int kind = 0; kind < 16; ++kind) after += game.CurrentPlayer.DecisionCount(kind, 0);
+        EXPECT_EQ(after, decisions);
+        EXPECT_FALSE(game.ErrorPanel.Visible);
+        // Every surrender is settled: no box with chips on it still carries the marker of one that waits.
+        for (int h = spot; h < spot + 6; ++h)
+            for (int box = 1; box <= 3; ++box) {
+                const int bet = box == 1 ? MainBet : box == 2 ? Box2MainBet : Box3MainBet;
+                EXPECT_FALSE(game.BoxSurrenderPending[h][box] && game.MoneyTable[h][bet] > Currency{})
+                    << "hand " << h << " box " << box;
+            }
+        if (nextRound_) {
+            // One more round, played out by standing, so that the case's round is not the last the log holds (the
+            // check takes the last round as one the program's end may have cut short).
+            if (game.MoneyTable[spot][MainBet] == Currency{}) TableKey('b');
+            TableKey('g');
+            for (int guard = 0; MouseTableTest::Waiting() && guard < 10; ++guard) TableKey('s');
+            ASSERT_FALSE(game.RoundInProgress);
+        }
         EndProgram();
-        EXPECT_EQ(HandRows(data).toStdString(), c.rows);
+        if (nextRound_) {
+            EXPECT_TRUE(HandRows(data).startsWith(QString::fromLatin1(c.rows) + QStringLiteral(", ")))
+                << HandRows(data).toStdString();
+        } else {
+            EXPECT_EQ(HandRows(data).toStdString(), c.rows);
+        }
         const Inspection inspected = Inspect(data, QStringLiteral("Ann"));
         EXPECT_EQ(inspected.status, 0) << inspected.text.toStdString();
         EXPECT_FALSE(inspected.text.contains(QStringLiteral("FAIL"))) << inspected.text.toStdString();
     }
+
+    bool nextRound_ = false;  // a round follows the case's
 };
 
 // Ann splits her 8-8 against the dealer's 6 (a ten under it, so the dealer draws to 16 and busts on a ten) and
@@ -165,6 +214,47 @@ TEST_F(SurrenderLog, ASplitHandThatSurrendersGivesUpItselfAndTheOtherHandPlaysOn
     }
 }
 
+// Ann splits on the Multi-Action table, where each box meets a dealer hand of its own dealt after the play: a box's
+// blackjack takes the box's bet at her spot and leaves her split hand its bet (a push), a split hand that surrendered
+// too; every hand of hers is settled in every box and has its row there, so six rows for two hands in three boxes. A
+// split ace and ten is a 21, no natural: the dealer plays his hands against it, also when the seat's other hand
+// surrendered, on the Multi-Action and the classic table.
+TEST_F(SurrenderLog, EveryHandOfASplitIsSettledInEveryBoxAndTheDealerPlaysToASplit21) {
+    const std::vector<int> rules{OptLateSurrender, OptSurrenderAfterSplit, OptSurrenderAfterDouble};
+    const Case cases[] = {
+        // Dealer hands T-A (blackjack), T-8 and T-Q.
+        {"Q-K stood, J-Q surrendered, against T-A, T-8, T-10", MultiActionTable, rules, 12, 11, Ten, 0,
+         {King, Jack, Ace, Eight, 12}, "", "psr",
+         "P N N 10 2000, L N N 10 1990, S N N 10 1985, W N N 10 1995, S N N 10 1990, P N N 10 1990", 1990},
+        // Dealer hands A-K (blackjack), A-7 and A-9; the insurance passed. The surrender at her spot stands against
+        // the blackjack under late surrender and loses the box's bet there.
+        {"Q-K surrendered, Q-5 stood, against A-K, A-7, A-9", MultiActionTable, rules, 12, 12, Ace, 0,
+         {King, Five, King, Seven, Nine}, "n", "prs",
+         "P N N 10 2000, L N N 10 1990, L N N 10 1980, S N N 10 1975, L N N 10 1965, S N N 10 1960", 1960},
+        // Dealer hands A-K, A-7 and A-9. The double at her spot comes back against the blackjack, which takes the bet
+        // alone.
+        {"5-6 doubled to 17, 5-T surrendered, against A-K, A-7, A-9", MultiActionTable, rules, Five, Five, Ace, 0,
+         {Six, Six, Ten, King, Seven, Nine}, "n", "pdsr",
+         "P N N 10 2000, L N N 10 1990, S N N 10 1985, L N H 10 1965, S N N 10 1960, L N H 10 1940", 1940},
+        {"8-10 and 8-9 stood, against T-A, T-7, T-8", MultiActionTable, {}, Eight, Eight, Ten, 0,
+         {Ten, Nine, Ace, Seven, Eight}, "", "pss",
+         "P N N 10 2000, L N N 10 1990, P N N 10 1990, W N N 10 2000, L N N 10 1990, P N N 10 1990", 1990},
+        // The split hand's 21 alone keeps the dealer playing (the other seats hold naturals, paid at once): 9-8,
+        // 9-9 and 9-2-T.
+        {"K-A stood, K-4 surrendered, against 9", MultiActionTable, rules, King, King, Nine, 0,
+         {Ace, Four, Eight, Nine, Two, Ten}, "", "psr",
+         "S N N 10 1995, W N N 10 2005, S N N 10 2000, W N N 10 2010, S N N 10 2005, P N N 10 2005", 2005, true, -1,
+         Ace},
+        {"classic: K-A stood, K-4 surrendered, against 9-2 and a ten", ClassicSixSeats, rules, King, King, Nine, Two,
+         {Ace, Four, Ten}, "", "psr", "S N N 10 1995, P N N 10 1995", 1995, true, -1, Ace},
+    };
+    nextRound_ = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.play);
+        ASSERT_NO_FATAL_FAILURE(PlayCase(c));
+    }
+}
+
 // Ann's 7-K against the dealer's ace: where the house surrenders early, the Surrender tool is offered with the
 // insurance, and the R key gives up the hand for half its bet, whatever the dealer holds under the ace; against a
 // ten under the early surrender against a ten, the surrender at her decision does the same, also where late
@@ -196,6 +286,36 @@ TEST_F(SurrenderLog, AnEarlySurrenderGivesBackHalfTheBetWhateverTheDealerHolds) 
          "L N N 10 1990", 1990, false, 0},
         {"early against a ten and late, no blackjack", ClassicSixSeats, {OptEarlySurrenderAgainstTen, OptLateSurrender},
          Seven, Nine, Ten, Seven, {}, "", "r", "S N N 10 1995", 1995, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.play);
+        ASSERT_NO_FATAL_FAILURE(PlayCase(c));
+    }
+}
+
+// Early surrender and insurance offered together (7-K against the ace; the insurance stake is half of the $5 bet):
+// a hand surrendered with R takes no insurance after it, whatever the player presses; an insured hand surrenders at
+// the offer only where the house lets insured hands surrender, and then its insurance is settled with the
+// surrender's half, against a blackjack and without one. Each round leaves one row with the money it moved.
+TEST_F(SurrenderLog, ASurrenderAndTheInsuranceAtOneOfferSettleEveryDollarOnce) {
+    const std::vector<int> early{OptEarlySurrender};
+    const std::vector<int> earlyAfterInsurance{OptEarlySurrender, OptSurrenderAfterInsurance};
+    const Case cases[] = {
+        {"R then Y, no blackjack", ClassicSixSeats, early, Seven, King, Ace, Six, {}, "ry", "", "S N N 10 1995", 1995},
+        {"R then Y, blackjack", ClassicSixSeats, early, Seven, King, Ace, King, {}, "ry", "", "S N N 10 1995", 1995},
+        {"R then Y after insurance, blackjack", ClassicSixSeats, earlyAfterInsurance, Seven, King, Ace, King, {}, "ry",
+         "", "S N N 10 1995", 1995},
+        // R is refused: the hand stands on 17 against the dealer's 18.
+        {"Y then R, no blackjack", ClassicSixSeats, early, Seven, King, Ace, Seven, {}, "yr", "s", "L L N 10 1985", 1985},
+        {"Y then R, blackjack", ClassicSixSeats, early, Seven, King, Ace, King, {}, "yr", "", "L W N 10 2000", 2000},
+        {"Y then R after insurance, no blackjack", ClassicSixSeats, earlyAfterInsurance, Seven, King, Ace, Seven, {},
+         "yr", "", "S L N 10 1990", 1990},
+        {"Y then R after insurance, blackjack", ClassicSixSeats, earlyAfterInsurance, Seven, King, Ace, King, {}, "yr",
+         "", "S W N 10 2005", 2005},
+        // R once the offer has closed, while the dealer looks under his ace, does nothing: the strip offers no
+        // Surrender then. At the hand's turn R surrenders it (the house lets insured hands surrender).
+        {"Y, R while the dealer looks, R at the turn", ClassicSixSeats, earlyAfterInsurance, Seven, King, Ace, Six, {},
+         "y", "r", "S L N 10 1990", 1990, true, -1, Seven, "r"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.play);
