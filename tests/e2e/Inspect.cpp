@@ -23,6 +23,7 @@
 #include "session/PlayLog.h"
 #include "shared/Options.h"
 #include "session/SessionFiles.h"
+#include "shared/Codes.h"
 #include "shared/records/ErrorTablesRecord.h"
 #include "shared/records/PlayerRecord.h"
 
@@ -162,9 +163,13 @@ int InspectPlayer(const QDir& folder, RecordFile& names, const QString& name, bo
     }
     // The log keeps money doubled.
     const std::optional<playlog::BonusRules> bonuses = BonusRulesOf(folder, number);
+    // In a tournament of several human players (seats 3 to 5 in play) each hand row carries its player's seat.
+    int humans = 0;
+    for (std::size_t seat : {3, 4, 5}) humans += player.SeatKind[seat] == 2 && player.SeatInPlay[seat] == -1;
+    const bool playersTakeTurns = player.PlayMode != static_cast<int>(GameMode::Normal) && humans > 1;
     const playlog::CheckResult checked =
         playlog::CheckRows(rows, std::llround(player.StartMoney.ToDouble() * 2), GetOption(player, OptMultiAction),
-                           bonuses ? &*bonuses : nullptr);
+                           bonuses ? &*bonuses : nullptr, playersTakeTurns);
     if (check) {
         for (const QString& line : checked.notJudged) out() << line << Qt::endl;
         for (const QString& line : checked.failures) out() << line << Qt::endl;

@@ -301,10 +301,51 @@ inline std::array<std::int64_t, 7> SeatChipsOfRow(const QVariantMap& row) {
     return chips;
 }
 // The seat whose hand a row of a tournament logs: with players taking turns `tips` holds it (seats 3 to 5), else
-// it is the user's seat 4.
-inline std::size_t SeatOfHandRow(const QVariantMap& row) {
+// it is the user's seat 4 (and `tips` holds his tips).
+inline std::size_t SeatOfHandRow(const QVariantMap& row, bool playersTakeTurns) {
     const std::int64_t tips = row.value("tips").toLongLong();
-    return tips == 3 || tips == 5 ? static_cast<std::size_t>(tips) : 4;
+    return playersTakeTurns && (tips == 3 || tips == 5) ? static_cast<std::size_t>(tips) : 4;
+}
+
+// A Multi-Action round logs every hand of the user's spot (one spot, split to four hands at most) once in every box
+// with a bet: first the hands settled in the walk of the hands (a bust, a natural paid at once), each one row per box
+// in the boxes' order, then one pass per box against that box's dealer hand, each pass the same hands in the same
+// order at the box's bet. Whether the round's rows (in their order: their cards and bets) are such a round; with
+// `mayBeCut` (the program ended before the round did) a round whose rows stop short of the end is one too.
+struct RoundRow {
+    QString hands;
+    std::int64_t bet = 0;
+};
+inline bool IsWholeMultiActionRound(const QList<RoundRow>& rows, bool mayBeCut) {
+    constexpr qsizetype maxHands = 4;
+    const qsizetype n = rows.size();
+    for (qsizetype boxes = 1; boxes <= 3; ++boxes) {
+        for (qsizetype groups = 0; groups * boxes <= n && groups <= maxHands; ++groups) {
+            // The hands settled in the walk: each a run of one hand's rows, the boxes' bets in their order.
+            bool fits = true;
+            for (qsizetype g = 0; g < groups && fits; ++g)
+                for (qsizetype b = 0; b < boxes && fits; ++b) {
+                    const RoundRow& row = rows[g * boxes + b];
+                    fits = row.hands == rows[g * boxes].hands && row.bet == rows[b].bet;
+                }
+            if (!fits) continue;
+            // The passes: equal runs of the same hands, each at one bet (the boxes' bets where the walk gave some).
+            const qsizetype rest = n - groups * boxes;
+            if (rest == 0) return true;
+            for (qsizetype pass = 1; groups + pass <= maxHands; ++pass) {
+                if (mayBeCut ? rest > pass * boxes : rest != pass * boxes) continue;
+                bool passes = true;
+                for (qsizetype i = 0; i < rest && passes; ++i) {
+                    const RoundRow& row = rows[groups * boxes + i];
+                    const qsizetype box = i / pass, at = i % pass;
+                    passes = row.hands == rows[groups * boxes + at].hands &&
+                             row.bet == rows[groups * boxes + box * pass].bet && (groups == 0 || row.bet == rows[box].bet);
+                }
+                if (passes) return true;
+            }
+        }
+    }
+    return false;
 }
 
 // Why a hand row whose result gives no change is not judged.
@@ -323,7 +364,7 @@ inline QString NotJudgedReason(const QVariantMap& row) {
 
 // Checks a player's rows in their order. `startMoney` is the start money in half dollars; `wholeDollarBets` for a
 // player who plays Multi-Action, whose boxes log whole-dollar bets; `bonuses` the player's bonus rules (null when
-// they are not known). Returns one text per row whose money its result does not give, or a seats row whose chips
+// they are not known); `playersTakeTurns` for a tournament of several human players, whose rows carry their seats. Returns one text per row whose money its result does not give, or a seats row whose chips
 // the rows before it do not give ("FAIL row <id>: ..."), and one per row not judged ("not judged: row <id>...").
 struct CheckResult {
     QStringList failures;
@@ -331,8 +372,23 @@ struct CheckResult {
     int hands = 0;
 };
 inline CheckResult CheckRows(const QList<QVariantMap>& rows, std::int64_t startMoney, bool wholeDollarBets = false,
-                             const BonusRules* bonuses = nullptr) {
+                             const BonusRules* bonuses = nullptr, bool playersTakeTurns = false) {
     CheckResult result;
+    // A Multi-Action player's rounds: the hand rows of one round share the shoe's depth and the round's number in the
+    // shoe. A round is judged when the next one begins, or at a row that is no hand's.
+    QList<RoundRow> round;
+    QString roundKey, roundFirst;
+    const auto endRound = [&](bool mayBeCut) {
+        if (wholeDollarBets && !round.isEmpty() && !IsWholeMultiActionRound(round, mayBeCut)) {
+            QStringList played;
+            for (const RoundRow& r : round) played << QStringLiteral("%1 at $%2").arg(r.hands, QString::number(r.bet / 2.0));
+            result.failures << QStringLiteral("FAIL row %1: a Multi-Action round whose hands do not each have a row in "
+                                              "every box with a bet (%2 rows: %3)")
+                                   .arg(roundFirst, QString::number(round.size()), played.join(QStringLiteral(", ")));
+        }
+        round.clear();
+        roundKey.clear();
+    };
     std::int64_t before = startMoney;
     bool moneyUnknown = false;  // after a casino row of an older log, which carries no money
     std::int64_t otherBefore = startMoney;
@@ -350,6 +406,17 @@ inline CheckResult CheckRows(const QList<QVariantMap>& rows, std::int64_t startM
         const QString id = row.value("idnl").toString();
         const QVariantMap* const rowBefore = previous;
         previous = &row;
+        if (row.value("hands").isNull()) {
+            endRound(IsCasinoRow(row));
+        } else {
+            const QString key = row.value("logdepth").toString() + QLatin1Char('/') + row.value("loghand").toString();
+            if (key != roundKey) {
+                endRound(false);
+                roundKey = key;
+                roundFirst = id;
+            }
+            round << RoundRow{row.value("hands").toString(), row.value("logbet").toLongLong()};
+        }
         if (IsSeatsRow(row)) {
             const std::array<std::int64_t, 7> chips = SeatChipsOfRow(row);
             if (isCasino(rowBefore)) {
@@ -359,16 +426,11 @@ inline CheckResult CheckRows(const QList<QVariantMap>& rows, std::int64_t startM
                                                       "seat $%2, the casino row before it $%3")
                                            .arg(id, dollars(chips[4]), dollars(OwnMoney(*rowBefore)));
             } else {
-                // A hand's end: each seat whose hands were logged holds the money its last hand left (or, a lone
-                // user's rows, the user's seat the money of the last row).
-                bool seatsAgree = true;
+                // A hand's end: each seat whose hands were logged holds the money its last hand left.
                 std::size_t wrong = 0;
                 for (std::size_t seat : seatsPlayed)
-                    if (seatMoney[seat] && chips[seat] != *seatMoney[seat] && wrong == 0) {
-                        seatsAgree = false;
-                        wrong = seat;
-                    }
-                if (!seatsAgree && chips[4] != before)
+                    if (seatMoney[seat] && chips[seat] != *seatMoney[seat] && wrong == 0) wrong = seat;
+                if (wrong != 0)
                     result.failures << QStringLiteral("FAIL row %1: the seats row gives seat %2 $%3, but its last "
                                                       "hand left it $%4")
                                            .arg(id, QString::number(wrong), dollars(chips[wrong]),
@@ -410,7 +472,7 @@ inline CheckResult CheckRows(const QList<QVariantMap>& rows, std::int64_t startM
         const QList<std::int64_t> allowed =
             bonus ? BonusRowChanges(row, bonuses, wholeDollarBets) : AllowedChanges(row, wholeDollarBets);
         // With players taking turns, a player's hand goes on from his own seat's money.
-        const std::size_t seat = SeatOfHandRow(row);
+        const std::size_t seat = SeatOfHandRow(row, playersTakeTurns);
         const bool bySeat = lastSeats && seatMoney[seat].has_value();
         const std::int64_t seatBefore = bySeat ? *seatMoney[seat] : 0;
         const bool fits = allowed.contains(change) || (bySeat && allowed.contains(OwnMoney(row) - seatBefore));
@@ -434,6 +496,7 @@ inline CheckResult CheckRows(const QList<QVariantMap>& rows, std::int64_t startM
             seatsPlayed.insert(seat);
         }
     }
+    endRound(true);
     return result;
 }
 

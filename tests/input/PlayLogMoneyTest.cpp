@@ -320,6 +320,50 @@ TEST(PlayLogCheck, AMultiActionBoxLoggedInWholeDollarsIsJudgedByTheBetsThatRound
     }
 }
 
+// A Multi-Action round logs each hand of the spot once in every box with a bet: the rows of hands settled in the walk
+// (one per box, in the boxes' order), then a pass of the same hands per box. A round some box-hand of which has no
+// row fails; a round the program's end cut short (the log ends, or a start's casino row follows) does not.
+TEST(PlayLogCheck, AMultiActionRoundWhoseHandsLackARowInSomeBoxFails) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<const char*, int>> rows;  // cards and bet (doubled) in their order
+        bool thenNextRound;                            // a hand of the next round follows, not the log's end
+        bool fails;
+    } const cases[] = {
+        {"two hands in three boxes", {{"T6vT", 20}, {"T7vT", 20}, {"T6vT", 20}, {"T7vT", 20}, {"T6vT", 20}, {"T7vT", 20}},
+         true, false},
+        {"the split hand missing in the third box", {{"T6vT", 20}, {"T7vT", 20}, {"T6vT", 20}, {"T7vT", 20}, {"T7vT", 20}},
+         true, true},
+        {"equal hands, one row missing", {{"TTvT", 20}, {"TTvT", 20}, {"TTvT", 20}, {"TTvT", 20}, {"TTvT", 20}}, true,
+         true},
+        {"a bust in the walk, then one hand in each box's pass",
+         {{"T6TvT", 10}, {"T6TvT", 20}, {"T6TvT", 30}, {"T7vT", 10}, {"T7vT", 20}, {"T7vT", 30}}, true, false},
+        {"a pass at another box's bet", {{"T6vT", 10}, {"T7vT", 10}, {"T6vT", 20}, {"T7vT", 30}}, true, true},
+        {"one hand, two boxes", {{"T7vT", 10}, {"T7vT", 20}}, true, false},
+        {"cut short by the program's end", {{"T6vT", 20}, {"T7vT", 20}, {"T6vT", 20}, {"T7vT", 20}, {"T6vT", 20}}, false,
+         false},
+        {"the same rows, and the next round follows",
+         {{"T6vT", 20}, {"T7vT", 20}, {"T6vT", 20}, {"T7vT", 20}, {"T6vT", 20}}, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QList<QVariantMap> rows;
+        int id = 1;
+        const auto hand = [&](const char* cards, int bet, int round) {
+            rows << QVariantMap{{"idnl", id++},       {"hands", cards},   {"logstat", "P"},       {"logbet", bet},
+                                {"logbj", "N"},       {"logins", "N"},    {"logdd", "N"},         {"logerror", " "},
+                                {"logsidebet", "N"},  {"logoverunder", 0}, {"logmarkers", 0},     {"currentmoney", 2000},
+                                {"logdepth", 10 * round}, {"loghand", 100 + round}};
+        };
+        for (const auto& [cards, bet] : c.rows) hand(cards, bet, 1);
+        if (c.thenNextRound) hand("T9vT", 20, 2);
+        for (bool multiAction : {true, false}) {
+            const playlog::CheckResult checked = playlog::CheckRows(rows, 2000, multiAction);
+            EXPECT_EQ(checked.failures.size(), multiAction && c.fails ? 1 : 0) << checked.failures.join("\n").toStdString();
+        }
+    }
+}
+
 // A bonus hand ("X" in logstat) is judged by the fixed bonuses of the table's rules and the rules of the player's
 // bonus record that its cards may have met (here the shipped normal set: five cards making 21 pay half the bet
 // more, suited 6-7-8 and three sevens the bet more), paid beside its win: a bonus row whose money no such bonus
@@ -403,16 +447,24 @@ TEST(PlayLogCheck, ASeatsRowHoldsTheChipsTheRowsBeforeItLeave) {
         const char* what;
         QList<QVariantMap> rows;
         int failures;
+        bool turns = false;  // players take turns: each hand row carries its seat
     } cases[] = {
         {"a lone user's hand", round, 0},
+        // A lone user's tip of 1.50 (3 in the log's half dollars) names no seat.
+        {"a lone user's hand with a tip", {casino(1, 1000), seats(2, start), hand(3, "W", 1010, 3),
+                                           seats(4, {990, 1010, 1000, 1010, 980, 1020})}, 0},
         {"a seats row short of the user's hand", {casino(1, 1000), seats(2, start), hand(3, "W", 1010),
                                                   seats(4, {990, 1010, 1000, 1000, 980, 1020})}, 1},
         {"a round's start at other chips than its casino row", {casino(1, 1000), seats(2, {1000, 1000, 1000, 900, 1000, 1000})}, 1},
         {"players taking turns", {casino(1, 1000), seats(2, start), hand(3, "W", 1010, 3), hand(4, "L", 990, 4),
                                   hand(5, "W", 1010, 5), seats(6, {980, 1000, 1010, 990, 1010, 1000}),
-                                  hand(7, "W", 1020, 3), hand(8, "W", 1000, 4)}, 0},
+                                  hand(7, "W", 1020, 3), hand(8, "W", 1000, 4)}, 0, true},
         {"a player's seat short of his hand", {casino(1, 1000), seats(2, start), hand(3, "W", 1010, 3), hand(4, "L", 990, 4),
-                                               hand(5, "W", 1010, 5), seats(6, {980, 1000, 1010, 990, 1000, 1000})}, 1},
+                                               hand(5, "W", 1010, 5), seats(6, {980, 1000, 1010, 990, 1000, 1000})}, 1, true},
+        // The last hand logged is seat 4's, whose chips the seats row holds right.
+        {"a player's seat short of his hand, the user's last", {casino(1, 1000), seats(2, start), hand(3, "W", 1010, 3),
+                                                                hand(4, "W", 1010, 5), hand(5, "L", 990, 4),
+                                                                seats(6, {980, 1000, 1000, 990, 1010, 1000})}, 1, true},
         {"a round taken up again", round + QList<QVariantMap>{casino(6, 1010), casino(7, 1010), hand(8, "W", 1020),
                                                               seats(9, {990, 1010, 1000, 1020, 980, 1020})}, 0},
         {"a round taken up again with chips lost", round + QList<QVariantMap>{casino(6, 990), casino(7, 990), hand(8, "W", 1000),
@@ -425,7 +477,7 @@ TEST(PlayLogCheck, ASeatsRowHoldsTheChipsTheRowsBeforeItLeave) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const playlog::CheckResult checked = playlog::CheckRows(c.rows, 2000);
+        const playlog::CheckResult checked = playlog::CheckRows(c.rows, 2000, false, nullptr, c.turns);
         EXPECT_EQ(checked.failures.size(), c.failures) << checked.failures.join(QLatin1Char('\n')).toStdString();
         EXPECT_TRUE(checked.notJudged.isEmpty()) << checked.notJudged.join(QLatin1Char('\n')).toStdString();
     }
