@@ -1,6 +1,8 @@
 #pragma once
 // An independent judgement of a finished round from its cards: what the user's spot at seat 4 (hand 24 and its
 // split hands, bets of 10) should have won or lost under the plain rules the money tests mix.
+#include <set>
+
 #include "PlayFixture.h"
 
 namespace dmbj::test {
@@ -64,19 +66,31 @@ inline Currency ExpectedNet(bool insured) {
 }
 
 // What the cards left on the table say about the round's play, or an empty text: every user hand holds two cards or
-// more, and the dealer, while some hand (the user's or a computer player's) was still live after the players, drew
-// to 17 or more.
-inline QString PlayedOut() {
-    if (AceTen(0)) return {};
+// more; each was given a turn (`turned`: the hands the walk waited at for a decision), but a hand surrendered at the
+// insurance offer (`surrenderedAtOffer`), a hand whose first two cards make 21, split aces that may not be hit, or every
+// hand once the dealer showed a blackjack at the peek; and the dealer, while a hand of the user's was still live after
+// the players, drew to 17 or more. (The computer players' hands are left out of that: they make the dealer draw by
+// themselves, and would hide a dealer who stopped for the user's.)
+inline QString PlayedOut(const std::set<int>& turned, const std::set<int>& surrenderedAtOffer) {
+    const bool blackjackAtPeek = AceTen(0) && game.DealerBlackjackShown;
     bool live = false;
     for (int h = 6; h <= 47; ++h) {
         const int s = h * 10;
         if (game.RoundCards[s] == 0) continue;
         const bool user = game.HandOwner[h] == SpotState::Human || game.HandOwner[h] == SpotState::HumanSplit;
-        if (user && CardCount(s) < 2) return QStringLiteral("hand %1 was left with one card").arg(h);
-        const bool natural = h % 6 == 0 && game.SeatSplitCount[static_cast<std::size_t>(h / 6)] == 0 && AceTen(s);
+        if (!user) continue;
+        if (CardCount(s) < 2) return QStringLiteral("hand %1 was left with one card").arg(h);
+        const int firstTwo = GetCardValue(game.RoundCards[s]) + GetCardValue(game.RoundCards[s + 1]);
+        const bool twentyOne = firstTwo == 11 && (GetCardValue(game.RoundCards[s]) == 1 || GetCardValue(game.RoundCards[s + 1]) == 1);
+        const bool splitAces = GetCardValue(game.RoundCards[s]) == 1 && game.SeatSplitCount[static_cast<std::size_t>(h / 6)] > 0 &&
+                               !GetOption(OptHitSplitAces);
+        if (!turned.count(h) && !surrenderedAtOffer.count(h) && !twentyOne && !splitAces && !blackjackAtPeek)
+            return QStringLiteral("hand %1 was given no turn").arg(h);
+        const bool natural = h % 6 == 0 && AceTen(s) &&
+                             (game.SeatSplitCount[static_cast<std::size_t>(h / 6)] == 0 || GetOption(OptSplitTenAceIsBlackjack));
         if (BestTotal(s) <= 21 && !natural && game.HandLog[h].Result != 'S') live = true;
     }
+    if (AceTen(0)) return {};
     if (live && BestTotal(0) < 17) return QStringLiteral("the dealer stopped at %1 with a hand live").arg(BestTotal(0));
     return {};
 }

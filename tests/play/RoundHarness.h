@@ -2,6 +2,7 @@
 // A headless round for hand-play tests: bets on the spots, two passes of cards from a scripted (or random)
 // shoe, the dealer's peek, and the hand-off to the walk of the hands, as the deal phase leaves the table.
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -132,10 +133,12 @@ protected:
         }
     }
 
-    // Presses one of the enabled play buttons at random until no user hand waits.
+    // Presses one of the enabled play buttons at random until no user hand waits; the hands the walk waited at for
+    // a decision go into `turned` where one is given.
     template <class Rng>
-    static void PlayAtRandom(Rng& pick) {
+    static void PlayAtRandom(Rng& pick, std::set<int>* turned = nullptr) {
         for (int guard = 0; Waiting() && guard < 60; ++guard) {
+            if (turned) turned->insert(game.CurrentHand);
             std::vector<PlayButton> live;
             for (PlayButton b : {PlayButton::Hit, PlayButton::Stand, PlayButton::Double, PlayButton::Split,
                                  PlayButton::Surrender})
