@@ -21,8 +21,9 @@ constexpr double LeastBannerHeight = 32;
 double TopClearOfTheTable(const TableForm& table, double height) {
     const int heightPx = TwipsToPixels(height);
     if (table.geometry().top() - table.frameGeometry().top() >= heightPx) return table.Top();
-    const QWidget& picture = *table.frmtableX;
-    const QRect below(picture.mapToGlobal(QPoint(0, picture.height())), QSize(table.frameGeometry().width(), heightPx));
+    // The strip begins where the window's inner area, the table's, ends.
+    const int strip = table.geometry().top() + static_cast<int>(table.ScaleHeight());
+    const QRect below(QPoint(table.frameGeometry().left(), strip), QSize(table.frameGeometry().width(), heightPx));
     return KeepOnScreen(below, ScreenAvailableArea()).y() * Tpp;
 }
 

@@ -63,6 +63,9 @@ TEST_P(LastHandPause, TheBannerHidesNoneOfTheCardsTheLastHandShows) {
         const QRect click(button->mapToGlobal(QPoint(0, 0)), button->size());
         EXPECT_TRUE(strip.contains(click)) << "Click to Continue is cut by the banner's edge";
         EXPECT_TRUE(screen.contains(click)) << "Click to Continue is off the screen at " << click.y();
+        const QRect table(W().frmtableX->mapToGlobal(QPoint(0, 0)), QSize(game.TableWidth, game.TableHeight));
+        EXPECT_FALSE(strip.intersects(table)) << "the banner " << strip.y() << ".." << strip.bottom()
+                                              << " lies over the table " << table.y() << ".." << table.bottom();
         for (const auto& [slot, code] : round) {
             SCOPED_TRACE(slot);
             // The card is drawn again on the table, and the banner lies over none of it.
