@@ -4,6 +4,7 @@
 // here, and under a bare X server).
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QGuiApplication>
 #include <QScreen>
 
