@@ -294,12 +294,13 @@ TEST_P(StripDuringDeal, WhileTheBetsAdviceIsHeldTheMenuToolOpensTheMenusAndTheDe
         if (!clicked && DealOpening() && game.InputBusy && !game.RoundInProgress) {
             clicked = true;
             ASSERT_EQ(StripTool("Menu").Caption(), QStringLiteral("&Menu"));
-            // The menus the click opens run a loop of their own: the player keeps them open for a while.
+            // The menus the click opens run a loop of their own, which looks at every turn until they show: the
+            // player keeps them open for a while.
             QTimer look;
-            look.setSingleShot(true);
             QObject::connect(&look, &QTimer::timeout, [&] {
                 QWidget* p = QApplication::activePopupWidget();
                 if (!p) return;
+                look.stop();
                 opened = p == W().BBar->Bands(QStringLiteral("MenuPop")).Menu();
                 clock_->Advance(5.0);
                 heldWhileOpen = game.CardsDealt == dealtBefore && !game.RoundInProgress;
@@ -307,6 +308,7 @@ TEST_P(StripDuringDeal, WhileTheBetsAdviceIsHeldTheMenuToolOpensTheMenusAndTheDe
             });
             look.start(0);
             LeftClick(Button("Menu"));
+            look.stop();
             if (QWidget* p = QApplication::activePopupWidget()) p->close();
         }
         if (clicked && game.RoundInProgress && game.CardValues[spot * 10] > 0) {
