@@ -55,11 +55,11 @@ void WriteAll(const QString& out) {
 
     struct Felt { const char* name; LifelikeLayout layout; };
     const Felt felts[] = {
-        {"backdcp8.bmp", {800, 516, {66, 2, 109, 151}, {573, 8, 229, 144}}},
-        {"backdcp2.bmp", {1024, 660, {84, 2, 136, 193}, {734, 10, 293, 184}}},
-        {"backdcp7.bmp", {1152, 792, {84, 2, 136, 193}, {826, 11, 293, 184}}},
-        {"backdcp9.bmp", {1280, 825, {105, 2, 140, 193}, {918, 12, 366, 230}}},
-        {"backdcp9-1600.bmp", {1596, 1096, {84, 2, 136, 193}, {1144, 16, 457, 287}}},
+        {"backdcp8.bmp", {800, 516}},
+        {"backdcp2.bmp", {1024, 660}},
+        {"backdcp7.bmp", {1152, 792}},
+        {"backdcp9.bmp", {1280, 825}},
+        {"backdcp9-1600.bmp", {1596, 1096}},
     };
     std::uint32_t seed = 101;
     // Each photograph four times, the same felt otherwise, for the house rules it prints: the dealer standing on

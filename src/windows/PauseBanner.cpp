@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "geometry/TableWindow.h"
+#include "platform/Desktop.h"
 #include "platform/Units.h"
 #include "shared/GameState.h"
 
@@ -13,6 +14,18 @@ namespace {
 constexpr double Tpp = TwipsPerPixelUnit;
 // The banner is never thinner than this (pixels), whatever frame the desktop gives the table window.
 constexpr double LeastBannerHeight = 32;
+
+// The top of a banner `height` twips high that hides none of the table picture, where the round's cards lie: over
+// the window's top edge while the title area the desktop draws there holds it, else over the tool strip along the
+// window's bottom edge, under the table (a desktop without a window manager draws no title area), and on the screen.
+double TopClearOfTheTable(const TableForm& table, double height) {
+    const int heightPx = TwipsToPixels(height);
+    if (table.geometry().top() - table.frameGeometry().top() >= heightPx) return table.Top();
+    // The strip begins where the window's inner area, the table's, ends.
+    const int strip = table.geometry().top() + static_cast<int>(table.ScaleHeight());
+    const QRect below(QPoint(table.frameGeometry().left(), strip), QSize(table.frameGeometry().width(), heightPx));
+    return KeepOnScreen(below, ScreenAvailableArea()).y() * Tpp;
+}
 
 }  // namespace
 
@@ -51,7 +64,7 @@ void PauseForm::Form_Activate() {
     const double innerWidthPx = table->ScaleWidth();
     const double innerHeightPx = table->ScaleHeight();
     const double height = std::max(table->Height() - innerHeightPx * Tpp - 24 * Tpp, LeastBannerHeight * Tpp);
-    Move(table->Left(), table->Top(), table->Width(), height);
+    Move(table->Left(), LastHandPause ? TopClearOfTheTable(*table, height) : table->Top(), table->Width(), height);
     Command3D1->SetTop((height - Command3D1->Height()) / 2);
     Command3D1->SetLeft((table->Width() - Command3D1->Width()) / 2);
     Panel3D1->Move(0, 0, Tpp * innerWidthPx, height);
@@ -99,7 +112,9 @@ void ShowLastHandPause() {
     if (banner.isVisible()) banner.Hide();
     banner.Panel3D1->SetVisible(false);
     banner.SetTopMost(true);
+    banner.LastHandPause = true;
     banner.Show(vbModal);
+    if (PauseForm* shown = PauseBanner().Peek()) shown->LastHandPause = false;
 }
 
 }  // namespace dmbj

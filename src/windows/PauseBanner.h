@@ -1,6 +1,7 @@
 #pragma once
 // The banner `frmpause`: a borderless black strip over the top edge of the table window, with the sign
-// `Panel3D1` (whose turn it is in hot-seat play) and the button "Click to Continue", whose caption blinks.
+// `Panel3D1` (whose turn it is in hot-seat play) and the button "Click to Continue", whose caption blinks. The
+// last-hand pause lays it where it hides none of the table, which shows the last round's cards.
 #include "platform/Controls3D.h"
 #include "platform/Form.h"
 #include "platform/Timer.h"
@@ -15,6 +16,8 @@ public:
     Command3D* Command3D1;
     Timer Timer1;
     bool PauseBlinkPhase = true;
+    // Shown for the last-hand pause: the banner stands clear of the table picture.
+    bool LastHandPause = false;
 
     void Timer1_Timer();
 

@@ -295,6 +295,38 @@ TEST_P(TournamentTableSizes, AtEverySizeItIsOfferedTheTableIsDrawnWhole) {
     EXPECT_EQ(striped, 0);
 }
 
+// Before Start the shoe and the tray are not on the table, and neither are their shadows: the felt where they will
+// stand is as light low in their places as high up, with no dark patch under a shoe or a tray that is not there.
+// (The felt's shading is gentle: its darkest block there is well within a tenth of the felt above it.)
+TEST_P(TournamentTableSizes, BeforeStartNoShadowLiesWhereTheShoeAndTheTrayWillStand) {
+    const int size = GetParam();
+    if (!TableModeTakesSize(7, size)) return;
+    OpenTournamentTable(size);
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(W().cmdGo->Caption(), QStringLiteral("Start"));
+    const QImage& screen = W().frmtableX->Screen().Image();
+    const auto green = [&](const QRect& r) {
+        double sum = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) sum += screen.pixelColor(x, y).green();
+        return sum / (r.width() * r.height());
+    };
+    const std::pair<const char*, QRect> places[] = {{"tray", TrayPictureArea(size) & screen.rect()},
+                                                    {"shoe", ShoePictureArea(size) & screen.rect()}};
+    for (const auto& [name, area] : places) {
+        SCOPED_TRACE(name);
+        ASSERT_FALSE(area.isEmpty());
+        // The middle third of the place: the felt in its upper part, and the darkest block of 8 x 8 pixels in its
+        // lower part.
+        const int left = area.left() + area.width() / 3, width = area.width() / 3;
+        const double above = green(QRect(left, area.top() + area.height() * 15 / 100, width, area.height() * 30 / 100));
+        double darkest = 255;
+        for (int y = area.top() + area.height() * 6 / 10; y + 8 <= area.bottom() + 1; y += 4)
+            for (int x = left; x + 8 <= left + width; x += 4) darkest = std::min(darkest, green(QRect(x, y, 8, 8)));
+        EXPECT_GT(darkest, 0.9 * above) << "a dark patch of green " << darkest << " under felt of " << above;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EverySize, TournamentTableSizes, ::testing::Range(0, 6));
 
 // The Table Size command's 640x480 during a tournament is refused with a message of the tournament (not of the

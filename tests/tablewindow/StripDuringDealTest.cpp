@@ -279,6 +279,59 @@ TEST_P(StripDuringDeal, DealRebetAndMenuAreBlankFromTheDealAndComeBackAtTheRound
     EXPECT_GT(holdLooks, 0) << "no deal held the bet's advice";
 }
 
+// The Menu tool goes blank with the round's first cards, not with the deal command: while the table holds the
+// advice on the player's $10 bet, before any card is dealt, a click on the tool opens the menus in one list, and the
+// deal waits while they are open, however long; once they close, the cards come and the tool is blank.
+TEST_P(StripDuringDeal, WhileTheBetsAdviceIsHeldTheMenuToolOpensTheMenusAndTheDealWaitsForThem) {
+    const int spot = game.UserSpot1;
+    Key('b');
+    Key('b');
+    ASSERT_EQ(game.MoneyTable[spot][BetKind::MainBet], Currency(10));
+    LayRound();
+    const int dealtBefore = game.CardsDealt;
+    bool clicked = false, opened = false, heldWhileOpen = false, blankAfter = false;
+    std::function<void()> watch = [&] {
+        if (!clicked && DealOpening() && game.InputBusy && !game.RoundInProgress) {
+            clicked = true;
+            ASSERT_EQ(StripTool("Menu").Caption(), QStringLiteral("&Menu"));
+            // The menus the click opens run a loop of their own, which looks at every turn until they show: the
+            // player keeps them open for a while.
+            QTimer look;
+            QObject::connect(&look, &QTimer::timeout, [&] {
+                QWidget* p = QApplication::activePopupWidget();
+                if (!p) return;
+                look.stop();
+                opened = p == W().BBar->Bands(QStringLiteral("MenuPop")).Menu();
+                clock_->Advance(5.0);
+                heldWhileOpen = game.CardsDealt == dealtBefore && !game.RoundInProgress;
+                p->close();
+            });
+            look.start(0);
+            LeftClick(Button("Menu"));
+            look.stop();
+            if (QWidget* p = QApplication::activePopupWidget()) p->close();
+        }
+        if (clicked && game.RoundInProgress && game.CardValues[spot * 10] > 0) {
+            blankAfter = StripTool("Menu").Caption() == QStringLiteral(" ") && !Button("Menu")->isEnabled();
+            return;
+        }
+        clock_->After(0.001, watch);
+    };
+    clock_->After(0.001, watch);
+    Key('g');
+    ASSERT_TRUE(clicked) << "the bet's advice was not held";
+    EXPECT_TRUE(opened) << "the Menu tool opened no menus while the advice was held";
+    EXPECT_TRUE(heldWhileOpen) << "cards were dealt while the menus were open";
+    ASSERT_TRUE(game.RoundInProgress) << "no round was dealt after the menus closed";
+    EXPECT_EQ(game.CardValues[spot * 10], 10);
+    EXPECT_EQ(game.CardValues[spot * 10 + 1], Nine);
+    EXPECT_TRUE(blankAfter) << "the Menu tool was not blank once the cards were dealt";
+    Key('s');
+    for (int guard = 0; guard < 200 && game.RoundInProgress; ++guard) clock_->Advance(0.05);
+    EXPECT_FALSE(game.RoundInProgress);
+    EXPECT_TRUE(dialogs_.Texts().isEmpty()) << dialogs_.Texts().join(QLatin1Char('|')).toStdString();
+}
+
 // A window of the program closes over the new player's table: the quick start wizard at his first table, then a
 // message box of the table (a typed bet below the minimum). The table takes the keyboard back each time, and Alt+M
 // opens the menus under the Menu tool while " Place your bets " shows, at once and every time.

@@ -205,9 +205,10 @@ inline Ink RailSide(bool marble) {
 
 // ---- Lifelike table ---------------------------------------------------------------------------------------------
 
+// The picture's size. Its felt lies bare where the shoe and the tray stand, shadows and all: their pictures are laid
+// over it from the first shoe on, and a table shows neither before it (a tournament's until its Start).
 struct LifelikeLayout {
-    int width, height;  // the picture
-    QRect tray, shoe;   // where the tray and shoe pictures are laid
+    int width, height;
 };
 
 // The dealer's chip float: a recessed tray of chip columns along the top edge.
@@ -238,21 +239,6 @@ inline void ChipFloat(QPainter& p, const QRectF& r) {
     }
 }
 
-// A soft shadow under an object standing on the felt.
-inline void Shadow(QPainter& p, const QRectF& r) {
-    QRadialGradient g(r.center(), std::max(r.width(), r.height()) / 2);
-    g.setColorAt(0, QColor(0, 0, 0, 120));
-    g.setColorAt(1, QColor(0, 0, 0, 0));
-    p.save();
-    p.translate(r.center());
-    p.scale(1.0, r.height() / std::max(1.0, r.width()));
-    p.translate(-r.center());
-    p.setPen(Qt::NoPen);
-    p.setBrush(g);
-    p.drawEllipse(r.center(), r.width() / 2, r.width() / 2);
-    p.restore();
-}
-
 // The dealer's rule printed on the felt: standing on every 17, or hitting a soft 17.
 inline QString DealerRuleText(bool hitsSoft17) {
     return hitsSoft17 ? QStringLiteral("Dealer must draw to 16 and hit soft 17's")
@@ -269,13 +255,7 @@ inline QImage LifelikeTable(const LifelikeLayout& L, std::uint32_t seed, bool hi
     QImage img = LifelikeFelt(L.width, L.height, seed);
     QPainter p;
     Begin(p, img);
-    // Shadows where the tray and the shoe stand.
-    const QRectF tray(L.tray), shoe(L.shoe);
-    Shadow(p, QRectF(tray.left() + tray.width() * 0.02, tray.top() + tray.height() * 0.84, tray.width() * 1.05,
-                     tray.height() * 0.2));
-    Shadow(p, QRectF(shoe.left() + shoe.width() * 0.02, shoe.top() + shoe.height() * 0.72, shoe.width() * 1.02,
-                     shoe.height() * 0.3));
-    // Everything else in units of the 1024-wide table.
+    // In units of the 1024-wide table.
     const double s = L.width / 1024.0;
     const double hd = L.height / s;
     p.scale(s, s);
