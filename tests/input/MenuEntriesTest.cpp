@@ -26,8 +26,10 @@ TEST_F(MenuEntries, TheStripsMenuToolOpensTheMenuBarsEntries) {
     auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(strip.Tools(QStringLiteral("Menu")).Action()));
     ASSERT_NE(button, nullptr);
     QStringList shown;
-    // The popup runs its own loop: it is read and closed from inside it.
-    QTimer::singleShot(0, [&] {
+    // The popup runs its own loop: it is read and closed from inside it (a popup that never came leaves nothing
+    // armed).
+    QObject scope;
+    QTimer::singleShot(0, &scope, [&] {
         if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
             for (QAction* a : menu->actions())
                 if (a->isVisible()) shown << a->text();

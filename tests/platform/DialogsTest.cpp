@@ -92,7 +92,8 @@ TEST(MsgBox, TheBoxAndItsButtonStayOnTheScreenWhateverTheText) {
     for (const QString& text : cases) {
         SetDialogHandler({});  // the real boxes
         bool looked = false;
-        QTimer::singleShot(0, [&] {
+        QObject pass;  // what the pass arms goes with it
+        QTimer::singleShot(0, &pass, [&] {
             QWidget* box = QApplication::activeModalWidget();
             ASSERT_NE(box, nullptr);
             looked = true;
@@ -145,7 +146,8 @@ TEST(MsgBox, EscOrTheCloseBoxAnswersCancelNoOrAbortWhateverTheDefaultInBothBoxes
                                                 << (closeBox ? ", close box" : ", Esc"));
                 SetDialogHandler({});  // the real boxes
                 bool looked = false;
-                QTimer::singleShot(0, [&] {
+                QObject pass;  // what the pass arms goes with it
+                QTimer::singleShot(0, &pass, [&] {
                     QWidget* shown = QApplication::activeModalWidget();
                     ASSERT_NE(shown, nullptr);
                     looked = true;

@@ -135,7 +135,8 @@ TEST_F(FormTest, ModalShowRunsTheScriptAndReturnsAfterTheWindowUnloads) {
 TEST_F(FormTest, ModalShowWithoutScriptRunsAnEventLoopUntilHidden) {
     const ModalScript before = SetDefaultModalScript(nullptr);
     FormRef<LogForm> frm;
-    QTimer::singleShot(0, [&] { frm->Hide(); });
+    QObject scope;  // the test's timers go with it
+    QTimer::singleShot(0, &scope, [&] { frm->Hide(); });
     frm->Show(vbModal);
     SetDefaultModalScript(before);
     EXPECT_FALSE(frm->isVisible());
@@ -199,11 +200,11 @@ TEST_F(FormTest, UnloadWhileAHandlerWaitsFreesTheWindowOnlyAfterTheHandlerReturn
     form->cmdOK->OnClick = [&] {
         LogForm* self = form.data();
         // The user closes the window while this handler waits.
-        QTimer::singleShot(0, [&] {
+        QEventLoop wait;
+        QTimer::singleShot(0, &wait, [&] {
             QCloseEvent close;
             QApplication::sendEvent(form.data(), &close);
         });
-        QEventLoop wait;
         QTimer::singleShot(5, &wait, &QEventLoop::quit);
         wait.exec();
         // A wait that also runs put-off deletions, as a one-pass event run would.
@@ -230,7 +231,8 @@ TEST_F(FormTest, UnloadWhileAHandlerWaitsFreesTheWindowOnlyAfterTheHandlerReturn
 TEST_F(FormTest, ModalWindowClosedFromAHandlerInsideItsOwnLoopReturnsSafely) {
     FormRef<LogForm> frm;
     QPointer<LogForm> form = &*frm;
-    QTimer::singleShot(0, [&] { form->cmdOK->click(); });  // OK unloads the window inside the modal loop
+    QObject scope;  // the test's timers go with it
+    QTimer::singleShot(0, &scope, [&] { form->cmdOK->click(); });  // OK unloads the window inside the modal loop
     const ModalScript before = SetDefaultModalScript(nullptr);  // the real modal loop, no script
     form->Show(vbModal);
     SetDefaultModalScript(before);
@@ -366,8 +368,9 @@ TEST_F(FormTest, AMessageBoxOverAWindowUnloadedWhileTheBoxIsUpReturnsSafely) {
     SetDialogHandler(nullptr);  // the real box
     // While the box is up, something else unloads the window under it; then the user answers the box.
     QTimer::singleShot(0, form, [form] { form->Unload(); });
-    QTimer::singleShot(0, [] {
-        QTimer::singleShot(0, [] {
+    QObject scope;  // the test's timers go with it: left armed, they would close a later test's box
+    QTimer::singleShot(0, &scope, [&scope] {
+        QTimer::singleShot(0, &scope, [] {
             if (QWidget* box = QApplication::activeModalWidget()) box->close();
         });
     });

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "platform/Dialogs.h"
 #include "platform/RunTime.h"
@@ -133,7 +134,15 @@ TEST(DrillStartTest, ADrillStartEndsWithAnErrorStatusExactlyWhenTheTableCouldNot
     UnloadBackdrop();
     ReleaseRunningCopyLock();
     SetMessageWindowHook(nullptr);
-    QCoreApplication::sendPostedEvents();  // the failed build's end of the event loop, with no loop to end
+    // The failed build also queued the end of the event loop, with its status. Delivered outside any loop it would
+    // leave every later loop of this process ended at once (a message box's, a menu's); the application's loop
+    // takes it here, as in a program whose build fails while it runs. The guard only ends a loop the end never
+    // reached, and goes with the test.
+    QTimer guard;
+    guard.setSingleShot(true);
+    guard.callOnTimeout([] { QCoreApplication::exit(-1); });
+    guard.start(5000);
+    EXPECT_EQ(QCoreApplication::exec(), 1);
     test::EndProgram();
 }
 

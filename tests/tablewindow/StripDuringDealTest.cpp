@@ -344,7 +344,8 @@ TEST_P(StripDuringDeal, AltMOpensTheMenusAfterAWindowClosedOverTheTable) {
             // The bet box by "+", $1 typed and Enter: the real box says why, and its OK button closes it.
             SetDialogHandler({});
             QString said;
-            QTimer::singleShot(0, [&said] {
+            QObject boxAnswer;  // the answer goes with this pass: a box that never came leaves nothing armed
+            QTimer::singleShot(0, &boxAnswer, [&said] {
                 auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
                 if (!box) return;
                 said = box->text();

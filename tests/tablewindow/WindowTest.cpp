@@ -65,8 +65,16 @@ TEST_F(Window, UnloadingTheTableEndsTheProgramEvenWhenAnotherWindowRefusesToClos
     W().Show();
     RefusesToClose other;
     other.Show();
-    QTimer::singleShot(0, [] { TableWindow().Unload(); });
-    QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });  // the program would have run on
+    // A loop still running 5 s after the unload is the program running on. The guard and the unload go with the
+    // test: a timer left armed past its end would end whatever event loop a later test runs (a message box's, at
+    // once). Armed once the unload is over, the guard does not judge how long the unload takes.
+    QTimer guard;
+    guard.setSingleShot(true);
+    guard.callOnTimeout([] { QCoreApplication::exit(1); });
+    QTimer::singleShot(0, &guard, [&guard] {
+        TableWindow().Unload();
+        guard.start(5000);
+    });
     EXPECT_EQ(QCoreApplication::exec(), 0);
     EXPECT_FALSE(TableWindow().IsLoaded());
 }
