@@ -42,9 +42,7 @@ bool IsTen(int slot) { return game.CardValues[At(slot)] == 10; }
 // 1. The insurance line.
 Drop DropOnInsuranceLine(int w, int carried, float x, float y) {
     if (carried != -2 || Owner(w) != SpotState::Human || !InsuranceOpen()) return Drop::NotHere;
-    if (!(Money(w, BetKind::MainBet) > Currency{}) || Money(w, BetKind::Winnings) != Currency{} ||
-        Money(w, BetKind::Insurance) != Currency{} || game.CardValues[At(w * 10)] <= 0 || !MayTakeInsurance(w))
-        return Drop::NotHere;
+    if (Money(w, BetKind::Winnings) != Currency{} || !MayTakeInsurance(w)) return Drop::NotHere;
     const int s = w * 10;
     const bool blackjack = (IsAce(s) && IsTen(s + 1)) || (IsTen(s) && IsAce(s + 1));
     if (GetOption(OptInsureBlackjackOnly) && !blackjack && !game.BustOutOffered) return Drop::NotHere;

@@ -57,12 +57,6 @@ bool SlotMatches(int keyByte, KeySlot slot) {
     return stored != 0 && keyByte == stored;
 }
 
-// The first user spot that may still be insured: main bet, no insurance yet, and its first card dealt.
-bool SpotMayBeInsured(int s) {
-    return ValidHand(s) && Money(s, BetKind::MainBet) > Currency{} && Money(s, BetKind::Insurance) == Currency{} &&
-           game.CardValues[static_cast<std::size_t>(s * 10)] > 0 && MayTakeInsurance(s);
-}
-
 Currency InsuranceStake(Currency stake) {
     if (!game.BustOutOffered) stake = Half(stake);
     return TrimQuarter(stake);
@@ -74,7 +68,7 @@ bool InsureByKey(bool insureKey) {
     if (game.HumanCount <= 1) {
         const auto spots = UserSpotList();
         for (int s : spots) {
-            if (!insureKey || game.InsuranceOffered == 0 || !SpotMayBeInsured(s)) continue;
+            if (!insureKey || game.InsuranceOffered == 0 || !MayTakeInsurance(s)) continue;
             const bool first = s == game.UserSpot1;
             if (first && game.CurrentPlayer.PlayMode != static_cast<int>(GameMode::Normal) &&
                 game.Bankroll < Half(Money(s, BetKind::MainBet))) {
@@ -94,8 +88,7 @@ bool InsureByKey(bool insureKey) {
         }
     } else {
         const int h = game.TurnPlayer * 6;
-        if (insureKey && game.InsuranceOffered != 0 && ValidHand(h) && Money(h, BetKind::Insurance) == Currency{} &&
-            game.CardValues[static_cast<std::size_t>(h * 10)] > 0 && MayTakeInsurance(h)) {
+        if (insureKey && game.InsuranceOffered != 0 && MayTakeInsurance(h)) {
             game.CurrentHand = h;
             const Currency stake = InsuranceStake(Money(h, BetKind::MainBet));
             Money(h, BetKind::Insurance) = stake;

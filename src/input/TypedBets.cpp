@@ -37,13 +37,6 @@ Currency& Money(int hand, int kind) { return game.MoneyTable[static_cast<std::si
 
 bool ValidBetSeat(int b) { return b >= 6 && b + 5 < state::HandCount; }
 
-// A user spot still to be insured: a main bet, no insurance yet, its first card dealt.
-bool SpotAwaitsInsurance(int s) {
-    return s >= 6 && s < state::HandCount && Money(s, BetKind::MainBet) > Currency{} &&
-           Money(s, BetKind::Insurance) == Currency{} && game.CardValues[static_cast<std::size_t>(s * 10)] > 0 &&
-           MayTakeInsurance(s);
-}
-
 // The digit a released key types into the box (-1 for none): the main row, the keypad with Num Lock on, and the
 // keypad's (and the navigation block's) keys with Num Lock off.
 int DigitOfKey(int keyCode) {
@@ -134,7 +127,7 @@ void CommitInsuranceForLess(const TypedAmount& t) {
     int s = 0;
     for (int spot : {game.UserSpot1, game.UserSpot2, game.UserSpot3, game.UserSpot4, game.UserSpot5, game.UserSpot6,
                      game.UserSpot7}) {
-        if (SpotAwaitsInsurance(spot)) {
+        if (MayTakeInsurance(spot)) {
             s = spot;
             break;
         }
@@ -153,7 +146,7 @@ void CommitInsuranceForLess(const TypedAmount& t) {
     UpdateChipRack(-1, 0);
     if (s == game.UserSpot1) {
         game.UserHandTurn += 1;
-        if (!SpotAwaitsInsurance(game.UserSpot2)) game.WaitState = DecisionWaitState::Decided;
+        if (!MayTakeInsurance(game.UserSpot2)) game.WaitState = DecisionWaitState::Decided;
     } else {
         game.WaitState = DecisionWaitState::Decided;
     }

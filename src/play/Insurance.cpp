@@ -53,7 +53,8 @@ bool PayWinningInsurance(int h) {
 
 bool MayTakeInsurance(int spot) {
     // A hand given up early, while the insurance is offered, has nothing left to insure.
-    return spot >= 6 && spot <= 47 && (!game.HandSurrendered[static_cast<std::size_t>(spot)] || game.BustOutOffered);
+    return spot >= 6 && spot <= 47 && Money(spot, MainBet) > Currency{} && Money(spot, Insurance) == Currency{} &&
+           Value(spot * 10) >= 1 && (!game.HandSurrendered[static_cast<std::size_t>(spot)] || game.BustOutOffered);
 }
 
 Currency InsuranceStakeFor(int spot, bool firstSpot) {
@@ -70,10 +71,7 @@ void StatboxClick() {
                          game.UserSpot5, game.UserSpot6, game.UserSpot7};
     bool insured = false, shortOfMoney = false;
     for (int s : spots) {
-        if (s < 6 || s > 47) continue;
-        if (Money(s, MainBet) == Currency{} || game.InsuranceOffered != -1 || Money(s, Insurance) != Currency{} ||
-            Value(s * 10) < 1 || !MayTakeInsurance(s))
-            continue;
+        if (game.InsuranceOffered != -1 || !MayTakeInsurance(s)) continue;
         if (s == game.UserSpot1 && !IsNormalPlay() && game.Bankroll < Half(Money(s, MainBet))) {
             MsgBox(QStringLiteral("Not enough money left."), vbCritical, QStringLiteral("Error"));
             game.WaitState = DecisionWaitState::Decided;

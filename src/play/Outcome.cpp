@@ -72,7 +72,12 @@ void SettleThreeCardBonus(int h, double betFactor, double tipFactor, bool trim, 
     SettleHand(" Bonus ", h);
 }
 
-// Settles hand h against the dealer hand just played; false when the hand is left alone.
+// The surrender of hand h in the box being settled (the first outside Multi-Action) waits no more.
+void EndBoxSurrender(std::size_t hand) {
+    game.BoxSurrenderPending[hand][static_cast<std::size_t>(std::max(game.SettlingDealerHand, 1))] = false;
+}
+
+// Settles hand h against the dealer hand just played, or leaves it alone.
 void SettleOneHand(int h) {
     const int sb = game.SettlingBoxBase;
     const int s = h * 10;
@@ -104,7 +109,7 @@ void SettleOneHand(int h) {
         // A split hand keeps its bets against a blackjack the dealer shows after the play, a surrendered one too
         // (the surrender waited for the dealer's hand, which takes no split bet): the box pushes, and its row says
         // so. The box's surrender is done with.
-        game.BoxSurrenderPending[hand][static_cast<std::size_t>(std::max(game.SettlingDealerHand, 1))] = false;
+        EndBoxSurrender(hand);
         TurnUpHandCards(s, QStringLiteral("UO"));
         WaitSeconds(game.PlayerDelay);
         ComputeHandTotals(s, 1);
@@ -136,7 +141,7 @@ void SettleOneHand(int h) {
             // surrender in this box is done with, and nothing of the hand is settled again. (At a seat split more
             // than once the settlement has folded the insurance's winnings into the bet.)
             SettleLosingHand(-1);
-            game.BoxSurrenderPending[hand][static_cast<std::size_t>(std::max(game.SettlingDealerHand, 1))] = false;
+            EndBoxSurrender(hand);
             return;
         }
         if (stands) {

@@ -16,8 +16,9 @@ void CmdSurrenderClick();
 void CmdErrorClick();
 // A click on the status box while insurance is offered insures the user's spots.
 void StatboxClick();
-// Whether a user spot (hand 6..47) may take insurance: not once it has surrendered (early, while the insurance is
-// offered); the Bust Out bet, offered through the same controls, any spot may take.
+// Whether a user spot (hand 6..47) may take insurance, the one test of every way to insure: a main bet, no insurance
+// yet, its first card dealt, and not surrendered (early, while the insurance is offered); the Bust Out bet, offered
+// through the same controls, a surrendered spot may take too.
 bool MayTakeInsurance(int spot);
 // The insurance a user spot (hand 6..47) takes: its main bet (with the second and third Multi-Action boxes when
 // `firstSpot`), halved unless a bust-out bet is offered, less 0.25 when that leaves a quarter. Every spot keeps

@@ -25,10 +25,12 @@ inline int CardCount(int firstSlot) {
     return n;
 }
 
-inline bool AceTen(int firstSlot) {
+// The hand's first two cards are an ace and a ten; AceTen: and it holds no more (a natural's cards).
+inline bool FirstTwoAceTen(int firstSlot) {
     const int a = GetCardValue(game.RoundCards[firstSlot]), b = GetCardValue(game.RoundCards[firstSlot + 1]);
-    return CardCount(firstSlot) == 2 && ((a == 1 && b == 10) || (a == 10 && b == 1));
+    return (a == 1 && b == 10) || (a == 10 && b == 1);
 }
+inline bool AceTen(int firstSlot) { return CardCount(firstSlot) == 2 && FirstTwoAceTen(firstSlot); }
 
 // The user's net for the round, judged from the cards alone.
 inline Currency ExpectedNet(bool insured) {
@@ -80,8 +82,7 @@ inline QString PlayedOut(const std::set<int>& turned, const std::set<int>& surre
         const bool user = game.HandOwner[h] == SpotState::Human || game.HandOwner[h] == SpotState::HumanSplit;
         if (!user) continue;
         if (CardCount(s) < 2) return QStringLiteral("hand %1 was left with one card").arg(h);
-        const int firstTwo = GetCardValue(game.RoundCards[s]) + GetCardValue(game.RoundCards[s + 1]);
-        const bool twentyOne = firstTwo == 11 && (GetCardValue(game.RoundCards[s]) == 1 || GetCardValue(game.RoundCards[s + 1]) == 1);
+        const bool twentyOne = FirstTwoAceTen(s);
         const bool splitAces = GetCardValue(game.RoundCards[s]) == 1 && game.SeatSplitCount[static_cast<std::size_t>(h / 6)] > 0 &&
                                !GetOption(OptHitSplitAces);
         if (!turned.count(h) && !surrenderedAtOffer.count(h) && !twentyOne && !splitAces && !blackjackAtPeek)
