@@ -40,6 +40,10 @@ void StartHalfScale();
 void SetCircleRadiusAndPens();
 void PlaceMultiActionBoxes();
 void ApplyAlternativeSeating();
+// The user keeps the spots the felt shows as his, numbered in seat order: one on the Head-On table, one on a
+// Multi-Action table and in a tournament (whose seating adds the players taking turns), the seats a Lifelike felt
+// shows.
+void KeepUserSpotsTheTableShows();
 void ReturnUnofferedBets();
 // Moves the rack's upper row clear of the seats' circles and cards on the painted table (dealer at the top).
 void ClearRackOfSeats();

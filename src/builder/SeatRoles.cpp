@@ -3,6 +3,7 @@
 
 #include "builder/BuilderSteps.h"
 #include "geometry/DesignUnits.h"
+#include "geometry/LifelikeLayout.h"
 #include "session/Options.h"
 #include "shared/Options.h"
 
@@ -114,7 +115,35 @@ void SeatRolesRight() {
     ApplyCardLimits(2);
 }
 
+// The seats whose betting place the felt shows: the Head-On table shows its one circle, a Multi-Action table its
+// boxes at seats 2 to 6, a Lifelike felt on a standard table its four circles; the others every seat they have.
+bool TableShowsSeat(int seat) {
+    if (seat < 1 || seat > game.SeatCount) return false;
+    if (GetOption(OptHeadsUp)) return seat == 3;
+    if (GetOption(OptMultiAction)) return seat >= 2 && seat <= 6;
+    if (game.LifelikeOnStandard) return seat >= LifelikeFirstSpotSeat && seat <= LifelikeLastSpotSeat;
+    return true;
+}
+
 }  // namespace
+
+void KeepUserSpotsTheTableShows() {
+    int* spots[7] = {&game.UserSpot1, &game.UserSpot2, &game.UserSpot3, &game.UserSpot4,
+                     &game.UserSpot5, &game.UserSpot6, &game.UserSpot7};
+    // A Multi-Action player bets the boxes of one spot, and a tournament seats its players itself.
+    const bool oneSpot = GetOption(OptMultiAction) || game.CurrentPlayer.PlayMode != static_cast<int>(GameMode::Normal);
+    int kept = 0;
+    for (int* spot : spots) {
+        const int h = *spot;
+        *spot = 0;
+        if (h <= 0) continue;
+        if (TableShowsSeat(h / 6) && (kept == 0 || !oneSpot)) {
+            *spots[kept++] = h;
+        } else if (game.HandOwner[static_cast<std::size_t>(h)] == SpotState::Human) {
+            game.HandOwner[static_cast<std::size_t>(h)] = SpotState::Empty;
+        }
+    }
+}
 
 void AssignSeatRoles() {
     switch (game.CurrentDealerSide) {

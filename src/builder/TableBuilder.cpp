@@ -83,6 +83,7 @@ std::vector<NamedStep> TableBuildSteps() {
         {QStringLiteral("Dealer-on-the-right painting"), right, PaintRightBackground},
         {QStringLiteral("Alternative seating"), [] { return game.CurrentPlayer.AltPlayersOn != 0; },
          ApplyAlternativeSeating},
+        {QStringLiteral("User spots the table shows"), {}, KeepUserSpotsTheTableShows},
         {QStringLiteral("Felt markings"), {}, PaintFeltMarkings},
         {QStringLiteral("Bets the table no longer offers"), {}, ReturnUnofferedBets},
         {QStringLiteral("Rack clear of the seats"), {}, ClearRackOfSeats},

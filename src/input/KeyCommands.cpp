@@ -19,6 +19,7 @@
 #include "session/Options.h"
 #include "shared/GameState.h"
 #include "shared/Options.h"
+#include "shared/UserSpots.h"
 #include "strategy/PlayCheck.h"
 
 namespace dmbj {
@@ -29,11 +30,6 @@ constexpr int KeyEnter = 13;
 constexpr int KeyPlus = 43;
 
 Currency& Money(int hand, int kind) { return game.MoneyTable[static_cast<std::size_t>(hand)][static_cast<std::size_t>(kind)]; }
-
-std::array<int, 7> UserSpotList() {
-    return {game.UserSpot1, game.UserSpot2, game.UserSpot3, game.UserSpot4,
-            game.UserSpot5, game.UserSpot6, game.UserSpot7};
-}
 
 // A hand position whose first card slot and money row exist.
 bool ValidHand(int hand) { return hand >= 1 && hand < state::HandCount; }
@@ -114,10 +110,10 @@ void SelectSpotByKey(int keyByte) {
         int number;
         int spot;
     };
-    const SpotKey keys[] = {{KeySlot::SelectSpot1, 1, game.UserSpot1}, {KeySlot::SelectSpot2, 2, game.UserSpot2},
-                            {KeySlot::SelectSpot3, 3, game.UserSpot3}, {KeySlot::SelectSpot4, 4, game.UserSpot4},
-                            {KeySlot::SelectSpot5, 5, game.UserSpot5}, {KeySlot::SelectSpot6, 6, game.UserSpot6},
-                            {KeySlot::SelectSpot7, 7, game.UserSpot7}};
+    const SpotKey keys[] = {{KeySlot::SelectSpot1, 1, UserSpotNumber(1)}, {KeySlot::SelectSpot2, 2, UserSpotNumber(2)},
+                            {KeySlot::SelectSpot3, 3, UserSpotNumber(3)}, {KeySlot::SelectSpot4, 4, UserSpotNumber(4)},
+                            {KeySlot::SelectSpot5, 5, UserSpotNumber(5)}, {KeySlot::SelectSpot6, 6, UserSpotNumber(6)},
+                            {KeySlot::SelectSpot7, 7, UserSpotNumber(7)}};
     for (const SpotKey& k : keys) {
         if (!SlotMatches(keyByte, k.slot) || !BetsOpen()) continue;
         if (k.number > 1 && k.spot <= 0) continue;
@@ -160,7 +156,10 @@ int KeyMapChar(KeySlot slot) {
 
 int KeyBetSeat() {
     if (game.HumanCount > 1) return game.TurnSeat * 6;
-    return game.UserSpot1 + 6 * (game.UserHandTurn - 1);
+    // The user's spots need not be neighbours (a seating plan), and his bets may have passed his last one (a deal
+    // held back or refused): the turn then starts again at his first spot, never on a seat that is not his.
+    if (UserSpotNumber(game.UserHandTurn) <= 0) game.UserHandTurn = 1;
+    return UserSpotNumber(game.UserHandTurn);
 }
 
 void TakeBackSeatBets(int b) {

@@ -17,7 +17,9 @@ int KeyMapChar(KeySlot slot);
 // Draws nothing.
 void TakeBackSeatBets(int betSeat);
 
-// The hand position the keyboard's bet commands act on.
+// The hand position the keyboard's bet commands and the typed-bet box act on: with players taking turns the seat
+// whose turn it is, otherwise the user's spot his bets have reached (UserHandTurn), his first spot again once they
+// have passed his last (UserHandTurn then goes back to 1). Always one of the user's spots, or 0 when he has none.
 int KeyBetSeat();
 
 }  // namespace dmbj

@@ -6,6 +6,7 @@
 
 #include "play/PlayButtons.h"
 #include "shared/GameState.h"
+#include "shared/UserSpots.h"
 
 namespace dmbj::mouse {
 
@@ -22,10 +23,7 @@ inline Currency& Money(int hand, int kind) { return game.MoneyTable[At(hand)][At
 inline SpotState Owner(int hand) { return game.HandOwner[At(hand)]; }
 
 // UserSpot1..UserSpot7 (element k - 1 for spot k; 0 where the user has no such spot).
-inline std::array<int, 7> UserSpots() {
-    return {game.UserSpot1, game.UserSpot2, game.UserSpot3, game.UserSpot4,
-            game.UserSpot5, game.UserSpot6, game.UserSpot7};
-}
+inline std::array<int, 7> UserSpots() { return UserSpotList(); }
 
 inline bool Enabled(PlayButton b) { return IsPlayButtonEnabled(b); }
 

@@ -30,6 +30,7 @@
 #include "session/SharedUtilities.h"
 #include "shared/GameState.h"
 #include "shared/Options.h"
+#include "shared/UserSpots.h"
 #include "statistics/CustomizeStatsWindow.h"
 #include "statistics/PopupStats.h"
 #include "statistics/TablesWindow.h"
@@ -114,18 +115,13 @@ void Mark() {
     if (slot >= 0 && slot < static_cast<int>(game.CardMark.size())) game.CardMark[static_cast<std::size_t>(slot)] = 1;
 }
 
-std::array<int, 7> UserSpots() {
-    return {game.UserSpot1, game.UserSpot2, game.UserSpot3, game.UserSpot4,
-            game.UserSpot5, game.UserSpot6, game.UserSpot7};
-}
-
 void BetPreset(const QString& name) {
     bool ok = false;
     const int n = name.mid(3).toInt(&ok);
     if (!ok || n < 1 || n > 15) return;
     const int code = game.BetMenuAmounts[static_cast<std::size_t>(n - 1)];
     if (code <= 0) return;
-    const auto spots = UserSpots();
+    const auto spots = UserSpotList();
     const int handCount = static_cast<int>(game.MoneyTable.size());
     static constexpr int returned[] = {0, 1, 2, 3, 4, 6, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17};
 

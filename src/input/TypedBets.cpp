@@ -18,6 +18,7 @@
 #include "session/SharedUtilities.h"
 #include "shared/GameState.h"
 #include "shared/Options.h"
+#include "shared/UserSpots.h"
 
 namespace dmbj {
 
@@ -170,7 +171,7 @@ void CommitDoubleForLess(const TypedAmount& t) {
 }
 
 void CommitMainBet(const TypedAmount& t) {
-    const int b = game.UserSpot1 + 6 * (game.UserHandTurn - 1);
+    const int b = KeyBetSeat();
     if (!ValidBetSeat(b)) {
         CloseBox();
         return;
@@ -201,7 +202,8 @@ void CommitMainBet(const TypedAmount& t) {
     UpdateChipRack(-1, 0);
     DoEvents();
     game.UserHandTurn += 1;
-    if (game.HandOwner[static_cast<std::size_t>(b + 6)] != SpotState::Human) ClickControlStrip();
+    // The deal is asked for once the user has no spot after this one; a player taking turns has his one seat.
+    if (game.HumanCount > 1 || UserSpotNumber(game.UserHandTurn) <= 0) ClickControlStrip();
 }
 
 }  // namespace
@@ -210,23 +212,17 @@ bool TypedBetBoxShown() { return game.TypedBetShown; }
 
 void OpenTypedBetOnPlus(int keyAscii) {
     if (keyAscii != KeyPlus) return;
-    int b = game.UserSpot1 + 6 * (game.UserHandTurn - 1);
+    // The box opens over one of the user's spots only, the one the keys' bets have reached.
+    const int b = KeyBetSeat();
+    if (!ValidBetSeat(b)) return;
     if (!game.RoundInProgress && GetOption(OptKeypadBetting)) {
-        // Once the turn has passed the user's last spot (a deal that did not go ahead), betting starts again at
-        // the first spot rather than on a seat that is not the user's.
-        if (!ValidBetSeat(b) || game.HandOwner[static_cast<std::size_t>(b)] != SpotState::Human) {
-            game.UserHandTurn = 1;
-            b = game.UserSpot1;
-        }
-        if (ValidBetSeat(b)) {
-            StopAutoDealTimer();
-            OpenBox(b);
-        }
+        StopAutoDealTimer();
+        OpenBox(b);
     }
     const bool doubleForLess = GetOption(OptKeypadDoubleForLess) && IsPlayButtonEnabled(PlayButton::Double);
     const bool insureForLess = game.InsuranceOffered != 0 && GetOption(OptKeypadInsureForLess);
     if (doubleForLess || insureForLess) {
-        OpenBox(ValidBetSeat(b) ? b : game.UserSpot1);
+        OpenBox(b);
         if (game.InsuranceOffered != 0) game.WaitState = DecisionWaitState::Hold;
     }
 }

@@ -19,15 +19,11 @@
 #include "presentation/Sound.h"
 #include "presentation/TableControls.h"
 #include "session/Options.h"
+#include "shared/UserSpots.h"
 
 namespace dmbj::play {
 
 namespace {
-
-// Every spot of the user: the status box stakes a Bust Out bet on each of them, not only the first two.
-std::array<int, 7> UserSpots() {
-    return {game.UserSpot1, game.UserSpot2, game.UserSpot3, game.UserSpot4, game.UserSpot5, game.UserSpot6, game.UserSpot7};
-}
 
 bool HandHoldsLiveBet() {
     for (int h = 6; h <= 47; ++h)
@@ -73,7 +69,7 @@ bool DealerBlackjackCounts() {
 }
 
 void SettleBustOutBets() {
-    const auto spots = UserSpots();
+    const auto spots = UserSpotList();
     for (int spot : spots) {
         if (spot < 6 || spot > 47 || Money(spot, Insurance) <= Currency{}) continue;
         const Currency bet = Money(spot, Insurance);
@@ -212,7 +208,7 @@ void DrawDealerCards(int& q) {
 // the next round.
 void SettleRemainingSevensBets() {
     if (!GetOption(OptSevensSideBet)) return;
-    for (int spot : UserSpots()) {
+    for (int spot : UserSpotList()) {
         if (spot < 6 || spot > 47 || Money(spot, SideBetA) <= Currency{} || Code(spot * 10) <= 0) continue;
         game.CurrentHand = spot;
         SettleSevensSideBet();
@@ -223,7 +219,7 @@ void SettleRemainingSevensBets() {
 
 void ReturnUnsettledBustOutBets() {
     if (!game.BustOutOffered) return;
-    const auto spots = UserSpots();
+    const auto spots = UserSpotList();
     for (int spot : spots) {
         if (spot < 6 || spot > 47 || Money(spot, Insurance) <= Currency{}) continue;
         game.Bankroll += Money(spot, Insurance);

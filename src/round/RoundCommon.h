@@ -12,6 +12,7 @@
 #include "session/SharedUtilities.h"
 #include "shared/Cards.h"
 #include "shared/GameState.h"
+#include "shared/UserSpots.h"
 #include "strategy/Counting.h"
 #include "strategy/PlayCheck.h"
 
@@ -20,10 +21,7 @@ namespace dmbj {
 inline bool InTournament() { return game.CurrentPlayer.PlayMode != static_cast<int>(GameMode::Normal); }
 
 // The user's seven spots (hand indexes; 0 where the user has no such spot).
-inline std::array<int, 7> UserSpots() {
-    return {game.UserSpot1, game.UserSpot2, game.UserSpot3, game.UserSpot4,
-            game.UserSpot5, game.UserSpot6, game.UserSpot7};
-}
+inline std::array<int, 7> UserSpots() { return UserSpotList(); }
 
 // A status-line colour as the status line takes it.
 inline float StatusColour(std::uint32_t rgb) { return static_cast<float>(rgb); }

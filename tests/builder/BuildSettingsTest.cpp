@@ -167,6 +167,14 @@ TEST_F(BuildSettings, SeatRolesOfTournamentsAndMultiAction) {
     ASSERT_TRUE(Build(6, 0));
     EXPECT_EQ((std::array<int, 3>{game.UserSpot1, game.UserSpot2, game.HandCardLimit[12]}), (std::array<int, 3>{24, 0, 7}));
     EXPECT_EQ(game.HandOwner[18], SpotState::Empty);
+    // The Multi-Action player bets one spot's boxes, and the Head-On table shows one circle: no third spot there.
+    EXPECT_EQ(game.UserSpot3, 0);
+    EXPECT_EQ(game.HandOwner[30], SpotState::Empty);
+    Set(OptHeadsUp);
+    ASSERT_TRUE(Build(0, 1));
+    EXPECT_EQ((std::array<int, 3>{game.UserSpot1, game.UserSpot2, game.UserSpot3}), (std::array<int, 3>{18, 0, 0}));
+    for (int h : {24, 30}) EXPECT_EQ(game.HandOwner[h], SpotState::Empty) << h;
+    Set(OptHeadsUp, false);
     game.CurrentPlayer.PlayMode = static_cast<std::int16_t>(GameMode::HandsTournament);
     ASSERT_TRUE(Build(3, 0));
     EXPECT_EQ(game.UserSpot1, 24);

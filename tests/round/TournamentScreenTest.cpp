@@ -433,6 +433,89 @@ TEST_F(TournamentScreen, EachKeyPressedAtTheTableActsOnce) {
     EXPECT_EQ(cards(), 3);
 }
 
+// A player record that asks for three spots (they are for the tables of normal play) gives the tournament player his
+// one seat: between hands the spot keys, B, Clear and F4 act on seat 4 alone, and no chip of the computer players
+// at seats 5 and 6 moves.
+TEST_F(TournamentScreen, ThePlayersKeysBetHisOneSeatAlone) {
+    FillDefaultKeyMap(game.CurrentPlayer);
+    game.CurrentPlayer.RoundsPerShoe = 1000;  // no shuffle: the shoe stays as laid out
+    game.CurrentPlayer.UserSpots = 3;
+    StartTournament();
+    TableForm& w = W();
+    w.cmdGo->Press();
+    ASSERT_EQ(w.cmdGo->Caption(), QStringLiteral("Pause"));
+    LayShoeOfTens();
+    // A first hand: the minimum by B, dealt by G, stood.
+    PressTableKey(w, Qt::Key_B, QStringLiteral("b"));
+    PressTableKey(w, Qt::Key_G, QStringLiteral("g"));
+    ASSERT_TRUE(game.RoundInProgress);
+    CmdStandClick();
+    ASSERT_FALSE(game.RoundInProgress);
+    ASSERT_GT(Money(30, BetKind::MainBet), Currency{}) << "seat 5 has not bet the next hand";
+    const Currency seat5 = Money(30, BetKind::MainBet), seat6 = Money(36, BetKind::MainBet);
+    const auto usersChips = [] {
+        Currency sum = game.Bankroll;
+        for (int h = 24; h < 30; ++h)
+            for (int k = 0; k <= BetKind::BlackjackBonus; ++k) sum += Money(h, k);
+        return sum;
+    };
+    const Currency chips = usersChips();
+    const auto othersUnmoved = [&](const char* after) {
+        SCOPED_TRACE(after);
+        EXPECT_EQ(Money(30, BetKind::MainBet), seat5);
+        EXPECT_EQ(Money(36, BetKind::MainBet), seat6);
+        EXPECT_EQ(usersChips(), chips);
+    };
+    for (const char* key : {"1", "2", "3"}) PressTableKey(w, Qt::Key_1 + (key[0] - '1'), QString::fromLatin1(key));
+    PressTableKey(w, Qt::Key_B, QStringLiteral("b"));
+    EXPECT_GT(Money(24, BetKind::MainBet), Currency{});
+    othersUnmoved("B");
+    PressTableKey(w, Qt::Key_0, QStringLiteral("0"));
+    EXPECT_EQ(Money(24, BetKind::MainBet), Currency{});
+    othersUnmoved("Clear");
+    PressTableKey(w, Qt::Key_F4, QString());
+    ASSERT_TRUE(game.RoundInProgress);
+    EXPECT_EQ(Money(24, BetKind::MainBet), game.LastBets[0]);
+    othersUnmoved("F4");
+}
+
+// Players taking turns at seats 3, 4 and 5: the bet box opens over the spot of the player whose turn it is, his typed
+// bet goes there from his chips, and the turn passes to the next player.
+TEST_F(TournamentScreen, APlayerTakingHisTurnTypesHisBetOnHisOwnSeat) {
+    FillDefaultKeyMap(game.CurrentPlayer);
+    game.CurrentPlayer.RoundsPerShoe = 1000;  // no shuffle: the shoe stays as laid out
+    game.CurrentPlayer.SeatKind[3] = game.CurrentPlayer.SeatKind[5] = 2;
+    StartTournament();
+    SetOption(OptKeypadBetting, true);
+    TableForm& w = W();
+    w.cmdGo->Press();
+    ASSERT_EQ(w.cmdGo->Caption(), QStringLiteral("Pause"));
+    ASSERT_EQ(game.HumanCount, 3);
+    std::set<int> served;
+    for (int turn = 0; turn < 2; ++turn) {
+        const int seat = game.TurnSeat;
+        SCOPED_TRACE(seat);
+        ASSERT_TRUE(seat >= 3 && seat <= 5 && !served.count(seat)) << "not a player's turn";
+        served.insert(seat);
+        const Currency chips = game.Bankroll;
+        PressTableKey(w, Qt::Key_Plus, QStringLiteral("+"));
+        ASSERT_TRUE(w.pnlbet->Visible());
+        EXPECT_EQ(w.pnlbet->Left(), game.BetPlace[seat * 6].x());
+        PressTableKey(w, Qt::Key_2, QStringLiteral("2"));
+        PressTableKey(w, Qt::Key_0, QStringLiteral("0"));
+        PressTableKey(w, Qt::Key_Return, QStringLiteral("\r"));
+        EXPECT_FALSE(w.pnlbet->Visible());
+        EXPECT_EQ(Money(seat * 6, BetKind::MainBet), Currency(20));
+        EXPECT_EQ(game.SeatChips[static_cast<std::size_t>(seat)], chips - Currency(20));
+        for (int other = 3; other <= 5; ++other) {
+            if (!served.count(other)) {
+                EXPECT_EQ(Money(other * 6, BetKind::MainBet), Currency{}) << other;
+            }
+        }
+        EXPECT_NE(game.TurnSeat, seat) << "the turn stayed with the player who bet";
+    }
+}
+
 // The deal greys the Go and Stop buttons on the screen until the hand is over, whichever way it was dealt: by the
 // player's deal command, by the dealer when the betting time ran out, or by a deal the player asked for while the
 // hand before was still being cleared away (made once that hand is over). A click on them then does nothing.
