@@ -24,7 +24,8 @@ namespace dmbj::test {
 namespace shown_spots {
 namespace {
 
-constexpr int ClassicSixSeats = 0, MultiActionTable = 6, HeadOnTable = 8, LifelikeSixSeats = 9;
+constexpr int ClassicSixSeats = 0, SixSeatsDealerLeft = 2, SixSeatsDealerRight = 4, MultiActionTable = 6,
+              HeadOnTable = 8, LifelikeSixSeats = 9;
 constexpr int PeekingHouse = 1, LakesideSingleDeck = 4;
 
 // A table as a stored player record makes it.
@@ -237,7 +238,9 @@ TEST_F(ShownSpotBets, TheSpotKeysChooseOnlyTheShownSpotsForB) {
 // bets' turn past the player's last spot: B and Clear then act on his first spot, not on the seat after his last.
 TEST_F(ShownSpotBets, AfterARefusedDealBAndClearActOnTheFirstSpot) {
     const Table classic{"six seats", ClassicSixSeats, PeekingHouse, nullptr, {18, 24}, 30};
-    for (const Table& t : {HeadOn, classic}) {
+    const Table left{"six seats, dealer at the left", SixSeatsDealerLeft, PeekingHouse, nullptr, {30, 36}, 42};
+    const Table right{"six seats, dealer at the right", SixSeatsDealerRight, PeekingHouse, nullptr, {6, 12}, 18};
+    for (const Table& t : {HeadOn, classic, left, right}) {
         SCOPED_TRACE(t.name);
         ASSERT_NO_FATAL_FAILURE(StartAt(t, [](PlayerRecord& r) {
             r.OptionFlagsHigh[OptStopDealOnBetError - 100] = 'Y';
