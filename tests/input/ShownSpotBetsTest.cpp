@@ -315,11 +315,11 @@ TEST_F(ShownSpotBets, TheBetMenusEntryForSeveralHandsBetsTheShownSpotsOnly) {
     }
 }
 
-// The keys of the report on the Head-On table, at a fresh start and at a later one, on two screens: the pause, a
-// typed $25 on the one circle, then the plus key, 10 and Enter again. The first bet is on the player's only spot, so
-// it deals (and ends the pause); the keys after it come during the round and bet nothing. One hand is dealt, on the
-// circle, played and logged; the files pass the inspector.
-TEST_F(ShownSpotBets, TheReportedKeysOnTheHeadOnTableBetTheOneCircleOnly) {
+// On the Head-On table, at a first start and at a later one, on two screens: the pause key, a typed $25, then the
+// plus key, 10 and Enter again. The $25 is on the player's only spot, so it deals (and ends the pause); the keys after
+// it come during the round and bet nothing. One hand is dealt, on the circle, played and logged; the files pass the
+// inspector.
+TEST_F(ShownSpotBets, TwoTypedBetsInThePauseOnTheHeadOnTableBetTheOneCircleOnly) {
     for (const QSize screen : {QSize(800, 600), QSize(1024, 768)}) {
         SCOPED_TRACE(screen.width());
         EndProgram();
