@@ -102,6 +102,8 @@ void SettleOneHand(int h) {
     const bool surrenderDone = game.SurrenderSettled[hand] && game.HandSurrendered[hand] &&
                                !game.BoxSurrenderPending[hand][static_cast<std::size_t>(game.SettlingDealerHand)];
     if (surrenderDone) return;
+    // A box without a bet holds nothing of the hand's surrender: no marker waits on chips laid there later.
+    if (Money(h, sb + 2) == Currency{}) EndBoxSurrender(hand);
     const bool boxOpen = Money(h, sb + 2) > Currency{} && Money(h, sb + 3) == Currency{} && HoldsCardForSettlement(s);
     const bool keptAgainstBlackjack =
         h % 6 != 0 && game.DealerBlackjackShown && !GetOption(OptLateBlackjackTakesDoubles);
@@ -149,6 +151,9 @@ void SettleOneHand(int h) {
             SurrenderHand(h);
             return;
         }
+        // Against the blackjack the surrender does not stand: the hand is settled below as it lies, and its
+        // surrender in this box waits no more.
+        EndBoxSurrender(hand);
     }
 
     const bool natural = Value(s + 2) == 0 && game.HandTotal == target &&

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "geometry/TableWindow.h"
+#include "platform/Desktop.h"
 #include "platform/Dialogs.h"
 #include "platform/Gdi.h"
 #include "platform/Help.h"
@@ -54,6 +56,18 @@ int StrategyValue(int kind, int row, int col) {
 }
 
 bool ErrorView(int view) { return view >= TablesView::PlayErrors; }
+
+// The inner size, in pixels, of a window of inner size `design` that the screen's free area holds with its frame. The
+// frame is taken to be the one the desktop draws around the table window (a window's own is known only once it
+// shows).
+QSize InnerSizeOnScreen(QSize design) {
+    const QRect area = ScreenAvailableArea();
+    if (area.isEmpty()) return design;
+    QSize frame(0, 0);
+    if (const TableForm* table = TableWindow().Peek(); table && table->isVisible())
+        frame = table->frameGeometry().size() - table->geometry().size();
+    return design.boundedTo(area.size() - frame);
+}
 
 // The colour keys' captions by kind: green, red, cyan, blue (empty: hidden).
 std::array<QString, 4> KeyCaptions(int kind) {
@@ -346,9 +360,12 @@ TablesWindow::TablesWindow() : Form(QStringLiteral("frmtabhn")) {
 }
 
 void TablesWindow::Form_Load() {
-    // 1. Size.
+    // 1. Size: the design's, as far as the screen holds it (a 640 x 480 screen holds less; the steps below place
+    // the controls by the inner size).
     SetWidth(9660);
     SetHeight(7170 + 12 * Px);
+    const QSize inner = InnerSizeOnScreen(size());
+    if (inner != size()) SetClientSize(inner.width() * Px, inner.height() * Px);
     // 2. The right-click hint, by the view the previous showing left.
     pnlsys(1).SetVisible(game.TablesViewMode != 0 && game.ErrorTablesMode != 0);
     if (game.CustomTablesMode || game.TablesShowErrors) pnlsys(1).SetVisible(false);

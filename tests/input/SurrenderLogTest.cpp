@@ -1,13 +1,17 @@
 // Surrenders beside other hands of the same seat (split hands) and early surrenders at the insurance offer, played
 // by keys on the real table window of a new player's real start: the money the rack and the spots hold after the
 // round, the play-log rows each hand leaves, and the inspector's check over the data folder.
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "InspectRun.h"
 #include "MouseTableFixture.h"
+#include "builder/FeltMarkings.h"
 #include "platform/Database.h"
+#include "platform/Gdi.h"
 #include "session/PlayLog.h"
 #include "session/StartUpValues.h"
 #include "support/ProgramRun.h"
@@ -52,7 +56,36 @@ struct Case {
     int surrenderWrong = -1;  // 0 or 1: the surrender judged on Ann's hand, counted as right or wrong
     int othersSecond = Seven;  // the other seats' second card (after a ten)
     const char* afterOffer = "";  // keys typed once the offer has closed, before the hand's turn
+    bool noHoleCard = false;      // the dealer takes his second card after the play
+    int boxes = 0;                // Multi-Action: $5 carried into this many of the spot's boxes (0: the B key's bet)
 };
+
+// The marker buttons the table shows whole: places where the screen holds the marker's face inside its mask.
+int MarkerButtonsShown() {
+    const QImage& screen = TableWindow().Peek()->frmtableX->Screen().Image();
+    const QImage* art = DcImage(game.ChipImageDC);
+    if (art == nullptr) return 0;
+    const int cw = game.ChipWidth, ch = game.ChipHeight;
+    const int maskLeft = game.ChipArtLeft + 7 * (cw + 1), faceLeft = game.ChipArtLeft + 9 * (cw + 1);
+    std::vector<std::pair<QPoint, QRgb>> inside;
+    for (int dy = 0; dy < ch; ++dy)
+        for (int dx = 0; dx < cw; ++dx)
+            if ((art->pixel(maskLeft + dx, game.ChipFaceTop + dy) & 0xFFFFFF) == 0)
+                inside.push_back({QPoint(dx, dy), art->pixel(faceLeft + dx, game.ChipFaceTop + dy) & 0xFFFFFF});
+    if (inside.empty()) return 0;
+    int shown = 0;
+    for (int y = 0; y + ch <= screen.height(); ++y)
+        for (int x = 0; x + cw <= screen.width(); ++x) {
+            bool whole = true;
+            for (const auto& [at, rgb] : inside)
+                if ((screen.pixel(x + at.x(), y + at.y()) & 0xFFFFFF) != rgb) {
+                    whole = false;
+                    break;
+                }
+            shown += whole;
+        }
+    return shown;
+}
 
 class SurrenderLog : public NewPlayerTest {
 protected:
@@ -61,9 +94,20 @@ protected:
         TypeLetter(window.focusWidget() ? *window.focusWidget() : window, k);
     }
 
-    // Ann bets $5 with the B key at a new start with the case's rules, deals with G (typing the offer's keys while
-    // the insurance offer waits), types the case's keys at her decisions and ends the program; the money, the rows
-    // and the inspector's check are the case's.
+    static int BoxBet(int box) { return box == 1 ? MainBet : box == 2 ? Box2MainBet : Box3MainBet; }
+
+    // A $5 chip carried from the rack into Multi-Action box `box` (1 to 3) of the spot.
+    static void BetInBox(int spot, int box) {
+        const auto columns = build::MultiActionBoxColumns();
+        const auto column = std::find_if(columns.begin(), columns.end(),
+                                         [&](const build::BetBoxColumn& b) { return b.seat == spot / 6; });
+        ASSERT_NE(column, columns.end());
+        MouseTableTest::CarryChips(2, 1, QPointF(column->x, column->y[static_cast<std::size_t>(box - 1)]));
+    }
+
+    // Ann bets $5 with the B key (or carries $5 into the case's Multi-Action boxes) at a new start with the case's
+    // rules, deals with G (typing the offer's keys while the insurance offer waits), types the case's keys at her
+    // decisions and ends the program; the money, the rows, the markers shown and the inspector's check are the case's.
     void PlayCase(const Case& c) {
         EndProgram();
         const QString data = NewDataFolder(dir_);
@@ -71,16 +115,26 @@ protected:
         ASSERT_NO_FATAL_FAILURE(StartNewPlayerAtTable(data, 800, 600, c.mode, PeekingHouse));
         ASSERT_TRUE(GetOption(OptKeepLogs));
         for (int rule : {OptLateSurrender, OptEarlySurrender, OptEarlySurrenderAgainstTen, OptSurrenderAfterSplit,
-                         OptSurrenderAfterDouble, OptSurrenderAfterInsurance})
+                         OptSurrenderAfterDouble, OptSurrenderAfterInsurance, OptSurrenderAfterHits})
             SetOption(rule, std::find(c.rules.begin(), c.rules.end(), rule) != c.rules.end());
         SetOption(OptDealerPeeksOnAce, c.peeks);
         SetOption(OptDealerPeeksOnTen, c.peeks);
+        SetOption(OptNoHoleCard, c.noHoleCard);
         FillDefaultKeyMap(game.CurrentPlayer);
         game.CurrentPlayer.BurnCards = 0;
         const int spot = game.UserSpot1;
-        TableKey('b');
-        ASSERT_EQ(game.MoneyTable[spot][MainBet], Currency(5));
         ASSERT_EQ(GetOption(OptMultiAction), c.mode == MultiActionTable);
+        if (c.boxes == 0) {
+            TableKey('b');
+        } else {
+            // A bet in the first box alone is the house's rule where a player may bet one box.
+            SetOption(OptMultiActionOneBet, c.boxes == 1);
+            SetOption(OptMultiActionThreeBets, c.boxes > 1);
+            for (int box = 1; box <= c.boxes; ++box) ASSERT_NO_FATAL_FAILURE(BetInBox(spot, box));
+            for (int box = 1; box <= 3; ++box)
+                ASSERT_EQ(game.MoneyTable[spot][BoxBet(box)], Currency(box <= c.boxes ? 5 : 0)) << "box " << box;
+        }
+        ASSERT_EQ(game.MoneyTable[spot][MainBet], Currency(5));
         // Every other seat with a bet gets a ten and the case's second card (a seven: 17, it stands).
         std::vector<int> shoe;
         for (int round : {1, 2}) {
@@ -146,15 +200,22 @@ protected:
         EXPECT_FALSE(game.ErrorPanel.Visible);
         // Every surrender is settled: no box with chips on it still carries the marker of one that waits.
         for (int h = spot; h < spot + 6; ++h)
-            for (int box = 1; box <= 3; ++box) {
-                const int bet = box == 1 ? MainBet : box == 2 ? Box2MainBet : Box3MainBet;
-                EXPECT_FALSE(game.BoxSurrenderPending[h][box] && game.MoneyTable[h][bet] > Currency{})
+            for (int box = 1; box <= 3; ++box)
+                EXPECT_FALSE(game.BoxSurrenderPending[h][box] && game.MoneyTable[h][BoxBet(box)] > Currency{})
                     << "hand " << h << " box " << box;
-            }
+        EXPECT_EQ(MarkerButtonsShown(), 0) << "after the round";
         if (nextRound_) {
             // One more round, played out by standing, so that the case's round is not the last the log holds (the
-            // check takes the last round as one the program's end may have cut short).
+            // check takes the last round as one the program's end may have cut short). The chips of its bet lie on
+            // the spot, in every box of a Multi-Action spot (a chip more where a surrender left half the minimum),
+            // before the deal with no marker on them.
             if (game.MoneyTable[spot][MainBet] == Currency{}) TableKey('b');
+            for (int box = 1; box <= 3 && c.mode == MultiActionTable; ++box) {
+                if (game.MoneyTable[spot][BoxBet(box)] < Currency(5)) {
+                    ASSERT_NO_FATAL_FAILURE(BetInBox(spot, box));
+                }
+            }
+            EXPECT_EQ(MarkerButtonsShown(), 0) << "on the next bet";
             TableKey('g');
             for (int guard = 0; MouseTableTest::Waiting() && guard < 10; ++guard) TableKey('s');
             ASSERT_FALSE(game.RoundInProgress);
@@ -317,6 +378,52 @@ TEST_F(SurrenderLog, ASurrenderAndTheInsuranceAtOneOfferSettleEveryDollarOnce) {
         {"Y, R while the dealer looks, R at the turn", ClassicSixSeats, earlyAfterInsurance, Seven, King, Ace, Six, {},
          "y", "r", "S L N 10 1990", 1990, true, -1, Seven, "r"},
     };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.play);
+        ASSERT_NO_FATAL_FAILURE(PlayCase(c));
+    }
+}
+
+// Ann's insured 8-8 against the dealer's ace, split twice, where the house lets a split hand, or a hand after a hit,
+// surrender (and an insured hand too), though not against a blackjack: her first hand surrenders, and the dealer's
+// blackjack shows only after the play (no hole card on the classic table; on the Multi-Action table in the dealer hand
+// of one box). There the surrender does not stand: the hand loses to the blackjack (its insurance wins), the split
+// hands keep their bets. No marker stays on any chips once the round is settled, in the boxes she bet or in those she
+// bets next.
+TEST_F(SurrenderLog, NoMarkerStaysOnTheChipsOnceASurrenderIsSettledAsItLies) {
+    const std::vector<int> afterSplit{OptSurrenderAfterSplit, OptSurrenderAfterInsurance};
+    const std::vector<int> afterHits{OptSurrenderAfterHits, OptSurrenderAfterInsurance};
+    // The split: 8-5 surrendered, 8-10 and 8-9 stood; then one dealer card for each dealer hand.
+    const std::vector<int> blackjackFirst{Eight, Five, Ten, Nine, King, Seven, Nine};
+    const Case cases[] = {
+        {"classic, surrendered after the split", ClassicSixSeats, afterSplit, Eight, Eight, Ace, 0,
+         {Eight, Five, Ten, Nine, King}, "y", "pprss", "P N N 10 2000, P N N 10 2000, L W N 10 2000", 2000, true, -1,
+         Seven, "", true},
+        {"classic, 8-2-3 surrendered after a hit", ClassicSixSeats, afterHits, Eight, Eight, Ace, 0,
+         {Eight, Two, Three, Ten, Nine, King}, "y", "pphrss", "P N N 10 2000, P N N 10 2000, L W N 10 2000", 2000, true,
+         -1, Seven, "", true},
+        // Dealer hands A-K, A-7 (18) and A-9 (20).
+        {"Multi-Action, three boxes", MultiActionTable, afterSplit, Eight, Eight, Ace, 0, blackjackFirst, "y", "pprss",
+         "P N N 10 2000, P N N 10 2000, L W N 10 2000, L N N 10 1990, P N N 10 1990, S L N 10 1980, L N N 10 1970, "
+         "L N N 10 1960, S L N 10 1950",
+         1950, true, -1, Seven, "", false, 3},
+        {"Multi-Action, two boxes", MultiActionTable, afterSplit, Eight, Eight, Ace, 0, blackjackFirst, "y", "pprss",
+         "P N N 10 2000, P N N 10 2000, L W N 10 2000, L N N 10 1990, P N N 10 1990, S L N 10 1980", 1980, true, -1,
+         Seven, "", false, 2},
+        {"Multi-Action, one box", MultiActionTable, afterSplit, Eight, Eight, Ace, 0, blackjackFirst, "y", "pprss",
+         "P N N 10 2000, P N N 10 2000, L W N 10 2000", 2000, true, -1, Seven, "", false, 1},
+        // Dealer hands A-7, A-K and A-9.
+        {"Multi-Action, the blackjack in the second box", MultiActionTable, afterSplit, Eight, Eight, Ace, 0,
+         {Eight, Five, Ten, Nine, Seven, King, Nine}, "y", "pprss",
+         "L N N 10 1990, P N N 10 1990, S L N 10 1980, P N N 10 1980, P N N 10 1980, L W N 10 1980, L N N 10 1970, "
+         "L N N 10 1960, S L N 10 1950",
+         1950, true, -1, Seven, "", false, 3},
+        {"Multi-Action, not insured", MultiActionTable, afterSplit, Eight, Eight, Ace, 0, blackjackFirst, "n", "pprss",
+         "P N N 10 2000, P N N 10 2000, L N N 10 1990, L N N 10 1980, P N N 10 1980, S N N 10 1975, L N N 10 1965, "
+         "L N N 10 1955, S N N 10 1950",
+         1950, true, -1, Seven, "", false, 3},
+    };
+    nextRound_ = true;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.play);
         ASSERT_NO_FATAL_FAILURE(PlayCase(c));

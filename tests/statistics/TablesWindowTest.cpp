@@ -60,6 +60,7 @@ TEST_F(TablesWindowTest, OpensInThePlayersErrorView) {
     EXPECT_FALSE(w.pnlsys(1).Visible());
     EXPECT_EQ(w.HelpContextID(), 26);
     EXPECT_EQ(w.Width(), 9660);
+    EXPECT_EQ(w.Height(), 7350);
     EXPECT_EQ(w.Caption(), QStringLiteral("Error Table: Hard Hit/Stand Table"));
     EXPECT_EQ(w.WebBar(24).Caption(), QStringLiteral("    Hi-Lo: Hard Hit/Stand Table"));
     EXPECT_TRUE(w.SSPanel1(5).Visible());

@@ -24,6 +24,7 @@
 #include "session/SetupWindow.h"
 #include "session/StartUp.h"
 #include "shared/Options.h"
+#include "statistics/TablesWindow.h"
 #include "support/MenuClicks.h"
 #include "support/Pictures.h"
 #include "support/ProgramRun.h"
@@ -150,6 +151,47 @@ TEST_F(SmallScreen, ARoundBegunWithTheMenuBandDownKeepsItsMenus) {
     if (opened) opened->close();
     QCoreApplication::processEvents();
     EXPECT_TRUE(game.RoundInProgress);
+}
+
+// History, Error Tables on this screen: the window stands on the screen whole, every control of it inside it (the
+// help button in its lower right corner too), every caption and grid cell whole, in the error view it opens on and in
+// the strategy tables its Show button brings.
+TEST_F(SmallScreen, TheErrorTablesWindowStandsWholeOnTheScreen) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_EQ(QGuiApplication::primaryScreen()->geometry().size(), QSize(640, 480));
+    ASSERT_NO_FATAL_FAILURE(test::StartNewPlayerAtTable(data_, 640, 480, 0, 1));
+    QCoreApplication::processEvents();
+    bool shown = false;
+    SetModalScript(QStringLiteral("frmtabhn"), [&](Form& f) {
+        shown = true;
+        auto& w = static_cast<TablesWindow&>(f);
+        for (const char* view : {"errors", "strategy tables"}) {
+            SCOPED_TRACE(view);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(screen.contains(w.frameGeometry()))
+                << w.frameGeometry().x() << "," << w.frameGeometry().y() << " " << w.frameGeometry().width() << "x"
+                << w.frameGeometry().height();
+            // Each control shows whole: inside the window's inner area, and that part of it on the screen.
+            const QRect seen = screen.intersected(QRect(w.mapToGlobal(QPoint(0, 0)), w.size()));
+            int controls = 0;
+            for (Control* c : w.Controls()) {
+                if (c->Widget() == nullptr || !c->Widget()->isVisibleTo(&w)) continue;
+                ++controls;
+                test::ExpectInside(c->Widget(), seen, c->Name());
+            }
+            EXPECT_GT(controls, 10);
+            for (Control* c : std::initializer_list<Control*>{w.cmdhelp, w.cmdball, w.G1, w.pnlunder, w.cmdexit})
+                EXPECT_TRUE(c->Widget()->isVisibleTo(&w)) << c->Name().toStdString();
+            EXPECT_GT(test::ExpectTextsFit(&w), 20);
+            test::KeepPicture(w.grab().toImage(), QStringLiteral("error-tables-640-%1.png").arg(QString::fromLatin1(view).left(5)));
+            w.ShowClick();
+        }
+        w.Unload();
+    });
+    W().BBar->Bands(QStringLiteral("History")).Tools(QStringLiteral("Error Tables")).Action()->trigger();
+    QCoreApplication::processEvents();
+    ClearModalScripts();
+    EXPECT_TRUE(shown);
 }
 
 // A player who made his table on a 1024 x 768 screen starts on this one, through the setup window. A Lifelike six- or
