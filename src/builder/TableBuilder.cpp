@@ -14,6 +14,7 @@
 #include "geometry/TableControls.h"
 #include "geometry/TableGraphics.h"
 #include "geometry/LifelikeLayout.h"
+#include "presentation/HandRemoval.h"
 #include "session/Options.h"
 #include "session/PlayerFile.h"
 #include "session/ProgramEnd.h"
@@ -107,6 +108,9 @@ std::vector<NamedStep> TableBuildSteps() {
 }
 
 bool BuildTable() {
+    // A table built afresh holds no card taken off it, whatever hand an earlier table took off in a round left
+    // unfinished.
+    ClearGoneSlots();
     game.LastBuildSteps.clear();
     ++game.BuildCount;
     const StepsOutcome outcome = RunNamedSteps(TableBuildSteps(), &game.LastBuildSteps);

@@ -2,12 +2,14 @@
 // counters, the session statistics, the error tables, every hand row of the play log and, in a tournament, every
 // seats row (each seat's chips after a hand or at a round's start). With --check it also proves that the money of
 // each hand row follows from the money before it and the hand's own result (a bonus hand's by the bonuses its cards
-// may have won, the player's bonus record read), and that the seats rows follow from the rows before them, by the
-// rules of PlayLogCheck.h. Every start of the program, new session and casino change writes a casino row with the
-// money the player holds then, from which the hands after it follow.
+// may have won, the player's bonus record read), that the seats rows follow from the rows before them, and that a
+// Multi-Action player's rounds log every hand in every box, by the rules of PlayLogCheck.h. Every start of the
+// program, new session and casino change writes a casino row with the money the player holds then, from which the
+// hands after it follow. A play log it cannot read fails; what the check cannot see is in the usage text.
 //
 //   dmbj_inspect <data folder> <player name> [--check]
 //   dmbj_inspect <data folder> [--check]          every player of the folder, one after another
+//   dmbj_inspect --help
 #include <QCoreApplication>
 #include <QDir>
 #include <QTextStream>
@@ -41,6 +43,58 @@ int Fail(const QString& why) {
     return 1;
 }
 
+const char* const Usage =
+    "usage: dmbj_inspect <data folder> [<player name>] [--check]\n"
+    "       dmbj_inspect --help\n"
+    "\n"
+    "Prints what a player's files hold: start money, decision counters, session statistics, error tables, every\n"
+    "hand row of the play log and every tournament seats row. With no player named, every player of the folder.\n"
+    "\n"
+    "--check  proves that the money of each hand row follows from the money before it and the hand's result, that\n"
+    "         each tournament seats row follows from the rows before it, and, for a player who plays Multi-Action,\n"
+    "         that each round logged every hand in every box with a bet. Each row that does not is printed as\n"
+    "         \"FAIL row <id>: ...\", each row it cannot judge as \"not judged: row <id>, ...\".\n"
+    "\n"
+    "Exit status: 0 when nothing failed, 1 on a failure, 2 on a wrong command line. A play log that cannot be read\n"
+    "(not a database, damaged or cut short, or without its table \"log\") fails. A folder without a play log, or a\n"
+    "player without hand rows, passes, and the output says so.\n"
+    "\n"
+    "What the check cannot see:\n"
+    "  - A missing row between equal hands at equal bets: a Multi-Action round of one hand, or whose boxes hold one\n"
+    "    bet, does not tell how many boxes it had, so a box-hand missing from it may go unseen anywhere.\n"
+    "  - A missing row at the end of the log's last round, or of the round before a start of the program: the\n"
+    "    program's end may have cut those rounds short.\n"
+    "  - A shoe's first round shares its depth in the log with the first rounds of the shoes right after it, as\n"
+    "    every round does when the shoe is shuffled after every round: rows of the same up card and first card\n"
+    "    there are read as the whole rounds they can be, and a box-hand missing where one may end is not seen.\n"
+    "  - The Multi-Action rule follows the player's table now. A player who took it up has his earlier rounds on\n"
+    "    spots (hands of different first cards, or bets that no hand shares) left out of it. A player who left it\n"
+    "    has his earlier rounds judged by the money rule alone, each box's bet as logged: a box bet with half a\n"
+    "    dollar, which the log keeps in whole dollars, is then reported as a failure.\n"
+    "  - Rows a dealer error struck, bonus rows when the bonus record is missing, and a hand after an older log's\n"
+    "    casino row that carries no money are listed as not judged.\n";
+
+// Why the play log at `path` cannot be read as one (empty when it can): not a database, damaged or cut short, or
+// without the table `log` and its fields. The file is read, never changed.
+QString PlayLogProblem(Database& log, const QString& path) {
+    if (!log.Open(path)) return log.LastError();
+    const QList<QVariantMap> checked = log.Select(QStringLiteral("PRAGMA quick_check"));
+    if (checked.isEmpty())
+        return log.LastErrorIsDamage()
+                   ? QStringLiteral("not an intact database: damaged, cut short or another kind of file (%1)")
+                         .arg(log.LastError())
+                                       : log.LastError();
+    const QString verdict = checked.first().isEmpty() ? QString() : checked.first().first().toString();
+    if (verdict != QLatin1String("ok"))
+        return QStringLiteral("not an intact database: damaged or cut short (%1)").arg(verdict);
+    const QStringList columns = log.Columns(QStringLiteral("log"));
+    if (columns.isEmpty()) return QStringLiteral("no table \"log\" in it");
+    for (const char* field : {"idnl", "loguser", "hands", "currentmoney", "logmarkers", "logbet", "logstat", "logbj"})
+        if (!columns.contains(QLatin1String(field), Qt::CaseInsensitive))
+            return QStringLiteral("its table \"log\" has no field %1").arg(QLatin1String(field));
+    return QString();
+}
+
 // The players of the names file: their numbers and names, in the file's order.
 QList<QPair<int, QString>> PlayersOf(RecordFile& names) {
     QList<QPair<int, QString>> players;
@@ -51,7 +105,7 @@ QList<QPair<int, QString>> PlayersOf(RecordFile& names) {
     return players;
 }
 
-int InspectPlayer(const QDir& folder, RecordFile& names, const QString& name, bool check);
+int InspectPlayer(const QDir& folder, RecordFile& names, const QString& name, bool check, Database* log);
 
 // The bonus rules in force of the player's bonus record (the normal set and the Spanish 21 set), or none when the
 // bonus file holds no record of the player.
@@ -67,30 +121,47 @@ std::optional<playlog::BonusRules> BonusRulesOf(const QDir& folder, int number) 
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() < 2) {
-        std::fprintf(stderr, "usage: dmbj_inspect <data folder> [<player name>] [--check]\n");
+    QStringList args = app.arguments();
+    args.removeFirst();
+    if (args.contains(QLatin1String("--help")) || args.contains(QLatin1String("-h"))) {
+        std::fputs(Usage, stdout);
+        return 0;
+    }
+    const bool check = args.removeAll(QStringLiteral("--check")) > 0;
+    const bool unknownOption = std::any_of(args.begin(), args.end(), [](const QString& a) { return a.startsWith('-'); });
+    if (args.isEmpty() || args.size() > 2 || unknownOption) {
+        std::fputs(Usage, stderr);
         return 2;
     }
-    const QDir folder(args.at(1));
-    const bool check = args.contains("--check");
-    const bool everyPlayer = args.size() == 2 || args.at(2) == QLatin1String("--check");
+    const QDir folder(args.at(0));
 
     // Opening a missing file would make an empty one: the inspector leaves the folder as it is.
     if (!FileExists(folder.filePath(NamesFileName))) return Fail("no names file " + folder.filePath(NamesFileName));
     RecordFile names;
     if (!names.Open(folder.filePath(NamesFileName), PlayerRecord::Size)) return Fail("names file: " + names.LastError());
-    if (!everyPlayer) return InspectPlayer(folder, names, args.at(2), check);
+    // A play log that is there but cannot be read is no log without hands: nothing of it could be checked.
+    const QString logPath = folder.filePath(PlayLogFileName);
+    Database log;
+    const bool logThere = QFile::exists(logPath);
+    if (logThere) {
+        const QString problem = PlayLogProblem(log, logPath);
+        if (!problem.isEmpty()) return Fail(QStringLiteral("play log %1 cannot be read: %2").arg(logPath, problem));
+    } else {
+        out() << "no play log " << logPath << Qt::endl;
+    }
+    Database* const readable = logThere ? &log : nullptr;
+    if (args.size() == 2) return InspectPlayer(folder, names, args.at(1), check, readable);
     const auto players = PlayersOf(names);
     if (players.isEmpty()) return Fail("no player in " + folder.filePath(NamesFileName));
     int status = 0;
-    for (const auto& [number, name] : players) status = std::max(status, InspectPlayer(folder, names, name, check));
+    for (const auto& [number, name] : players)
+        status = std::max(status, InspectPlayer(folder, names, name, check, readable));
     return status;
 }
 
 namespace {
 
-int InspectPlayer(const QDir& folder, RecordFile& names, const QString& name, bool check) {
+int InspectPlayer(const QDir& folder, RecordFile& names, const QString& name, bool check, Database* log) {
     int number = 0;
     PlayerRecord player;
     for (qint64 n = 2; n <= names.RecordCount(); ++n) {
@@ -130,10 +201,12 @@ int InspectPlayer(const QDir& folder, RecordFile& names, const QString& name, bo
         out() << "errortables none" << Qt::endl;
     }
 
-    Database log;
     QList<QVariantMap> rows;
-    if (QFile::exists(folder.filePath(PlayLogFileName)) && log.Open(folder.filePath(PlayLogFileName)))
-        rows = log.Select("SELECT * FROM log WHERE loguser = ? ORDER BY idnl", {number});
+    if (log) {
+        rows = log->Select("SELECT * FROM log WHERE loguser = ? ORDER BY idnl", {number});
+        if (rows.isEmpty() && !log->LastError().isEmpty())
+            return Fail(QStringLiteral("play log %1 cannot be read: %2").arg(log->Path(), log->LastError()));
+    }
     int starts = 0;
     double lastHand = 0;
     const QVariantMap* previous = nullptr;
@@ -177,6 +250,7 @@ int InspectPlayer(const QDir& folder, RecordFile& names, const QString& name, bo
     const int hands = checked.hands;
     const qsizetype bad = check ? checked.failures.size() : 0;
     out() << "rows " << hands << Qt::endl;
+    if (hands == 0) out() << "no hand rows: the play log holds no hand of " << name << Qt::endl;
     out() << "starts " << starts << Qt::endl;
     if (hands > 0) out() << "last money " << lastHand / 2 << Qt::endl;
     return bad == 0 ? 0 : 1;

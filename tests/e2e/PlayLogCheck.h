@@ -307,18 +307,31 @@ inline std::size_t SeatOfHandRow(const QVariantMap& row, bool playersTakeTurns) 
     return playersTakeTurns && (tips == 3 || tips == 5) ? static_cast<std::size_t>(tips) : 4;
 }
 
+// A casino row that a start of the program writes (or the log's opening after rows it could not write): it carries
+// the date and the time of day, where a new session's and a casino change's carry the date alone. The program's end
+// may have cut short the round before it.
+inline bool IsStartRow(const QVariantMap& row) {
+    return IsCasinoRow(row) && row.value("LogDate").toString().contains(QLatin1Char('T'));
+}
+
 // A Multi-Action round logs every hand of the user's spot (one spot, split to four hands at most) once in every box
 // with a bet: first the hands settled in the walk of the hands (a bust, a natural paid at once), each one row per box
 // in the boxes' order, then one pass per box against that box's dealer hand, each pass the same hands in the same
-// order at the box's bet. Whether the round's rows (in their order: their cards and bets) are such a round; with
-// `mayBeCut` (the program ended before the round did) a round whose rows stop short of the end is one too.
+// order at the box's bet. Every hand of the round begins with the spot's first card and shows the dealer's one up
+// card. Whether the round's rows (in their order: their cards and bets) are such a round; with `mayBeCut` (the
+// program ended before the round did) a round whose rows stop short of the end is one too.
 struct RoundRow {
-    QString hands;
+    QString hands;  // the cards against the dealer's up card: "T6vT"
     std::int64_t bet = 0;
+    QString id;  // the row's idnl
 };
+inline QString FirstCard(const QString& hands) { return hands.left(1); }
+inline QString UpCard(const QString& hands) { return hands.section(QLatin1Char('v'), 1); }
 inline bool IsWholeMultiActionRound(const QList<RoundRow>& rows, bool mayBeCut) {
     constexpr qsizetype maxHands = 4;
     const qsizetype n = rows.size();
+    for (const RoundRow& row : rows)
+        if (FirstCard(row.hands) != FirstCard(rows[0].hands) || UpCard(row.hands) != UpCard(rows[0].hands)) return false;
     for (qsizetype boxes = 1; boxes <= 3; ++boxes) {
         for (qsizetype groups = 0; groups * boxes <= n && groups <= maxHands; ++groups) {
             // The hands settled in the walk: each a run of one hand's rows, the boxes' bets in their order.
@@ -348,6 +361,118 @@ inline bool IsWholeMultiActionRound(const QList<RoundRow>& rows, bool mayBeCut) 
     return false;
 }
 
+// Whether a round's rows are those of the user's spots at a table without boxes, played before the player took up
+// Multi-Action: hands that begin with different cards (two spots), or bets of more than one amount with no hand at
+// two of them (each spot's hands at its own bet). A Multi-Action round has neither, nor does one a row of which is
+// missing: each of its hands lies in every box, so a hand left out of one box still lies at the bets of the others.
+inline bool IsRoundOfSpots(const QList<RoundRow>& rows) {
+    std::set<std::int64_t> bets;
+    for (const RoundRow& row : rows) {
+        if (FirstCard(row.hands) != FirstCard(rows[0].hands)) return true;
+        bets.insert(row.bet);
+    }
+    if (bets.size() < 2) return false;
+    for (const RoundRow& row : rows)
+        for (const RoundRow& other : rows)
+            if (other.hands == row.hands && other.bet != row.bet) return false;
+    return true;
+}
+
+// Whether rows that share one shoe's depth and round number, where the shoe's first round is logged (its round number
+// 1), are one or more whole rounds one after the other: with the shoe shuffled after every round (or a shuffle asked
+// for before each) every round is its shoe's first at the same depth. Rounds of the same first card and up card then
+// follow each other with nothing between them in the log, and are read as the whole rounds they can be: a round ends
+// where no hand of the rows before it comes again after it, or between two rounds of one same hand each (the rows of
+// one hand belong to one round otherwise). The last may stop short with `mayBeCut`.
+inline bool AreWholeRoundsOfFreshShoes(const QList<RoundRow>& rows, bool mayBeCut) {
+    constexpr qsizetype maxRows = 28;  // seven spots of four hands, more than a round of boxes holds
+    const qsizetype n = rows.size();
+    // Where a round may end without a hand on both sides.
+    QList<bool> clean(n + 1, false);
+    {
+        std::set<QString> before;
+        for (qsizetype i = 1; i < n; ++i) {
+            before.insert(rows[i - 1].hands);
+            bool shared = false;
+            for (qsizetype j = i; j < n && !shared; ++j) shared = before.count(rows[j].hands) > 0;
+            clean[i] = !shared;
+        }
+    }
+    // The rows read so far as whole rounds: at each row, the hands of the last round when it held one hand only ("" when
+    // more), so that a round of that same hand may follow it.
+    QList<std::set<QString>> reached(n + 1);
+    reached[0].insert(QString());
+    for (qsizetype i = 0; i < n; ++i) {
+        if (reached[i].empty()) continue;
+        for (qsizetype j = i + 1; j <= n && j - i <= maxRows; ++j) {
+            const QList<RoundRow> round = rows.mid(i, j - i);
+            bool oneHand = true;
+            for (const RoundRow& row : round) oneHand = oneHand && row.hands == round[0].hands;
+            const bool mayFollow = i == 0 || clean[i] || (oneHand && reached[i].count(round[0].hands) > 0);
+            if (!mayFollow) continue;
+            if (!IsWholeMultiActionRound(round, mayBeCut && j == n) && !IsRoundOfSpots(round)) continue;
+            reached[j].insert(oneHand ? round[0].hands : QString());
+        }
+    }
+    return !reached[n].empty();
+}
+
+// The rounds of a Multi-Action player's rows that are not whole: one text per round ("FAIL row <id>: ..."). The hand
+// rows of one round follow each other and share the shoe's depth and the round's number in the shoe; after the
+// shoe's first round that number grows with every round, so that rows of one depth and number are one round. Rounds
+// that a player played at a table without boxes before he took up Multi-Action are left to the money rule.
+inline QStringList MultiActionRoundFailures(const QList<QVariantMap>& rows) {
+    QStringList failures;
+    QList<RoundRow> run;  // hand rows of one depth and round number, one after another
+    QString runKey;
+    int roundOfShoe = 0;
+    const auto fail = [&](const QList<RoundRow>& round) {
+        constexpr qsizetype shown = 12;
+        QStringList played;
+        for (qsizetype i = 0; i < round.size() && i < shown; ++i)
+            played << QStringLiteral("%1 at $%2").arg(round[i].hands, QString::number(round[i].bet / 2.0));
+        if (round.size() > shown) played << QStringLiteral("...");
+        failures << QStringLiteral("FAIL row %1: a Multi-Action round whose hands do not each have a row in every box "
+                                   "with a bet (%2 rows: %3)")
+                        .arg(round[0].id, QString::number(round.size()), played.join(QStringLiteral(", ")));
+    };
+    const auto endRun = [&](bool mayBeCut) {
+        if (run.isEmpty()) return;
+        if (roundOfShoe > 1) {
+            if (!IsRoundOfSpots(run) && !IsWholeMultiActionRound(run, mayBeCut)) fail(run);
+        } else {
+            // Rounds of fresh shoes: a new up card or a new first card begins a new round.
+            qsizetype from = 0;
+            for (qsizetype i = 1; i <= run.size(); ++i) {
+                if (i < run.size() && FirstCard(run[i].hands) == FirstCard(run[from].hands) &&
+                    UpCard(run[i].hands) == UpCard(run[from].hands))
+                    continue;
+                const QList<RoundRow> rounds = run.mid(from, i - from);
+                if (!AreWholeRoundsOfFreshShoes(rounds, mayBeCut && i == run.size())) fail(rounds);
+                from = i;
+            }
+        }
+        run.clear();
+        runKey.clear();
+    };
+    for (const QVariantMap& row : rows) {
+        if (row.value("hands").isNull()) {
+            // Only a start of the program cuts a round short; a new session or a casino change comes between rounds.
+            endRun(IsStartRow(row));
+            continue;
+        }
+        const QString key = row.value("logdepth").toString() + QLatin1Char('/') + row.value("loghand").toString();
+        if (key != runKey) {
+            endRun(false);
+            runKey = key;
+            roundOfShoe = row.value("loghand").toInt();
+        }
+        run << RoundRow{row.value("hands").toString(), row.value("logbet").toLongLong(), row.value("idnl").toString()};
+    }
+    endRun(true);
+    return failures;
+}
+
 // Why a hand row whose result gives no change is not judged.
 inline QString NotJudgedReason(const QVariantMap& row) {
     const QString error = row.value("logerror").toString().trimmed();
@@ -374,21 +499,6 @@ struct CheckResult {
 inline CheckResult CheckRows(const QList<QVariantMap>& rows, std::int64_t startMoney, bool wholeDollarBets = false,
                              const BonusRules* bonuses = nullptr, bool playersTakeTurns = false) {
     CheckResult result;
-    // A Multi-Action player's rounds: the hand rows of one round share the shoe's depth and the round's number in the
-    // shoe. A round is judged when the next one begins, or at a row that is no hand's.
-    QList<RoundRow> round;
-    QString roundKey, roundFirst;
-    const auto endRound = [&](bool mayBeCut) {
-        if (wholeDollarBets && !round.isEmpty() && !IsWholeMultiActionRound(round, mayBeCut)) {
-            QStringList played;
-            for (const RoundRow& r : round) played << QStringLiteral("%1 at $%2").arg(r.hands, QString::number(r.bet / 2.0));
-            result.failures << QStringLiteral("FAIL row %1: a Multi-Action round whose hands do not each have a row in "
-                                              "every box with a bet (%2 rows: %3)")
-                                   .arg(roundFirst, QString::number(round.size()), played.join(QStringLiteral(", ")));
-        }
-        round.clear();
-        roundKey.clear();
-    };
     std::int64_t before = startMoney;
     bool moneyUnknown = false;  // after a casino row of an older log, which carries no money
     std::int64_t otherBefore = startMoney;
@@ -406,17 +516,6 @@ inline CheckResult CheckRows(const QList<QVariantMap>& rows, std::int64_t startM
         const QString id = row.value("idnl").toString();
         const QVariantMap* const rowBefore = previous;
         previous = &row;
-        if (row.value("hands").isNull()) {
-            endRound(IsCasinoRow(row));
-        } else {
-            const QString key = row.value("logdepth").toString() + QLatin1Char('/') + row.value("loghand").toString();
-            if (key != roundKey) {
-                endRound(false);
-                roundKey = key;
-                roundFirst = id;
-            }
-            round << RoundRow{row.value("hands").toString(), row.value("logbet").toLongLong()};
-        }
         if (IsSeatsRow(row)) {
             const std::array<std::int64_t, 7> chips = SeatChipsOfRow(row);
             if (isCasino(rowBefore)) {
@@ -496,7 +595,7 @@ inline CheckResult CheckRows(const QList<QVariantMap>& rows, std::int64_t startM
             seatsPlayed.insert(seat);
         }
     }
-    endRound(true);
+    if (wholeDollarBets) result.failures << MultiActionRoundFailures(rows);
     return result;
 }
 

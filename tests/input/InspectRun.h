@@ -15,16 +15,20 @@ struct Inspection {
     int status = -1;
     QString text;
 };
-// An empty name: every player of the data folder.
-inline Inspection Inspect(const QString& data, const QString& name, bool check = true) {
+// The inspector run with the arguments as given; `text` holds what it printed on its output and its error output.
+inline Inspection InspectWith(const QStringList& args) {
     QProcess run;
-    QStringList args{data};
-    if (!name.isEmpty()) args << name;
-    if (check) args << QStringLiteral("--check");
     run.start(QStringLiteral(DMBJ_INSPECT_PROGRAM), args);
     if (!run.waitForFinished(60000)) return {};
     return {run.exitStatus() == QProcess::NormalExit ? run.exitCode() : -1,
-            QString::fromUtf8(run.readAllStandardOutput())};
+            QString::fromUtf8(run.readAllStandardOutput() + run.readAllStandardError())};
+}
+// An empty name: every player of the data folder.
+inline Inspection Inspect(const QString& data, const QString& name, bool check = true) {
+    QStringList args{data};
+    if (!name.isEmpty()) args << name;
+    if (check) args << QStringLiteral("--check");
+    return InspectWith(args);
 }
 
 // The player's hand rows of the play log in the data folder, in their order, each the named fields' values

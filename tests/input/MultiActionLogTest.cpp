@@ -2,15 +2,18 @@
 // the inspector's check over the data folder: its printed failures and its exit status, which the end-to-end runs
 // rely on.
 #include <algorithm>
+#include <array>
 #include <functional>
 
 #include "InspectRun.h"
 #include "MouseTableFixture.h"
 #include "builder/FeltMarkings.h"
+#include "input/ToolDispatch.h"
 #include "platform/Database.h"
 #include "session/PlayLog.h"
 #include "session/StartUpValues.h"
 #include "support/ProgramRun.h"
+#include "windows/SettingsWindow.h"
 
 namespace dmbj::test {
 namespace multi_action_log {
@@ -68,6 +71,21 @@ Currency MoneyOfRackAndSpot(int spot) {
     for (int k = 0; k < BetKindCount; ++k)
         if (k != Tip && k != TipWinnings) money += game.MoneyTable[spot][k];
     return money;
+}
+
+// $5 chips (the rack's third stack) carried by the mouse into the boxes of the user's column, `chips[b]` into box b;
+// each box then holds its chips.
+void CarryFivesIntoBoxes(int spot, const std::array<int, 3>& chips) {
+    const auto columns = build::MultiActionBoxColumns();
+    const auto column = std::find_if(columns.begin(), columns.end(),
+                                     [&](const build::BetBoxColumn& b) { return b.seat == spot / 6; });
+    ASSERT_NE(column, columns.end());
+    const int kinds[] = {MainBet, Box2MainBet, Box3MainBet};
+    for (std::size_t box = 0; box < 3; ++box) {
+        const Currency before = game.MoneyTable[spot][kinds[box]];
+        for (int chip = 0; chip < chips[box]; ++chip) MouseTableTest::CarryChips(2, 1, QPointF(column->x, column->y[box]));
+        ASSERT_EQ(game.MoneyTable[spot][kinds[box]], before + Currency(5 * chips[box])) << box;
+    }
 }
 
 // The inspector's check over the player's files passes and prints no failure.
@@ -156,14 +174,8 @@ TEST_F(MultiActionLog, ASurrenderLogsOneRowPerBoxWhicheverDealerHandMakesABlackj
         const int spot = game.UserSpot1;
         ASSERT_EQ(game.Bankroll, Currency(1000));
 
-        // A $5 chip (the rack's third stack) into each box of the user's column.
-        const auto columns = build::MultiActionBoxColumns();
-        const auto column = std::find_if(columns.begin(), columns.end(),
-                                         [&](const build::BetBoxColumn& b) { return b.seat == spot / 6; });
-        ASSERT_NE(column, columns.end());
-        for (double y : column->y) MouseTableTest::CarryChips(2, 1, QPointF(column->x, y));
-        for (int kind : {MainBet, Box2MainBet, Box3MainBet})
-            ASSERT_EQ(game.MoneyTable[spot][kind], Currency(5)) << kind;
+        // A $5 chip into each box of the user's column.
+        ASSERT_NO_FATAL_FAILURE(CarryFivesIntoBoxes(spot, {1, 1, 1}));
 
         // The user 2-J; the dealer's king and then one card for each of its three hands: a seven (17) or the ace.
         MouseTableTest::ScriptShoe(ShoeAgainstThreeDealerHands(spot, Two, Jack, King, c.blackjackHand, Ace, Seven));
@@ -367,7 +379,7 @@ TEST_F(MultiActionLog, ADoubledHandThatSurrendersGivesUpHalfItsBetAndHalfItsDoub
 // row.
 TEST_F(MultiActionLog, AFiveCard21IsPaidItsBonusInEveryBox) {
     const struct {
-        int chips[3];  // $5 chips carried into each box
+        std::array<int, 3> chips;  // $5 chips carried into each box
         const char* rows;
         int money;  // the player's money after the round, doubled
         bool twoToOne = false;  // the rule paying a five-card 21 at 2 to 1
@@ -389,16 +401,7 @@ TEST_F(MultiActionLog, AFiveCard21IsPaidItsBonusInEveryBox) {
         SetOption(OptFiveCard21Pays2To1, c.twoToOne);
         FillDefaultKeyMap(game.CurrentPlayer);
         const int spot = game.UserSpot1;
-
-        const auto columns = build::MultiActionBoxColumns();
-        const auto column = std::find_if(columns.begin(), columns.end(),
-                                         [&](const build::BetBoxColumn& b) { return b.seat == spot / 6; });
-        ASSERT_NE(column, columns.end());
-        for (int box = 0; box < 3; ++box)
-            for (int chip = 0; chip < c.chips[box]; ++chip)
-                MouseTableTest::CarryChips(2, 1, QPointF(column->x, column->y[static_cast<std::size_t>(box)]));
-        const int kinds[] = {MainBet, Box2MainBet, Box3MainBet};
-        for (int box = 0; box < 3; ++box) ASSERT_EQ(game.MoneyTable[spot][kinds[box]], Currency(5 * c.chips[box])) << box;
+        ASSERT_NO_FATAL_FAILURE(CarryFivesIntoBoxes(spot, c.chips));
 
         MouseTableTest::ScriptShoe(ShoeAgainstThreeDealerHands(spot, Ace, Two, Ten, 0, Seven, Seven, {Four, Six, Eight}));
         TableKey('g');
@@ -413,6 +416,49 @@ TEST_F(MultiActionLog, AFiveCard21IsPaidItsBonusInEveryBox) {
         EXPECT_EQ(HandRows(data).toStdString(), c.rows);
         ExpectCheckPasses(data);
     }
+}
+
+// With one round per shoe set in the Settings window, every round is dealt from a fresh shoe at the same depth, and
+// its rows carry the same depth and round number as the rounds before it. Ann drags $5 chips into the boxes of her
+// column: $5 in each box, lost with 10-7 against the dealer's 19s; $5, $10 and $5, lost with 10-8; $10 and $5 in the
+// first two boxes, a push with 10-9. Each round logs its own box rows, and the inspector's check passes: the rounds are
+// told apart though they share their depth, the dealer's ten and Ann's first card.
+TEST_F(MultiActionLog, RoundsOfAShoeShuffledAfterEachRoundAreJudgedEachOnItsOwn) {
+    ASSERT_NO_FATAL_FAILURE(StartNewPlayerAtTable(data_, 800, 600, MultiActionMode, LateSurrenderHouse));
+    ASSERT_TRUE(GetOption(OptMultiAction));
+    ASSERT_TRUE(GetOption(OptKeepLogs));
+    SetModalScript(QStringLiteral("frmenvopt"), [](Form& f) {
+        auto& w = static_cast<SettingsForm&>(f);
+        w.optRounds->SetValue(true);
+        w.spnRounds->SetValue(1);
+        w.cmdOptOK->Press();
+    });
+    ToolClick(QStringLiteral("settings"));
+    ClearModalScripts();
+    ASSERT_EQ(game.CurrentPlayer.RoundsPerShoe, 1);
+    FillDefaultKeyMap(game.CurrentPlayer);
+    const int spot = game.UserSpot1;
+
+    const struct {
+        std::array<int, 3> chips;  // $5 chips carried into each box
+        int second;    // Ann's second card after her ten
+    } rounds[] = {{{1, 1, 1}, Seven}, {{1, 2, 1}, Eight}, {{2, 1, 0}, Nine}};
+    for (const auto& r : rounds) {
+        SCOPED_TRACE(testing::Message() << "10-" << r.second);
+        ASSERT_NO_FATAL_FAILURE(CarryFivesIntoBoxes(spot, r.chips));
+        ASSERT_NO_FATAL_FAILURE(DealToTheDecision(ShoeAgainstThreeDealerHands(spot, Ten, r.second, Ten, 0, Nine, Nine), false));
+        TableKey('s');
+        ASSERT_FALSE(game.RoundInProgress);
+    }
+    EndProgram();
+
+    EXPECT_EQ(LoggedHandRows(data_, {"logstat", "logbet", "hands"}).toStdString(),
+              "L 10 T7vT, L 10 T7vT, L 10 T7vT, L 10 T8vT, L 20 T8vT, L 10 T8vT, P 20 T9vT, P 10 T9vT");
+    // One depth and one round number for all.
+    Database log;
+    ASSERT_TRUE(log.Open(data_ + PlayLogFileName));
+    EXPECT_EQ(log.Select(QStringLiteral("SELECT DISTINCT logdepth, loghand FROM log WHERE hands IS NOT NULL")).size(), 1);
+    ExpectCheckPasses(data_);
 }
 
 // The inspector's check ends with a failure status exactly when it prints a failure: a log whose hand rows follow

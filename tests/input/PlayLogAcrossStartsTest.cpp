@@ -5,6 +5,7 @@
 
 #include "InspectRun.h"
 #include "MouseTableFixture.h"
+#include "e2e/PlayLogCheck.h"
 #include "input/ToolDispatch.h"
 #include "platform/Controls3D.h"
 #include "platform/Database.h"
@@ -211,6 +212,14 @@ TEST_F(PlayLogAcrossStarts, ANewSessionGoesOnFromTheMoneyThePlayerHolds) {
 
     EXPECT_EQ(Rows(data_).toStdString(), "C 2000, W 2010, C 2010, W 2040");
     ExpectTheCheckPasses();
+    // The start's row tells the time of day and the session's the date alone: only the first may follow a round
+    // that the program's end cut short.
+    Database log;
+    ASSERT_TRUE(log.Open(data_ + PlayLogFileName));
+    QStringList casinoRows;
+    for (const QVariantMap& row : log.Select(QStringLiteral("SELECT * FROM log WHERE hands IS NULL ORDER BY idnl")))
+        casinoRows << (playlog::IsStartRow(row) ? QStringLiteral("start") : QStringLiteral("between rounds"));
+    EXPECT_EQ(casinoRows.join(QStringLiteral(", ")).toStdString(), "start, between rounds");
 }
 
 // Ann starts a tournament, plays two hands of its first round with the B, G and S keys and ends the program; at the

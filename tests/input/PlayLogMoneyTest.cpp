@@ -320,13 +320,23 @@ TEST(PlayLogCheck, AMultiActionBoxLoggedInWholeDollarsIsJudgedByTheBetsThatRound
     }
 }
 
+// A Multi-Action player's hand row that pushed at $1,000: its cards, its bet (doubled), and the shoe's depth and the
+// round's number in the shoe at the deal.
+QVariantMap PushRow(int id, const char* cards, int bet, int depth, int roundOfShoe) {
+    return QVariantMap{{"idnl", id},          {"hands", cards},    {"logstat", "P"},   {"logbet", bet},
+                       {"logbj", "N"},        {"logins", "N"},     {"logdd", "N"},     {"logerror", " "},
+                       {"logsidebet", "N"},   {"logoverunder", 0}, {"logmarkers", 0}, {"currentmoney", 2000},
+                       {"logdepth", depth},   {"loghand", roundOfShoe}};
+}
+using CardsAndBets = std::vector<std::pair<const char*, int>>;  // each row's cards and bet (doubled), in order
+
 // A Multi-Action round logs each hand of the spot once in every box with a bet: the rows of hands settled in the walk
 // (one per box, in the boxes' order), then a pass of the same hands per box. A round some box-hand of which has no
 // row fails; a round the program's end cut short (the log ends, or a start's casino row follows) does not.
 TEST(PlayLogCheck, AMultiActionRoundWhoseHandsLackARowInSomeBoxFails) {
     struct Case {
         const char* name;
-        std::vector<std::pair<const char*, int>> rows;  // cards and bet (doubled) in their order
+        CardsAndBets rows;
         bool thenNextRound;                            // a hand of the next round follows, not the log's end
         bool fails;
     } const cases[] = {
@@ -348,18 +358,95 @@ TEST(PlayLogCheck, AMultiActionRoundWhoseHandsLackARowInSomeBoxFails) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QList<QVariantMap> rows;
-        int id = 1;
-        const auto hand = [&](const char* cards, int bet, int round) {
-            rows << QVariantMap{{"idnl", id++},       {"hands", cards},   {"logstat", "P"},       {"logbet", bet},
-                                {"logbj", "N"},       {"logins", "N"},    {"logdd", "N"},         {"logerror", " "},
-                                {"logsidebet", "N"},  {"logoverunder", 0}, {"logmarkers", 0},     {"currentmoney", 2000},
-                                {"logdepth", 10 * round}, {"loghand", 100 + round}};
-        };
-        for (const auto& [cards, bet] : c.rows) hand(cards, bet, 1);
-        if (c.thenNextRound) hand("T9vT", 20, 2);
+        for (const auto& [cards, bet] : c.rows) rows << PushRow(rows.size() + 1, cards, bet, 10, 101);
+        if (c.thenNextRound) rows << PushRow(rows.size() + 1, "T9vT", 20, 20, 102);
         for (bool multiAction : {true, false}) {
             const playlog::CheckResult checked = playlog::CheckRows(rows, 2000, multiAction);
             EXPECT_EQ(checked.failures.size(), multiAction && c.fails ? 1 : 0) << checked.failures.join("\n").toStdString();
+        }
+    }
+}
+
+// With the shoe shuffled after every round, every round is dealt at the shoe's same depth as its shoe's first: its
+// rows share their depth and round number with the rounds before and after it. Such rounds are told apart by the
+// dealer's up card, by the spot's first card, and where those too are the same, by their hands: the rows of one hand
+// lie in one round unless rounds of that one hand follow each other. A round some box-hand of which has no row still
+// fails.
+TEST(PlayLogCheck, RoundsEachDealtFromAFreshShoeAreToldApart) {
+    const struct {
+        const char* name;
+        CardsAndBets rows;
+        bool fails;
+    } cases[] = {
+        {"three rounds, in three boxes, in three boxes at other bets, in two",
+         {{"T7vT", 10}, {"T7vT", 10}, {"T7vT", 10}, {"T8vT", 10}, {"T8vT", 20}, {"T8vT", 10}, {"T9vT", 20}, {"T9vT", 10}},
+         false},
+        {"one hand in two rounds, in boxes of other bets", {{"T7vT", 10}, {"T7vT", 20}, {"T7vT", 20}, {"T7vT", 10}}, false},
+        {"a split round between rounds of other first cards",
+         {{"97vT", 10}, {"97vT", 20}, {"T6vT", 10}, {"T7vT", 10}, {"T6vT", 20}, {"T7vT", 20}, {"86v9", 20}}, false},
+        {"the split hand missing in the third box", {{"T6vT", 20}, {"T7vT", 20}, {"T6vT", 20}, {"T7vT", 20}, {"T7vT", 20}},
+         true},
+        {"a pass at another box's bet", {{"T6vT", 10}, {"T7vT", 10}, {"T6vT", 20}, {"T7vT", 30}}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QList<QVariantMap> rows;
+        for (const auto& [cards, bet] : c.rows) rows << PushRow(rows.size() + 1, cards, bet, 0, 1);
+        rows << PushRow(rows.size() + 1, "95v6", 20, 20, 2);  // the next shoe's second round
+        const playlog::CheckResult checked = playlog::CheckRows(rows, 2000, true);
+        EXPECT_EQ(checked.failures.size(), c.fails ? 1 : 0) << checked.failures.join("\n").toStdString();
+    }
+}
+
+// A player who plays Multi-Action now played his earlier rounds, perhaps, at a table of spots: his hands on two spots
+// begin with different cards, or lie at different bets with no hand at two of them. Those rounds are no Multi-Action
+// rounds, in a shoe of several rounds or of one; a Multi-Action round a row of which is missing still fails.
+TEST(PlayLogCheck, RoundsPlayedOnSpotsBeforeMultiActionAreNotJudgedAsBoxes) {
+    const struct {
+        const char* name;
+        CardsAndBets rows;
+        bool fails;
+    } cases[] = {
+        {"two spots, other first cards, other bets", {{"T6vT", 10}, {"95vT", 20}}, false},
+        {"two spots, one first card, other bets", {{"T6vT", 10}, {"T9vT", 20}}, false},
+        {"two spots, other first cards, one bet", {{"T6vT", 10}, {"95vT", 10}}, false},
+        {"a split spot and another spot", {{"8TvT", 10}, {"86vT", 10}, {"85vT", 20}}, false},
+        {"a split hand's bust in the walk, then the other spot and the split spot", {{"86TvT", 10}, {"95vT", 20}, {"8TvT", 10}},
+         false},
+        {"one hand missing in the second box", {{"T6vT", 10}, {"T7vT", 10}, {"T6vT", 20}}, true},
+        {"one hand missing in the third box", {{"T6vT", 10}, {"T7vT", 10}, {"T6vT", 20}, {"T7vT", 20}, {"T6vT", 30}}, true},
+    };
+    for (const auto& c : cases) {
+        for (const int roundOfShoe : {1, 3}) {
+            SCOPED_TRACE(testing::Message() << c.name << ", round " << roundOfShoe << " of its shoe");
+            QList<QVariantMap> rows;
+            for (const auto& [cards, bet] : c.rows) rows << PushRow(rows.size() + 1, cards, bet, 10 * roundOfShoe, roundOfShoe);
+            rows << PushRow(rows.size() + 1, "95v6", 20, 50, roundOfShoe + 1);
+            const playlog::CheckResult checked = playlog::CheckRows(rows, 2000, true);
+            EXPECT_EQ(checked.failures.size(), c.fails ? 1 : 0) << checked.failures.join("\n").toStdString();
+        }
+    }
+}
+
+// Only a start of the program may cut a round short: its casino row carries the time of day. A new session's row and
+// a casino change's carry the date alone, and come between whole rounds.
+TEST(PlayLogCheck, OnlyAStartOfTheProgramCutsAMultiActionRoundShort) {
+    const struct {
+        const char* what;
+        const char* date;
+        bool fails;
+    } cases[] = {{"a start", "2027-03-01T10:15:00", false}, {"a new session or a casino change", "2027-03-01", true}};
+    for (const auto& c : cases) {
+        for (const int roundOfShoe : {1, 3}) {
+            SCOPED_TRACE(testing::Message() << c.what << ", round " << roundOfShoe << " of its shoe");
+            QList<QVariantMap> rows;
+            for (const char* cards : {"T6vT", "T7vT", "T6vT", "T7vT", "T6vT"})
+                rows << PushRow(rows.size() + 1, cards, 20, 10, roundOfShoe);
+            rows << QVariantMap{{"idnl", rows.size() + 1}, {"logbj", "C"}, {"currentmoney", 2000}, {"logmarkers", 0},
+                                {"LogDate", c.date}};
+            rows << PushRow(rows.size() + 1, "95v6", 20, 0, 1);
+            const playlog::CheckResult checked = playlog::CheckRows(rows, 2000, true);
+            EXPECT_EQ(checked.failures.size(), c.fails ? 1 : 0) << checked.failures.join("\n").toStdString();
         }
     }
 }

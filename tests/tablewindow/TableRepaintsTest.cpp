@@ -171,6 +171,35 @@ TEST_F(TableRepaints, AHandTakenOffLeavesTheNeighboursCardsWhole) {
     for (const QRect& card : neighbour) EXPECT_EQ(CleanPixels(shot, card), 0) << "the felt shows through at " << card.x();
 }
 
+// A computer player's hand busts and is taken off the table while the user's turn waits; the program ends there
+// and the table window opens again on a new table. A card dealt at that seat's first place lies on the new table.
+TEST_F(TableRepaints, AHandTakenOffInARoundLeftUnfinishedIsNotGoneFromTheNextTable) {
+    UseShippedPlayStrategy();
+    ASSERT_NO_FATAL_FAILURE(Open(3, 2, {6}, {2}));
+    game.MoneyTable[36][BetKind::MainBet] = Currency(5);
+    game.Bankroll -= Currency(5);
+    // Seat 2 holds K, 6 against the dealer's ten and hits a king; the user has 19.
+    Shoe({CardCode(13), CardCode(10), CardCode(10, 1), CardCode(6), CardCode(9), CardCode(7, 2), CardCode(13, 3)});
+    Letter('g');
+    ASSERT_TRUE(game.RoundInProgress);
+    ASSERT_TRUE(IsPlayButtonEnabled(PlayButton::Stand));
+    ASSERT_GT(game.HandTotal, 0);
+    ASSERT_EQ(game.CardValues[122], 10) << "seat 2 did not hit";
+
+    TableWindow().Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ResetForTableWindow();
+    ASSERT_TRUE(Build(3, 2));
+    W().PaintSuspended = false;
+    const QImage before = Screen().copy();
+    DealFaceUp(120, CardCode(5));
+    const QRect card = UprightCard(120);
+    int changed = 0;
+    for (int y = card.top(); y <= card.bottom(); ++y)
+        for (int x = card.left(); x <= card.right(); ++x) changed += Screen().pixel(x, y) != before.pixel(x, y);
+    EXPECT_GT(changed, card.width() * card.height() / 2) << "the card dealt is not drawn";
+}
+
 // Seven seats with the dealer on the right: the user's hand across the seat is doubled, its double card laid
 // across the hand, and loses. When the hand is taken off the table nothing of its cards is left on the felt, not
 // even a line of the double card's edge.
