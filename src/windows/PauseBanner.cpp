@@ -15,26 +15,24 @@ constexpr double Tpp = TwipsPerPixelUnit;
 // The banner is never thinner than this (pixels), whatever frame the desktop gives the table window.
 constexpr double LeastBannerHeight = 32;
 
-// Where the last-hand pause lays a banner `height` twips high, hiding none of the table picture, where the
-// round's cards lie: over the window's top edge while the title area the desktop draws there holds it, else
-// over the tool strip along the window's bottom edge, under the table (a desktop without a window manager
-// draws no title area), and on the screen.
+// Where the last-hand pause lays a banner `height` twips high, hiding none of the table picture, where the round's
+// cards lie: over the window's top edge while the title area the desktop draws there holds it, else over the tool
+// strip along the window's bottom edge, under the table (a desktop without a window manager draws no title area), and
+// on the screen.
 QRect ClearOfTheTable(const TableForm& table, double height) {
     const int heightPx = TwipsToPixels(height);
     const QRect frame = table.frameGeometry();
-    if (table.geometry().top() - frame.top() >= heightPx)
-        return QRect(frame.topLeft(), QSize(frame.width(), heightPx));
+    if (table.geometry().top() - frame.top() >= heightPx) return QRect(frame.topLeft(), QSize(frame.width(), heightPx));
     // The strip begins where the window's inner area, the table's, ends.
     const int strip = table.geometry().top() + static_cast<int>(table.ScaleHeight());
     const QRect below(QPoint(frame.left(), strip), QSize(frame.width(), heightPx));
     return QRect(KeepOnScreen(below, ScreenAvailableArea()), below.size());
 }
 
-// Where a turn sign `height` twips high lies: over the window's top edge, as wide as the window, but for the
-// limit sign in the table's top corner, which it leaves in sight with the round's limits where no title area
-// lies between them. The sign stays up while the players bet and play: no card of the round comes up there
-// (the dealer's lie well below), and the tool strip they play with stays clear, unlike under the last-hand
-// pause.
+// Where a turn sign `height` twips high lies: over the window's top edge, as wide as the window but for the limit
+// sign in the table's top corner, which it leaves in sight with the round's limits where no title area lies between
+// them. The sign stays up while the players bet and play: no card of the round comes up there (the dealer's lie well
+// below), and the tool strip they play with stays clear, unlike under the last-hand pause.
 QRect TurnSignPlace(const TableForm& table, double height) {
     const QRect frame = table.frameGeometry();
     QRect place(frame.topLeft(), QSize(frame.width(), TwipsToPixels(height)));
@@ -43,10 +41,8 @@ QRect TurnSignPlace(const TableForm& table, double height) {
         if (!w || !w->isVisible()) continue;
         const QRect at(w->mapToGlobal(QPoint(0, 0)), w->size());
         if (!at.intersects(place)) continue;
-        if (at.center().x() < place.center().x())
-            place.setLeft(at.right() + 1);
-        else
-            place.setRight(at.left() - 1);
+        if (at.center().x() < place.center().x()) place.setLeft(at.right() + 1);
+        else place.setRight(at.left() - 1);
     }
     return place;
 }
@@ -85,8 +81,7 @@ void PauseForm::Form_Activate() {
     PauseBlinkPhase = true;
     TableForm* table = TableWindow().Peek();
     if (!table) return;
-    const double height =
-        std::max(table->Height() - table->ScaleHeight() * Tpp - 24 * Tpp, LeastBannerHeight * Tpp);
+    const double height = std::max(table->Height() - table->ScaleHeight() * Tpp - 24 * Tpp, LeastBannerHeight * Tpp);
     const QRect place = LastHandPause ? ClearOfTheTable(*table, height) : TurnSignPlace(*table, height);
     const double width = place.width() * Tpp;
     Move(place.left() * Tpp, place.top() * Tpp, width, height);

@@ -30,9 +30,7 @@ struct TurnScreen {
     const char* name;
     int width, height;
 };
-void PrintTo(const TurnScreen& s, std::ostream* os) {
-    *os << s.name;
-}
+void PrintTo(const TurnScreen& s, std::ostream* os) { *os << s.name; }
 
 class TurnSignPlace : public test::NewPlayerTest, public ::testing::WithParamInterface<TurnScreen> {
 protected:
@@ -146,9 +144,7 @@ TEST_P(TurnSignPlace, TheSignHidesNoCardNoSignOfTheTableAndNoToolOfTheStrip) {
 INSTANTIATE_TEST_SUITE_P(Screens, TurnSignPlace,
                          ::testing::Values(TurnScreen{"800x600", 800, 600}, TurnScreen{"1024x768", 1024, 768},
                                            TurnScreen{"1600x1200", 1600, 1200}),
-                         [](const ::testing::TestParamInfo<TurnScreen>& info) {
-                             return std::string(info.param.name);
-                         });
+                         [](const ::testing::TestParamInfo<TurnScreen>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace dmbj
