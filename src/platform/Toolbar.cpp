@@ -123,10 +123,12 @@ void Tool::SetSubBand(const QString& bandName) {
 
 void Tool::OpenSubBandByKey() {
     auto* strip = qobject_cast<QToolBar*>(band_.widget_);
-    QWidget* button = strip ? strip->widgetForAction(action_) : nullptr;
-    QMenu* menu = action_->menu();
-    if (!button || !menu || !Enabled() || !Visible() || !button->isVisible()) return;
-    menu->popup(button->mapToGlobal(QPoint(0, button->height())));
+    auto* button = strip ? qobject_cast<QToolButton*>(strip->widgetForAction(action_)) : nullptr;
+    if (!button || !action_->menu() || !Enabled() || !Visible() || !button->isVisible()) return;
+    // The key opens the band as a click on the tool does: the tool's own menu, which returns only once it has
+    // closed, so that whatever waited under the key (a deal that holds its advice) goes on after it, as it does
+    // after a click.
+    button->showMenu();
 }
 
 // ---- Band ----

@@ -53,7 +53,8 @@ public:
     int Width() const { return width_; }
     void SetWidth(int pixels);
     // The popup band that opens from this tool (empty for none); the band must exist. On a tool strip a click
-    // on the tool opens it, and so does the caption's access key (Alt and the letter after "&").
+    // on the tool opens it, and so does the caption's access key (Alt and the letter after "&"): either way the
+    // band's menu runs until it closes before the click or the key returns.
     const QString& SubBand() const { return subBand_; }
     void SetSubBand(const QString& bandName);
 

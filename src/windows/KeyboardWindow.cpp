@@ -94,10 +94,10 @@ KeyboardForm::KeyboardForm() : Form(QStringLiteral("frmKeys")) {
     text1_1->Move(4320, 4710, 3960, 1230);
     text1_1->SetBevelOuter(BevelInset);
     text1_1->SetBorderWidth(2);
+    // The keypad betting has no switch in the settings window, which has no tabs: the note names no place for it.
     text1_1->SetCaption(QStringLiteral(
-        "Note: The above keyboard shortcuts are in addition to the KeyPad betting function available on the "
-        "Options - Settings, Environment tab. Also note that the ESC key minimizes the screen in case your boss "
-        "walks in."));
+        "Note: The above keyboard shortcuts are in addition to the KeyPad betting function. Also note that the ESC "
+        "key minimizes the screen in case your boss walks in."));
 
     cmdcancel = new CommandButton(this, QStringLiteral("cmdcancel"));
     cmdcancel->SetCaption(QStringLiteral("E&xit"));

@@ -15,16 +15,36 @@ constexpr double Tpp = TwipsPerPixelUnit;
 // The banner is never thinner than this (pixels), whatever frame the desktop gives the table window.
 constexpr double LeastBannerHeight = 32;
 
-// The top of a banner `height` twips high that hides none of the table picture, where the round's cards lie: over
-// the window's top edge while the title area the desktop draws there holds it, else over the tool strip along the
-// window's bottom edge, under the table (a desktop without a window manager draws no title area), and on the screen.
-double TopClearOfTheTable(const TableForm& table, double height) {
+// Where the last-hand pause lays a banner `height` twips high, hiding none of the table picture, where the round's
+// cards lie: over the window's top edge while the title area the desktop draws there holds it, else over the tool
+// strip along the window's bottom edge, under the table (a desktop without a window manager draws no title area), and
+// on the screen.
+QRect ClearOfTheTable(const TableForm& table, double height) {
     const int heightPx = TwipsToPixels(height);
-    if (table.geometry().top() - table.frameGeometry().top() >= heightPx) return table.Top();
+    const QRect frame = table.frameGeometry();
+    if (table.geometry().top() - frame.top() >= heightPx) return QRect(frame.topLeft(), QSize(frame.width(), heightPx));
     // The strip begins where the window's inner area, the table's, ends.
     const int strip = table.geometry().top() + static_cast<int>(table.ScaleHeight());
-    const QRect below(QPoint(table.frameGeometry().left(), strip), QSize(table.frameGeometry().width(), heightPx));
-    return KeepOnScreen(below, ScreenAvailableArea()).y() * Tpp;
+    const QRect below(QPoint(frame.left(), strip), QSize(frame.width(), heightPx));
+    return QRect(KeepOnScreen(below, ScreenAvailableArea()), below.size());
+}
+
+// Where a turn sign `height` twips high lies: over the window's top edge, as wide as the window but for the limit
+// sign in the table's top corner, which it leaves in sight with the round's limits where no title area lies between
+// them. The sign stays up while the players bet and play: no card of the round comes up there (the dealer's lie well
+// below), and the tool strip they play with stays clear, unlike under the last-hand pause.
+QRect TurnSignPlace(const TableForm& table, double height) {
+    const QRect frame = table.frameGeometry();
+    QRect place(frame.topLeft(), QSize(frame.width(), TwipsToPixels(height)));
+    for (const Panel3D* sign : {table.cmdlimitback, table.cmdlimit}) {
+        const QWidget* w = sign ? sign->Widget() : nullptr;
+        if (!w || !w->isVisible()) continue;
+        const QRect at(w->mapToGlobal(QPoint(0, 0)), w->size());
+        if (!at.intersects(place)) continue;
+        if (at.center().x() < place.center().x()) place.setLeft(at.right() + 1);
+        else place.setRight(at.left() - 1);
+    }
+    return place;
 }
 
 }  // namespace
@@ -61,13 +81,13 @@ void PauseForm::Form_Activate() {
     PauseBlinkPhase = true;
     TableForm* table = TableWindow().Peek();
     if (!table) return;
-    const double innerWidthPx = table->ScaleWidth();
-    const double innerHeightPx = table->ScaleHeight();
-    const double height = std::max(table->Height() - innerHeightPx * Tpp - 24 * Tpp, LeastBannerHeight * Tpp);
-    Move(table->Left(), LastHandPause ? TopClearOfTheTable(*table, height) : table->Top(), table->Width(), height);
+    const double height = std::max(table->Height() - table->ScaleHeight() * Tpp - 24 * Tpp, LeastBannerHeight * Tpp);
+    const QRect place = LastHandPause ? ClearOfTheTable(*table, height) : TurnSignPlace(*table, height);
+    const double width = place.width() * Tpp;
+    Move(place.left() * Tpp, place.top() * Tpp, width, height);
     Command3D1->SetTop((height - Command3D1->Height()) / 2);
-    Command3D1->SetLeft((table->Width() - Command3D1->Width()) / 2);
-    Panel3D1->Move(0, 0, Tpp * innerWidthPx, height);
+    Command3D1->SetLeft((width - Command3D1->Width()) / 2);
+    Panel3D1->Move(0, 0, width, height);
     Command3D1->ZOrder(0);
 }
 

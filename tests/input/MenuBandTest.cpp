@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 #include <QToolBar>
 
 #include "round/DealPhase.h"
@@ -177,28 +178,47 @@ TEST_F(MenuBand, AltMOpensTheMenusUnderTheMenuToolBetweenRounds) {
     QCoreApplication::processEvents();
     W().cmdcont->SetFocus();  // where the table's keys are typed
     QMenu* menus = W().BBar->Bands(QStringLiteral("MenuPop")).Menu();
+    // The menus run a loop of their own until they close, as after a click on the tool: they are looked at, and
+    // closed, from inside it.
+    QWidget* opened = nullptr;
+    QRect menu, toolOnScreen, stripOnScreen;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        QWidget* p = QApplication::activePopupWidget();
+        if (!p) return;
+        look.stop();
+        opened = p;
+        menu = p->geometry();
+        auto* strip = qobject_cast<QToolBar*>(W().BBar->Bands(QStringLiteral("Controls")).Widget());
+        QWidget* tool = strip ? strip->widgetForAction(
+                                    W().BBar->Bands(QStringLiteral("Controls")).Tools(QStringLiteral("Menu")).Action())
+                              : nullptr;
+        if (strip) stripOnScreen = QRect(strip->mapToGlobal(QPoint(0, 0)), strip->size());
+        if (tool) toolOnScreen = QRect(tool->mapToGlobal(QPoint(0, 0)), tool->size());
+        p->close();
+    });
+    look.start(0);
     AltKey(Qt::Key_M, QStringLiteral("m"));
-    QWidget* opened = QApplication::activePopupWidget();
+    look.stop();
     EXPECT_EQ(opened, menus);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the key returned before the menus closed";
+    if (QWidget* p = QApplication::activePopupWidget()) p->close();
     if (opened) {
         // The strip runs along the window's bottom edge, under the table; the menus open beside its Menu tool.
-        auto* strip = qobject_cast<QToolBar*>(W().BBar->Bands(QStringLiteral("Controls")).Widget());
-        ASSERT_NE(strip, nullptr);
-        const QRect stripOnScreen(strip->mapToGlobal(QPoint(0, 0)), strip->size());
+        ASSERT_FALSE(stripOnScreen.isEmpty());
+        ASSERT_FALSE(toolOnScreen.isEmpty());
         const QPoint tableOnScreen = W().frmtableX->mapToGlobal(QPoint(0, 0));
         EXPECT_EQ(stripOnScreen.top(), tableOnScreen.y() + game.TableHeight) << "right under the table";
         EXPECT_EQ(stripOnScreen.bottom(), W().mapToGlobal(QPoint(0, W().height() - 1)).y());
-        QWidget* tool = strip->widgetForAction(W().BBar->Bands(QStringLiteral("Controls")).Tools(QStringLiteral("Menu")).Action());
-        ASSERT_NE(tool, nullptr);
-        const QRect toolOnScreen(tool->mapToGlobal(QPoint(0, 0)), tool->size());
-        const QRect menu = opened->geometry();
         EXPECT_TRUE(menu.top() == toolOnScreen.bottom() + 1 || menu.bottom() + 1 == toolOnScreen.top())
             << "the menus open beside the tool: menu " << menu.top() << ".." << menu.bottom() << ", tool "
             << toolOnScreen.top() << ".." << toolOnScreen.bottom();
         EXPECT_EQ(menu.left(), toolOnScreen.left());
-        opened->close();
-        QCoreApplication::processEvents();
     }
+    // The closed menus leave the keyboard with the table, as an X desktop does (the offscreen screen keeps them
+    // as its active window).
+    W().activateWindow();
+    QCoreApplication::processEvents();
 
     CarryChips(2, 1, BoxPoint(Spot));
     ScriptShoe({Code(10), Code(9), Code(3), Code(8), Code(5), Code(2), Code(2), Code(2)});

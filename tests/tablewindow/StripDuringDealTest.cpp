@@ -121,32 +121,38 @@ protected:
             }
         return n;
     }
-    // A click on the Menu tool, as the player makes it; true when it opened a menu (which is closed again).
-    static bool ClickOpensMenu() {
+    // The Menu tool opened by `open` (a click on it, or Alt+M), as the player opens it: true when the menus in one
+    // list opened. They run a loop of their own until they close, in which they are seen, `whileOpen` runs and
+    // they are closed; menus still open when the click or the key has returned are closed then.
+    static bool OpensMenus(const std::function<void()>& open, const std::function<void()>& whileOpen = {}) {
+        QWidget* const menus = W().BBar->Bands(QStringLiteral("MenuPop")).Menu();
         bool opened = false;
-        // A menu the click opens runs a loop of its own: it is seen and closed from inside it.
-        QTimer close;
-        close.setSingleShot(true);
-        QObject::connect(&close, &QTimer::timeout, [&opened] {
-            if (QWidget* p = QApplication::activePopupWidget()) {
-                opened = true;
-                p->close();
-            }
-        });
-        close.start(0);
-        LeftClick(Button("Menu"));
-        if (QWidget* p = QApplication::activePopupWidget()) {
-            opened = true;
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            QWidget* p = QApplication::activePopupWidget();
+            if (!p) return;
+            look.stop();
+            opened = p == menus;
+            if (whileOpen) whileOpen();
             p->close();
+        });
+        look.start(0);
+        open();
+        look.stop();
+        if (QWidget* p = QApplication::activePopupWidget()) {
+            opened = opened || p == menus;
+            p->close();
+        }
+        // Closed, the menus leave the keyboard with the window they opened over, as an X desktop does; the
+        // offscreen screen keeps them as its active window.
+        if (QWidget* active = QApplication::activeWindow(); active && !active->isVisible()) {
+            W().activateWindow();
+            QCoreApplication::processEvents();
         }
         return opened;
     }
-    static bool AltMOpensMenu() {
-        AltM();
-        QWidget* p = QApplication::activePopupWidget();
-        if (p) p->close();
-        return p != nullptr && p == W().BBar->Bands(QStringLiteral("MenuPop")).Menu();
-    }
+    static bool ClickOpensMenu() { return OpensMenus([] { LeftClick(Button("Menu")); }); }
+    static bool AltMOpensMenu() { return OpensMenus(AltM); }
     static int SeatsWithBets() {
         int seats = 0;
         for (int h = 6; h <= 42; h += 6)
@@ -280,55 +286,54 @@ TEST_P(StripDuringDeal, DealRebetAndMenuAreBlankFromTheDealAndComeBackAtTheRound
 }
 
 // The Menu tool goes blank with the round's first cards, not with the deal command: while the table holds the
-// advice on the player's $10 bet, before any card is dealt, a click on the tool opens the menus in one list, and the
-// deal waits while they are open, however long; once they close, the cards come and the tool is blank.
+// advice on the player's $10 bet, before any card is dealt, a click on the tool or its key Alt+M opens the menus in
+// one list, and the deal waits while they are open, however long; once they close, the cards come and the tool is
+// blank.
 TEST_P(StripDuringDeal, WhileTheBetsAdviceIsHeldTheMenuToolOpensTheMenusAndTheDealWaitsForThem) {
-    const int spot = game.UserSpot1;
-    Key('b');
-    Key('b');
-    ASSERT_EQ(game.MoneyTable[spot][BetKind::MainBet], Currency(10));
-    LayRound();
-    const int dealtBefore = game.CardsDealt;
-    bool clicked = false, opened = false, heldWhileOpen = false, blankAfter = false;
-    std::function<void()> watch = [&] {
-        if (!clicked && DealOpening() && game.InputBusy && !game.RoundInProgress) {
-            clicked = true;
-            ASSERT_EQ(StripTool("Menu").Caption(), QStringLiteral("&Menu"));
-            // The menus the click opens run a loop of their own, which looks at every turn until they show: the
-            // player keeps them open for a while.
-            QTimer look;
-            QObject::connect(&look, &QTimer::timeout, [&] {
-                QWidget* p = QApplication::activePopupWidget();
-                if (!p) return;
-                look.stop();
-                opened = p == W().BBar->Bands(QStringLiteral("MenuPop")).Menu();
-                clock_->Advance(5.0);
-                heldWhileOpen = game.CardsDealt == dealtBefore && !game.RoundInProgress;
-                p->close();
-            });
-            look.start(0);
-            LeftClick(Button("Menu"));
-            look.stop();
-            if (QWidget* p = QApplication::activePopupWidget()) p->close();
-        }
-        if (clicked && game.RoundInProgress && game.CardValues[spot * 10] > 0) {
-            blankAfter = StripTool("Menu").Caption() == QStringLiteral(" ") && !Button("Menu")->isEnabled();
-            return;
-        }
-        clock_->After(0.001, watch);
+    struct Way {
+        const char* name;
+        std::function<void()> open;
     };
-    clock_->After(0.001, watch);
-    Key('g');
-    ASSERT_TRUE(clicked) << "the bet's advice was not held";
-    EXPECT_TRUE(opened) << "the Menu tool opened no menus while the advice was held";
-    EXPECT_TRUE(heldWhileOpen) << "cards were dealt while the menus were open";
-    ASSERT_TRUE(game.RoundInProgress) << "no round was dealt after the menus closed";
-    EXPECT_EQ(game.CardValues[spot * 10], 10);
-    EXPECT_EQ(game.CardValues[spot * 10 + 1], Nine);
-    EXPECT_TRUE(blankAfter) << "the Menu tool was not blank once the cards were dealt";
-    Key('s');
-    for (int guard = 0; guard < 200 && game.RoundInProgress; ++guard) clock_->Advance(0.05);
-    EXPECT_FALSE(game.RoundInProgress);
+    const Way ways[] = {{"a click on the Menu tool", [] { LeftClick(Button("Menu")); }}, {"Alt+M", AltM}};
+    const int spot = game.UserSpot1;
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        Key('0');
+        Key('b');
+        Key('b');
+        ASSERT_EQ(game.MoneyTable[spot][BetKind::MainBet], Currency(10));
+        LayRound();
+        const int dealtBefore = game.CardsDealt;
+        bool held = false, opened = false, waitedWhileOpen = false, blankAfter = false;
+        std::function<void()> watch = [&] {
+            if (!held && DealOpening() && game.InputBusy && !game.RoundInProgress) {
+                held = true;
+                ASSERT_EQ(StripTool("Menu").Caption(), QStringLiteral("&Menu"));
+                // The player keeps the menus open for a while.
+                opened = OpensMenus(way.open, [&] {
+                    clock_->Advance(5.0);
+                    waitedWhileOpen = game.CardsDealt == dealtBefore && !game.RoundInProgress;
+                });
+            }
+            if (held && game.RoundInProgress && game.CardValues[spot * 10] > 0) {
+                blankAfter = StripTool("Menu").Caption() == QStringLiteral(" ") && !Button("Menu")->isEnabled();
+                return;
+            }
+            clock_->After(0.001, watch);
+        };
+        clock_->After(0.001, watch);
+        Key('g');
+        ASSERT_TRUE(held) << "the bet's advice was not held";
+        EXPECT_TRUE(opened) << "no menus opened while the advice was held";
+        EXPECT_TRUE(waitedWhileOpen) << "the deal went on while the menus were open";
+        ASSERT_TRUE(game.RoundInProgress) << "no round was dealt after the menus closed";
+        EXPECT_EQ(game.CardValues[spot * 10], 10);
+        EXPECT_EQ(game.CardValues[spot * 10 + 1], Nine);
+        EXPECT_TRUE(blankAfter) << "the Menu tool was not blank once the cards were dealt";
+        Key('s');
+        for (int guard = 0; guard < 200 && game.RoundInProgress; ++guard) clock_->Advance(0.05);
+        ASSERT_FALSE(game.RoundInProgress);
+    }
     EXPECT_TRUE(dialogs_.Texts().isEmpty()) << dialogs_.Texts().join(QLatin1Char('|')).toStdString();
 }
 

@@ -33,10 +33,11 @@ TEST_F(BannerFixture, TheTurnSignNamesThePlayerAndAClickHidesItUntilTheNextTurn)
     EXPECT_TRUE(banner.isVisible());
     EXPECT_EQ(banner.Panel3D1->Caption().trimmed(), QStringLiteral("Ann Bet"));
     EXPECT_TRUE(banner.Panel3D1->Visible());
-    // It lies over the top edge of the table window, as wide as the window.
-    EXPECT_DOUBLE_EQ(banner.Left(), W().Left());
+    // It lies over the top edge of the table window, within its width (beside the limit sign, which stays in
+    // sight).
     EXPECT_DOUBLE_EQ(banner.Top(), W().Top());
-    EXPECT_DOUBLE_EQ(banner.Width(), W().Width());
+    EXPECT_GE(banner.Left(), W().Left());
+    EXPECT_LE(banner.Left() + banner.Width(), W().Left() + W().Width());
 
     banner.Command3D1->click();
     EXPECT_FALSE(banner.isVisible());
