@@ -1,7 +1,8 @@
 #pragma once
 // The banner `frmpause`: a borderless black strip over the top edge of the table window, with the sign
 // `Panel3D1` (whose turn it is in hot-seat play) and the button "Click to Continue", whose caption blinks. The
-// turn sign leaves the limit sign in the table's top corner in sight; the last-hand pause lays it where it hides none
+// turn sign hides none of the cards, chips, signs and buttons the players look at and click while they bet and play
+// (it lies lower on the table where they lie along its top edge); the last-hand pause lays it where it hides none
 // of the table, which shows the last round's cards.
 #include "platform/Controls3D.h"
 #include "platform/Form.h"

@@ -1,9 +1,11 @@
-// Players taking turns at the tournament table: the sign that names whose turn it is stays up while the
-// player bets and plays, so it lies where it hides none of the cards on the table nor the places his hand's
-// next cards take, none of the signs along the table's top edge (the limit sign with the round's limits, the
-// deal strip) and none of the tool strip he plays with; at 800x600, 1024x768 and 1600x1200, on a desktop that
-// draws no title area over the window (as here, and under a bare X server). The three players bet and play by
-// keys, through one whole hand.
+// Players taking turns: the sign that names whose turn it is stays up while the player bets and plays, so it lies
+// where it hides none of the cards on the table nor the places his hand's next cards take, none of the signs,
+// panels and buttons on the table (the limit sign with the round's limits, the deal strip, the tournament panel),
+// none of the labels that tell each seat's chips and none of the tool strip he plays with. Players take turns at
+// a tournament: the setup window's tournament table, and a tournament a player record keeps at any other table of
+// the setup window (its table mode and options, several human seats); at 800x600, 1024x768 and 1600x1200, at the
+// largest table the screen takes, on a desktop that draws no title area over the window (as here, and under a
+// bare X server). The three players bet and play by keys, through one whole hand.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -15,8 +17,11 @@
 #include "geometry/TableWindow.h"
 #include "platform/Random.h"
 #include "platform/Toolbar.h"
+#include "presentation/Chips.h"
 #include "session/Options.h"
 #include "session/PlayerFile.h"
+#include "session/SessionStart.h"
+#include "shared/Codes.h"
 #include "shared/Options.h"
 #include "support/ProgramRun.h"
 #include "windows/PauseBanner.h"
@@ -24,15 +29,18 @@
 namespace dmbj {
 namespace {
 
-constexpr int TournamentTableMode = 7;  // the setup window's table mode
-
 struct TurnScreen {
     const char* name;
     int width, height;
+    int tableSize;  // the largest table size the screen takes
 };
-void PrintTo(const TurnScreen& s, std::ostream* os) { *os << s.name; }
+struct TurnTable {
+    int mode;  // the setup window's table mode
+    TurnScreen screen;
+};
+void PrintTo(const TurnTable& t, std::ostream* os) { *os << "table mode " << t.mode << " at " << t.screen.name; }
 
-class TurnSignPlace : public test::NewPlayerTest, public ::testing::WithParamInterface<TurnScreen> {
+class TurnSignPlace : public test::NewPlayerTest, public ::testing::WithParamInterface<TurnTable> {
 protected:
     void TearDown() override {
         PauseBanner().Unload();
@@ -52,10 +60,11 @@ protected:
         QWidget* w = c.Widget();
         return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
     }
-    // The place of a card slot on the screen.
+    // A place on the table, on the screen.
+    static QRect TableOnScreen(const QRect& r) { return r.translated(W().frmtableX->mapToGlobal(QPoint(0, 0))); }
     static QRect SlotOnScreen(int slot) {
-        const QPoint at = W().frmtableX->mapToGlobal(game.CardPlace[static_cast<std::size_t>(slot)]);
-        return QRect(at, QSize(game.CardWidth, game.CardHeight));
+        return TableOnScreen(
+            QRect(game.CardPlace[static_cast<std::size_t>(slot)], QSize(game.CardWidth, game.CardHeight)));
     }
 
     // The sign of the turn now lies clear of everything the player looks at and clicks.
@@ -66,22 +75,38 @@ protected:
         ++looks_;
         const QRect sign = banner.frameGeometry();
         const auto where = [&sign] {
-            return std::to_string(sign.top()) + ".." + std::to_string(sign.bottom());
+            return std::to_string(sign.left()) + ".." + std::to_string(sign.right()) + " x " +
+                   std::to_string(sign.top()) + ".." + std::to_string(sign.bottom());
         };
         QWidget* button = banner.Command3D1->Widget();
         const QRect click(button->mapToGlobal(QPoint(0, 0)), button->size());
         EXPECT_TRUE(sign.contains(click)) << "Click to Continue is cut by the sign's edge";
         EXPECT_TRUE(QGuiApplication::primaryScreen()->geometry().contains(click))
             << "Click to Continue is off the screen";
+        QWidget* text = banner.Panel3D1->Widget();
+        const int textRight = text->mapToGlobal(QPoint(0, 0)).x() +
+                              text->fontMetrics().horizontalAdvance(banner.Panel3D1->Caption());
+        EXPECT_LT(textRight, click.left()) << "Click to Continue covers the name of the player";
         const QRect strip(W().BBar->mapToGlobal(QPoint(0, 0)), W().BBar->size());
-        EXPECT_FALSE(sign.intersects(strip))
-            << "the sign " << where() << " lies over the tool strip " << strip.top();
-        const Control* const edgeSigns[] = {W().cmdlimitback, W().cmdlimit, W().cmdcont};
-        for (const Control* edgeSign : edgeSigns) {
-            if (!edgeSign->Widget()->isVisible()) continue;
-            EXPECT_FALSE(sign.intersects(OnScreen(*edgeSign)))
-                << "the sign " << where() << " lies over " << edgeSign->Name().toStdString() << " "
-                << OnScreen(*edgeSign).top() << ".." << OnScreen(*edgeSign).bottom();
+        EXPECT_FALSE(sign.intersects(strip)) << "the sign " << where() << " lies over the tool strip " << strip.top();
+        const Control* const onTable[] = {W().cmdlimitback, W().cmdlimit, W().cmdcont,   W().pnlTourn,
+                                          W().cmdCam,       W().statbox,  W().pnlerr,    W().PnlErrB,
+                                          W().cmdhit,       W().cmdstand, W().cmddouble, W().cmdSplit,
+                                          W().cmdsurrender};
+        for (const Control* c : onTable) {
+            if (!c->Widget()->isVisible()) continue;
+            EXPECT_FALSE(sign.intersects(OnScreen(*c)))
+                << "the sign " << where() << " lies over " << c->Name().toStdString() << " "
+                << OnScreen(*c).top() << ".." << OnScreen(*c).bottom();
+        }
+        // The seats' bets and the labels under their spots, with the chips each seat holds.
+        for (int seat = 1; seat <= 6; ++seat) {
+            if (game.CurrentPlayer.SeatInPlay[static_cast<std::size_t>(seat)] == 0) continue;
+            const QRect bet(game.BetPlace[static_cast<std::size_t>(seat * 6)], QSize(game.ChipWidth, game.ChipHeight));
+            EXPECT_FALSE(sign.intersects(TableOnScreen(bet)))
+                << "the sign " << where() << " lies over the bet of seat " << seat;
+            EXPECT_FALSE(sign.intersects(TableOnScreen(SeatLabelBox(seat))))
+                << "the sign " << where() << " lies over the label of seat " << seat;
         }
         // The cards on the table, and the places the next cards of the hand whose turn it is take.
         std::set<int> places;
@@ -102,15 +127,19 @@ protected:
 
 TEST_P(TurnSignPlace, TheSignHidesNoCardNoSignOfTheTableAndNoToolOfTheStrip) {
     SeedRandom(20261230);
-    // A player whose record seats the humans at seats 3, 4 and 5, with the turn sign on: a later start.
-    ASSERT_NO_FATAL_FAILURE(
-        test::StartNewPlayerAtTable(data_, GetParam().width, GetParam().height, TournamentTableMode, 1));
+    const TurnScreen screen = GetParam().screen;
+    // A player whose record seats the humans at seats 3, 4 and 5, with the turn sign on, in a tournament at his
+    // table: a later start.
+    ASSERT_NO_FATAL_FAILURE(test::StartNewPlayerAtTable(data_, screen.width, screen.height, GetParam().mode, 1));
     auto& p = game.CurrentPlayer;
     p.SeatKind[3] = p.SeatKind[5] = 2;
+    p.PlayMode = static_cast<std::int16_t>(GameMode::HandsTournament);
     SetOption(OptTurnSign, true);
+    SetOption(OptConfirmOddPlays, false);  // the players stand on any hand
     SavePlayerRecord();
     test::EndProgram();
-    ASSERT_NO_FATAL_FAILURE(test::StartStoredPlayer(data_, GetParam().width, GetParam().height));
+    ASSERT_NO_FATAL_FAILURE(test::StartStoredPlayer(data_, screen.width, screen.height));
+    ASSERT_EQ(game.TableSize, screen.tableSize);
     ASSERT_TRUE(game.MultiHuman);
     ASSERT_EQ(game.HumanCount, 3);
     W().cmdGo->Press();
@@ -141,10 +170,21 @@ TEST_P(TurnSignPlace, TheSignHidesNoCardNoSignOfTheTableAndNoToolOfTheStrip) {
     EXPECT_GE(looks_, 6);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, TurnSignPlace,
-                         ::testing::Values(TurnScreen{"800x600", 800, 600}, TurnScreen{"1024x768", 1024, 768},
-                                           TurnScreen{"1600x1200", 1600, 1200}),
-                         [](const ::testing::TestParamInfo<TurnScreen>& info) { return std::string(info.param.name); });
+// Every table mode the setup window offers on the screen, played at the largest table the screen takes. Players
+// take turns on no smaller screen: the tournament is played at no table smaller than 800x600.
+std::vector<TurnTable> Tables() {
+    const TurnScreen screens[] = {{"800x600", 800, 600, 1}, {"1024x768", 1024, 768, 2}, {"1600x1200", 1600, 1200, 5}};
+    std::vector<TurnTable> tables;
+    for (const TurnScreen& screen : screens)
+        for (int mode = 0; mode < 12; ++mode)
+            if (TableModeTakesSize(mode, screen.tableSize)) tables.push_back({mode, screen});
+    return tables;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, TurnSignPlace, ::testing::ValuesIn(Tables()),
+                         [](const ::testing::TestParamInfo<TurnTable>& info) {
+                             return "Mode" + std::to_string(info.param.mode) + "At" + info.param.screen.name;
+                         });
 
 }  // namespace
 }  // namespace dmbj
