@@ -295,6 +295,16 @@ e2e_user_turn() {
         END { for (y in yellow) if (yellow[y] && felt[y]) n++; exit !(n >= 12) }'
 }
 
+# e2e_play_tools_lit: true while the control strip under the table offers the play tools, read at the Stand tool's
+# caption (light text, white or tinted, on the dark strip). The turn arrow alone does not tell that the round waits
+# for the user: it stands over his natural too while it is paid, and the walk then goes on by itself.
+e2e_play_tools_lit() {
+    import -window root -crop "44x16+$((TX + 354))+$((TY + 557))" -depth 8 txt:- 2>/dev/null | awk -F'[ ,:()]+' '
+        /^#/ { next }
+        $3 + $4 + $5 > 270 { n++ }
+        END { exit !(n >= 12) }'
+}
+
 # e2e_set_option NAME NUMBER Y|N: one of the options from 100 up switched in the stored record of the player NAME,
 # who must be the second record of the names file (the first player made in the data folder, whose name comes
 # first in the record); records are 8780 bytes long, and the option flags from 100 up start at byte 237.
@@ -481,7 +491,8 @@ e2e_key_round() {
 
 # e2e_round_at_user_turn NAME: a round of the user dealt with the menus' band down, waiting for his play: the band
 # dropped at the table's top edge, the minimum bet and the deal by keys (an insurance offer passed), until the turn
-# arrow stands over his spot, where the round waits for him and cannot end by itself, with the band still seen down
+# arrow stands over his spot and the strip offers the play tools, where the round waits for him and cannot end by
+# itself (the arrow alone may be a natural's, paid as it stands), with the band still seen down
 # (a round keeps it as it was at the deal). A round that ends without his turn (a blackjack) is followed by another;
 # one the automatic deal began with the band up is stood and followed by another. Sets E2E_ROUND_ROWS to the
 # player's hand rows then: that round's row is not among them.
@@ -491,10 +502,10 @@ e2e_round_at_user_turn() {
         [ $SECONDS -le $end ] || e2e_fail "no round of the user's waited for him with the menus' band down"
         e2e_running || e2e_fail "the program ended before a round waited for the user"
         e2e_answer_messages && continue
-        if e2e_user_turn; then
+        if e2e_user_turn && e2e_play_tools_lit; then
             if e2e_menu_band_down; then
                 E2E_ROUND_ROWS=$(e2e_rows "$name")
-                e2e_user_turn && return 0
+                e2e_user_turn && e2e_play_tools_lit && return 0
                 continue
             fi
             e2e_key s
