@@ -57,6 +57,13 @@ bool MayTakeInsurance(int spot) {
            Value(spot * 10) >= 1 && (!game.HandSurrendered[static_cast<std::size_t>(spot)] || game.BustOutOffered);
 }
 
+bool InsuranceLeftAtOffer() {
+    if (game.InsuranceOffered == 0) return false;
+    for (int spot : OfferDecidingSpots())
+        if (MayTakeInsurance(spot)) return true;
+    return false;
+}
+
 Currency InsuranceStakeFor(int spot, bool firstSpot) {
     if (spot < 6 || spot > 47) return Currency{};
     Currency stake = Money(spot, MainBet);
@@ -66,7 +73,8 @@ Currency InsuranceStakeFor(int spot, bool firstSpot) {
 }
 
 void StatboxClick() {
-    if (game.InsuranceOffered == 0 || game.HumanCount > 1) return;
+    // While a verdict is shown the table takes no click.
+    if (game.InsuranceOffered == 0 || game.HumanCount > 1 || game.InputBusy) return;
     const int spots[] = {game.UserSpot1, game.UserSpot2, game.UserSpot3, game.UserSpot4,
                          game.UserSpot5, game.UserSpot6, game.UserSpot7};
     bool insured = false, shortOfMoney = false;

@@ -1,5 +1,7 @@
 #pragma once
 // Helpers and stages shared by the hand-play files; not for use outside src/play/.
+#include <array>
+
 #include "shared/Codes.h"
 #include "platform/Clock.h"
 #include "platform/Currency.h"
@@ -47,6 +49,13 @@ inline bool IsTwoCardAceTen(int firstSlot) { return IsAceTen(firstSlot) && Value
 inline int HandRoom(int hand) {
     int limit = game.HandCardLimit[static_cast<std::size_t>(hand)];
     return (limit <= 0 || limit > 10) ? 10 : limit;
+}
+// The spots whose decisions the insurance offer waits for: the user's seven (0 where the user has none), or, with
+// players taking turns, the spot of the player whose turn it is.
+inline std::array<int, 7> OfferDecidingSpots() {
+    if (game.HumanCount > 1) return {game.TurnPlayer * 6, 0, 0, 0, 0, 0, 0};
+    return {game.UserSpot1, game.UserSpot2, game.UserSpot3, game.UserSpot4,
+            game.UserSpot5, game.UserSpot6, game.UserSpot7};
 }
 inline std::int32_t Whole(Currency c) { return static_cast<std::int32_t>(c.ToInteger()); }
 inline std::int32_t Doubled(Currency c) { return static_cast<std::int32_t>(RoundHalfEven(c.ToDouble() * 2.0)); }

@@ -10,6 +10,7 @@
 #include "play/PlayInternal.h"
 #include "play/Settlement.h"
 #include "play/Walk.h"
+#include "presentation/PlayTools.h"
 #include "session/Options.h"
 
 namespace dmbj {
@@ -27,14 +28,18 @@ bool MayGiveUpEarly(int spot) {
 // The spot the early surrender offered with the insurance gives up: with players taking turns, the spot of the
 // player whose turn the offer waits for (as the insure key's); else the user's first spot dealt and bet.
 int SpotForEarlySurrender() {
-    if (game.HumanCount > 1) return MayGiveUpEarly(game.TurnPlayer * 6) ? game.TurnPlayer * 6 : 0;
-    for (int spot : {game.UserSpot1, game.UserSpot2, game.UserSpot3, game.UserSpot4, game.UserSpot5, game.UserSpot6,
-                     game.UserSpot7})
+    for (int spot : OfferDecidingSpots())
         if (MayGiveUpEarly(spot)) return spot;
     return 0;
 }
 
 }  // namespace
+
+bool SurrenderLeftAtOffer() {
+    if (game.InsuranceOffered == 0 || game.BustOutOffered) return false;
+    const bool early = GetOption(OptEarlySurrenderAgainstTen) || (GetOption(OptEarlySurrender) && game.DealerUpCard == 1);
+    return early && SpotForEarlySurrender() != 0;
+}
 
 void EarlySurrenderAtOffer(int spot) {
     if (spot < 6 || spot > 47) return;
@@ -44,7 +49,10 @@ void EarlySurrenderAtOffer(int spot) {
     game.HandLog[spot].Result = 'S';
     game.CurrentHand = spot;
     SurrenderHand(spot);
-    if (game.HumanCount > 1) game.WaitState = DecisionWaitState::Decided;
+    // The player's decision at the offer is made; alone at the table, so is the user's once nothing is left to insure
+    // or to give up there.
+    if (game.HumanCount > 1 || (!InsuranceLeftAtOffer() && !SurrenderLeftAtOffer()))
+        game.WaitState = DecisionWaitState::Decided;
 }
 
 void CmdSurrenderClick() {
@@ -81,12 +89,19 @@ void SurrenderHand(int spot) {
     const bool deferred = !game.HandSurrendered[i] &&
                           (Money(spot, Insurance) > Currency{} ||
                            (GetOption(OptLateSurrender) && game.DealerShowsAceOrTen && !game.FinalSettlementRunning) || multiAction);
+    // A hand given up is offered no play, nor (at the insurance offer) insurance: the strip shows so before the
+    // settlement below, whose pause lets the player's keys and clicks in.
+    SetPlayButtonState(PlayButton::Split, 0);
+    SetPlayButtonState(PlayButton::Hit, 0);
+    SetPlayButtonState(PlayButton::Stand, 0);
+    SetPlayButtonState(PlayButton::Surrender, 0);
+    SetPlayButtonState(PlayButton::Double, 0);
+    game.HandSurrendered[i] = true;
+    ShowPlayToolsNow();
     if (deferred) {
-        game.HandSurrendered[i] = true;
         for (int b = 1; b <= 3; ++b) game.BoxSurrenderPending[i][static_cast<std::size_t>(b)] = true;
         DrawSpotBets(spot, 1);
     } else {
-        game.HandSurrendered[i] = true;
         const bool final = game.FinalSettlementRunning;
         auto& pending = game.BoxSurrenderPending[i];
         // Each box gives up half its bet and half its double. A box whose bet a blackjack the dealer showed after
@@ -131,11 +146,6 @@ void SurrenderHand(int spot) {
                                                                        : MainBet;
         if (Money(spot, settledBox) > Currency{}) SettleHand(" Surrender ", spot);
     }
-    SetPlayButtonState(PlayButton::Split, 0);
-    SetPlayButtonState(PlayButton::Hit, 0);
-    SetPlayButtonState(PlayButton::Stand, 0);
-    SetPlayButtonState(PlayButton::Surrender, 0);
-    SetPlayButtonState(PlayButton::Double, 0);
 }
 
 }  // namespace dmbj

@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include "geometry/TableWindow.h"
+#include "play/PlayActions.h"
 #include "platform/Toolbar.h"
 #include "shared/GameState.h"
 
@@ -33,22 +34,35 @@ void ShowPlayTools(TableForm& w) {
                                                        QStringLiteral("cmdsurrender")};
     Command3D* const playButtons[PlayButtonCount] = {w.cmdhit, w.cmdstand, w.cmddouble, w.cmdSplit, w.cmdsurrender};
     Toolbar& bar = *w.BBar;
+    // While a verdict is shown the table takes no key and no click: the tools and buttons are not lit meanwhile, a
+    // tool blank as every tool that is not to be used.
+    const bool paused = game.ErrorPauseBusy;
+    const QString blank = QStringLiteral(" ");
     for (int i = 0; i < PlayButtonCount; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        ShowTool(bar, controls, playTools[i], &game.PlayToolCaption[k], game.PlayToolEnabled[k]);
-        ShowEnabled(playButtons[i], game.PlayButtonEnabled[k]);
+        ShowTool(bar, controls, playTools[i], paused ? &blank : &game.PlayToolCaption[k],
+                 game.PlayToolEnabled[k] && !paused);
+        ShowEnabled(playButtons[i], game.PlayButtonEnabled[k] && !paused);
     }
-    const bool insurance = game.InsuranceOffered != 0;
-    const QString insure = insurance ? QStringLiteral("&Insure") : QStringLiteral(" ");
+    // The Insure tool stands while the offer has a spot left to insure.
+    const bool insurance = InsuranceLeftAtOffer() && !paused;
+    const QString insure = insurance ? QStringLiteral("&Insure") : blank;
     ShowTool(bar, controls, QStringLiteral("cmdinsure"), &insure, insurance);
     ShowTool(bar, controls, QStringLiteral("Menu"), &game.MenuToolCaption, game.MenuToolEnabled);
-    ShowTool(bar, controls, QStringLiteral("Foul"), &game.FoulToolCaption, game.FoulEnabled);
-    ShowTool(bar, QStringLiteral("PopB"), QStringLiteral("Foul"), nullptr, game.FoulEnabled);
-    ShowEnabled(w.cmderror, game.FoulEnabled);
+    ShowTool(bar, controls, QStringLiteral("Foul"), paused ? &blank : &game.FoulToolCaption, game.FoulEnabled && !paused);
+    ShowTool(bar, QStringLiteral("PopB"), QStringLiteral("Foul"), nullptr, game.FoulEnabled && !paused);
+    ShowEnabled(w.cmderror, game.FoulEnabled && !paused);
 }
 
 void ShowPlayToolsNow() {
     if (TableForm* w = TableWindow().Peek(); w && w->BBar) ShowPlayTools(*w);
+}
+
+void PaintPlayToolsNow() {
+    TableForm* w = TableWindow().Peek();
+    if (!w || !w->BBar) return;
+    ShowPlayTools(*w);
+    w->BBar->Refresh();  // a repaint brings every pending change of the window onto the screen, the buttons' too
 }
 
 void SetPlayTool(PlayButton button, const QString& caption, bool enabled) {

@@ -24,6 +24,10 @@ void FollowPlayTools(TableForm& window);
 // the next drawing on the table or pass of the event loop, and a click meanwhile finds them as the round set them.
 void ShowPlayToolsNow();
 
+// Shows the play tools and paints them at once: before a pause that runs no window events until it ends (the
+// verdict's on a play), during which they are not lit.
+void PaintPlayToolsNow();
+
 // The round's changes to the Controls tools, each shown at once: the two tools that serve as Hit and Stand in play
 // and as Deal and Rebet between rounds, the Menu tool, and the Foul tools with the Foul button.
 void SetPlayTool(PlayButton button, const QString& caption, bool enabled);

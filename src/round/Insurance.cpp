@@ -21,6 +21,7 @@ void InsuranceTurn(int seat) {
     if (game.HandOwner[h] != SpotState::Human || Money(h, BetKind::MainBet) <= Currency{}) return;
     MarkActiveSpot(seat * 60 + (seat == 4 ? 7 : 5));
     ShowPlayerTurn(seat, QStringLiteral(" Insurance"));
+    ShowPlayToolsNow();  // the strip offers what this player has left to insure
     game.DealRequested = false;
     game.BetPausedAtHuman = 1;
     PaceRound(120);

@@ -1,5 +1,6 @@
 #include "round/Pace.h"
 
+#include "play/PlayActions.h"
 #include "presentation/Sound.h"
 #include "round/RoundCommon.h"
 
@@ -21,7 +22,11 @@ void PaceRound(float seconds) {
         if (DeadlinePassed(deadline) && game.WaitState != DecisionWaitState::Hold) break;
         WaitForEventsUntil(deadline);
         if (game.WaitState == DecisionWaitState::Decided) {
-            if (game.HumanCount < 2 && GetOption(OptEarlySurrender)) {
+            // Alone at the table with early surrender, the insurance decision gives the hand a new period in which
+            // to surrender; once no hand of the user's is left to give up at the offer, the user has decided all.
+            const bool surrenderLeft =
+                game.InsuranceOffered == 0 || game.BustOutOffered || SurrenderLeftAtOffer();
+            if (game.HumanCount < 2 && GetOption(OptEarlySurrender) && surrenderLeft) {
                 deadline = DeadlineAfter(seconds);
                 game.WaitState = DecisionWaitState::DecidedWaitAgain;
             } else {

@@ -3,8 +3,9 @@
 namespace dmbj {
 
 // Pause between steps of a round during which window events run and the user may act. Keeps waiting while an
-// amount is typed or chips are dragged, restarts when asked, ends early when the user has decided or the waits
-// are broken off; running out during the insurance offer records the user's silence as declining.
+// amount is typed or chips are dragged, restarts when asked, ends early when the user has decided (alone at the
+// table with early surrender, an insurance decision first gives a new period for a hand still left to give up) or
+// the waits are broken off; running out during the insurance offer records the user's silence as declining.
 void PaceRound(float seconds);
 
 // The round engine's short notification sound.

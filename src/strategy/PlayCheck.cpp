@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "presentation/ErrorPanels.h"
+#include "presentation/PlayTools.h"
 #include "presentation/Sound.h"
 #include "presentation/StatusLine.h"
 #include "session/PlayerFile.h"
@@ -223,8 +224,10 @@ void CheckPlayDecision(int action, int mode) {
             if (correctionAllowed) panel.DetailsVisible = true;
             ShowErrorPanels();
             game.ErrorPauseBusy = true;
+            PaintPlayToolsNow();  // the pause runs no window events: the strip goes blank before it
             WaitSeconds(2.0f);
             game.ErrorPauseBusy = false;
+            ShowPlayToolsNow();
             if (!percent) {
                 panel.Caption.clear();
                 panel.BackColor = game.ErrorBoxBackColor;

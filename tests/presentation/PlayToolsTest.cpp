@@ -50,7 +50,23 @@ TEST_F(PlayTools, TheControlsBandFollowsTheRound) {
          {{"cmdhit", "&Hit+"}, {"cmdstand", "&Stand+"}, {"cmddouble", "&Double+"}, {"cmdsplit", " -"},
           {"cmdinsure", " -"}},
          true, false},
-        {"insurance offered", [] { game.InsuranceOffered = -1; }, {{"cmdinsure", "&Insure+"}}, true, false},
+        // The user's spot holds a bet and its first card: the offer has it to insure.
+        {"insurance offered",
+         [] {
+             game.UserSpot1 = 18;
+             game.MoneyTable[18][BetKind::MainBet] = Currency(10);
+             game.CardValues[180] = 7;
+             game.InsuranceOffered = -1;
+         },
+         {{"cmdinsure", "&Insure+"}},
+         true, false},
+        // While the error panel shows a verdict the table takes no key and no click: nothing is lit.
+        {"a verdict on show", [] { game.ErrorPauseBusy = true; },
+         {{"cmdhit", " -"}, {"cmdstand", " -"}, {"cmddouble", " -"}, {"cmdinsure", " -"}}, false, false},
+        {"the verdict gone", [] { game.ErrorPauseBusy = false; },
+         {{"cmdhit", "&Hit+"}, {"cmdstand", "&Stand+"}, {"cmdinsure", "&Insure+"}}, true, false},
+        {"the spot insured", [] { game.MoneyTable[18][BetKind::Insurance] = Currency(5); }, {{"cmdinsure", " -"}}, true,
+         false},
         {"the hand over, insurance closed",
          [] {
              game.InsuranceOffered = 0;

@@ -1,7 +1,8 @@
 // The insure key at the insurance offers a new player meets through the real start: on the Head-On table with a
 // blackjack against the dealer's ace, and in a tournament with a 9 and a king. Pressed while the offer waits, it
 // insures half the bet at once; pressed after the offer's time has run out, while the verdict on the silence (a
-// pass where insuring was right) still shows the offer for two seconds, it comes too late and insures nothing.
+// pass where insuring was right) still shows the offer for two seconds, it comes too late and insures nothing, and
+// the Insure tool is not lit then.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -90,9 +91,9 @@ TEST_P(InsureKeyAtTheOffer, InsuresOnlyWhileTheOfferWaits) {
     ASSERT_FALSE(game.RoundInProgress);
     ASSERT_TRUE(pressed) << "no offer";
     EXPECT_EQ(firstCard, c.first);
-    // The offer was on the table when the key came, and its tool on.
+    // The offer was on the table when the key came, and its tool on while the key could insure.
     EXPECT_EQ(status, QStringLiteral(" Insurance? "));
-    EXPECT_TRUE(toolOn);
+    EXPECT_EQ(toolOn, !c.late);
     const Currency stake = c.late ? Currency{} : bet * 0.5;
     EXPECT_EQ(insured, stake);
     EXPECT_EQ(paid, stake);

@@ -280,9 +280,9 @@ TEST_F(VerdictPanels, EveryTableShowsTheRecommendedBetOnItsPanel) {
     }
 }
 
-// The play buttons keep still while the error pause holds the table: a click on Stand during the pause of a
-// wrong hit neither ends the hand under the hit nor lets the hit deal into a finished round. The hit's card
-// comes after the pause, and the hand waits for the next play.
+// The play buttons keep still while the error pause holds the table: they are not lit then, and a click on Stand
+// that reaches it during the pause of a wrong hit neither ends the hand under the hit nor lets the hit deal into a
+// finished round. The hit's card comes after the pause, and the hand waits for the next play.
 TEST_F(VerdictPanels, APlayButtonClickedDuringTheErrorPauseIsRefused) {
     Set(OptPlayButtons);
     for (Command3D* b : {W().cmdhit, W().cmdstand}) b->SetVisible(true);
@@ -297,18 +297,20 @@ TEST_F(VerdictPanels, APlayButtonClickedDuringTheErrorPauseIsRefused) {
     Deal();
     ASSERT_TRUE(Waiting());
     ShowPlayTools(W());
-    bool clicked = false;
-    watch_ = [this, &clicked] {
-        if (game.InputBusy && W().cmdstand->Widget()->isEnabled()) {
-            ClickOn(*W().cmdstand);
+    bool clicked = false, litInPause = true;
+    watch_ = [this, &clicked, &litInPause] {
+        if (game.InputBusy) {
+            litInPause = W().cmdstand->Widget()->isEnabled();
+            W().cmdstand->OnClick();  // a click the button took before it went out
             clicked = true;
-        } else if (!game.InputBusy) {
+        } else {
             clock->After(0.05, watch_);
         }
     };
     clock->After(0.05, watch_);
     ClickOn(*W().cmdhit);
     ASSERT_TRUE(clicked) << "no click on Stand during the pause";
+    EXPECT_FALSE(litInPause) << "Stand was lit while the pause refused it";
     EXPECT_EQ(game.PlayErrorCount, 1) << "the hit is judged wrong";
     ASSERT_TRUE(game.RoundInProgress) << "the stand clicked during the pause ended the hand";
     EXPECT_TRUE(Waiting());
