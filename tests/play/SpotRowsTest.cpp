@@ -2,7 +2,7 @@
 // play) with one to three user spots, each with bets of its own beside the main bet: tips, a side bet settled at the
 // deal or the sevens bet, insurance, the Bust Out bet, a surrender at the insurance offer. One spot's amounts are
 // settled while another spot's row is still to come; every row's money follows from its own hand by the inspector's
-// rule all the same, and the round's last row holds the player's money.
+// rule all the same, and the round's last row holds the player's money, as the round's bankroll statistics do.
 #include <QTemporaryDir>
 #include <functional>
 #include <random>
@@ -152,6 +152,7 @@ TEST_F(SpotRows, EachRowHoldsItsOwnSpotsAmounts) {
         moneyBefore = Halves(PlayerMoney());
         ASSERT_EQ(playlog::OwnMoney(rows.back()), moneyBefore) << "round " << round << "\n"
                                                                << described.join('\n').toStdString();
+        ASSERT_EQ(game.NetMoney, moneyBefore) << "round " << round;  // the session's bankroll statistics take it
 
         for (int spot : spots) {
             const HandLogRecord& log = game.HandLog[spot];
