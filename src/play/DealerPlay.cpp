@@ -13,6 +13,7 @@
 #include "round/Pace.h"
 #include "round/Shoe.h"
 #include "play/HandRules.h"
+#include "play/HandRows.h"
 #include "play/PlayInternal.h"
 #include "play/Settlement.h"
 #include "platform/Controls3D.h"
@@ -81,6 +82,7 @@ void SettleBustOutBets() {
             Money(spot, Insurance) = Currency{};
             game.HandLog[spot].OverUnder = -Doubled(bet);
         }
+        KeepChangeForHandRow(spot, Money(spot, Insurance) - bet);
         RedrawHand(spot);
     }
     for (int spot : spots) {

@@ -5,6 +5,7 @@
 #include "presentation/Chips.h"
 #include "presentation/StatusLine.h"
 #include "round/Tournament.h"
+#include "play/HandRows.h"
 #include "play/PlayActions.h"
 #include "play/PlayButtons.h"
 #include "play/PlayInternal.h"
@@ -92,6 +93,8 @@ void CmdDoubleClick() {
     game.DragAmount = Currency{};
     const int s = h * 10;
     if (tipFollows) {
+        // The tip doubled with the bet leaves the player's money now; the hand's row records it.
+        if (usersHand) KeepChangeForHandRow(h, -Money(h, Tip));
         game.HandLog[h].Tips = static_cast<std::int32_t>(RoundHalfEven(Money(h, Tip).ToDouble() * 4.0));
         Money(h, Tip) = Money(h, Tip) * 2.0;
     }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/Currency.h"
+#include "play/HandRows.h"
 #include "play/MoneyTable.h"
 #include "play/PlayInternal.h"
 #include "session/Options.h"
@@ -39,7 +40,7 @@ QString HandsText(int hand) {
     return text + QStringLiteral("v") + CardText(game.DealerUpCard);
 }
 
-void AddHandRow(const HandLogRecord& e, int hand) {
+int AddHandRow(const HandLogRecord& e, int hand) {
     QVariantMap f;
     f[QStringLiteral("currentmoney")] = e.CurrentMoney;
     f[QStringLiteral("tips")] = e.Tips;
@@ -68,10 +69,11 @@ void AddHandRow(const HandLogRecord& e, int hand) {
     f[QStringLiteral("trip")] = game.CurrentPlayer.TripNumber;
     f[QStringLiteral("LogDate")] = QDateTime::currentDateTime();
     const int id = PlayLogAddRow(f);
-    if (id <= 0) return;
+    if (id <= 0) return -1;
     game.PlayLogCurrentId = id;
     // The row of the hand a pending dealer error struck is the one the Foul button corrects.
     if (hand == game.DealerErrorHand && game.DealerErrorLogId == PendingErrorRow) game.DealerErrorLogId = id;
+    return id;
 }
 
 // Completes the hand's entry with the letters it holds and adds its rows.
@@ -89,7 +91,9 @@ void CompleteHandLogRow(const QString& outcome, int hand) {
     if (ch >= 0 && ch <= 47 && Money(ch, game.SettlingBoxBase + 2) == Currency{}) e.Result = 'L';
     if (outcome == QLatin1String(" Bonus ")) e.Result = 'X';
     const int seat = hand / 6;
-    const Currency m = PlayerMoney(seat);
+    // The money after this hand: what other hands of the round moved already (another spot's side bet or lost
+    // insurance, say) belongs to their own rows.
+    const Currency m = MoneyForHandRow(hand);
     const bool multiAction = GetOption(OptMultiAction);
     if (multiAction && game.SettlingDealerHand > 0)
         e.Bet = game.BoxMainBets[static_cast<std::size_t>(game.SettlingDealerHand - 1)] * 2;
@@ -104,8 +108,10 @@ void CompleteHandLogRow(const QString& outcome, int hand) {
     const bool keepLogs = GetOption(OptKeepLogs);
     // The player's money after each row, kept whether or not the log is written, for the round's statistics. While
     // a row is written it is still the money before that row, which a log started afresh opens with.
+    int& rowId = game.HandRowId[static_cast<std::size_t>(hand)];
     const auto logRow = [&] {
-        if (keepLogs) AddHandRow(e, hand);
+        const int id = keepLogs ? AddHandRow(e, hand) : -1;
+        if (rowId == 0) rowId = id;
         game.NetMoney = e.CurrentMoney - e.Markers;
     };
     if (multiAction && game.SettlingDealerHand == 0) {
@@ -177,3 +183,48 @@ void AddSeatMoneyLogRow() {
 }
 
 }  // namespace dmbj::play
+
+namespace dmbj {
+
+using namespace play;
+
+void KeepChangeForHandRow(int hand, Currency change) {
+    if (hand < 6 || hand > 47) return;
+    const auto h = static_cast<std::size_t>(hand);
+    if (!IsUserHand(hand)) return;  // only the player's hands have rows
+    const int rowId = game.HandRowId[h];
+    if (rowId == 0) {
+        game.ChangeForHandRow[h] += change;
+        return;
+    }
+    // The hand's row is written: it takes the change, and so does the money of every row after it.
+    const std::int32_t doubled = Doubled(change);
+    game.NetMoney += doubled;
+    if (rowId > 0 && GetOption(OptKeepLogs)) {
+        const HandLogRecord& e = game.HandLog[h];
+        PlayLogSetFields(rowId, {{QStringLiteral("logsidebet"), Letter(e.SideBet)},
+                                 {QStringLiteral("logoverunder"), e.OverUnder}});
+        PlayLogAddToField(rowId, QStringLiteral("currentmoney"), doubled);
+    }
+}
+
+void StartChangesForHandRows() {
+    game.ChangeForHandRow.fill(Currency{});
+    game.HandRowId.fill(0);
+    // A tip leaves the player's money when it is laid on the tipping line; its spot's row records it.
+    for (int spot : {game.UserSpot1, game.UserSpot2, game.UserSpot3, game.UserSpot4, game.UserSpot5, game.UserSpot6,
+                     game.UserSpot7})
+        if (spot >= 6 && spot <= 47) KeepChangeForHandRow(spot, -Money(spot, Tip));
+}
+
+Currency MoneyForHandRow(int hand) {
+    const int seat = hand / 6;
+    Currency money = PlayerMoney(seat);
+    const bool ownSeatOnly = game.HumanCount > 1;
+    for (int h = 6; h <= 47; ++h)
+        if (h != hand && (!ownSeatOnly || h / 6 == seat)) money -= game.ChangeForHandRow[static_cast<std::size_t>(h)];
+    if (hand >= 6 && hand <= 47) game.ChangeForHandRow[static_cast<std::size_t>(hand)] = Currency{};
+    return money;
+}
+
+}  // namespace dmbj

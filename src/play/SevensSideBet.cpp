@@ -6,6 +6,7 @@
 #include "presentation/BackBuffer.h"
 #include "platform/Currency.h"
 #include "presentation/Chips.h"
+#include "play/HandRows.h"
 #include "play/PlayInternal.h"
 #include "play/Settlement.h"
 
@@ -60,6 +61,7 @@ void SettleSevensSideBet() {
         game.HandLog[h].OverUnder = Doubled(stake * static_cast<double>(f - 1));
         const Currency payout = stake * static_cast<double>(f);
         Money(h, SideBetA) = payout;
+        KeepChangeForHandRow(h, payout - stake);
         DoEvents();
         WaitSeconds(2.0f * game.PayoffDelay);
         DrawSpotBets(h, 9);
@@ -75,6 +77,7 @@ void SettleSevensSideBet() {
         ShowSevensLabel(h, false);
         game.HandLog[h].OverUnder = -Doubled(stake);
         Money(h, SideBetA) = Currency{};
+        KeepChangeForHandRow(h, -stake);
         DoEvents();
         WaitSeconds(2.0f * game.PayoffDelay);
         DrawSpotBets(h, 9);

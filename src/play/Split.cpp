@@ -10,6 +10,7 @@
 #include "presentation/Chips.h"
 #include "presentation/StatusLine.h"
 #include "round/Tournament.h"
+#include "play/HandRows.h"
 #include "play/HandRules.h"
 #include "play/PlayActions.h"
 #include "play/PlayButtons.h"
@@ -60,6 +61,9 @@ void MoveFirstSplitHand(int seatHand, bool computerSeat) {
         Money(to, k) = Money(from, k);
         Money(from, k) = Currency{};
     }
+    // What the hand's row is to record goes with it.
+    game.ChangeForHandRow[static_cast<std::size_t>(to)] += game.ChangeForHandRow[static_cast<std::size_t>(from)];
+    game.ChangeForHandRow[static_cast<std::size_t>(from)] = Currency{};
     game.HandOwner[static_cast<std::size_t>(from)] = SpotState::Empty;
     game.HandOwner[static_cast<std::size_t>(to)] = computerSeat ? SpotState::ComputerSplit : SpotState::HumanSplit;
     DrawSpotBets(from, 0);
@@ -220,6 +224,8 @@ void CmdSplitClick() {
     game.DragExtra1 = Currency{};
     game.DragExtra2 = Currency{};
     game.HandOwner[static_cast<std::size_t>(newHand)] = computerSeat ? SpotState::ComputerSplit : SpotState::HumanSplit;
+    // The new hand's tip left the player's money with its bet; its own row records it.
+    if (usersHand && tipFollows) KeepChangeForHandRow(newHand, -Money(newHand, Tip));
     ShowSplitOnTable(seat, source, newHand, firstPlace, secondPlace);
     // On a standard table the new hand's bet comes from the rack, unless the chips were carried to the spot.
     const bool computersFirstHand = computerSeat && h == seatHand;

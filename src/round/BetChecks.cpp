@@ -1,6 +1,7 @@
 // Round start and the checks of the user's bets against the table limits and the side-bet rules.
 #include <algorithm>
 
+#include "play/HandRows.h"
 #include "presentation/StatusLine.h"
 #include "round/DealPhase.h"
 #include "round/RoundCommon.h"
@@ -104,6 +105,7 @@ void StartRound() {
         log.DecksLeft = static_cast<unsigned char>(std::clamp<int>(game.CurrentPlayer.Decks, 0, 255));
         log.HandNumber = static_cast<unsigned char>(std::clamp(game.HandsThisShoe, 0, 255));
     }
+    StartChangesForHandRows();
 }
 
 bool CheckBets() {

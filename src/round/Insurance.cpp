@@ -1,4 +1,5 @@
 // Hand totals, the insurance offer, the dealer's peek and the hand-off of the deal phase.
+#include "play/HandRows.h"
 #include "play/PlayButtons.h"
 #include "presentation/CardDrawing.h"
 #include "presentation/Chips.h"
@@ -118,6 +119,8 @@ void DealerPeek() {
         Currency amount = Money(spot, BetKind::Insurance);
         if (amount > Currency{}) game.HandLog[spot].Insurance = 'L';
         Money(spot, BetKind::Insurance) = Currency{};
+        // Lost now, it is the spot's: the rows of the player's other spots, settled first, leave it out.
+        KeepChangeForHandRow(spot, -amount);
         int seat = spot / 6;
         if (seat >= 1 && seat <= 7 && game.InsuranceChipsShown[seat - 1] > 0) {
             DrawSpotBets(spot, BetKind::Insurance);

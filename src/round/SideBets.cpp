@@ -2,6 +2,7 @@
 #include "round/SideBets.h"
 
 #include "geometry/TablePictures.h"
+#include "play/HandRows.h"
 #include "presentation/BackBuffer.h"
 #include "presentation/CardDrawing.h"
 #include "presentation/Chips.h"
@@ -121,6 +122,7 @@ void SettleCircleB(int hand, int hard, int upCode, int upValue) {
         game.HandLog[hand].OverUnder = HalfUnits(bet);
         game.HandLog[hand].SideBet = '8';
         Money(hand, BetKind::SideBetB) = bet + bet;
+        KeepChangeForHandRow(hand, bet);
         WaitSeconds(game.PayoffDelay);
         DrawSpotBets(hand, BetKind::SideBetB);
         RedrawSecondCardOnSixSeats(hand);
@@ -134,6 +136,7 @@ void SettleCircleB(int hand, int hard, int upCode, int upValue) {
         game.HandLog[hand].OverUnder = -HalfUnits(bet);
         game.HandLog[hand].SideBet = '8';
         Money(hand, BetKind::SideBetB) = Currency{};
+        KeepChangeForHandRow(hand, -bet);
         WaitSeconds(2 * game.PayoffDelay);
         DrawSpotBets(hand, BetKind::SideBetB);
         RedrawSecondCardOnSixSeats(hand);
@@ -159,6 +162,7 @@ void SettleCircleA(int hand, int total, int hard, int upCode, int upValue) {
         log.SideBet = royal ? 'R' : '9';
         if (madness) log.SideBet = 'M';
         Money(hand, BetKind::SideBetA) = Currency{};
+        KeepChangeForHandRow(hand, -bet);
         WaitSeconds(2 * game.PayoffDelay);
         DrawSpotBets(hand, BetKind::SideBetA);
         RedrawBothCardsOnRealistic(hand);
@@ -184,6 +188,7 @@ void SettleCircleA(int hand, int total, int hard, int upCode, int upValue) {
         odds = 8;
     log.OverUnder = HalfUnits(bet * (odds - 1));
     Money(hand, BetKind::SideBetA) = TrimQuarter(bet * odds);
+    KeepChangeForHandRow(hand, Money(hand, BetKind::SideBetA) - bet);
     WaitSeconds(2 * game.PayoffDelay);
     DrawSpotBets(hand, BetKind::SideBetA);
     RedrawBothCardsOnRealistic(hand);

@@ -279,6 +279,22 @@ inline QList<std::int64_t> BonusRowChanges(const QVariantMap& row, const BonusRu
     return all;
 }
 
+// The changes a row allows once the hand's tip is given: a tip laid for the dealer leaves the player's money with the
+// hand it rides on, whatever the hand's result, and the row's `tips` holds it (in half dollars, doubled with a double
+// or a split where the tip follows the bet). A split hand's tip comes back against a blackjack the dealer shows only
+// after the play. With players taking turns `tips` names the seat, and the tip is not known.
+inline QList<std::int64_t> LessTheTip(const QList<std::int64_t>& changes, const QVariantMap& row, bool playersTakeTurns) {
+    const std::int64_t tip = playersTakeTurns ? 0 : row.value("tips").toLongLong();
+    if (tip <= 0) return changes;
+    const bool splitHand = row.value("logsplit").toString().trimmed() == "Y";
+    QList<std::int64_t> all;
+    for (std::int64_t change : changes) {
+        all << change - tip;
+        if (splitHand) all << change;
+    }
+    return all;
+}
+
 // The player's own money after a row, in half dollars: the money less the markers owed.
 inline std::int64_t OwnMoney(const QVariantMap& row) {
     return row.value("currentmoney").toLongLong() - row.value("logmarkers").toLongLong();
@@ -568,8 +584,9 @@ inline CheckResult CheckRows(const QList<QVariantMap>& rows, std::int64_t startM
         ++result.hands;
         const std::int64_t change = OwnMoney(row) - before;
         const bool bonus = row.value("logstat").toString() == "X";
-        const QList<std::int64_t> allowed =
-            bonus ? BonusRowChanges(row, bonuses, wholeDollarBets) : AllowedChanges(row, wholeDollarBets);
+        const QList<std::int64_t> allowed = LessTheTip(
+            bonus ? BonusRowChanges(row, bonuses, wholeDollarBets) : AllowedChanges(row, wholeDollarBets), row,
+            playersTakeTurns);
         // With players taking turns, a player's hand goes on from his own seat's money.
         const std::size_t seat = SeatOfHandRow(row, playersTakeTurns);
         const bool bySeat = lastSeats && seatMoney[seat].has_value();

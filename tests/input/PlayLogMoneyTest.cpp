@@ -265,6 +265,67 @@ TEST(PlayLogCheck, ARowWhoseMoneyItsResultDoesNotGiveFails) {
     }
 }
 
+// A tip laid for the dealer leaves the player's money with the hand it rides on, whatever the hand's result: the row
+// with `tips` (in half dollars) changes the money by its result less the tip. A split hand's tip comes back against a
+// blackjack the dealer shows after the play, so its row may change by its result alone.
+TEST(PlayLogCheck, ARowsTipLeavesTheMoneyWithItsHand) {
+    const auto row = [](const char* stat, const char* split, qint64 money) {
+        return QVariantMap{{"idnl", 3},        {"hands", "T9v7"},   {"logstat", stat},  {"logbet", 10},
+                           {"logbj", "N"},     {"logins", "N"},     {"logdd", "N"},     {"logerror", " "},
+                           {"logsidebet", "N"}, {"logoverunder", 0}, {"logmarkers", 0}, {"currentmoney", money},
+                           {"tips", 4},        {"logsplit", split}};
+    };
+    const struct {
+        const char* what;
+        const char* stat;
+        const char* split;
+        std::vector<qint64> right, wrong;  // the money after a $5 bet with a $2 tip, from $1,000 (in half dollars)
+    } cases[] = {
+        {"a win", "W", "N", {2000 + 10 - 4}, {2000 + 10, 2000 + 10 - 8, 2000 - 10 - 4}},
+        {"a loss", "L", "N", {2000 - 10 - 4}, {2000 - 10, 2000 - 10 - 8}},
+        {"a split hand's push", "P", "Y", {2000 - 4, 2000}, {2000 - 8, 2000 + 4}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (qint64 money : c.right)
+            EXPECT_TRUE(playlog::CheckRows({row(c.stat, c.split, money)}, 2000).failures.isEmpty()) << money;
+        for (qint64 money : c.wrong)
+            EXPECT_EQ(playlog::CheckRows({row(c.stat, c.split, money)}, 2000).failures.size(), 1) << money;
+    }
+}
+
+// Two spots of one round, each with its own insurance, side bet or tip: the rows pass where each carries its own
+// spot's amounts, and fail where the first row written carries the other spot's as well (the money after the round
+// right all the same).
+TEST(PlayLogCheck, RowsThatCarryAnotherSpotsAmountsFail) {
+    const auto row = [](int id, const char* stat, const char* ins, const char* side, int overUnder, int tips,
+                        qint64 money) {
+        return QVariantMap{{"idnl", id},       {"hands", "T8vA"},          {"logstat", stat},  {"logbet", 10},
+                           {"logbj", "N"},     {"logins", ins},            {"logdd", "N"},     {"logerror", " "},
+                           {"logsidebet", side}, {"logoverunder", overUnder}, {"logmarkers", 0}, {"currentmoney", money},
+                           {"tips", tips},     {"logsplit", "N"}};
+    };
+    const struct {
+        const char* what;
+        QList<QVariantMap> right, shifted;
+    } cases[] = {
+        // $5 lost at each spot, each insured for 2.50.
+        {"insurance", {row(1, "L", "L", "N", 0, 0, 2000 - 15), row(2, "L", "L", "N", 0, 0, 2000 - 30)},
+         {row(1, "L", "L", "N", 0, 0, 2000 - 20), row(2, "L", "L", "N", 0, 0, 2000 - 30)}},
+        // $1 over 13 won at the first spot, $1 under 13 lost at the second.
+        {"side bets", {row(1, "L", "N", "8", 2, 0, 2000 - 8), row(2, "W", "N", "9", -2, 0, 2000)},
+         {row(1, "L", "N", "8", 2, 0, 2000 - 10), row(2, "W", "N", "9", -2, 0, 2000)}},
+        // A $1 tip at the first spot, $2 at the second.
+        {"tips", {row(1, "L", "N", "N", 0, 2, 2000 - 12), row(2, "W", "N", "N", 0, 4, 2000 - 6)},
+         {row(1, "L", "N", "N", 0, 2, 2000 - 16), row(2, "W", "N", "N", 0, 4, 2000 - 6)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(playlog::CheckRows(c.right, 2000).failures.join(QLatin1Char('\n')).toStdString(), "");
+        EXPECT_EQ(playlog::CheckRows(c.shifted, 2000).failures.size(), 2);
+    }
+}
+
 // A casino row puts the player at the money it carries, $0 too. A log written before casino rows carried the money
 // has rows without it: the hand after one is judged from the start money or from the money before the row, and when
 // neither gives its money (the start money has changed since) it is listed as not judged, not as a failure; the
@@ -537,9 +598,9 @@ TEST(PlayLogCheck, ASeatsRowHoldsTheChipsTheRowsBeforeItLeave) {
         bool turns = false;  // players take turns: each hand row carries its seat
     } cases[] = {
         {"a lone user's hand", round, 0},
-        // A lone user's tip of 1.50 (3 in the log's half dollars) names no seat.
-        {"a lone user's hand with a tip", {casino(1, 1000), seats(2, start), hand(3, "W", 1010, 3),
-                                           seats(4, {990, 1010, 1000, 1010, 980, 1020})}, 0},
+        // A lone user's tip of 1.50 (3 in the log's half dollars) names no seat; it leaves his money with the hand.
+        {"a lone user's hand with a tip", {casino(1, 1000), seats(2, start), hand(3, "W", 1007, 3),
+                                           seats(4, {990, 1010, 1000, 1007, 980, 1020})}, 0},
         {"a seats row short of the user's hand", {casino(1, 1000), seats(2, start), hand(3, "W", 1010),
                                                   seats(4, {990, 1010, 1000, 1000, 980, 1020})}, 1},
         {"a round's start at other chips than its casino row", {casino(1, 1000), seats(2, {1000, 1000, 1000, 900, 1000, 1000})}, 1},

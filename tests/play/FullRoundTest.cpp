@@ -12,10 +12,7 @@ class FullRoundTest : public RoundTest {
 protected:
     void SetUp() override {
         RoundTest::SetUp();
-        game.TableMinBet = Currency(5);
-        game.TableMaxBet = Currency(500);
-        game.TableInPlay = true;
-        game.NewRoundPending = true;
+        OpenTableForDeals();
         Options({OptDealerPeeksOnAce, OptDealerPeeksOnTen});
         SeatPlayers({{4, SpotState::Human, Currency(10)}});
     }

@@ -11,10 +11,7 @@ class KeptSplitBetTest : public RoundTest {
 protected:
     void SetUp() override {
         RoundTest::SetUp();
-        game.TableMinBet = Currency(5);
-        game.TableMaxBet = Currency(500);
-        game.TableInPlay = true;
-        game.NewRoundPending = true;
+        OpenTableForDeals();
         // No peek: a ten up with an ace in the hole is found only when the dealer plays.
         SeatPlayers({{4, SpotState::Human, Currency(10)}});
     }

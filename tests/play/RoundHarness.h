@@ -107,6 +107,14 @@ protected:
         PlayOutRound();
     }
 
+    // The table ready for the round engine's own deal phase: limits of 5 and 500, in play, a round to come.
+    static void OpenTableForDeals() {
+        game.TableMinBet = Currency(5);
+        game.TableMaxBet = Currency(500);
+        game.TableInPlay = true;
+        game.NewRoundPending = true;
+    }
+
     // A user hand waits for a decision.
     static bool Waiting() {
         return game.RoundInProgress && (IsPlayButtonEnabled(PlayButton::Stand) || IsPlayButtonEnabled(PlayButton::Hit) ||

@@ -149,4 +149,14 @@ inline void TypeLetter(QWidget& window, char c) {
     QCoreApplication::sendEvent(&window, &release);
 }
 
+// A digit typed at a window (the top row's key): its key pressed and let go.
+inline void TypeDigit(QWidget& window, int digit) {
+    const int key = Qt::Key_0 + digit;
+    const QString text = QString::number(digit);
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(&window, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(&window, &release);
+}
+
 }  // namespace dmbj::test

@@ -33,6 +33,10 @@ struct MoneyState {
     std::array<Currency, 7> SpotMoneyAfterRound{};  // money on UserSpot1..7 after its last settled hand
     Currency SeatBetTotal{};                  // money on the table at the seat last summed
     std::int32_t NetMoney = 0;                // the player's money after the last logged hand, doubled
+    // By hand: what the player's money has gained (or lost, negative) this round for that hand's row, which is not
+    // yet written: a side bet settled at the deal, insurance the dealer's peek took, a tip given. The other hands'
+    // rows written meanwhile leave it out. Cleared at each deal.
+    std::array<Currency, HandCount> ChangeForHandRow{};
 };
 
 }  // namespace dmbj::state

@@ -91,6 +91,9 @@ struct PlayState {
     bool PlayActionRunning = false;  // a double or split is being carried out
     bool RoundEnding = false;        // the round end runs the next betting phase; a deal waits until it is over
     std::array<bool, HandCount> SurrenderSettled{};  // the hand's surrender has been settled this round
+    // The play-log row of each user hand settled this round (its first, under Multi-Action): 0 none yet, -1 settled
+    // with no row written (logging off).
+    std::array<int, HandCount> HandRowId{};
 };
 
 }  // namespace dmbj::state

@@ -1,0 +1,180 @@
+// Rounds of the whole engine (the deal phase with its side bets, insurance offer and peek, the walk, the dealer's
+// play) with one to three user spots, each with bets of its own beside the main bet: tips, a side bet settled at the
+// deal or the sevens bet, insurance, the Bust Out bet, a surrender at the insurance offer. One spot's amounts are
+// settled while another spot's row is still to come; every row's money follows from its own hand by the inspector's
+// rule all the same, and the round's last row holds the player's money, as the round's bankroll statistics do.
+#include <QTemporaryDir>
+#include <functional>
+#include <random>
+
+#include "RoundHarness.h"
+#include "e2e/PlayLogCheck.h"
+#include "play/MoneyTable.h"
+#include "round/DealTriggers.h"
+#include "session/PlayLog.h"
+
+namespace dmbj::test {
+namespace {
+
+std::int64_t Halves(Currency amount) { return std::llround(amount.ToDouble() * 2.0); }
+
+class SpotRows : public RoundTest {
+protected:
+    void SetUp() override {
+        RoundTest::SetUp();
+        OpenTableForDeals();
+        game.BetInsureWait = 5;
+        ASSERT_TRUE(dir_.isValid());
+        game.DataPath = dir_.path() + QLatin1Char('/');
+        ASSERT_TRUE(OpenPlayLog());
+        PlayLogDatabase().Exec(QStringLiteral("BEGIN"));
+    }
+    void TearDown() override {
+        ClosePlayLog();
+        RoundTest::TearDown();
+    }
+
+    // The user at `count` of seats 3, 4 and 5 (hands 18, 24, 30), the first of them UserSpot1.
+    static std::vector<int> SeatUserSpots(int count) {
+        game.HandOwner.fill(SpotState::Empty);
+        game.UserSpot1 = game.UserSpot2 = game.UserSpot3 = 0;
+        int* userSpots[] = {&game.UserSpot1, &game.UserSpot2, &game.UserSpot3};
+        std::vector<int> spots;
+        for (int i = 0; i < count; ++i) {
+            const int h = 18 + 6 * i;
+            game.HandOwner[h] = SpotState::Human;
+            *userSpots[i] = h;
+            spots.push_back(h);
+        }
+        return spots;
+    }
+    // Everything lying on the seats goes back to the rack, as the player takes it between rounds.
+    static void CollectTable() {
+        for (int h = 6; h <= 47; ++h)
+            for (int k = 0; k < BetKindCount; ++k) {
+                if (k != Tip && k != TipWinnings) game.Bankroll += game.MoneyTable[h][k];
+                game.MoneyTable[h][k] = Currency{};
+            }
+    }
+    static void Lay(int spot, int kind, Currency amount) {
+        game.MoneyTable[spot][kind] = amount;
+        game.Bankroll -= amount;
+    }
+
+    // Answers the offers of the rounds (the insurance and the Bust Out offer) by `atOffer_`, checked every tenth of a
+    // second while the round waits.
+    void WatchOffers() {
+        watch_ = [this] {
+            if (game.InsuranceOffered != 0 && atOffer_) atOffer_();
+            clock_->After(0.1, watch_);
+        };
+        clock_->After(0.1, watch_);
+    }
+
+    QTemporaryDir dir_;
+    std::function<void()> watch_, atOffer_;
+};
+
+TEST_F(SpotRows, EachRowHoldsItsOwnSpotsAmounts) {
+    const int mix[] = {OptDealerPeeksOnAce, OptNoHoleCard, OptEarlySurrender, OptSurrenderAfterInsurance,
+                       OptLateSurrender, OptKeepBustedSplitBet, OptTipping, OptTipsFollowBet, OptDealerHitsSoft17};
+    const int always[] = {OptInsurance, OptKeepLogs, OptDoubleAfterSplit, OptResplitToFourHands, OptDoubleAnyHard,
+                          OptDoubleAnySoft, OptDealerPeeksOnTen};
+    std::mt19937 pick(20270057);
+    SeedRandom(5757);
+    for (int option : always) SetOption(option, true);
+    game.Bankroll = Currency(100000);
+    int lostAtPeekBesideOthers = 0, sideBets = 0, sevens = 0, bustOuts = 0, tips = 0, surrendersAtOffer = 0;
+    int afterTheRow = 0;  // a sevens or Bust Out bet settled after its hand's surrender was logged
+    const int rounds = 8000;
+    std::int64_t moneyBefore = Halves(PlayerMoney());
+    WatchOffers();
+    for (int round = 0; round < rounds; ++round) {
+        for (int option : mix) SetOption(option, pick() % 2 == 0);
+        // One side bet a spot at most: the row logs one side bet's result.
+        const int sideKind = static_cast<int>(pick() % 4);  // none, over 13, under 13, sevens
+        SetOption(OptOverUnder13, sideKind == 1 || sideKind == 2);
+        SetOption(OptSevensSideBet, sideKind == 3);
+        SetOption(OptBustOutBet, sideKind == 0 && pick() % 2 == 0);
+        CollectTable();
+        const std::vector<int> spots = SeatUserSpots(1 + static_cast<int>(pick() % 3));
+        for (int spot : spots) {
+            Lay(spot, MainBet, Currency(5 * (1 + static_cast<int>(pick() % 4))));
+            if (GetOption(OptTipping) && pick() % 2 == 0) Lay(spot, Tip, Currency(1 + static_cast<int>(pick() % 3)));
+            // The table takes a sevens bet of $1 only.
+            if (sideKind != 0 && pick() % 3 != 0)
+                Lay(spot, sideKind == 1 ? SideBetB : SideBetA, Currency(sideKind == 3 ? 1 : 1 + static_cast<int>(pick() % 5)));
+        }
+        // At the insurance offer every spot is insured, or none; now and then the first spot that may is given up.
+        // At the Bust Out offer every spot bets it, or none.
+        bool offered = false, bustOutOffered = false, insured = false;
+        atOffer_ = [&] {
+            if (game.BustOutOffered && !bustOutOffered) {
+                bustOutOffered = true;
+                if (pick() % 2 == 0) StatboxClick();
+            } else if (!game.BustOutOffered && !offered) {
+                offered = true;
+                if (pick() % 2 == 0) {
+                    StatboxClick();
+                    insured = true;
+                }
+                if (GetOption(OptEarlySurrender) && pick() % 3 == 0) {
+                    CmdSurrenderClick();
+                    for (int spot : spots) surrendersAtOffer += game.HandSurrendered[spot] ? 1 : 0;
+                }
+            }
+        };
+        const int rowsBefore = game.PlayLogCurrentId;
+        game.ShoeInOrder = false;
+        ProceedToDeal();
+        PlayAtRandom(pick);
+        atOffer_ = nullptr;
+        ASSERT_FALSE(game.RoundInProgress) << "round " << round << " did not end";
+
+        const QList<QVariantMap> rows = PlayLogDatabase().Select(
+            QStringLiteral("SELECT * FROM log WHERE idnl > %1 ORDER BY idnl").arg(rowsBefore));
+        ASSERT_FALSE(rows.isEmpty()) << "round " << round;
+        const playlog::CheckResult checked = playlog::CheckRows(rows, moneyBefore);
+        QStringList described;
+        for (const QVariantMap& row : rows) {
+            const QString side = row.value("logsidebet").toString();
+            if (row.value("logstat").toString() == "S" && (side == "7" || side == "B")) ++afterTheRow;
+            described << QStringLiteral("%1 %2 ins %3 side %4 %5 tips %6 bet %7 money %8")
+                             .arg(row.value("hands").toString(), row.value("logstat").toString(),
+                                  row.value("logins").toString(), row.value("logsidebet").toString(),
+                                  row.value("logoverunder").toString(), row.value("tips").toString(),
+                                  row.value("logbet").toString(), row.value("currentmoney").toString());
+        }
+        ASSERT_TRUE(checked.failures.isEmpty())
+            << "round " << round << " from " << moneyBefore << ": " << checked.failures.join(' ').toStdString() << "\n"
+            << described.join('\n').toStdString();
+        ASSERT_TRUE(checked.notJudged.isEmpty()) << "round " << round << ": " << checked.notJudged.join(' ').toStdString();
+        moneyBefore = Halves(PlayerMoney());
+        ASSERT_EQ(playlog::OwnMoney(rows.back()), moneyBefore) << "round " << round << "\n"
+                                                               << described.join('\n').toStdString();
+        ASSERT_EQ(game.NetMoney, moneyBefore) << "round " << round;  // the session's bankroll statistics take it
+
+        for (int spot : spots) {
+            const HandLogRecord& log = game.HandLog[spot];
+            if (log.SideBet == '8' || log.SideBet == '9') ++sideBets;
+            if (log.SideBet == '7') ++sevens;
+            if (log.SideBet == 'B') ++bustOuts;
+            if (log.Tips > 0) ++tips;
+        }
+        if (spots.size() > 1 && insured && game.DealerUpCard == 1 && !game.DealerBlackjackShown &&
+            GetOption(OptDealerPeeksOnAce) && !GetOption(OptNoHoleCard))
+            ++lostAtPeekBesideOthers;
+    }
+    PlayLogDatabase().Exec(QStringLiteral("COMMIT"));
+    // The rounds reached what they are about.
+    EXPECT_GT(lostAtPeekBesideOthers, 20);
+    EXPECT_GT(sideBets, 1000);
+    EXPECT_GT(sevens, 500);
+    EXPECT_GT(bustOuts, 100);
+    EXPECT_GT(tips, 1000);
+    EXPECT_GT(surrendersAtOffer, 20);
+    EXPECT_GT(afterTheRow, 100);
+}
+
+}  // namespace
+}  // namespace dmbj::test
