@@ -282,15 +282,20 @@ inline QList<std::int64_t> BonusRowChanges(const QVariantMap& row, const BonusRu
 // The changes a row allows once the hand's tip is given: a tip laid for the dealer leaves the player's money with the
 // hand it rides on, whatever the hand's result, and the row's `tips` holds it (in half dollars, doubled with a double
 // or a split where the tip follows the bet). A split hand's tip comes back against a blackjack the dealer shows only
-// after the play. With players taking turns `tips` names the seat, and the tip is not known.
+// after the play; where the hand was given up before (its surrender settled at once), half the tip lay on it, trimmed
+// to the half dollar, and that half comes back. With players taking turns `tips` names the seat, and the tip is not
+// known.
 inline QList<std::int64_t> LessTheTip(const QList<std::int64_t>& changes, const QVariantMap& row, bool playersTakeTurns) {
     const std::int64_t tip = playersTakeTurns ? 0 : row.value("tips").toLongLong();
     if (tip <= 0) return changes;
     const bool splitHand = row.value("logsplit").toString().trimmed() == "Y";
+    const bool surrendered = row.value("logstat").toString() == "S";
     QList<std::int64_t> all;
     for (std::int64_t change : changes) {
         all << change - tip;
         if (splitHand) all << change;
+        // Half the tip in quarters is `tip`; trimmed, it is whole half dollars.
+        if (splitHand && surrendered) all << change - tip + TrimQuarter(tip) / 2;
     }
     return all;
 }
