@@ -5,6 +5,7 @@
 #include "shared/Codes.h"
 #include "presentation/CardDrawing.h"
 #include "presentation/Chips.h"
+#include "play/HandRows.h"
 #include "play/HandRules.h"
 #include "play/MoneyTable.h"
 #include "play/PlayActions.h"
@@ -91,6 +92,9 @@ void SettleOneHand(int h) {
     game.SettledMainBet = Money(h, sb + 2);
 
     if (Money(h, Tip) > Currency{} && h % 6 != 0 && game.DealerBlackjackShown && !GetOption(OptLateBlackjackTakesDoubles)) {
+        // A split hand's tip comes back with its bet. The hand's row takes it, written already where the hand's
+        // surrender was settled at once (half the tip lies on it then).
+        KeepChangeForHandRow(h, Money(h, Tip));
         game.Bankroll += Money(h, Tip);
         Money(h, Tip) = Currency{};
     }

@@ -69,8 +69,9 @@ const char* const Usage =
     "    there are read as the whole rounds they can be, and a box-hand missing where one may end is not seen.\n"
     "  - The Multi-Action rule follows the player's table now. A player who took it up has his earlier rounds on\n"
     "    spots (hands of different first cards, or bets that no hand shares) left out of it. A player who left it\n"
-    "    has his earlier rounds judged by the money rule alone, each box's bet as logged: a box bet with half a\n"
-    "    dollar, which the log keeps in whole dollars, is then reported as a failure.\n"
+    "    has his earlier rounds judged by the money rule alone. The log keeps a box's bet in whole dollars, so a\n"
+    "    box bet with half a dollar is judged as the half dollars that round to it where his rows show boxes (one\n"
+    "    same hand won in one box and lost in another); where none does, such a bet is reported as a failure.\n"
     "  - Rows a dealer error struck, bonus rows when the bonus record is missing, and a hand after an older log's\n"
     "    casino row that carries no money are listed as not judged.\n";
 

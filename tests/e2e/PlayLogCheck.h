@@ -75,6 +75,12 @@ inline bool NaturalHand(const QVariantMap& row) {
     return cards == "AT" || cards == "TA";
 }
 
+// A row that a dealer error struck, caught ("C" in logerror) or missed ("M").
+inline bool IsErrorRow(const QVariantMap& row) {
+    const QString error = row.value("logerror").toString().trimmed();
+    return error == "C" || error == "M";
+}
+
 // The changes of the player's money (in half dollars) that a hand row allows for the main bet b (in half dollars);
 // empty when the row is not judged. A row with a double's letter ("H", or "S" on a soft hand) won or lost its double
 // stake with its result, or (a surrender) gave up half of it; a double that came back to the box (a push, or a
@@ -84,9 +90,8 @@ inline QList<std::int64_t> AllowedChangesForBet(const QVariantMap& row, std::int
     const QString dd = row.value("logdd").toString().trimmed();
     const QString bj = row.value("logbj").toString().trimmed();
     const QString ins = row.value("logins").toString().trimmed();
-    const QString error = row.value("logerror").toString().trimmed();
     const QString sideBet = row.value("logsidebet").toString().trimmed();
-    if (error == "C" || error == "M") return {};
+    if (IsErrorRow(row)) return {};
     const bool doubled = dd == "S" || dd == "H";
     const std::int64_t stake = doubled ? 2 * b : b;
     QList<std::int64_t> base;  // in quarters
@@ -282,15 +287,20 @@ inline QList<std::int64_t> BonusRowChanges(const QVariantMap& row, const BonusRu
 // The changes a row allows once the hand's tip is given: a tip laid for the dealer leaves the player's money with the
 // hand it rides on, whatever the hand's result, and the row's `tips` holds it (in half dollars, doubled with a double
 // or a split where the tip follows the bet). A split hand's tip comes back against a blackjack the dealer shows only
-// after the play. With players taking turns `tips` names the seat, and the tip is not known.
+// after the play; where the hand was given up before (its surrender settled at once), half the tip lay on it, trimmed
+// to the half dollar, and that half comes back. With players taking turns `tips` names the seat, and the tip is not
+// known.
 inline QList<std::int64_t> LessTheTip(const QList<std::int64_t>& changes, const QVariantMap& row, bool playersTakeTurns) {
     const std::int64_t tip = playersTakeTurns ? 0 : row.value("tips").toLongLong();
     if (tip <= 0) return changes;
     const bool splitHand = row.value("logsplit").toString().trimmed() == "Y";
+    const bool surrendered = row.value("logstat").toString() == "S";
     QList<std::int64_t> all;
     for (std::int64_t change : changes) {
         all << change - tip;
         if (splitHand) all << change;
+        // Half the tip in quarters is `tip`; trimmed, it is whole half dollars.
+        if (splitHand && surrendered) all << change - tip + TrimQuarter(tip) / 2;
     }
     return all;
 }
@@ -339,7 +349,10 @@ inline bool IsStartRow(const QVariantMap& row) {
 struct RoundRow {
     QString hands;  // the cards against the dealer's up card: "T6vT"
     std::int64_t bet = 0;
-    QString id;  // the row's idnl
+    QString id;      // the row's idnl
+    qsizetype at = 0;  // its place among the rows read
+    QString result;  // logstat
+    bool ownRules = false;  // a natural, or a hand a dealer error struck: its result follows rules of its own
 };
 inline QString FirstCard(const QString& hands) { return hands.left(1); }
 inline QString UpCard(const QString& hands) { return hands.section(QLatin1Char('v'), 1); }
@@ -399,8 +412,9 @@ inline bool IsRoundOfSpots(const QList<RoundRow>& rows) {
 // for before each) every round is its shoe's first at the same depth. Rounds of the same first card and up card then
 // follow each other with nothing between them in the log, and are read as the whole rounds they can be: a round ends
 // where no hand of the rows before it comes again after it, or between two rounds of one same hand each (the rows of
-// one hand belong to one round otherwise). The last may stop short with `mayBeCut`.
-inline bool AreWholeRoundsOfFreshShoes(const QList<RoundRow>& rows, bool mayBeCut) {
+// one hand belong to one round otherwise). The last may stop short with `mayBeCut`. Without `spotsToo` every round
+// must be a Multi-Action round.
+inline bool AreWholeRoundsOfFreshShoes(const QList<RoundRow>& rows, bool mayBeCut, bool spotsToo = true) {
     constexpr qsizetype maxRows = 28;  // seven spots of four hands, more than a round of boxes holds
     const qsizetype n = rows.size();
     // Where a round may end without a hand on both sides.
@@ -426,36 +440,28 @@ inline bool AreWholeRoundsOfFreshShoes(const QList<RoundRow>& rows, bool mayBeCu
             for (const RoundRow& row : round) oneHand = oneHand && row.hands == round[0].hands;
             const bool mayFollow = i == 0 || clean[i] || (oneHand && reached[i].count(round[0].hands) > 0);
             if (!mayFollow) continue;
-            if (!IsWholeMultiActionRound(round, mayBeCut && j == n) && !IsRoundOfSpots(round)) continue;
+            if (!IsWholeMultiActionRound(round, mayBeCut && j == n) && !(spotsToo && IsRoundOfSpots(round))) continue;
             reached[j].insert(oneHand ? round[0].hands : QString());
         }
     }
     return !reached[n].empty();
 }
 
-// The rounds of a Multi-Action player's rows that are not whole: one text per round ("FAIL row <id>: ..."). The hand
-// rows of one round follow each other and share the shoe's depth and the round's number in the shoe; after the
-// shoe's first round that number grows with every round, so that rows of one depth and number are one round. Rounds
-// that a player played at a table without boxes before he took up Multi-Action are left to the money rule.
-inline QStringList MultiActionRoundFailures(const QList<QVariantMap>& rows) {
-    QStringList failures;
+// The rounds of a player's hand rows, in their order, each given to `visit(round, several, mayBeCut)`. The hand rows
+// of one round follow each other and share the shoe's depth and the round's number in the shoe; after the shoe's
+// first round that number grows with every round, so that rows of one depth and number are one round. A shoe's first
+// round shares them with the first rounds of the fresh shoes right after it: those rows are given in runs of one up
+// card and one first card, each one or more whole rounds (`several`). `mayBeCut` where the program's end may have
+// cut the last round given short: the log's last, and the last before a start of the program.
+template <class Visit>
+inline void ForEachRound(const QList<QVariantMap>& rows, Visit visit) {
     QList<RoundRow> run;  // hand rows of one depth and round number, one after another
     QString runKey;
     int roundOfShoe = 0;
-    const auto fail = [&](const QList<RoundRow>& round) {
-        constexpr qsizetype shown = 12;
-        QStringList played;
-        for (qsizetype i = 0; i < round.size() && i < shown; ++i)
-            played << QStringLiteral("%1 at $%2").arg(round[i].hands, QString::number(round[i].bet / 2.0));
-        if (round.size() > shown) played << QStringLiteral("...");
-        failures << QStringLiteral("FAIL row %1: a Multi-Action round whose hands do not each have a row in every box "
-                                   "with a bet (%2 rows: %3)")
-                        .arg(round[0].id, QString::number(round.size()), played.join(QStringLiteral(", ")));
-    };
     const auto endRun = [&](bool mayBeCut) {
         if (run.isEmpty()) return;
         if (roundOfShoe > 1) {
-            if (!IsRoundOfSpots(run) && !IsWholeMultiActionRound(run, mayBeCut)) fail(run);
+            visit(run, false, mayBeCut);
         } else {
             // Rounds of fresh shoes: a new up card or a new first card begins a new round.
             qsizetype from = 0;
@@ -463,15 +469,15 @@ inline QStringList MultiActionRoundFailures(const QList<QVariantMap>& rows) {
                 if (i < run.size() && FirstCard(run[i].hands) == FirstCard(run[from].hands) &&
                     UpCard(run[i].hands) == UpCard(run[from].hands))
                     continue;
-                const QList<RoundRow> rounds = run.mid(from, i - from);
-                if (!AreWholeRoundsOfFreshShoes(rounds, mayBeCut && i == run.size())) fail(rounds);
+                visit(run.mid(from, i - from), true, mayBeCut && i == run.size());
                 from = i;
             }
         }
         run.clear();
         runKey.clear();
     };
-    for (const QVariantMap& row : rows) {
+    for (qsizetype at = 0; at < rows.size(); ++at) {
+        const QVariantMap& row = rows[at];
         if (row.value("hands").isNull()) {
             // Only a start of the program cuts a round short; a new session or a casino change comes between rounds.
             endRun(IsStartRow(row));
@@ -483,10 +489,60 @@ inline QStringList MultiActionRoundFailures(const QList<QVariantMap>& rows) {
             runKey = key;
             roundOfShoe = row.value("loghand").toInt();
         }
-        run << RoundRow{row.value("hands").toString(), row.value("logbet").toLongLong(), row.value("idnl").toString()};
+        run << RoundRow{row.value("hands").toString(), row.value("logbet").toLongLong(), row.value("idnl").toString(),
+                        at, row.value("logstat").toString(), NaturalHand(row) || IsErrorRow(row)};
     }
     endRun(true);
+}
+
+// The rounds of a Multi-Action player's rows that are not whole: one text per round ("FAIL row <id>: ..."). Rounds
+// that a player played at a table without boxes before he took up Multi-Action are left to the money rule.
+inline QStringList MultiActionRoundFailures(const QList<QVariantMap>& rows) {
+    QStringList failures;
+    ForEachRound(rows, [&](const QList<RoundRow>& round, bool several, bool mayBeCut) {
+        const bool whole = several ? AreWholeRoundsOfFreshShoes(round, mayBeCut)
+                                   : IsRoundOfSpots(round) || IsWholeMultiActionRound(round, mayBeCut);
+        if (whole) return;
+        constexpr qsizetype shown = 12;
+        QStringList played;
+        for (qsizetype i = 0; i < round.size() && i < shown; ++i)
+            played << QStringLiteral("%1 at $%2").arg(round[i].hands, QString::number(round[i].bet / 2.0));
+        if (round.size() > shown) played << QStringLiteral("...");
+        failures << QStringLiteral("FAIL row %1: a Multi-Action round whose hands do not each have a row in every box "
+                                   "with a bet (%2 rows: %3)")
+                        .arg(round[0].id, QString::number(round.size()), played.join(QStringLiteral(", ")));
+    });
     return failures;
+}
+
+// Whether a round's rows show Multi-Action boxes beyond doubt: one hand won in one box and lost in another. At a
+// table without boxes hands of the very same cards meet one dealer hand and fare alike, unless a rule tells them
+// apart: a natural (paid, pushed, or insured and shown won), a surrender, a split hand kept against a blackjack shown
+// after the play (a push), a dealer error.
+inline bool ShowsBoxes(const QList<RoundRow>& round) {
+    for (const RoundRow& row : round)
+        for (const RoundRow& other : round)
+            if (!row.ownRules && !other.ownRules && row.hands == other.hands && row.result == "W" && other.result == "L")
+                return true;
+    return false;
+}
+
+// The hand rows (by their places among `rows`) whose logged bet may be a Multi-Action box's, in whole dollars, which the half dollars
+// that round to it may stand for: the rows of every round that may be a Multi-Action round, where the player plays
+// Multi-Action now (`playsMultiAction`) or a round of his rows shows boxes; none otherwise. A round of rows that no
+// box can log (hands of different first cards, or a box's hand missing at another box's bet) is a round of spots.
+inline std::set<qsizetype> RowsThatMayBeBoxes(const QList<QVariantMap>& rows, bool playsMultiAction) {
+    bool boxesPlayed = playsMultiAction;
+    std::set<qsizetype> places;
+    ForEachRound(rows, [&](const QList<RoundRow>& round, bool several, bool mayBeCut) {
+        // Rounds of fresh shoes given together may hold the same hand against other dealer hands.
+        boxesPlayed = boxesPlayed || (!several && ShowsBoxes(round));
+        const bool mayBeBoxes = several ? AreWholeRoundsOfFreshShoes(round, mayBeCut, false)
+                                        : IsWholeMultiActionRound(round, mayBeCut);
+        if (mayBeBoxes)
+            for (const RoundRow& row : round) places.insert(row.at);
+    });
+    return boxesPlayed ? places : std::set<qsizetype>{};
 }
 
 // Why a hand row whose result gives no change is not judged.
@@ -503,18 +559,22 @@ inline QString NotJudgedReason(const QVariantMap& row) {
     return QStringLiteral("a result of \"%1\" that no rule gives").arg(stat);
 }
 
-// Checks a player's rows in their order. `startMoney` is the start money in half dollars; `wholeDollarBets` for a
-// player who plays Multi-Action, whose boxes log whole-dollar bets; `bonuses` the player's bonus rules (null when
-// they are not known); `playersTakeTurns` for a tournament of several human players, whose rows carry their seats. Returns one text per row whose money its result does not give, or a seats row whose chips
-// the rows before it do not give ("FAIL row <id>: ..."), and one per row not judged ("not judged: row <id>...").
+// Checks a player's rows in their order. `startMoney` is the start money in half dollars; `playsMultiAction` for a
+// player whose table is the Multi-Action table now: his rounds must log every hand in every box, and the rows of
+// rounds that may be Multi-Action rounds are judged with the whole-dollar bets of the boxes (so are those of a
+// player whose rows show that he played it, `RowsThatMayBeBoxes`); `bonuses` the player's bonus rules (null when
+// they are not known); `playersTakeTurns` for a tournament of several human players, whose rows carry their seats.
+// Returns one text per row whose money its result does not give, or a seats row whose chips the rows before it do
+// not give ("FAIL row <id>: ..."), and one per row not judged ("not judged: row <id>...").
 struct CheckResult {
     QStringList failures;
     QStringList notJudged;
     int hands = 0;
 };
-inline CheckResult CheckRows(const QList<QVariantMap>& rows, std::int64_t startMoney, bool wholeDollarBets = false,
+inline CheckResult CheckRows(const QList<QVariantMap>& rows, std::int64_t startMoney, bool playsMultiAction = false,
                              const BonusRules* bonuses = nullptr, bool playersTakeTurns = false) {
     CheckResult result;
+    const std::set<qsizetype> boxRows = RowsThatMayBeBoxes(rows, playsMultiAction);
     std::int64_t before = startMoney;
     bool moneyUnknown = false;  // after a casino row of an older log, which carries no money
     std::int64_t otherBefore = startMoney;
@@ -528,7 +588,9 @@ inline CheckResult CheckRows(const QList<QVariantMap>& rows, std::int64_t startM
     const QVariantMap* previous = nullptr;
     const auto isCasino = [](const QVariantMap* row) { return row && IsCasinoRow(*row); };
     const auto dollars = [](std::int64_t halves) { return QString::number(halves / 2.0); };
+    qsizetype place = -1;  // the row's among `rows`
     for (const QVariantMap& row : rows) {
+        ++place;
         const QString id = row.value("idnl").toString();
         const QVariantMap* const rowBefore = previous;
         previous = &row;
@@ -582,6 +644,7 @@ inline CheckResult CheckRows(const QList<QVariantMap>& rows, std::int64_t startM
             continue;
         }
         ++result.hands;
+        const bool wholeDollarBets = boxRows.count(place) > 0;
         const std::int64_t change = OwnMoney(row) - before;
         const bool bonus = row.value("logstat").toString() == "X";
         const QList<std::int64_t> allowed = LessTheTip(
@@ -612,7 +675,7 @@ inline CheckResult CheckRows(const QList<QVariantMap>& rows, std::int64_t startM
             seatsPlayed.insert(seat);
         }
     }
-    if (wholeDollarBets) result.failures << MultiActionRoundFailures(rows);
+    if (playsMultiAction) result.failures << MultiActionRoundFailures(rows);
     return result;
 }
 

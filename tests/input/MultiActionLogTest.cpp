@@ -73,20 +73,23 @@ Currency MoneyOfRackAndSpot(int spot) {
     return money;
 }
 
-// $5 chips (the rack's third stack) carried by the mouse into the boxes of the user's column, `chips[b]` into box b;
-// each box then holds its chips.
-void CarryFivesIntoBoxes(int spot, const std::array<int, 3>& chips) {
+// Chips of rack stack `stack` ($5 chips, the rack's third stack, unless told) carried by the mouse into the boxes of
+// the user's column, `chips[b]` into box b; each box then holds its chips.
+void CarryChipsIntoBoxes(int spot, const std::array<int, 3>& chips, int stack = 2) {
     const auto columns = build::MultiActionBoxColumns();
     const auto column = std::find_if(columns.begin(), columns.end(),
                                      [&](const build::BetBoxColumn& b) { return b.seat == spot / 6; });
     ASSERT_NE(column, columns.end());
     const int kinds[] = {MainBet, Box2MainBet, Box3MainBet};
+    const Currency value = game.ChipValues[static_cast<std::size_t>(6 - stack)];
     for (std::size_t box = 0; box < 3; ++box) {
         const Currency before = game.MoneyTable[spot][kinds[box]];
-        for (int chip = 0; chip < chips[box]; ++chip) MouseTableTest::CarryChips(2, 1, QPointF(column->x, column->y[box]));
-        ASSERT_EQ(game.MoneyTable[spot][kinds[box]], before + Currency(5 * chips[box])) << box;
+        for (int chip = 0; chip < chips[box]; ++chip)
+            MouseTableTest::CarryChips(stack, 1, QPointF(column->x, column->y[box]));
+        ASSERT_EQ(game.MoneyTable[spot][kinds[box]], before + value * static_cast<double>(chips[box])) << box;
     }
 }
+void CarryFivesIntoBoxes(int spot, const std::array<int, 3>& chips) { CarryChipsIntoBoxes(spot, chips); }
 
 // The inspector's check over the player's files passes and prints no failure.
 void ExpectCheckPasses(const QString& data) {
@@ -502,6 +505,50 @@ TEST_F(MultiActionLog, TheInspectorsCheckFailsWhenItPrintsAFail) {
     inspected = Inspect(data_, QStringLiteral("Ann"), false);
     EXPECT_EQ(inspected.status, 0) << inspected.text.toStdString();
     EXPECT_FALSE(inspected.text.contains(QStringLiteral("FAIL"))) << inspected.text.toStdString();
+}
+
+// Ann plays the Multi-Action table at a casino with late surrender: $5 in each box, her 2-J given up with the R key
+// against the dealer's king leaves $2.50 in each. She adds three $1 chips to the first box and a $5 chip to each of
+// the others: $5.50, $7.50 and $7.50, which the boxes' rows log in whole dollars ($6, $8 and $8). Her 10-8 against
+// the dealer's ten wins the first and the third box (17) and loses the second (19). At her next start (at her start
+// money) she takes the classic table with Change Table and wins $5 with 10-9 against 17. The inspector's check of her
+// log passes: her rows show boxes (one hand won in one box and lost in another), and the rows of the half-dollar
+// bets are judged as box rows, though the table she plays now has none.
+TEST_F(MultiActionLog, HalfDollarBoxBetsPassTheCheckAfterThePlayerLeavesMultiAction) {
+    ASSERT_NO_FATAL_FAILURE(StartNewPlayerAtTable(data_, 800, 600, MultiActionMode, LateSurrenderHouse));
+    ASSERT_TRUE(GetOption(OptMultiAction));
+    ASSERT_TRUE(GetOption(OptKeepLogs));
+    FillDefaultKeyMap(game.CurrentPlayer);
+    int spot = game.UserSpot1;
+    ASSERT_NO_FATAL_FAILURE(CarryFivesIntoBoxes(spot, {1, 1, 1}));
+    ASSERT_NO_FATAL_FAILURE(DealToTheDecision(ShoeAgainstThreeDealerHands(spot, Two, Jack, King, 0, Ace, Seven), false));
+    TableKey('r');
+    ASSERT_FALSE(game.RoundInProgress);
+    constexpr int DollarStack = 1;
+    ASSERT_NO_FATAL_FAILURE(CarryChipsIntoBoxes(spot, {3, 0, 0}, DollarStack));
+    ASSERT_NO_FATAL_FAILURE(CarryFivesIntoBoxes(spot, {0, 1, 1}));
+    ASSERT_EQ(game.MoneyTable[spot][MainBet], Currency::FromDouble(5.5));
+    ASSERT_NO_FATAL_FAILURE(DealToTheDecision(ShoeAgainstThreeDealerHands(spot, Ten, Eight, Ten, 2, Nine, Seven), false));
+    TableKey('s');
+    ASSERT_FALSE(game.RoundInProgress);
+    EXPECT_EQ(MoneyOfRackAndSpot(spot).ToDouble(), 998.0);
+    EndProgram();
+
+    ASSERT_NO_FATAL_FAILURE(StartStoredPlayerAtTable(data_, 800, 600, ClassicMode));
+    ASSERT_FALSE(GetOption(OptMultiAction));
+    FillDefaultKeyMap(game.CurrentPlayer);
+    spot = game.UserSpot1;
+    ASSERT_NO_FATAL_FAILURE(BetTheMinimumByKey(spot, false));
+    ASSERT_NO_FATAL_FAILURE(
+        DealToTheDecision(ShoeAgainstThreeDealerHands(spot, Ten, Nine, Seven, 0, Ten, Ten, {}, Ten), false));
+    TableKey('s');
+    ASSERT_FALSE(game.RoundInProgress);
+    EXPECT_EQ(MoneyOfRackAndSpot(spot).ToDouble(), 1005.0);  // a new start's money
+    EndProgram();
+
+    EXPECT_EQ(LoggedHandRows(data_, {"logstat", "logbet", "currentmoney"}).toStdString(),
+              "S 10 1995, S 10 1990, S 10 1985, W 12 1996, L 16 1981, W 16 1996, W 10 2010");
+    ExpectCheckPasses(data_);
 }
 
 }  // namespace

@@ -267,7 +267,8 @@ TEST(PlayLogCheck, ARowWhoseMoneyItsResultDoesNotGiveFails) {
 
 // A tip laid for the dealer leaves the player's money with the hand it rides on, whatever the hand's result: the row
 // with `tips` (in half dollars) changes the money by its result less the tip. A split hand's tip comes back against a
-// blackjack the dealer shows after the play, so its row may change by its result alone.
+// blackjack the dealer shows after the play, so its row may change by its result alone; a split hand given up at once
+// had half its tip on it then, and has that half back.
 TEST(PlayLogCheck, ARowsTipLeavesTheMoneyWithItsHand) {
     const auto row = [](const char* stat, const char* split, qint64 money) {
         return QVariantMap{{"idnl", 3},        {"hands", "T9v7"},   {"logstat", stat},  {"logbet", 10},
@@ -284,6 +285,8 @@ TEST(PlayLogCheck, ARowsTipLeavesTheMoneyWithItsHand) {
         {"a win", "W", "N", {2000 + 10 - 4}, {2000 + 10, 2000 + 10 - 8, 2000 - 10 - 4}},
         {"a loss", "L", "N", {2000 - 10 - 4}, {2000 - 10, 2000 - 10 - 8}},
         {"a split hand's push", "P", "Y", {2000 - 4, 2000}, {2000 - 8, 2000 + 4}},
+        {"a split hand given up", "S", "Y", {2000 - 5 - 4, 2000 - 5 - 4 + 2}, {2000 - 5 - 4 + 1, 2000 - 5 + 2}},
+        {"a spot's own hand given up", "S", "N", {2000 - 5 - 4}, {2000 - 5 - 4 + 2, 2000 - 5}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

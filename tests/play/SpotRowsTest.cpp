@@ -71,6 +71,29 @@ protected:
         clock_->After(0.1, watch_);
     }
 
+    // The rows the round wrote after row `rowsBefore`, judged by the inspector's rule from the money before the round;
+    // the last holds the player's money, which the round's bankroll statistics take too. `moneyBefore` moves on to it.
+    static void JudgeRound(int rowsBefore, std::int64_t& moneyBefore, QList<QVariantMap>& rows) {
+        rows = PlayLogDatabase().Select(QStringLiteral("SELECT * FROM log WHERE idnl > %1 ORDER BY idnl").arg(rowsBefore));
+        ASSERT_FALSE(rows.isEmpty());
+        const playlog::CheckResult checked = playlog::CheckRows(rows, moneyBefore);
+        QStringList described;
+        for (const QVariantMap& row : rows)
+            described << QStringLiteral("%1 %2 ins %3 side %4 %5 tips %6 bet %7 split %8 money %9")
+                             .arg(row.value("hands").toString(), row.value("logstat").toString(),
+                                  row.value("logins").toString(), row.value("logsidebet").toString(),
+                                  row.value("logoverunder").toString(), row.value("tips").toString(),
+                                  row.value("logbet").toString(), row.value("logsplit").toString(),
+                                  row.value("currentmoney").toString());
+        const std::string rowsText = described.join('\n').toStdString();
+        ASSERT_TRUE(checked.failures.isEmpty())
+            << "from " << moneyBefore << ": " << checked.failures.join(' ').toStdString() << "\n" << rowsText;
+        ASSERT_TRUE(checked.notJudged.isEmpty()) << checked.notJudged.join(' ').toStdString();
+        moneyBefore = Halves(PlayerMoney());
+        ASSERT_EQ(playlog::OwnMoney(rows.back()), moneyBefore) << rowsText;
+        ASSERT_EQ(game.NetMoney, moneyBefore);  // the session's bankroll statistics take it
+    }
+
     QTemporaryDir dir_;
     std::function<void()> watch_, atOffer_;
 };
@@ -131,28 +154,12 @@ TEST_F(SpotRows, EachRowHoldsItsOwnSpotsAmounts) {
         atOffer_ = nullptr;
         ASSERT_FALSE(game.RoundInProgress) << "round " << round << " did not end";
 
-        const QList<QVariantMap> rows = PlayLogDatabase().Select(
-            QStringLiteral("SELECT * FROM log WHERE idnl > %1 ORDER BY idnl").arg(rowsBefore));
-        ASSERT_FALSE(rows.isEmpty()) << "round " << round;
-        const playlog::CheckResult checked = playlog::CheckRows(rows, moneyBefore);
-        QStringList described;
+        QList<QVariantMap> rows;
+        ASSERT_NO_FATAL_FAILURE(JudgeRound(rowsBefore, moneyBefore, rows)) << "round " << round;
         for (const QVariantMap& row : rows) {
             const QString side = row.value("logsidebet").toString();
             if (row.value("logstat").toString() == "S" && (side == "7" || side == "B")) ++afterTheRow;
-            described << QStringLiteral("%1 %2 ins %3 side %4 %5 tips %6 bet %7 money %8")
-                             .arg(row.value("hands").toString(), row.value("logstat").toString(),
-                                  row.value("logins").toString(), row.value("logsidebet").toString(),
-                                  row.value("logoverunder").toString(), row.value("tips").toString(),
-                                  row.value("logbet").toString(), row.value("currentmoney").toString());
         }
-        ASSERT_TRUE(checked.failures.isEmpty())
-            << "round " << round << " from " << moneyBefore << ": " << checked.failures.join(' ').toStdString() << "\n"
-            << described.join('\n').toStdString();
-        ASSERT_TRUE(checked.notJudged.isEmpty()) << "round " << round << ": " << checked.notJudged.join(' ').toStdString();
-        moneyBefore = Halves(PlayerMoney());
-        ASSERT_EQ(playlog::OwnMoney(rows.back()), moneyBefore) << "round " << round << "\n"
-                                                               << described.join('\n').toStdString();
-        ASSERT_EQ(game.NetMoney, moneyBefore) << "round " << round;  // the session's bankroll statistics take it
 
         for (int spot : spots) {
             const HandLogRecord& log = game.HandLog[spot];
@@ -174,6 +181,66 @@ TEST_F(SpotRows, EachRowHoldsItsOwnSpotsAmounts) {
     EXPECT_GT(tips, 1000);
     EXPECT_GT(surrendersAtOffer, 20);
     EXPECT_GT(afterTheRow, 100);
+}
+
+// A split hand given up at its turn is settled and logged at once. The dealer's blackjack, found when the dealer
+// draws after the play (a casino without a hole card), gives a split hand back what lies of its tip: half, the
+// surrender gave up the other half ($1.50 leaves 75 cents, trimmed to 50). That comes after the hand's row: the row
+// takes it, and the rows of the spots settled later do not. With one to three spots, each 8, 8 against a ten up.
+TEST_F(SpotRows, ASplitHandsTipBackAfterItsSurrenderIsInItsOwnRow) {
+    for (int option : {OptEarlySurrender, OptSurrenderAfterSplit, OptNoHoleCard, OptTipping, OptTipsFollowBet,
+                       OptKeepLogs})
+        SetOption(option, true);
+    game.Bankroll = Currency(1000);
+    std::int64_t moneyBefore = Halves(PlayerMoney());
+    const Currency tips[] = {Currency(2), Currency::FromDouble(1.5), Currency(3)};
+    for (int count = 1; count <= 3; ++count) {
+        SCOPED_TRACE(testing::Message() << count << " spots");
+        CollectTable();
+        moneyBefore = Halves(PlayerMoney());
+        const std::vector<int> spots = SeatUserSpots(count);
+        for (std::size_t i = 0; i < spots.size(); ++i) {
+            Lay(spots[i], MainBet, Currency(10));
+            Lay(spots[i], Tip, tips[i]);
+        }
+        // Each spot's 8, 8 and the dealer's ten; then, spot by spot, a 9 for the first hand (17, stood) and a 7 for
+        // the split hand (15, given up); then the dealer's ace.
+        std::vector<int> shoe(spots.size(), Card(8));
+        shoe.push_back(Card(T));
+        shoe.insert(shoe.end(), spots.size(), Card(8, 1));
+        for (std::size_t i = 0; i < spots.size(); ++i) {
+            shoe.push_back(Card(9));
+            shoe.push_back(Card(7));
+        }
+        shoe.push_back(Card(A));
+        ScriptShoe(shoe);
+        const int rowsBefore = game.PlayLogCurrentId;
+        ProceedToDeal();
+        std::string actions;
+        for (std::size_t i = 0; i < spots.size(); ++i) actions += "PSR";
+        Play(actions);
+        ASSERT_FALSE(game.RoundInProgress);
+        ASSERT_TRUE(game.DealerBlackjackShown);
+
+        const std::int64_t from = moneyBefore;
+        QList<QVariantMap> rows;
+        ASSERT_NO_FATAL_FAILURE(JudgeRound(rowsBefore, moneyBefore, rows));
+        // Every split hand's surrender row: half its $10 bet and its tip lost, the half of the tip that lay on it
+        // back.
+        ASSERT_EQ(rows.size(), 2 * static_cast<qsizetype>(spots.size()));
+        int surrenders = 0;
+        std::int64_t before = from;
+        for (const QVariantMap& row : rows) {
+            const std::int64_t change = playlog::OwnMoney(row) - before;
+            before = playlog::OwnMoney(row);
+            if (row.value("logstat").toString() != "S") continue;
+            ++surrenders;
+            EXPECT_EQ(row.value("logsplit").toString(), "Y");
+            const std::int64_t tip = row.value("tips").toLongLong();
+            EXPECT_EQ(change, -10 - tip + playlog::TrimQuarter(tip) / 2) << "row " << row.value("idnl").toString().toStdString();
+        }
+        EXPECT_EQ(surrenders, count);
+    }
 }
 
 }  // namespace

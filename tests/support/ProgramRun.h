@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <functional>
+#include <memory>
 #include <gtest/gtest.h>
 
 #include "geometry/TableWindow.h"
@@ -16,6 +17,7 @@
 #include "session/PlayLog.h"
 #include "session/SessionFiles.h"
 #include "session/SessionStart.h"
+#include "session/SetupWindow.h"
 #include "session/StartUp.h"
 #include "strategy/ErrorTables.h"
 #include "support/Seams.h"
@@ -79,6 +81,36 @@ inline void StartStoredPlayer(const QString& data, int screenWidth, int screenHe
     ASSERT_TRUE(RunSetupLoadSequence());
     StartWithCurrentUser();
     ASSERT_TRUE(FinishSessionStart());
+    ASSERT_TRUE(OpenTableAtStart());
+    QCoreApplication::sendPostedEvents();
+    ASSERT_TRUE(game.TableInPlay);
+}
+
+// A later start over the data folder where the player clicks Change Table in the setup window, takes the table mode
+// `picture` from its list and plays at the casino listed, on a screen of the given size, up to the table and its
+// first activation. Call it under ASSERT_NO_FATAL_FAILURE.
+inline void StartStoredPlayerAtTable(const QString& data, int screenWidth, int screenHeight, int picture) {
+    game = GameState{};
+    UseTableWindowMeasures();
+    game.DataPath = data;
+    const auto chosen = std::make_shared<bool>(false);
+    SetModalScript(QStringLiteral("frmwho"), [=](Form& f) {
+        MeasureScreen(screenWidth, screenHeight);  // the screen the window opened on
+        auto& w = static_cast<SetupWindow&>(f);
+        if (!w.cmdChangeTable->Visible()) return;
+        w.cmdChangeTable->click();
+        for (int i = 0; i < w.cboTableMode->ListCount(); ++i)
+            if (w.cboTableMode->List(i) == SetupWindow::TableModeText(picture)) {
+                w.cboTableMode->SetListIndex(i);
+                w.cmdTableMode->click();
+                *chosen = w.cboCasino->Visible();
+                w.cmdCasino->click();
+                return;
+            }
+    });
+    const bool started = RunSessionStart();
+    ASSERT_TRUE(*chosen) << "table mode " << picture;
+    ASSERT_TRUE(started);
     ASSERT_TRUE(OpenTableAtStart());
     QCoreApplication::sendPostedEvents();
     ASSERT_TRUE(game.TableInPlay);
