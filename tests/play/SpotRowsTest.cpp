@@ -243,5 +243,58 @@ TEST_F(SpotRows, ASplitHandsTipBackAfterItsSurrenderIsInItsOwnRow) {
     }
 }
 
+
+// Multi-Action: one spot, insured over all its boxes, each box's dealer hand dealt afresh on the same ace. Every box's
+// row holds the box's own result and its own share of the insurance, won or lost with that box's dealer hand; a box
+// left empty between two with bets (no dealer hand is dealt for it) moves nothing, and the box after it takes only
+// its own share.
+TEST_F(SpotRows, EachMultiActionBoxRowHoldsItsOwnInsuranceShare) {
+    struct Case {
+        const char* name;
+        std::array<int, 3> boxes;     // the bets, in dollars
+        std::vector<int> dealerCards;  // the second card of each dealt dealer hand, in order
+        std::vector<double> changes;   // each row's change of the money, in dollars
+    } const cases[] = {
+        // Insurance $10. Box 1 against A-9: bet and $5 lost. Box 3 against A-K: bet lost, its $5 won two to one.
+        {"first and third box, blackjack in the third", {10, 0, 10}, {Card(9), Card(K)}, {-15, 0}},
+        {"first and third box, blackjack in the first", {10, 0, 10}, {Card(K), Card(9)}, {0, -15}},
+        // Insurance $15: shares 2.50, 5 and 7.50.
+        {"three boxes", {5, 10, 15}, {Card(K), Card(9), Card(K, 1)}, {0, -15, 0}},
+    };
+    for (int option : {OptInsurance, OptKeepLogs, OptMultiAction}) SetOption(option, true);
+    WatchOffers();
+    atOffer_ = [] { StatboxClick(); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CollectTable();
+        game.Bankroll = Currency(1000);
+        const int spot = SeatUserSpots(1)[0];
+        const int kinds[] = {MainBet, Box2MainBet, Box3MainBet};
+        for (std::size_t b = 0; b < 3; ++b)
+            if (c.boxes[b] > 0) Lay(spot, kinds[b], Currency(c.boxes[b]));
+        std::int64_t moneyBefore = Halves(PlayerMoney());
+        // T and 7 for the spot, the dealer's ace between them; the spot stands on 17.
+        std::vector<int> shoe{Card(T), Card(A), Card(7, 1)};
+        shoe.insert(shoe.end(), c.dealerCards.begin(), c.dealerCards.end());
+        ScriptShoe(shoe);
+        const int rowsBefore = game.PlayLogCurrentId;
+        ProceedToDeal();
+        ASSERT_EQ(game.MoneyTable[spot][Insurance].ToDouble(), (c.boxes[0] + c.boxes[1] + c.boxes[2]) / 2.0);
+        Play("S");
+        ASSERT_FALSE(game.RoundInProgress);
+
+        const std::int64_t from = moneyBefore;
+        QList<QVariantMap> rows;
+        ASSERT_NO_FATAL_FAILURE(JudgeRound(rowsBefore, moneyBefore, rows));
+        std::vector<double> changes;
+        std::int64_t before = from;
+        for (const QVariantMap& row : rows) {
+            changes.push_back((playlog::OwnMoney(row) - before) / 2.0);
+            before = playlog::OwnMoney(row);
+        }
+        EXPECT_EQ(changes, c.changes);
+    }
+}
+
 }  // namespace
 }  // namespace dmbj::test
