@@ -11,6 +11,7 @@
 #include "session/PlayerFile.h"
 #include "session/SharedUtilities.h"
 #include "shared/GameState.h"
+#include "shared/UserSpots.h"
 #include "strategy/CorrectPlay.h"
 #include "strategy/Counting.h"
 #include "strategy/PlayCheck.h"
@@ -54,8 +55,7 @@ inline int HandRoom(int hand) {
 // players taking turns, the spot of the player whose turn it is.
 inline std::array<int, 7> OfferDecidingSpots() {
     if (game.HumanCount > 1) return {game.TurnPlayer * 6, 0, 0, 0, 0, 0, 0};
-    return {game.UserSpot1, game.UserSpot2, game.UserSpot3, game.UserSpot4,
-            game.UserSpot5, game.UserSpot6, game.UserSpot7};
+    return UserSpotList();
 }
 inline std::int32_t Whole(Currency c) { return static_cast<std::int32_t>(c.ToInteger()); }
 inline std::int32_t Doubled(Currency c) { return static_cast<std::int32_t>(RoundHalfEven(c.ToDouble() * 2.0)); }

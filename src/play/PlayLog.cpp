@@ -212,8 +212,7 @@ void StartChangesForHandRows() {
     game.ChangeForHandRow.fill(Currency{});
     game.HandRowId.fill(0);
     // A tip leaves the player's money when it is laid on the tipping line; its spot's row records it.
-    for (int spot : {game.UserSpot1, game.UserSpot2, game.UserSpot3, game.UserSpot4, game.UserSpot5, game.UserSpot6,
-                     game.UserSpot7})
+    for (int spot : UserSpotList())
         if (spot >= 6 && spot <= 47) KeepChangeForHandRow(spot, -Money(spot, Tip));
 }
 

@@ -209,19 +209,26 @@ QSize LayOutTournamentPanel(TableForm& w) {
     return QSize(width, height);
 }
 
-void DrawSeatChipLabel(int seat) {
-    if (seat < 1 || seat > 6) return;
-    PictureSurface* back = TableTargets().BackSurface;
-    if (back == nullptr) return;
+QRect SeatChipLabelBox(int seat) {
     const auto s = static_cast<std::size_t>(seat);
     const QPoint place = game.BetPlace[s * 6];
     const int cw = game.ChipWidth, ch = game.ChipHeight;
     int x = Round(place.x() - cw / 4.0);
     if (game.LifelikeActive || game.RealisticTable) x = game.SeatLabelX[s];
     const int y = Round(place.y() + ch + 20.0 * game.TableScaleNum / std::max(1, game.TableScaleDen));
+    return QRect(x, y, Round(2.2 * cw), Round(0.68 * ch));
+}
+
+void DrawSeatChipLabel(int seat) {
+    if (seat < 1 || seat > 6) return;
+    PictureSurface* back = TableTargets().BackSurface;
+    if (back == nullptr) return;
+    const auto s = static_cast<std::size_t>(seat);
+    const QRect box = SeatChipLabelBox(seat);
     const QString field = game.SeatChipLabel[s];
     const double textWidth = back->TextWidth(field.trimmed());
-    PaintSeatLabelText(x, Round(x - textWidth / 2 + cw * 1.1), y, field, textWidth, LabelExtents()[s]);
+    PaintSeatLabelText(box.left(), Round(box.left() - textWidth / 2 + game.ChipWidth * 1.1), box.top(), field,
+                       textWidth, LabelExtents()[s]);
 }
 
 }  // namespace dmbj

@@ -2,6 +2,7 @@
 // The tournament on the table window: the panel's Go button, round and progress counters, seat chip panels,
 // sit-out button and chip buttons, the pause overlay ("Tournament Paused" with its "Restart" button) and the
 // chips printed under the seats. The tournament's procedures keep their state in `game`; these show it.
+#include <QRect>
 #include <QSize>
 
 namespace dmbj {
@@ -20,5 +21,7 @@ QSize LayOutTournamentPanel(TableForm& w);
 
 // Prints a seat's label (game.SeatChipLabel) under its spot on the table, as the seat chip totals place it.
 void DrawSeatChipLabel(int seat);
+// Where that label lies on the table (table pixels), under the seat's bet label.
+QRect SeatChipLabelBox(int seat);
 
 }  // namespace dmbj

@@ -9,6 +9,7 @@
 #include "platform/Desktop.h"
 #include "platform/Units.h"
 #include "presentation/Chips.h"
+#include "round/TournamentPanel.h"
 #include "shared/GameState.h"
 
 namespace dmbj {
@@ -64,10 +65,11 @@ std::vector<QRect> InSightOfThePlayers(const TableForm& table) {
         seen.emplace_back(origin + QPoint(bet.x(), top), QSize(3 * cw, bet.y() + ch - top));
     }
     // The labels under the spots of the seats in play: the bets, and at a tournament the chips each seat holds.
-    const int chipLabel = static_cast<int>(20.0 * game.TableScaleNum / std::max(1, game.TableScaleDen) + 0.68 * ch);
     for (int seat = 1; seat <= 6; ++seat)
-        if (static_cast<int>(game.HandOwner[at(seat * 6)]) > 0)
-            seen.push_back(SeatLabelBox(seat).adjusted(0, 0, 0, chipLabel).translated(origin));
+        if (static_cast<int>(game.HandOwner[at(seat * 6)]) > 0) {
+            seen.push_back(SeatLabelBox(seat).translated(origin));
+            seen.push_back(SeatChipLabelBox(seat).translated(origin));
+        }
     return seen;
 }
 

@@ -58,8 +58,7 @@ TEST_F(InsuredHandLog, EachRowsMoneyFollowsFromItsLettersAndTheCheckPasses) {
         ASSERT_TRUE(GetOption(OptKeepLogs));
         FillDefaultKeyMap(game.CurrentPlayer);
         game.CurrentPlayer.BurnCards = 0;
-        TableForm& window = *TableWindow().Peek();
-        const auto key = [&](char k) { TypeLetter(window.focusWidget() ? *window.focusWidget() : window, k); };
+        const auto key = [](char k) { TypeAtTable(k); };
         const int spot = game.UserSpot1;
         key('b');
         ASSERT_EQ(game.MoneyTable[spot][MainBet], Currency(5));
@@ -152,13 +151,11 @@ TEST_F(InsuredHandLog, EachSpotsRowHoldsItsOwnInsurance) {
         ASSERT_TRUE(GetOption(OptDealerPeeksOnAce));
         ASSERT_TRUE(GetOption(OptKeepLogs));
         FillDefaultKeyMap(game.CurrentPlayer);
-        TableForm& window = *TableWindow().Peek();
-        const auto target = [&]() -> QWidget& { return window.focusWidget() ? *window.focusWidget() : window; };
-        const auto key = [&](char k) { TypeLetter(target(), k); };
+        const auto key = [](char k) { TypeAtTable(k); };
         const std::vector<int> spots{game.UserSpot1, game.UserSpot2, game.UserSpot3};
         for (int i = 0; i < c.spots; ++i) {
             ASSERT_GE(spots[static_cast<std::size_t>(i)], 6) << "spot " << i + 1;
-            TypeDigit(target(), i + 1);
+            key(static_cast<char>('1' + i));
             key('b');
             ASSERT_EQ(game.MoneyTable[spots[static_cast<std::size_t>(i)]][MainBet], Currency(5)) << "spot " << i + 1;
         }

@@ -101,7 +101,7 @@ void ExpectCheckPasses(const QString& data) {
 // A key typed on the table window, where its focus is.
 void TableKey(char k) {
     TableForm& window = *TableWindow().Peek();
-    TypeLetter(window.focusWidget() ? *window.focusWidget() : window, k);
+    TypeKey(window.focusWidget() ? *window.focusWidget() : window, k);
 }
 
 class MultiActionLog : public NewPlayerTest {
@@ -185,7 +185,7 @@ TEST_F(MultiActionLog, ASurrenderLogsOneRowPerBoxWhicheverDealerHandMakesABlackj
         MouseTableTest::Deal();
         ASSERT_TRUE(MouseTableTest::Waiting());
         ASSERT_EQ(game.CardValues[spot * 10] + game.CardValues[spot * 10 + 1], 12);
-        TypeLetter(*TableWindow().Peek(), 'r');
+        TypeKey(*TableWindow().Peek(), 'r');
         ASSERT_FALSE(game.RoundInProgress);
         EndProgram();
 

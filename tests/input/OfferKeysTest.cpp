@@ -6,7 +6,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QToolBar>
-#include <QKeyEvent>
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -82,18 +81,6 @@ bool ToolPaintedAsItStands(const char* name) {
 
 class OfferKeys : public NewPlayerTest, public ::testing::WithParamInterface<Case> {
 protected:
-    void Type(int qtKey, const QString& text) {
-        TableForm& window = *TableWindow().Peek();
-        QWidget& to = window.focusWidget() ? *window.focusWidget() : window;
-        QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier, text);
-        QCoreApplication::sendEvent(&to, &press);
-        QKeyEvent release(QEvent::KeyRelease, qtKey, Qt::NoModifier, text);
-        QCoreApplication::sendEvent(&to, &release);
-    }
-    void TableKey(char k) {
-        TableForm& window = *TableWindow().Peek();
-        TypeLetter(window.focusWidget() ? *window.focusWidget() : window, k);
-    }
 
     // The spots the case bets on: the user's first ones, or the seats of the players taking turns.
     std::vector<int> DecidingSpots() const {
@@ -172,19 +159,19 @@ protected:
         if (c.players > 1) {
             for (int guard = 0; guard < 8 && !game.RoundInProgress; ++guard) {
                 if (guard == 0) ScriptTheDealForThePlayers();
-                TableKey('b');
-                TableKey('g');
+                TypeAtTable('b');
+                TypeAtTable('g');
             }
             return;
         }
         const char keys[] = {'1', '2', '3'};
         for (int k = 0; k < c.spots; ++k) {
-            if (c.spots > 1) TableKey(keys[k]);
-            TableKey('b');
+            if (c.spots > 1) TypeAtTable(keys[k]);
+            TypeAtTable('b');
         }
         for (int s : DecidingSpots()) ASSERT_GT(game.MoneyTable[s][MainBet], Currency{}) << "spot " << s;
         ScriptTheDeal(c.table == MultiActionTable);
-        TableKey('g');
+        TypeAtTable('g');
     }
     // With players taking turns the bets come in as the turns go round: the shoe is laid for every seat in play, the
     // players' seats 3 to 5 with a seven and a king.
@@ -222,8 +209,8 @@ protected:
             lit = StripTool(tool).Enabled() && !StripTool(tool).Caption().trimmed().isEmpty() ? 1 : 0;
         }
         switch (in.act) {
-            case Act::InsureKey: TableKey('y'); break;
-            case Act::SurrenderKey: TableKey('r'); break;
+            case Act::InsureKey: TypeAtTable('y'); break;
+            case Act::SurrenderKey: TypeAtTable('r'); break;
             case Act::InsureTool: StripTool("cmdinsure").Action()->trigger(); break;
             case Act::SurrenderTool: StripTool("cmdsurrender").Action()->trigger(); break;
             case Act::Scratch: {
@@ -266,9 +253,7 @@ protected:
                 break;
             }
             case Act::Typed:
-                Type(Qt::Key_Plus, QStringLiteral("+"));
-                Type(Qt::Key_2, QStringLiteral("2"));
-                Type(Qt::Key_Return, QStringLiteral("\r"));
+                for (char k : {'+', '2', '\r'}) TypeAtTable(k);
                 break;
         }
         return lit;
@@ -325,7 +310,7 @@ TEST_P(OfferKeys, EachKeyActsExactlyWhenItsToolIsLitAndTheOfferEndsOnceNothingIs
     EXPECT_LE(closed - opened, c.offerAtMost);
     EXPECT_GE(closed - opened, c.offerAtLeast);
     // Between rounds nothing of the offer is left lit.
-    for (int guard = 0; guard < 12 && game.RoundInProgress; ++guard) TableKey('s');
+    for (int guard = 0; guard < 12 && game.RoundInProgress; ++guard) TypeAtTable('s');
     ASSERT_FALSE(game.RoundInProgress);
     EXPECT_FALSE(StripTool("cmdinsure").Enabled());
     EXPECT_FALSE(StripTool("cmdsurrender").Enabled());

@@ -40,7 +40,7 @@ QString Rows(const QString& data) {
 class PlayLogAcrossStarts : public NewPlayerTest {
 protected:
     static TableForm& W() { return *TableWindow().Peek(); }
-    static void Key(char k) { TypeLetter(W().focusWidget() ? *W().focusWidget() : W(), k); }
+    static void Key(char k) { TypeKey(W().focusWidget() ? *W().focusWidget() : W(), k); }
 
     // Ann bets with the B key ($5 on an empty spot; the winnings left lying there ride), deals with G and stands on
     // 20 with S against the dealer's 17: she wins her bet.

@@ -61,23 +61,16 @@ class ShownSpotBets : public NewPlayerTest {
 public:
     static TableForm& W() { return *TableWindow().Peek(); }
 
-    // A key pressed and let go, sent as the keyboard sends it: to the control that holds the focus.
-    static void Key(int qtKey, const QString& text = QString()) {
+    // F4, sent as the keyboard sends it: to the control that holds the focus.
+    static void PressF4() {
         QWidget* to = W().focusWidget() ? W().focusWidget() : &W();
-        QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier, text);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_F4, Qt::NoModifier);
         QCoreApplication::sendEvent(to, &press);
-        QKeyEvent release(QEvent::KeyRelease, qtKey, Qt::NoModifier, text);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_F4, Qt::NoModifier);
         QCoreApplication::sendEvent(to, &release);
     }
-    static void Char(char c) {
-        if (c >= 'a' && c <= 'z') return Key(Qt::Key_A + (c - 'a'), QString(QLatin1Char(c)));
-        if (c >= '0' && c <= '9') return Key(Qt::Key_0 + (c - '0'), QString(QLatin1Char(c)));
-        if (c == '+') return Key(Qt::Key_Plus, QStringLiteral("+"));
-        if (c == '\r') return Key(Qt::Key_Return, QStringLiteral("\r"));
-        FAIL() << "no key for " << c;
-    }
     static void Type(const char* keys) {
-        for (const char* k = keys; *k; ++k) Char(*k);
+        for (const char* k = keys; *k; ++k) TypeAtTable(*k);
     }
 
     // A new player takes the table's mode and casino; the record gets what the table asks for, and a later start
@@ -160,7 +153,7 @@ public:
 
     // The round the bets dealt is played out by standing; the program ends and the inspector checks the files.
     void PlayOutAndInspect() {
-        for (int guard = 0; MouseTableTest::Waiting() && guard < 12; ++guard) Char('s');
+        for (int guard = 0; MouseTableTest::Waiting() && guard < 12; ++guard) TypeAtTable('s');
         ASSERT_FALSE(game.RoundInProgress);
         EndProgram();
         const Inspection inspected = Inspect(data_, QStringLiteral("Ann"));
@@ -194,7 +187,7 @@ TEST_F(ShownSpotBets, TheTypedBetBoxOpensOverTheShownSpotsOnly) {
         ASSERT_TRUE(GetOption(OptKeypadBetting));
         for (std::size_t n = 0; n < t.shown.size(); ++n) {
             ASSERT_FALSE(game.RoundInProgress) << "dealt before the bet on spot " << n + 1;
-            Char('+');
+            TypeAtTable('+');
             ASSERT_TRUE(W().pnlbet->Visible());
             EXPECT_EQ(SpotUnderBox(t), t.shown[n]) << "the box for spot " << n + 1;
             Type("10\r");
@@ -218,8 +211,8 @@ TEST_F(ShownSpotBets, TheSpotKeysChooseOnlyTheShownSpotsForB) {
         for (std::size_t n = 0; n < 3; ++n) {
             if (n < t.shown.size()) chosen = n;
             ++minimums[t.shown[chosen]];
-            Char(static_cast<char>('1' + n));
-            Char('b');
+            TypeAtTable(static_cast<char>('1' + n));
+            TypeAtTable('b');
         }
         ASSERT_FALSE(game.RoundInProgress);
         const Currency min = game.TableMinBet;
@@ -250,10 +243,10 @@ TEST_F(ShownSpotBets, AfterARefusedDealBAndClearActOnTheFirstSpot) {
         ASSERT_FALSE(game.RoundInProgress) << "the table took the bets";
         ASSERT_FALSE(W().pnlbet->Visible());
         for (int spot : t.shown) ASSERT_EQ(game.MoneyTable[spot][MainBet], Currency(35)) << spot;
-        Char('b');
+        TypeAtTable('b');
         EXPECT_EQ(game.MoneyTable[t.shown.front()][MainBet], Currency(35) + game.TableMinBet);
         ExpectOnlyShownSpotsChanged(t);
-        Char('0');
+        TypeAtTable('0');
         EXPECT_EQ(game.MoneyTable[t.shown.front()][MainBet], Currency{});
         ExpectOnlyShownSpotsChanged(t);
     }
@@ -266,7 +259,7 @@ TEST_F(ShownSpotBets, RebetPutsTheLastBetsOnTheShownSpotsOnly) {
         SCOPED_TRACE(t.name);
         ASSERT_NO_FATAL_FAILURE(StartAt(t));
         for (int element : {0, 1, 2, 3, 30}) game.LastBets[static_cast<std::size_t>(element)] = Currency(10);
-        Key(Qt::Key_F4);
+        PressF4();
         ASSERT_TRUE(game.RoundInProgress);
         for (int spot : t.shown) EXPECT_EQ(game.MoneyTable[spot][MainBet], Currency(10)) << spot;
         ExpectOnlyShownSpotsChanged(t);
@@ -350,7 +343,7 @@ TEST_F(ShownSpotBets, TwoTypedBetsInThePauseOnTheHeadOnTableBetTheOneCircleOnly)
             EXPECT_EQ(game.LastBets[1], Currency{});
             ExpectOnlyShownSpotsChanged(HeadOn);
             ASSERT_TRUE(MouseTableTest::Waiting());
-            for (int guard = 0; MouseTableTest::Waiting() && guard < 4; ++guard) Char('s');
+            for (int guard = 0; MouseTableTest::Waiting() && guard < 4; ++guard) TypeAtTable('s');
             ASSERT_FALSE(game.RoundInProgress);
         }
         EndProgram();

@@ -91,7 +91,7 @@ class SurrenderLog : public NewPlayerTest {
 protected:
     void TableKey(char k) {
         TableForm& window = *TableWindow().Peek();
-        TypeLetter(window.focusWidget() ? *window.focusWidget() : window, k);
+        TypeKey(window.focusWidget() ? *window.focusWidget() : window, k);
     }
 
     static int BoxBet(int box) { return box == 1 ? MainBet : box == 2 ? Box2MainBet : Box3MainBet; }

@@ -172,23 +172,29 @@ inline void NewPlayerTest::TearDown() {
     SetMessageWindowHook({});
 }
 
-// A lower-case letter typed at a window: its key pressed and let go.
-inline void TypeLetter(QWidget& window, char c) {
-    const int key = Qt::Key_A + (c - 'a');
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(QLatin1Char(c)));
-    QCoreApplication::sendEvent(&window, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(QLatin1Char(c)));
-    QCoreApplication::sendEvent(&window, &release);
-}
-
-// A digit typed at a window (the top row's key): its key pressed and let go.
-inline void TypeDigit(QWidget& window, int digit) {
-    const int key = Qt::Key_0 + digit;
-    const QString text = QString::number(digit);
+// A key typed at a window: its key pressed and let go. A lower-case letter, a digit of the top row, '+' or '\r'
+// (Enter).
+inline void TypeKey(QWidget& window, char c) {
+    int key = 0;
+    if (c >= 'a' && c <= 'z') key = Qt::Key_A + (c - 'a');
+    if (c >= '0' && c <= '9') key = Qt::Key_0 + (c - '0');
+    if (c == '+') key = Qt::Key_Plus;
+    if (c == '\r') key = Qt::Key_Return;
+    if (key == 0) {
+        ADD_FAILURE() << "no key for " << c;
+        return;
+    }
+    const QString text(QLatin1Char{c});
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
     QCoreApplication::sendEvent(&window, &press);
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
     QCoreApplication::sendEvent(&window, &release);
+}
+
+// The same typed at the table window as the keyboard sends it: to the control that holds the focus.
+inline void TypeAtTable(char c) {
+    TableForm& window = *TableWindow().Peek();
+    TypeKey(window.focusWidget() ? *window.focusWidget() : window, c);
 }
 
 }  // namespace dmbj::test

@@ -24,7 +24,7 @@ namespace {
 class BetKeyMoments : public NewPlayerTest {
 protected:
     static TableForm& W() { return *TableWindow().Peek(); }
-    static void Key(char c) { TypeLetter(W().focusWidget() ? *W().focusWidget() : W(), c); }
+    static void Key(char c) { TypeKey(W().focusWidget() ? *W().focusWidget() : W(), c); }
     static std::int32_t Doubled(Currency c) { return static_cast<std::int32_t>(RoundHalfEven(c.ToDouble() * 2.0)); }
 
     // A new player at the Lifelike six-seat table, the wizard closed by its Exit button; `afterWizard` runs as it

@@ -46,7 +46,7 @@ protected:
     static TableForm& W() { return *TableWindow().Peek(); }
     static const QImage& Screen() { return W().frmtableX->Screen().Image(); }
     // A key pressed at the table, sent to the control that holds the focus.
-    static void Key(char c) { TypeLetter(W().focusWidget() ? *W().focusWidget() : W(), c); }
+    static void Key(char c) { TypeKey(W().focusWidget() ? *W().focusWidget() : W(), c); }
     static void Mouse(QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, QPointF at) {
         QWidget* target = W().frmtableX;
         QMouseEvent e(type, at, target->mapToGlobal(at), button, held, Qt::NoModifier);

@@ -35,7 +35,7 @@ protected:
     }
 
     static TableForm& W() { return *TableWindow().Peek(); }
-    static void Key(char c) { test::TypeLetter(W().focusWidget() ? *W().focusWidget() : W(), c); }
+    static void Key(char c) { test::TypeKey(W().focusWidget() ? *W().focusWidget() : W(), c); }
     // The Stand tool of the control strip as the player sees it: lit and captioned.
     static bool StandLit() {
         Tool& t = W().BBar->Bands(QStringLiteral("Controls")).Tools(QStringLiteral("cmdstand"));

@@ -40,7 +40,7 @@ protected:
     }
 
     static TableForm& W() { return *TableWindow().Peek(); }
-    static void Key(char c) { test::TypeLetter(W().focusWidget() ? *W().focusWidget() : W(), c); }
+    static void Key(char c) { test::TypeKey(W().focusWidget() ? *W().focusWidget() : W(), c); }
     // The window's point of a table pixel.
     static QPoint OnWindow(int x, int y) { return W().frmtableX->mapTo(&W(), QPoint(x, y)); }
     // A point of bare table away from the rack, the seats' labels and the controls over the table.

@@ -48,7 +48,7 @@ protected:
     void MakeRoom() { ASSERT_TRUE(QFile::remove(mount_ + QStringLiteral("/filler"))); }
 
     static TableForm& W() { return *TableWindow().Peek(); }
-    static void Key(char c) { test::TypeLetter(W().focusWidget() ? *W().focusWidget() : W(), c); }
+    static void Key(char c) { test::TypeKey(W().focusWidget() ? *W().focusWidget() : W(), c); }
     // One round at the minimum bet: every seat with a bet gets 10 and 9 against the dealer's 10 and 8, and stands.
     static void PlayRound() {
         Key('b');

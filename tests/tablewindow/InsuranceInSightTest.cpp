@@ -31,7 +31,7 @@ class InsuranceInSight : public NewPlayerTest, public ::testing::WithParamInterf
 protected:
     static TableForm& W() { return *TableWindow().Peek(); }
     static QImage Screen() { return W().frmtableX->Screen().Image().copy(); }
-    static void Key(char c) { TypeLetter(W().focusWidget() ? *W().focusWidget() : W(), c); }
+    static void Key(char c) { TypeKey(W().focusWidget() ? *W().focusWidget() : W(), c); }
 };
 
 // The player bets the minimum and gets 2 and 3 against the dealer's ace, insures by key and hits twice. The pixels

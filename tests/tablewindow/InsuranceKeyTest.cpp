@@ -25,7 +25,7 @@ class InsuranceKey : public test::NewPlayerTest {
 protected:
     static TableForm& W() { return *TableWindow().Peek(); }
     // A key as the keyboard sends it: to the control that holds the focus.
-    static void Key(char c) { test::TypeLetter(W().focusWidget() ? *W().focusWidget() : W(), c); }
+    static void Key(char c) { test::TypeKey(W().focusWidget() ? *W().focusWidget() : W(), c); }
 };
 
 struct OfferCase {

@@ -32,7 +32,7 @@ protected:
     }
 
     static TableForm& W() { return *TableWindow().Peek(); }
-    static void Key(char c) { test::TypeLetter(W().focusWidget() ? *W().focusWidget() : W(), c); }
+    static void Key(char c) { test::TypeKey(W().focusWidget() ? *W().focusWidget() : W(), c); }
     static void Click(QWidget* target) {
         const QPointF at = QRectF(target->rect()).center();
         for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {

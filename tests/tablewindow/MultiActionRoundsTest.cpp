@@ -50,7 +50,7 @@ protected:
     static TableForm& W() { return *TableWindow().Peek(); }
     static const QImage& Screen() { return W().frmtableX->Screen().Image(); }
     // A key pressed at the table, sent to the control that holds the focus.
-    static void Key(char c) { TypeLetter(W().focusWidget() ? *W().focusWidget() : W(), c); }
+    static void Key(char c) { TypeKey(W().focusWidget() ? *W().focusWidget() : W(), c); }
     static QString Status() { return W().statbox->isVisible() ? W().statbox->Caption() : QString(); }
 
     // The shoe for a round: every computer seat (hands 12, 18, 30 and 36) is dealt 9, 8 and stands; the user gets

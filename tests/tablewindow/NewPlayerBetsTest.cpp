@@ -104,7 +104,7 @@ protected:
     }
 
     // A key pressed at the table, sent as the keyboard sends it: to the control that holds the focus.
-    static void Key(char c) { test::TypeLetter(W().focusWidget() ? *W().focusWidget() : W(), c); }
+    static void Key(char c) { test::TypeKey(W().focusWidget() ? *W().focusWidget() : W(), c); }
     // A click on the limit sign, and the player's own limits typed into the window it opens.
     static void SetCustomLimits(const char* minimum, const char* maximum) {
         SetModalScript(QStringLiteral("frmlimits"), [=](Form& f) {

@@ -48,7 +48,7 @@ protected:
         W().BBar->Bands(QString::fromLatin1(band)).Tools(QString::fromLatin1(tool)).Action()->trigger();
         QCoreApplication::processEvents();
     }
-    static void Letter(char c) { test::TypeLetter(W(), c); }
+    static void Letter(char c) { test::TypeKey(W(), c); }
 
     // The player bets the minimum and deals; the round is played out by standing.
     static void PlayRound(bool pauseInIt = false) {
@@ -126,7 +126,7 @@ protected:
         W().BBar->Bands(QString::fromLatin1(band)).Tools(QString::fromLatin1(tool)).Action()->trigger();
         QCoreApplication::processEvents();
     }
-    static void Letter(char c) { test::TypeLetter(W(), c); }
+    static void Letter(char c) { test::TypeKey(W(), c); }
     static BoxSeen Box() {
         Panel3D* box = W().statbox;
         const QString caption = box->Caption();

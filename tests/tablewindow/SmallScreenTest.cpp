@@ -136,8 +136,8 @@ TEST_F(SmallScreen, ARoundBegunWithTheMenuBandDownKeepsItsMenus) {
     ASSERT_TRUE(bar->isVisibleTo(&W()));
     game.DealDelay = game.PlayerDelay = game.PayoffDelay = 0;
     QWidget& keys = W().focusWidget() ? *W().focusWidget() : W();
-    test::TypeLetter(keys, 'b');
-    test::TypeLetter(keys, 'g');
+    test::TypeKey(keys, 'b');
+    test::TypeKey(keys, 'g');
     ASSERT_TRUE(game.RoundInProgress);
     ASSERT_TRUE(IsPlayButtonEnabled(PlayButton::Stand)) << "the round waits for the player";
 
@@ -333,10 +333,10 @@ TEST_F(SmallScreen, ALifelikeTablePlayedHereComesBackOnALargerScreen) {
         game.DealDelay = game.PlayerDelay = game.PayoffDelay = 0;
         test::LayShoeOfTens();
         QWidget& keys = W().focusWidget() ? *W().focusWidget() : W();
-        test::TypeLetter(keys, 'b');
-        test::TypeLetter(keys, 'g');
+        test::TypeKey(keys, 'b');
+        test::TypeKey(keys, 'g');
         EXPECT_TRUE(game.RoundInProgress);
-        for (int pass = 0; pass < 50 && game.RoundInProgress; ++pass) test::TypeLetter(keys, 's');
+        for (int pass = 0; pass < 50 && game.RoundInProgress; ++pass) test::TypeKey(keys, 's');
         ASSERT_FALSE(game.RoundInProgress);
         W().BBar->Bands(QStringLiteral("size")).Tools(QStringLiteral("640x480")).Action()->trigger();
         QCoreApplication::processEvents();

@@ -71,7 +71,7 @@ protected:
 
     static TableForm& W() { return *TableWindow().Peek(); }
     static QWidget& Focus() { return W().focusWidget() ? *W().focusWidget() : static_cast<QWidget&>(W()); }
-    static void Key(char c) { test::TypeLetter(Focus(), c); }
+    static void Key(char c) { test::TypeKey(Focus(), c); }
     static void Enter() {
         for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
             QKeyEvent e(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));

@@ -62,7 +62,7 @@ protected:
     static bool Shown(int panel) { return Popups().pnlPeekN(panel).isVisibleTo(&W()); }
     static std::string Cell(int panel, int row) { return Popups().GN(panel).TextMatrix(row, 1).trimmed().toStdString(); }
 
-    static void Letter(char c) { test::TypeLetter(W(), c); }
+    static void Letter(char c) { test::TypeKey(W(), c); }
 
     std::function<void()> watch_;
 };
