@@ -357,6 +357,17 @@ Currency SeatChipsOffTheTable(int seat) {
     return game.SeatChips[i] - SeatMoneyOnTable(seat);
 }
 
+Currency SeatChipsOnThePanel(int seat) {
+    if (seat < 1 || seat > 6) return Currency{};
+    const auto i = static_cast<std::size_t>(seat);
+    // A player taking turns keeps off the table only the chips his turn left in the rack while a round runs: what
+    // rides on his spot is his as well. Every other seat's chips count their stake already.
+    const bool roundRuns = GoReads("Pause") || GoReads("Continue");
+    if (game.MultiHuman && roundRuns && game.HandOwner[i * 6] == SpotState::Human)
+        return SeatChipsOffTheTable(seat) + SeatMoneyOnTable(seat);
+    return game.SeatChips[i];
+}
+
 void ShowSeatChipTotals(int seat) {
     if (!game.TournamentMode) return;
     for (int s = 1; s <= 6; ++s) {

@@ -35,6 +35,9 @@ void ShowSeatChipTotals(int seat);
 // the table is clear, every seat's are its chips in the standings.
 Currency SeatChipsOffTheTable(int seat);
 
+// A seat's chips as the tournament panel counts them: all the seat holds, what it has bet on its spots included.
+Currency SeatChipsOnThePanel(int seat);
+
 // The seat whose chip label a hand's redraw refreshes: hand / 6 rounded to the nearest whole number.
 int SeatLabelOfHand(int hand);
 

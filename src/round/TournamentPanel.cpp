@@ -127,7 +127,7 @@ void ShowTournamentPanel() {
     for (int seat = 1; seat <= 6; ++seat) {
         Panel3D& chips = w->pnltour(seat - 1);
         if (chips.FontSize() != w->pnltour(6).FontSize()) chips.SetFontSize(w->pnltour(6).FontSize());
-        SetCaptionIfChanged(chips, QString::number(RoundHalfEven(game.SeatChips[static_cast<std::size_t>(seat)].ToDouble())));
+        SetCaptionIfChanged(chips, QString::number(RoundHalfEven(SeatChipsOnThePanel(seat).ToDouble())));
     }
     w->cmdSBet->SetVisible(game.SitOutButtonVisible);
     const bool chipCounts = game.TournamentPanelVisible && GetOption(OptHideOtherBankrolls);

@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
 #include <functional>
+#include <map>
 #include <set>
 
 #include "KeysAtMoment.h"
@@ -12,6 +14,7 @@
 #include "geometry/TableFormats.h"
 #include "geometry/TableWindow.h"
 #include "platform/Toolbar.h"
+#include "play/MoneyTable.h"
 #include "play/PlayActions.h"
 #include "play/PlayButtons.h"
 #include "round/BettingPhase.h"
@@ -981,6 +984,64 @@ TEST_P(HotSeatMoney, EachPlayersRackHoldsHisChipsOffTheTableAndTheHandBooksHisRe
         QCoreApplication::processEvents();
     }
     EXPECT_EQ(counted, humans);
+}
+
+
+// Two players taking turns (seats 3 and 4) among computer seats: the tournament panel counts each player's chips
+// as it counts a computer seat's, with the bet on his spot. A bet moves chips from the rack to the spot and leaves
+// the count where it stood, at the player's turn and after it; the end of the hand moves it by the hand's result.
+// Every count the panel holds while the table lets events run is looked at. Two hands, each won by every seat (the
+// dealer busts): each player takes his spot back into his rack, bets $10 and deals.
+TEST_F(TournamentScreen, APlayerTakingTurnsIsCountedOnThePanelWithTheBetOnHisSpot) {
+    auto& p = game.CurrentPlayer;
+    p.SeatKind[3] = 2;
+    p.HotSeat = 1;
+    FillDefaultKeyMap(p);
+    p.RoundsPerShoe = 1000;  // no shuffle: the shoe stays as laid out
+    game.CurrentTournamentDef = Rounds({{500, 5, 250, 5, 2, 1}});
+    StartTournament();
+    TableForm& w = W();
+    w.cmdGo->Press();
+    ASSERT_EQ(w.cmdGo->Caption(), QStringLiteral("Pause"));
+    ASSERT_TRUE(game.MultiHuman && game.HumanCount == 2);
+    const auto count = [&w](int seat) { return w.pnltour(seat - 1).Caption().toInt(); };
+    std::map<int, std::set<int>> seen;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        for (int seat : {3, 4}) seen[seat].insert(count(seat));
+    });
+    look.start(0);
+    auto press = [&w](Qt::Key key, const char* text) { PressTableKey(w, key, QString::fromLatin1(text)); };
+    int held = 500;  // each player's chips at the hand's start
+    for (int hand = 1; hand <= 2; ++hand) {
+        SCOPED_TRACE("hand " + std::to_string(hand));
+        LayPassOfTheDeal(10, 9, 7);
+        std::set<int> turns;
+        for (int guard = 0; guard < 4 && !game.RoundInProgress; ++guard) {
+            const int seat = game.TurnSeat;
+            ASSERT_TRUE((seat == 3 || seat == 4) && !game.TurnsEnded) << "the betting waits for a player";
+            turns.insert(seat);
+            for (int other : {3, 4}) EXPECT_EQ(count(other), held) << "seat " << other << " at seat " << seat << "'s turn";
+            press(Qt::Key_0, "0");
+            ASSERT_EQ(game.Bankroll.ToDouble(), held) << "all his chips in the rack";
+            press(Qt::Key_B, "b");
+            press(Qt::Key_B, "b");
+            ASSERT_EQ(SeatMoneyOnTable(seat).ToDouble(), 10);
+            EXPECT_EQ(count(seat), held) << "seat " << seat << " with his bet on the spot";
+            press(Qt::Key_G, "g");
+            QCoreApplication::processEvents();
+            EXPECT_EQ(count(seat), held) << "seat " << seat << " after his turn";
+        }
+        ASSERT_EQ(turns, (std::set<int>{3, 4}));
+        ASSERT_TRUE(game.RoundInProgress);
+        for (int guard = 0; guard < 6 && game.RoundInProgress; ++guard) press(Qt::Key_S, "s");
+        ASSERT_FALSE(game.RoundInProgress);
+        QCoreApplication::processEvents();
+        held += 10;
+        for (int seat : {3, 4}) EXPECT_EQ(count(seat), held) << "seat " << seat << " after the hand";
+    }
+    look.stop();
+    for (int seat : {3, 4}) EXPECT_EQ(seen[seat], (std::set<int>{500, 510, 520})) << "seat " << seat;
 }
 
 INSTANTIATE_TEST_SUITE_P(
