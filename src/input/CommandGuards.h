@@ -9,8 +9,9 @@ namespace dmbj {
 
 // Normal play: not a tournament.
 inline bool NormalPlay() { return game.CurrentPlayer.PlayMode == static_cast<int>(GameMode::Normal); }
-// The refusal text of a command that would wipe or restart the round ("shuffle", "show the last hand") while a
-// round is dealt or played, or while the betting phase waits below on the stack; empty when the table is free.
+// The refusal text of a command that would wipe or restart the round ("shuffle", "show the last hand", "reset the
+// statistics") while a round is dealt or played, or while the betting phase waits below on the stack; empty when
+// the table is free.
 QString RoundBusyRefusal(const QString& action);
 // The marker sign cmdmarker (the state and, when the table window exists, the sign).
 void SetMarkerSignVisible(bool visible);

@@ -60,6 +60,13 @@ void StartNewSession() {
     if (game.NewSessionKind == QStringLiteral("FF")) {
         game.NewSessionKind = QStringLiteral("0");
     } else {
+        // The new shoe and the betting phase that end the command would start over a hand on the table, or inside
+        // the betting phase's own wait: the command waits for the table to be free.
+        const QString refusal = RoundBusyRefusal(QStringLiteral("reset the statistics"));
+        if (!refusal.isEmpty()) {
+            MsgBox(refusal, vbCritical, QStringLiteral("Error"));
+            return;
+        }
         ShowStatusMessage(QString(), state::ColorWhite);
         if (NormalPlay())
             game.NewSessionKind = QStringLiteral("x");

@@ -152,8 +152,9 @@ TEST_F(SessionCommands, LastHandReplaysTheRoundUncountedThenStartsANewRound) {
     for (int s : {0, 1, 60, 61}) EXPECT_EQ(game.CardValues[s], 0) << s;
 }
 
-// A live round is never wiped by the replay or the shuffle from inside one of its waits.
-TEST_F(SessionCommands, LastHandAndShuffleAreRefusedWhileARoundIsInProgress) {
+// A live round is never wiped by the replay, the shuffle or the statistics' reset from inside one of its waits.
+TEST_F(SessionCommands, LastHandShuffleAndResetStatsAreRefusedWhileARoundIsInProgress) {
+    TableInUse();
     game.RoundCards[60] = 10;
     game.RoundCards[61] = 32;
     game.CardValues[60] = 10;
@@ -164,12 +165,19 @@ TEST_F(SessionCommands, LastHandAndShuffleAreRefusedWhileARoundIsInProgress) {
         ShowLastHand();
         dialogs.Answer(vbOK, QStringLiteral("You cannot shuffle while"));
         ToolClick(QStringLiteral("Shuffle"));
+        for (const char* tool : {"Reset Stats", "New Session"}) {
+            dialogs.Answer(vbOK, QStringLiteral("You cannot reset the statistics while"));
+            ToolClick(QString::fromLatin1(tool));
+        }
         *busy = false;
     }
+    EXPECT_EQ(dialogs.Shown().size(), 8u);
     EXPECT_EQ(pauses, 0);
     EXPECT_EQ(game.RoundCards[60], 10);
     EXPECT_EQ(game.CardValues[60], 10);
     EXPECT_EQ(game.CardsDealt, 40);
+    EXPECT_EQ(game.PlayDecisionCount, 9);
+    EXPECT_EQ(game.CurrentPlayer.SessionRounds, 17);
 }
 
 TEST_F(SessionCommands, ShuffleInATournamentDoesNothing) {

@@ -1,5 +1,6 @@
 // The status box of the Head-On table on an 800 x 600 screen, as a new player meets it through the real start and
 // a round played by keys: it lies on plain felt, clear of the insurance line under the limit sign.
+#include <QAction>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QTemporaryDir>
@@ -11,6 +12,7 @@
 #include "geometry/TableWindow.h"
 #include "platform/Toolbar.h"
 #include "platform/Controls3D.h"
+#include "platform/Dialogs.h"
 #include "platform/PictureSurface.h"
 #include "platform/Random.h"
 #include "presentation/StatusLine.h"
@@ -135,6 +137,62 @@ TEST_F(HeadOnStatusBox, ATableSizeChosenWhilePausedKeepsThePause) {
     Key('b');
     Key('g');
     EXPECT_TRUE(game.RoundInProgress);
+}
+
+
+// File, Reset Stats while the hand is in play is refused with a word, and the hand plays on as it was dealt: the
+// status line does not call for bets over it, and the round's end clears the dealer's cards from the felt. Between
+// hands the command resets the statistics and calls for bets.
+TEST_F(HeadOnStatusBox, ResetStatsWaitsForTheHandInPlayToEnd) {
+    ASSERT_NO_FATAL_FAILURE(StartNewPlayerAtTable(dir_.path() + QLatin1Char('/'), 1024, 768, HeadOn, 1));
+    ASSERT_EQ(game.TableWidth, 1024);
+    game.DealDelay = game.PlayerDelay = game.PayoffDelay = 0;
+    game.CurrentPlayer.BurnCards = 0;
+    const QImage felt = W().frmtableX->Screen().Image().copy();
+    // The user's ten and nine against the dealer's king up and eight in the hole: the user stands and wins.
+    game.ShoeCards.fill(0);
+    const int cards[] = {10, 13, 9, 13 + 8};
+    for (std::size_t i = 0; i < 4; ++i) game.ShoeCards[i] = static_cast<std::int16_t>(cards[i]);
+    for (std::size_t i = 4; i < game.ShoeCards.size(); ++i) game.ShoeCards[i] = static_cast<std::int16_t>(2 + i % 8);
+    game.CardsDealt = 0;
+    game.ShoeInOrder = true;
+    Key('b');
+    Key('g');
+    ASSERT_TRUE(game.RoundInProgress);
+    const QRect upCard(game.CardPlace[0], QSize(game.CardWidth, game.CardHeight));
+    const QRect holeCard(game.CardPlace[1], QSize(game.CardWidth, game.CardHeight));
+    const auto changedFromFelt = [&felt](const QRect& r) {
+        const QImage now = W().frmtableX->Screen().Image();
+        int changed = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) changed += now.pixel(x, y) != felt.pixel(x, y);
+        return changed;
+    };
+    ASSERT_GT(changedFromFelt(upCard), 0) << "the dealer's up card is on the table";
+    const bool boxShown = W().statbox->isVisible();
+    const QString boxText = W().statbox->Caption();
+    QAction* resetStats = W().BBar->Bands(QStringLiteral("File")).Tools(QStringLiteral("Reset Stats")).Action();
+
+    dialogs_.Answer(vbOK, QStringLiteral("You cannot reset the statistics while a hand is in progress."));
+    resetStats->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialogs_.Shown().size(), 1u);
+    ASSERT_TRUE(game.RoundInProgress);
+    EXPECT_EQ(W().statbox->isVisible(), boxShown);
+    EXPECT_EQ(W().statbox->Caption().toStdString(), boxText.toStdString());
+    Key('s');
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(game.RoundInProgress);
+    EXPECT_EQ(changedFromFelt(upCard), 0) << "the dealer's up card is left on the felt";
+    EXPECT_EQ(changedFromFelt(holeCard), 0) << "the dealer's hole card is left on the felt";
+
+    ASSERT_GT(game.PlayDecisionCount, 0) << "the stand was judged";
+    resetStats->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialogs_.Shown().size(), 1u) << "refused between hands";
+    EXPECT_EQ(game.PlayDecisionCount, 0);
+    EXPECT_TRUE(W().statbox->isVisible());
+    EXPECT_EQ(W().statbox->Caption(), QStringLiteral(" Place your bets "));
 }
 
 }  // namespace
