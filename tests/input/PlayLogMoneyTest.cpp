@@ -310,6 +310,13 @@ TEST(PlayLogCheck, AHugeBetIsJudgedByTheRulesOfAnyBet) {
             EXPECT_EQ(playlog::CheckRows({row(c.stat, c.bet, c.ins, start + change)}, start).failures.size(), 1)
                 << change;
     }
+    // A bet past what the payoffs' sums can be computed for is one no table takes: the row fails, whatever its money.
+    constexpr qint64 past = qint64{1} << 62;
+    for (qint64 money : {start, start - past}) {
+        const playlog::CheckResult checked = playlog::CheckRows({row("L", past, "L", money)}, start);
+        ASSERT_EQ(checked.failures.size(), 1) << money;
+        EXPECT_TRUE(checked.failures[0].contains(QStringLiteral("no table takes"))) << checked.failures[0].toStdString();
+    }
 }
 
 // The changes an insured row allows are kept as their ends, not one by one: a bet a thousand times bigger is held in
