@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <set>
 
@@ -69,6 +70,58 @@ inline std::set<std::int64_t> NaturalBonuses(std::int64_t b, const QString& code
     return out;
 }
 
+// Changes of the money that a row allows, in half dollars: single amounts and evenly spaced runs of them (an
+// insurance of any amount up to its most), each run held by its ends, so that the changes a bet of any size allows
+// are kept and looked up at once.
+class Changes {
+public:
+    Changes() = default;
+    Changes(std::initializer_list<std::int64_t> amounts) {
+        for (std::int64_t amount : amounts) *this << amount;
+    }
+    // first, first + step, ... up to last; none when last is below first.
+    void AddRun(std::int64_t first, std::int64_t last, std::int64_t step) {
+        if (step > 0 && last >= first) runs_ << Run{first, last - (last - first) % step, step};
+    }
+    Changes& operator<<(std::int64_t amount) {
+        runs_ << Run{amount, amount, 1};
+        return *this;
+    }
+    Changes& operator<<(const Changes& other) {
+        runs_ << other.runs_;
+        return *this;
+    }
+    Changes& operator+=(const Changes& other) { return *this << other; }
+    friend Changes operator+(Changes a, const Changes& b) { return a += b; }
+    // Every amount moved by `by`.
+    Changes Shifted(std::int64_t by) const {
+        Changes out = *this;
+        for (Run& run : out.runs_) {
+            run.first += by;
+            run.last += by;
+        }
+        return out;
+    }
+    bool isEmpty() const { return runs_.isEmpty(); }
+    bool contains(std::int64_t amount) const {
+        for (const Run& run : runs_)
+            if (amount >= run.first && amount <= run.last && (amount - run.first) % run.step == 0) return true;
+        return false;
+    }
+    // The runs the amounts are held in (a single amount is a run of one), however many amounts they hold.
+    qsizetype size() const { return runs_.size(); }
+
+private:
+    struct Run {
+        std::int64_t first, last, step;
+    };
+    QList<Run> runs_;
+};
+
+// The largest bet (in half dollars) the check judges: beyond it the payoffs' sums would leave the 64 bits they are
+// computed in. The program itself logs bets of 32 bits.
+constexpr std::int64_t LargestJudgedBet = std::int64_t{1} << 56;
+
 // Whether the row's hand is a natural: two cards, an ace and a ten ("ATv..." or "TAv...").
 inline bool NaturalHand(const QVariantMap& row) {
     const QString cards = row.value("hands").toString().section(QLatin1Char('v'), 0, 0);
@@ -85,7 +138,7 @@ inline bool IsErrorRow(const QVariantMap& row) {
 // empty when the row is not judged. A row with a double's letter ("H", or "S" on a soft hand) won or lost its double
 // stake with its result, or (a surrender) gave up half of it; a double that came back to the box (a push, or a
 // blackjack the dealer showed only after the play, which takes the bet alone) is logged without it ("N").
-inline QList<std::int64_t> AllowedChangesForBet(const QVariantMap& row, std::int64_t b) {
+inline Changes AllowedChangesForBet(const QVariantMap& row, std::int64_t b) {
     const QString stat = row.value("logstat").toString();
     const QString dd = row.value("logdd").toString().trimmed();
     const QString bj = row.value("logbj").toString().trimmed();
@@ -127,17 +180,15 @@ inline QList<std::int64_t> AllowedChangesForBet(const QVariantMap& row, std::int
     const std::int64_t side = row.value("logoverunder").toLongLong();
     QList<std::int64_t> sides{side};
     if (sideBet == "R" && side > 0) sides << side - 1;
-    QList<std::int64_t> all;
+    Changes all;
     for (std::int64_t q : base) {
         if (q % 2 != 0) continue;  // a quarter the log cannot hold: no payoff leaves one
         for (std::int64_t s : sides) {
             const std::int64_t change = q / 2 + s;
             if (ins != "W" && ins != "L") all << change;
-            // The insurance: some of half the bet (trimmed), won at two to one or lost.
-            for (std::int64_t insured = 1; insured <= b / 2; ++insured) {
-                if (ins == "W") all << change + 2 * insured;
-                if (ins == "L") all << change - insured;
-            }
+            // The insurance: some of half the bet (trimmed), 1 to b / 2, won at two to one or lost.
+            if (ins == "W") all.AddRun(change + 2, change + 2 * (b / 2), 2);
+            if (ins == "L") all.AddRun(change - b / 2, change - 1, 1);
         }
     }
     return all;
@@ -145,9 +196,9 @@ inline QList<std::int64_t> AllowedChangesForBet(const QVariantMap& row, std::int
 
 // The changes a hand row allows. A Multi-Action box logs its bet in whole dollars (rounded half to even), so with
 // `wholeDollarBets` a whole-dollar bet stands for the half dollars that round to it as well.
-inline QList<std::int64_t> AllowedChanges(const QVariantMap& row, bool wholeDollarBets = false) {
+inline Changes AllowedChanges(const QVariantMap& row, bool wholeDollarBets = false) {
     const std::int64_t b = row.value("logbet").toLongLong();
-    QList<std::int64_t> all = AllowedChangesForBet(row, b);
+    Changes all = AllowedChangesForBet(row, b);
     if (!wholeDollarBets || b % 2 != 0 || all.isEmpty()) return all;
     for (std::int64_t near : {b - 1, b + 1})
         if (near > 0) all << AllowedChangesForBet(row, near);
@@ -223,7 +274,7 @@ inline bool BonusMayPay(const BonusRule& rule, const QString& cards) {
 
 // The changes of a bonus row's money, in half dollars; empty when the row gives no bonus its rules allow, or, with
 // the rules not known (`rules` null), no fixed bonus.
-inline QList<std::int64_t> BonusRowChanges(const QVariantMap& row, const BonusRules* rules, bool wholeDollarBets) {
+inline Changes BonusRowChanges(const QVariantMap& row, const BonusRules* rules, bool wholeDollarBets) {
     const std::int64_t b = row.value("logbet").toLongLong();
     const auto as = [&](const QString& stat, const QString& dd, std::int64_t bet, const QString& bj) {
         QVariantMap r = row;
@@ -237,12 +288,12 @@ inline QList<std::int64_t> BonusRowChanges(const QVariantMap& row, const BonusRu
     const QString bj = row.value("logbj").toString().trimmed();
     // The fixed bonuses move the money as a win of a bet twice or ten times as big would, or as a natural paid
     // three to two; their double comes back to the box, so the row tells none.
-    const QList<std::int64_t> fixedBonus = as("W", "H", b, bj) + as("W", "H", 5 * b, bj) + as("2", "N", b, "3");
+    const Changes fixedBonus = as("W", "H", b, bj) + as("W", "H", 5 * b, bj) + as("2", "N", b, "3");
     if (!rules) return fixedBonus;
     // A rule of the record pays beside the hand's own result: a won hand's (or a natural's), or, for a rule that
     // does not ask for a win, any result; once one has paid, the hand counts as won for the rules after it.
-    const QList<std::int64_t> won = as("W", dd, b, bj) + as("2", "N", b, bj);
-    QList<std::int64_t> other;
+    const Changes won = as("W", dd, b, bj) + as("2", "N", b, bj);
+    Changes other;
     for (const char* stat : {"L", "B", "P", "S"}) other += as(QString::fromLatin1(stat), dd, b, bj);
     const QString cards = row.value("hands").toString().section(QLatin1Char('v'), 0, 0);
     // The whole-dollar bet the rules multiply (half to even); a Multi-Action box's logged bet stands for those
@@ -273,10 +324,9 @@ inline QList<std::int64_t> BonusRowChanges(const QVariantMap& row, const BonusRu
                 if (first >= 0 && !may[first].winsOnly) otherSum.insert(sum);
             }
     }
-    QList<std::int64_t> all;
-    const auto add = [&all](const QList<std::int64_t>& base, const std::set<std::int64_t>& sums) {
-        for (std::int64_t change : base)
-            for (std::int64_t sum : sums) all << change + sum;
+    Changes all;
+    const auto add = [&all](const Changes& base, const std::set<std::int64_t>& sums) {
+        for (std::int64_t sum : sums) all << base.Shifted(sum);
     };
     add(fixedBonus, anySum);
     add(won, wonSum);
@@ -290,18 +340,15 @@ inline QList<std::int64_t> BonusRowChanges(const QVariantMap& row, const BonusRu
 // after the play; where the hand was given up before (its surrender settled at once), half the tip lay on it, trimmed
 // to the half dollar, and that half comes back. With players taking turns `tips` names the seat, and the tip is not
 // known.
-inline QList<std::int64_t> LessTheTip(const QList<std::int64_t>& changes, const QVariantMap& row, bool playersTakeTurns) {
+inline Changes LessTheTip(const Changes& changes, const QVariantMap& row, bool playersTakeTurns) {
     const std::int64_t tip = playersTakeTurns ? 0 : row.value("tips").toLongLong();
     if (tip <= 0) return changes;
     const bool splitHand = row.value("logsplit").toString().trimmed() == "Y";
     const bool surrendered = row.value("logstat").toString() == "S";
-    QList<std::int64_t> all;
-    for (std::int64_t change : changes) {
-        all << change - tip;
-        if (splitHand) all << change;
-        // Half the tip in quarters is `tip`; trimmed, it is whole half dollars.
-        if (splitHand && surrendered) all << change - tip + TrimQuarter(tip) / 2;
-    }
+    Changes all = changes.Shifted(-tip);
+    if (splitHand) all << changes;
+    // Half the tip in quarters is `tip`; trimmed, it is whole half dollars.
+    if (splitHand && surrendered) all << changes.Shifted(-tip + TrimQuarter(tip) / 2);
     return all;
 }
 
@@ -559,11 +606,35 @@ inline QString NotJudgedReason(const QVariantMap& row) {
     return QStringLiteral("a result of \"%1\" that no rule gives").arg(stat);
 }
 
+// The hand rows (by their places among `rows`) of tournament hands that players taking turns may have played: a
+// hand's rows follow a seats row or come before one, and one of them names seat 3 or 5 in `tips`. With players taking
+// turns every player's row names his seat, and a hand has rows of each; a lone player's tip of $1.50 or $2.50 names
+// one too, which the money tells apart.
+inline std::set<qsizetype> RowsOfHandsOfSeats(const QList<QVariantMap>& rows) {
+    std::set<qsizetype> places;
+    qsizetype from = 0;  // the first row of the current run of hand rows
+    for (qsizetype at = 0; at <= rows.size(); ++at) {
+        if (at < rows.size() && !rows[at].value("hands").isNull()) continue;
+        const bool tournamentHand = (from > 0 && IsSeatsRow(rows[from - 1])) || (at < rows.size() && IsSeatsRow(rows[at]));
+        bool namesSeat = false;
+        for (qsizetype i = from; i < at && !namesSeat; ++i) {
+            const std::int64_t tips = rows[i].value("tips").toLongLong();
+            namesSeat = tips == 3 || tips == 5;
+        }
+        if (tournamentHand && namesSeat)
+            for (qsizetype i = from; i < at; ++i) places.insert(i);
+        from = at + 1;
+    }
+    return places;
+}
+
 // Checks a player's rows in their order. `startMoney` is the start money in half dollars; `playsMultiAction` for a
 // player whose table is the Multi-Action table now: his rounds must log every hand in every box, and the rows of
 // rounds that may be Multi-Action rounds are judged with the whole-dollar bets of the boxes (so are those of a
 // player whose rows show that he played it, `RowsThatMayBeBoxes`); `bonuses` the player's bonus rules (null when
-// they are not known); `playersTakeTurns` for a tournament of several human players, whose rows carry their seats.
+// they are not known); `playersTakeTurns` for a player record that seats several human players at its tournament,
+// whose rows carry their seats. A tournament hand that players taking turns played while the record seated them is
+// judged by the seats its rows carry, whatever the record seats today (`RowsOfHandsOfSeats`).
 // Returns one text per row whose money its result does not give, or a seats row whose chips the rows before it do
 // not give ("FAIL row <id>: ..."), and one per row not judged ("not judged: row <id>...").
 struct CheckResult {
@@ -575,6 +646,7 @@ inline CheckResult CheckRows(const QList<QVariantMap>& rows, std::int64_t startM
                              const BonusRules* bonuses = nullptr, bool playersTakeTurns = false) {
     CheckResult result;
     const std::set<qsizetype> boxRows = RowsThatMayBeBoxes(rows, playsMultiAction);
+    const std::set<qsizetype> seatHands = playersTakeTurns ? std::set<qsizetype>{} : RowsOfHandsOfSeats(rows);
     std::int64_t before = startMoney;
     bool moneyUnknown = false;  // after a casino row of an older log, which carries no money
     std::int64_t otherBefore = startMoney;
@@ -647,14 +719,37 @@ inline CheckResult CheckRows(const QList<QVariantMap>& rows, std::int64_t startM
         const bool wholeDollarBets = boxRows.count(place) > 0;
         const std::int64_t change = OwnMoney(row) - before;
         const bool bonus = row.value("logstat").toString() == "X";
-        const QList<std::int64_t> allowed = LessTheTip(
-            bonus ? BonusRowChanges(row, bonuses, wholeDollarBets) : AllowedChanges(row, wholeDollarBets), row,
-            playersTakeTurns);
-        // With players taking turns, a player's hand goes on from his own seat's money.
-        const std::size_t seat = SeatOfHandRow(row, playersTakeTurns);
-        const bool bySeat = lastSeats && seatMoney[seat].has_value();
-        const std::int64_t seatBefore = bySeat ? *seatMoney[seat] : 0;
-        const bool fits = allowed.contains(change) || (bySeat && allowed.contains(OwnMoney(row) - seatBefore));
+        const std::int64_t bet = row.value("logbet").toLongLong();
+        if (bet > LargestJudgedBet || bet < -LargestJudgedBet) {
+            result.failures << QStringLiteral("FAIL row %1: a bet of $%2, which no table takes").arg(id, dollars(bet));
+            before = OwnMoney(row);
+            moneyUnknown = false;
+            continue;
+        }
+        const Changes changes =
+            bonus ? BonusRowChanges(row, bonuses, wholeDollarBets) : AllowedChanges(row, wholeDollarBets);
+        // The row read as players taking turns wrote it (`tips` its seat, the tip not known) or as a lone player's:
+        // first as the seats of its hand show, then, for a hand whose seats the record no longer seats, as a lone
+        // player's. With players taking turns a player's hand goes on from his own seat's money.
+        struct Reading {
+            Changes allowed;
+            std::size_t seat = 4;
+            bool fits = false;
+        };
+        const auto read = [&](bool turns) {
+            Reading r{LessTheTip(changes, row, turns), SeatOfHandRow(row, turns)};
+            const bool bySeat = lastSeats && seatMoney[r.seat].has_value();
+            r.fits = r.allowed.contains(change) || (bySeat && r.allowed.contains(OwnMoney(row) - *seatMoney[r.seat]));
+            return r;
+        };
+        Reading reading = read(playersTakeTurns || seatHands.count(place) > 0);
+        if (!reading.fits && !playersTakeTurns && seatHands.count(place) > 0) {
+            Reading lone = read(false);
+            if (lone.fits) reading = lone;
+        }
+        const Changes& allowed = reading.allowed;
+        const std::size_t seat = reading.seat;
+        const bool fits = reading.fits;
         const bool unknownStart = moneyUnknown;
         moneyUnknown = false;
         if (allowed.isEmpty() || (bonus && !bonuses && !fits)) {

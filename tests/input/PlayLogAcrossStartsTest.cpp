@@ -306,6 +306,47 @@ TEST_F(PlayLogAcrossStarts, PlayersTakingTurnsFindTheChipsRidingOnTheirSpotsAtTh
     }
 }
 
+// Ann and a second player take turns at seats 3 and 4 (the hot seat), each wins two hands, and the program ends. At
+// the next start the player record is made to seat Ann alone among the computer players. The rows the two wrote are
+// judged by the seats they carry: the check passes, and fails once the second player's row is a half dollar off.
+TEST_F(PlayLogAcrossStarts, RowsOfPlayersWhoTookTurnsAreJudgedByTheirSeatsAfterTheRecordSeatsOne) {
+    ASSERT_NO_FATAL_FAILURE(StartNewPlayerAtTable(data_, 800, 600, TournamentMode, 1));
+    const std::int16_t seat3 = game.CurrentPlayer.SeatKind[3];
+    ASSERT_NE(seat3, 2);
+    game.CurrentPlayer.HotSeat = 1;
+    game.CurrentPlayer.SeatKind[3] = game.CurrentPlayer.SeatKind[4] = 2;
+    SavePlayerRecord();
+    EndProgram();
+    ASSERT_NO_FATAL_FAILURE(StartStoredPlayer(data_, 800, 600));
+    ASSERT_TRUE(game.MultiHuman);
+    W().cmdGo->Press();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(W().cmdGo->Caption(), QStringLiteral("Pause"));
+    ASSERT_EQ(game.HumanCount, 2);
+    ASSERT_NO_FATAL_FAILURE(PlayersWinAHand({3, 4}));
+    ASSERT_NO_FATAL_FAILURE(PlayersWinAHand({3, 4}));
+    EndProgram();
+    ASSERT_NO_FATAL_FAILURE(StartStoredPlayer(data_, 800, 600));
+    game.CurrentPlayer.SeatKind[3] = seat3;
+    game.CurrentPlayer.HotSeat = 0;
+    SavePlayerRecord();
+    EndProgram();
+
+    // Each of the two players' rows carries his seat.
+    const QString seats = LoggedHandRows(data_, {QStringLiteral("logstat"), QStringLiteral("tips")});
+    ASSERT_EQ(seats.toStdString(), "W 4, W 3, W 4, W 3");
+    ExpectTheCheckPasses();
+    {
+        Database log;
+        ASSERT_TRUE(log.Open(data_ + PlayLogFileName));
+        ASSERT_TRUE(log.Exec(QStringLiteral("UPDATE log SET currentmoney = currentmoney + 1 WHERE idnl = (SELECT MAX(idnl) "
+                                            "FROM log WHERE hands IS NOT NULL AND tips = 3)")));
+    }
+    const Inspection inspected = Inspect(data_, QStringLiteral("Ann"));
+    EXPECT_EQ(inspected.status, 1) << inspected.text.toStdString();
+    EXPECT_TRUE(inspected.text.contains(QStringLiteral("FAIL row"))) << inspected.text.toStdString();
+}
+
 // Ann is alone at the tournament table: her first hand ends the round, and she ends the program between two rounds.
 // The next start's row carries the chips that round left her, and the next round's rows its own chips.
 TEST_F(PlayLogAcrossStarts, ATournamentLeftBetweenRoundsStartsFromTheChipsTheRoundLeft) {

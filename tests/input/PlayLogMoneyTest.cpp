@@ -265,6 +265,73 @@ TEST(PlayLogCheck, ARowWhoseMoneyItsResultDoesNotGiveFails) {
     }
 }
 
+// A row of any bet the log's field holds is judged at once by the same rules as a small one: the insurance of some of
+// half the bet (trimmed), won at two to one or lost, a loss, a surrender of half the bet. Bets of 2^31 - 1 and 10^15
+// half dollars, each with the changes its result gives at their ends and those a step beyond them that no rule gives.
+TEST(PlayLogCheck, AHugeBetIsJudgedByTheRulesOfAnyBet) {
+    const auto row = [](const char* stat, qint64 bet, const char* ins, qint64 money) {
+        return QVariantMap{{"idnl", 5},         {"hands", "T7vA"},   {"logstat", stat},  {"logbet", bet},
+                           {"logbj", "N"},      {"logins", ins},     {"logdd", "N"},     {"logerror", " "},
+                           {"logsidebet", "N"}, {"logoverunder", 0}, {"logmarkers", 0}, {"currentmoney", money}};
+    };
+    constexpr qint64 odd = 2147483647, even = 1000000000000000;  // in half dollars
+    constexpr qint64 start = 4 * even;
+    const struct {
+        const char* what;
+        const char* stat;
+        qint64 bet;
+        const char* ins;
+        std::vector<qint64> right, wrong;  // changes of the money, in half dollars
+    } cases[] = {
+        // Half of $1,073,741,823.50 trimmed is 1,073,741,823 half dollars at most, insured in whole half dollars.
+        {"odd bet lost, insurance lost", "L", odd, "L", {-odd - 1, -odd - 1073741823},
+         {-odd, -odd - 1073741824, -odd + 1}},
+        {"odd bet lost, insurance won", "L", odd, "W", {-odd + 2, -odd + 2 * 1073741823},
+         {-odd, -odd + 1, -odd + 3, -odd + 2 * 1073741823 + 2}},
+        {"odd bet won, insurance lost", "W", odd, "L", {odd - 1, odd - 1073741823}, {odd, odd - 1073741824}},
+        {"odd bet lost", "L", odd, "N", {-odd}, {-odd - 1, -odd + 1, odd}},
+        // Half of $1,073,741,823.50 is $536,870,911.75, trimmed to $536,870,911.50 that comes back: $536,870,912
+        // is lost.
+        {"odd bet given up", "S", odd, "N", {-1073741824}, {-1073741823, -1073741825}},
+        {"even bet lost, insurance lost", "L", even, "L", {-even - 1, -even - even / 2},
+         {-even, -even - even / 2 - 1}},
+        {"even bet won, insurance won", "W", even, "W", {even + 2, even + even},
+         {even, even + 1, even + even + 2, even + 2 * even}},
+        {"even bet given up", "S", even, "N", {-even / 2}, {-even / 2 - 1, -even / 2 + 1, -even}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (qint64 change : c.right) {
+            const playlog::CheckResult checked = playlog::CheckRows({row(c.stat, c.bet, c.ins, start + change)}, start);
+            EXPECT_TRUE(checked.failures.isEmpty()) << change << ": " << checked.failures.join(QLatin1Char(' ')).toStdString();
+            EXPECT_TRUE(checked.notJudged.isEmpty()) << change;
+        }
+        for (qint64 change : c.wrong)
+            EXPECT_EQ(playlog::CheckRows({row(c.stat, c.bet, c.ins, start + change)}, start).failures.size(), 1)
+                << change;
+    }
+    // A bet past what the payoffs' sums can be computed for is one no table takes: the row fails, whatever its money.
+    constexpr qint64 past = qint64{1} << 62;
+    for (qint64 money : {start, start - past}) {
+        const playlog::CheckResult checked = playlog::CheckRows({row("L", past, "L", money)}, start);
+        ASSERT_EQ(checked.failures.size(), 1) << money;
+        EXPECT_TRUE(checked.failures[0].contains(QStringLiteral("no table takes"))) << checked.failures[0].toStdString();
+    }
+}
+
+// The changes an insured row allows are kept as their ends, not one by one: a bet a thousand times bigger is held in
+// as few terms, so that the check of a row takes no longer for a bigger bet.
+TEST(PlayLogCheck, TheChangesOfAnInsuredRowAreHeldInAFewTermsWhateverItsBet) {
+    for (qint64 bet : {10, 10000, 10001, 10000000}) {
+        for (const char* ins : {"W", "L"}) {
+            const QVariantMap row{{"idnl", 5},         {"hands", "ATvA"},   {"logstat", "W"},  {"logbet", bet},
+                                  {"logbj", "3"},      {"logins", ins},     {"logdd", "N"},    {"logerror", " "},
+                                  {"logsidebet", "N"}, {"logoverunder", 0}, {"logmarkers", 0}};
+            EXPECT_LE(playlog::AllowedChanges(row, true).size(), 64) << bet << ' ' << ins;
+        }
+    }
+}
+
 // A tip laid for the dealer leaves the player's money with the hand it rides on, whatever the hand's result: the row
 // with `tips` (in half dollars) changes the money by its result less the tip. A split hand's tip comes back against a
 // blackjack the dealer shows after the play, so its row may change by its result alone; a split hand given up at once
@@ -555,7 +622,7 @@ TEST(PlayLogCheck, ABonusRowIsJudgedByTheBonusesItsCardsMayHaveWon) {
         SCOPED_TRACE(c.what);
         for (qint64 money : c.right) {
             const playlog::CheckResult checked = playlog::CheckRows({bonus(c.hands, money)}, 2000, false, c.rules);
-            EXPECT_TRUE(checked.failures.isEmpty()) << money << ": " << checked.failures.join(' ').toStdString();
+            EXPECT_TRUE(checked.failures.isEmpty()) << money << ": " << checked.failures.join(QLatin1Char(' ')).toStdString();
             EXPECT_TRUE(checked.notJudged.isEmpty()) << money;
         }
         for (qint64 money : c.wrong)
@@ -628,9 +695,14 @@ TEST(PlayLogCheck, ASeatsRowHoldsTheChipsTheRowsBeforeItLeave) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const playlog::CheckResult checked = playlog::CheckRows(c.rows, 2000, false, nullptr, c.turns);
-        EXPECT_EQ(checked.failures.size(), c.failures) << checked.failures.join(QLatin1Char('\n')).toStdString();
-        EXPECT_TRUE(checked.notJudged.isEmpty()) << checked.notJudged.join(QLatin1Char('\n')).toStdString();
+        // Rows that players taking turns wrote are judged by the seats they carry, whether the player record still
+        // seats those players or seats one human today.
+        for (bool turns : c.turns ? std::vector<bool>{true, false} : std::vector<bool>{false}) {
+            SCOPED_TRACE(turns ? "the record seating them" : "the record seating one human today");
+            const playlog::CheckResult checked = playlog::CheckRows(c.rows, 2000, false, nullptr, turns);
+            EXPECT_EQ(checked.failures.size(), c.failures) << checked.failures.join(QLatin1Char('\n')).toStdString();
+            EXPECT_TRUE(checked.notJudged.isEmpty()) << checked.notJudged.join(QLatin1Char('\n')).toStdString();
+        }
     }
 }
 
