@@ -384,9 +384,9 @@ TEST_F(PlayLogAcrossStarts, EachOfThePlayersTakingTurnsHasHisOwnMoneyInHisRows) 
         // dealer's 19; seat 4 doubles 11 to 21.
         {"two players, a split hand busted in its turn", {3, 4}, {}, {Eight, Five, Nine, Eight, Six, Ten},
          {Five, Ten, Ten, Ten}, "", {}, "phsd", "L 3 990, W 4 1020, L 3 980"},
-        // Seat 4 splits his eights and busts the second hand, seat 5 doubles 11 to 21, seat 3 busts his 16.
-        {"three players, a split and a double", {3, 4, 5}, {}, {Ten, Eight, Five, Nine, Six, Eight, Six, Ten},
-         {Ten, Ten, Five, Ten, Ten}, "", {}, "hpshd", "L 3 990, L 4 990, W 5 1020, L 4 980"},
+        // Seat 3 busts his 16, seat 4 doubles 11 to 21, seat 5 splits his eights and busts the first hand.
+        {"three players, a split and a double", {3, 4, 5}, {}, {Ten, Five, Eight, Nine, Six, Six, Eight, Ten},
+         {Ten, Ten, Five, Ten, Ten}, "", {}, "hdphs", "L 3 990, L 5 990, L 5 980, W 4 1020"},
         // Seat 4 gives up his 16 at the offer, his $1 sevens bet lost when the dealer plays; seat 3 busts his 16
         // before that.
         {"two players, a sevens bet of a spot given up at the offer", {3, 4},
