@@ -227,6 +227,7 @@ void StartChangesForHandRows() {
     game.ChangeForHandRow.fill(Currency{});
     game.HandRowId.fill(0);
     tipsWithoutHand = 0;
+    netMoneySeat = 0;
     // A tip leaves the player's money when it is laid on the tipping line; its spot's row records it. A spot
     // without a bet is dealt no hand and gets no row: its tip is the round's first row's (with players taking
     // turns each seat's rows hold that seat's money alone, and a seat without a bet has none this round).
