@@ -1,5 +1,6 @@
 #include "play/MoneyTable.h"
 
+#include "round/HotSeat.h"
 #include "shared/GameState.h"
 
 namespace dmbj {
@@ -44,8 +45,12 @@ Currency SeatMoneyOnTable(int seat) {
 }
 
 Currency PlayerMoney(int seat) {
-    if (game.HumanCount > 1 && seat >= 1 && seat <= 7)
-        return game.SeatChips[static_cast<std::size_t>(seat)] + SeatMoneyOnTable(seat);
+    if (game.HumanCount > 1 && seat >= 1 && seat <= 7) {
+        // The player whose turn it is holds his chips in the rack: what his turn moved to his spot (a split, a
+        // double) has left the rack, while his seat's entry still holds the chips of the turn's start.
+        const Currency chips = seat == RackSeat() ? game.Bankroll : game.SeatChips[static_cast<std::size_t>(seat)];
+        return chips + SeatMoneyOnTable(seat);
+    }
     Currency sum = game.Bankroll;
     const int spots[] = {game.UserSpot1, game.UserSpot2, game.UserSpot3, game.UserSpot4,
                          game.UserSpot5, game.UserSpot6, game.UserSpot7};

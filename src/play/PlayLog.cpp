@@ -15,6 +15,12 @@ namespace dmbj::play {
 
 namespace {
 
+// The tips laid this round on the user's spots that were dealt no hand (no bet lay there), doubled. No row of
+// their own takes them: they left the player's money with the round, and the round's first row takes them.
+std::int32_t tipsWithoutHand = 0;
+// With players taking turns, the seat of the row logged last, whose money `NetMoney` holds.
+int netMoneySeat = 0;
+
 unsigned char CountCode(double value) {
     const std::int64_t v = RoundHalfEven(value);
     if (v > 100) return 200;
@@ -110,9 +116,16 @@ void CompleteHandLogRow(const QString& outcome, int hand) {
     // a row is written it is still the money before that row, which a log started afresh opens with.
     int& rowId = game.HandRowId[static_cast<std::size_t>(hand)];
     const auto logRow = [&] {
+        // The round's first row: the money it records lacks the tips of the spots dealt no hand, and so it tells
+        // them among its tips.
+        const std::int32_t ownTips = e.Tips;
+        if (game.HumanCount <= 1) e.Tips += tipsWithoutHand;
+        tipsWithoutHand = 0;
         const int id = keepLogs ? AddHandRow(e, hand) : -1;
+        e.Tips = ownTips;
         if (rowId == 0) rowId = id;
         game.NetMoney = e.CurrentMoney - e.Markers;
+        netMoneySeat = seat;
     };
     if (multiAction && game.SettlingDealerHand == 0) {
         // The hand settles every box at once (a bust, a surrender, a natural): one row per box, each with its own
@@ -197,23 +210,34 @@ void KeepChangeForHandRow(int hand, Currency change) {
         game.ChangeForHandRow[h] += change;
         return;
     }
-    // The hand's row is written: it takes the change, and so does the money of every row after it.
+    // The hand's row is written: it takes the change, and so does the money of every row after it that is the
+    // same player's (with players taking turns, the rows of the hand's seat alone).
     const std::int32_t doubled = Doubled(change);
-    game.NetMoney += doubled;
+    const int seat = game.HumanCount > 1 ? hand / 6 : 0;
+    if (seat == 0 || seat == netMoneySeat) game.NetMoney += doubled;
     if (rowId > 0 && GetOption(OptKeepLogs)) {
         const HandLogRecord& e = game.HandLog[h];
         PlayLogSetFields(rowId, {{QStringLiteral("logsidebet"), Letter(e.SideBet)},
                                  {QStringLiteral("logoverunder"), e.OverUnder}});
-        PlayLogAddToField(rowId, QStringLiteral("currentmoney"), doubled);
+        PlayLogAddToField(rowId, QStringLiteral("currentmoney"), doubled, seat);
     }
 }
 
 void StartChangesForHandRows() {
     game.ChangeForHandRow.fill(Currency{});
     game.HandRowId.fill(0);
-    // A tip leaves the player's money when it is laid on the tipping line; its spot's row records it.
-    for (int spot : UserSpotList())
-        if (spot >= 6 && spot <= 47) KeepChangeForHandRow(spot, -Money(spot, Tip));
+    tipsWithoutHand = 0;
+    netMoneySeat = 0;
+    // A tip leaves the player's money when it is laid on the tipping line; its spot's row records it. A spot
+    // without a bet is dealt no hand and gets no row: its tip is the round's first row's (with players taking
+    // turns each seat's rows hold that seat's money alone, and a seat without a bet has none this round).
+    for (int spot : UserSpotList()) {
+        if (spot < 6 || spot > 47) continue;
+        if (game.HumanCount <= 1 && Money(spot, MainBet) <= Currency{})
+            tipsWithoutHand += Doubled(Money(spot, Tip));
+        else
+            KeepChangeForHandRow(spot, -Money(spot, Tip));
+    }
 }
 
 Currency MoneyForHandRow(int hand) {

@@ -25,13 +25,14 @@ void ShowPlayerTurn(int seat, const QString& text) {
     ReturnRackToSeat();
     game.TurnsEnded = false;
     game.TurnPlayer = game.TurnSeat = seat;
+    // His chips are the rack's from now on, the tones' waits included, where a key of his may already act.
+    if (seat >= 1 && seat <= 7) game.Bankroll = game.SeatChips[seat];
     if (game.HumanCount > 1 && GetOption(OptTurnTones)) {
         for (int i = 0; i < seat - 2; ++i) {
             PlaySoundEffect(static_cast<SoundEffect>(seat + 5));
             WaitSeconds(0.1f);
         }
     }
-    if (seat >= 1 && seat <= 7) game.Bankroll = game.SeatChips[seat];
     UpdateChipRack(-1, 0);
     QString name = seat >= 1 && seat <= 6 ? RecordText(game.CurrentPlayer.SeatNames[seat]) : QString();
     game.TurnBannerText = name + text;

@@ -383,9 +383,16 @@ void PlayLogSetFields(int idnl, const QVariantMap& fields) {
     WriteLog([&](Database& db) { return db.Exec(sql, values); }, false);
 }
 
-void PlayLogAddToField(int fromIdnl, const QString& field, std::int32_t amount) {
+void PlayLogAddToField(int fromIdnl, const QString& field, std::int32_t amount, int seat) {
     // From a row that went with a log replaced: the new log opened with the money the correction gave already.
     if (fromIdnl <= 0 || fromIdnl < Log().firstId || !IsSettableColumn(field)) return;
+    if (seat > 0) {
+        const QString sql =
+            QStringLiteral("UPDATE log SET %1 = COALESCE(%1, 0) + ? WHERE idnl >= ? AND hands IS NOT NULL AND tips = ?")
+                .arg(field);
+        WriteLog([&](Database& db) { return db.Exec(sql, {amount, fromIdnl, seat}); }, false);
+        return;
+    }
     const QString sql = QStringLiteral("UPDATE log SET %1 = COALESCE(%1, 0) + ? WHERE idnl >= ?").arg(field);
     WriteLog([&](Database& db) { return db.Exec(sql, {amount, fromIdnl}); }, false);
 }

@@ -41,10 +41,11 @@ qint64 AddPlayLogRow(const QList<QPair<QString, QVariant>>& fields);
 
 // The calls of the hand play: while OptKeepLogs is on, adds a row and returns its `idnl` (0 when nothing was
 // written); sets fields of row `idnl`; adds `amount` to a numeric field of row `fromIdnl` and of every later
-// row. Field names outside PlayLogColumns are refused.
+// row, or with `seat` above 0 of those later hand rows alone whose `tips` hold that seat (the rows of one of the
+// players taking turns). Field names outside PlayLogColumns are refused.
 int PlayLogAddRow(const QVariantMap& fields);
 void PlayLogSetFields(int idnl, const QVariantMap& fields);
-void PlayLogAddToField(int fromIdnl, const QString& field, std::int32_t amount);
+void PlayLogAddToField(int fromIdnl, const QString& field, std::int32_t amount, int seat = 0);
 
 // A new player takes the number `user`: a log that holds rows under that number (of an earlier player, no longer in
 // the names file) is kept as it was in a dated copy ("playlog.sqlite.copy-" and the date and time), and those rows

@@ -37,16 +37,19 @@ class InsuredHandLog : public NewPlayerTest {};
 // At a Lifelike table Ann bets $5 with the B key, insures with the Y key while the offer waits ($2.50) and stands
 // with S. An insured natural against the dealer's blackjack keeps its bet and wins the insurance at two to one: +$5,
 // shown as a win; an insured 19 loses its bet to the blackjack and the insurance pays it back; an insured natural
-// against a dealer's soft 17 is paid three to two and loses the insurance. Each row's money follows from its
-// letters, and the inspector's check passes over the folder.
+// against a dealer's soft 17 is paid three to two and loses the insurance. A natural she does not insure (N) pushes
+// against the blackjack: its bet stays, nothing is won, and it is shown and logged as a push. Each row's money
+// follows from its letters, and the inspector's check passes over the folder.
 TEST_F(InsuredHandLog, EachRowsMoneyFollowsFromItsLettersAndTheCheckPasses) {
     const struct {
         int first, second, hole;  // Ann's cards and the dealer's hole card under the ace
         const char* row;          // result, blackjack and insurance letters, bet and money (doubled)
+        char atOffer = 'y';       // her answer to the insurance offer
     } cases[] = {
         {King, Ace, King, "W N W 10 2010"},
         {Ten, Nine, King, "L N W 10 2000"},
         {King, Ace, Six, "2 3 L 10 2010"},
+        {King, Ace, King, "P N N 10 2000", 'n'},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.first << "-" << c.second << " against the ace and " << c.hole);
@@ -73,18 +76,20 @@ TEST_F(InsuredHandLog, EachRowsMoneyFollowsFromItsLettersAndTheCheckPasses) {
         }
         shoe.insert(shoe.end(), 10, Ten);
         MouseTableTest::ScriptShoe(shoe);
-        bool insured = false;
+        bool answered = false, insured = false;
         std::function<void()> watch = [&] {
-            if (game.InsuranceOffered != 0 && !insured) {
-                key('y');
+            if (game.InsuranceOffered != 0 && !answered) {
+                key(c.atOffer);
                 insured = game.MoneyTable[spot][Insurance] == Currency::FromDouble(2.5);
+                answered = c.atOffer != 'y' || insured;
                 return;
             }
             if (game.RoundInProgress) clock_->After(0.001, watch);
         };
         clock_->After(0.001, watch);
         key('g');
-        EXPECT_TRUE(insured);
+        EXPECT_TRUE(answered);
+        EXPECT_EQ(insured, c.atOffer == 'y');
         for (int guard = 0; guard < 5 && game.RoundInProgress; ++guard) key('s');
         ASSERT_FALSE(game.RoundInProgress);
         EndProgram();

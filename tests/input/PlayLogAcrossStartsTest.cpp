@@ -1,7 +1,11 @@
 // The play log across starts of the program and changes of the settings, played on the real table window of a new
 // player's real start: every casino row carries the money the player holds as its stretch of the log begins, so
 // that the inspector's check passes over the data folder whatever the start money became later.
+#include <algorithm>
+#include <cctype>
+#include <cstring>
 #include <functional>
+#include <set>
 
 #include "InspectRun.h"
 #include "MouseTableFixture.h"
@@ -14,6 +18,7 @@
 #include "session/PlayerFile.h"
 #include "session/PlayLog.h"
 #include "session/StartUpValues.h"
+#include "shared/UserSpots.h"
 #include "support/ProgramRun.h"
 #include "windows/SettingsWindow.h"
 
@@ -21,8 +26,8 @@ namespace dmbj::test {
 namespace play_log_across_starts {
 namespace {
 
-constexpr int LifelikeSixSeats = 9, TournamentMode = 7;  // the setup window's table modes
-constexpr int Seven = 7, Eight = 8, Nine = 9, Ten = 10;
+constexpr int ClassicSixSeats = 0, LifelikeSixSeats = 9, TournamentMode = 7;  // the setup window's table modes
+constexpr int Ace = 1, Five = 5, Six = 6, Seven = 7, Eight = 8, Nine = 9, Ten = 10;
 
 // The player's rows in their order: "C" and the money of a casino row, the result and money of a hand row
 // (money doubled, empty when the row has none).
@@ -222,6 +227,56 @@ TEST_F(PlayLogAcrossStarts, ANewSessionGoesOnFromTheMoneyThePlayerHolds) {
     EXPECT_EQ(casinoRows.join(QStringLiteral(", ")).toStdString(), "start, between rounds");
 }
 
+// Ann, a new player at the classic table with her two spots, bets $5 on her first spot with the B key and carries
+// two $1 chips from her rack to the tipping line of her second spot, where no bet lies; her 17 loses to the
+// dealer's 19, and the rack holds $993. The round's row and its bankroll statistics hold the $993 too, with the $2
+// among the row's tips; her next hand, another $5 lost, takes $5 alone. The inspector's check passes.
+TEST_F(PlayLogAcrossStarts, ATipOnASpotWithoutABetLeavesTheMoneyWithItsRound) {
+    ASSERT_NO_FATAL_FAILURE(StartNewPlayerAtTable(data_, 1024, 768, ClassicSixSeats, 1));
+    SetOption(OptTipping, true);
+    ASSERT_TRUE(GetOption(OptKeepLogs));
+    FillDefaultKeyMap(game.CurrentPlayer);
+    game.CurrentPlayer.BurnCards = 0;
+    const int spot = game.UserSpot1, tipped = game.UserSpot2;
+    ASSERT_GE(tipped, 6);
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        Key('1');
+        Key('b');
+        ASSERT_EQ(game.MoneyTable[spot][MainBet], Currency(5));
+        if (round == 1) {
+            // The middle of the tipping line in front of the spot's cards.
+            const QPointF line(game.CardPlace[tipped * 10].x() + game.ChipWidth,
+                               game.SeatSpotY[tipped / 6] + 2.05 * game.ChipHeight);
+            MouseTableTest::CarryChips(1, 2, line);
+            ASSERT_EQ(game.MoneyTable[tipped][Tip], Currency(2));
+            ASSERT_EQ(game.MoneyTable[tipped][MainBet], Currency{});
+        }
+        // Every seat with a bet gets 10-7, the dealer 10-9.
+        std::vector<int> shoe;
+        for (int pass : {1, 2}) {
+            for (int h = 6; h <= 42; h += 6)
+                if (game.HandOwner[h] != SpotState::Empty && game.MoneyTable[h][MainBet] > Currency{})
+                    shoe.push_back(pass == 1 ? Ten : Seven);
+            shoe.push_back(pass == 1 ? Ten : Nine);
+        }
+        shoe.insert(shoe.end(), 10, Ten);
+        MouseTableTest::ScriptShoe(shoe);
+        Key('g');
+        for (int guard = 0; guard < 5 && game.RoundInProgress; ++guard) Key('s');
+        ASSERT_FALSE(game.RoundInProgress);
+        EXPECT_EQ(game.Bankroll, Currency(round == 1 ? 993 : 988));
+        EXPECT_EQ(game.NetMoney, round == 1 ? 1986 : 1976);
+    }
+    EndProgram();
+
+    EXPECT_TRUE(Rows(data_).endsWith(QStringLiteral(", L 1986, L 1976"))) << Rows(data_).toStdString();
+    ExpectTheCheckPasses();
+    const Inspection inspected = Inspect(data_, QStringLiteral("Ann"));
+    EXPECT_TRUE(inspected.text.contains(QStringLiteral(" maxbankroll 993 minbankroll 988 bankrollsum 1981 ")))
+        << inspected.text.toStdString();
+}
+
 // Ann starts a tournament, plays two hands of its first round with the B, G and S keys and ends the program; at the
 // next start the round goes on ("Restart") with the chips of its last hand, and she plays two more. The tournament's
 // rows and the resumed round's row carry the chips, from which its hands follow.
@@ -345,6 +400,101 @@ TEST_F(PlayLogAcrossStarts, RowsOfPlayersWhoTookTurnsAreJudgedByTheirSeatsAfterT
     const Inspection inspected = Inspect(data_, QStringLiteral("Ann"));
     EXPECT_EQ(inspected.status, 1) << inspected.text.toStdString();
     EXPECT_TRUE(inspected.text.contains(QStringLiteral("FAIL row"))) << inspected.text.toStdString();
+}
+
+// Players taking turns at the tournament table, two or three of them at seats 3 to 5, the computer seats out of
+// play. Each bets $5 with B and deals with G; each answers the insurance offer under the dealer's ace in his own turn
+// (N passes, R gives his spot up there) and plays his hand with the keys. A player who splits or doubles moves chips
+// from his rack during his turn, and a hand he busts is settled in it; a sevens bet of a spot given up at the offer
+// is settled when the dealer plays, after the rows of other players' busts. Each player's rows hold his own money,
+// and the inspector's check passes.
+TEST_F(PlayLogAcrossStarts, EachOfThePlayersTakingTurnsHasHisOwnMoneyInHisRows) {
+    const struct {
+        const char* what;
+        std::vector<std::size_t> players;
+        std::vector<int> options;       // set for the tournament beside the player record's own
+        std::vector<int> dealt;          // the first cards of the players in seat order and the dealer's up card,
+                                         // then the second cards and the dealer's hole card
+        std::vector<int> draws;          // the cards drawn, in the order of play
+        const char* atOffer;             // each player's answer at the insurance offer, in seat order ("" none)
+        std::vector<std::size_t> sevens;  // the players who bet $1 on sevens beside their bet
+        const char* keys;                // the plays, in the order of the turns
+        const char* rows;                // each hand row's result, seat and money (doubled)
+    } cases[] = {
+        // Seat 3 splits his eights against the 9: the first hand busts in his turn, the second's 18 loses to the
+        // dealer's 19; seat 4 doubles 11 to 21.
+        {"two players, a split hand busted in its turn", {3, 4}, {}, {Eight, Five, Nine, Eight, Six, Ten},
+         {Five, Ten, Ten, Ten}, "", {}, "phsd", "L 3 990, W 4 1020, L 3 980"},
+        // Seat 3 busts his 16, seat 4 doubles 11 to 21, seat 5 splits his eights and busts the first hand.
+        {"three players, a split and a double", {3, 4, 5}, {}, {Ten, Five, Eight, Nine, Six, Six, Eight, Ten},
+         {Ten, Ten, Five, Ten, Ten}, "", {}, "hdphs", "L 3 990, L 5 990, L 5 980, W 4 1020"},
+        // Seat 4 gives up his 16 at the offer, his $1 sevens bet lost when the dealer plays; seat 3 busts his 16
+        // before that.
+        {"two players, a sevens bet of a spot given up at the offer", {3, 4},
+         {OptInsurance, OptEarlySurrender, OptSevensSideBet}, {Ten, Ten, Ace, Six, Six, Eight}, {Ten}, "NR", {4},
+         "h", "S 4 993, L 3 990"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        data_ = NewDataFolder(dir_);
+        ASSERT_FALSE(data_.isEmpty());
+        ASSERT_NO_FATAL_FAILURE(StartNewPlayerAtTable(data_, 800, 600, TournamentMode, 1));
+        auto& p = game.CurrentPlayer;
+        p.HotSeat = 1;
+        for (std::size_t seat : c.players) p.SeatKind[seat] = 2;
+        for (int option : c.options) SetOption(option, true);
+        SavePlayerRecord();
+        EndProgram();
+        ASSERT_NO_FATAL_FAILURE(StartStoredPlayer(data_, 800, 600));
+        ASSERT_TRUE(game.MultiHuman);
+        for (int option : c.options) ASSERT_TRUE(GetOption(option)) << option;
+        for (std::size_t seat : {1, 2, 3, 5, 6})
+            if (std::find(c.players.begin(), c.players.end(), seat) == c.players.end())
+                game.CurrentPlayer.SeatInPlay[seat] = 0;
+        game.CurrentPlayer.RotateFirstSeat = 0;
+        game.CurrentPlayer.BurnCards = 0;
+        FillDefaultKeyMap(game.CurrentPlayer);
+        W().cmdGo->Press();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(W().cmdGo->Caption(), QStringLiteral("Pause"));
+        ASSERT_EQ(game.HumanCount, static_cast<int>(c.players.size()));
+
+        std::vector<int> shoe = c.dealt;
+        shoe.insert(shoe.end(), c.draws.begin(), c.draws.end());
+        shoe.insert(shoe.end(), 10, Ten);
+        MouseTableTest::ScriptShoe(shoe);
+        // At the offer each player answers in his turn.
+        std::set<int> answered;
+        std::function<void()> watch = [&] {
+            if (game.InsuranceOffered != 0 && game.TurnSeat >= 3 && answered.insert(game.TurnSeat).second) {
+                const auto at = std::find(c.players.begin(), c.players.end(), static_cast<std::size_t>(game.TurnSeat));
+                const auto i = static_cast<std::size_t>(at - c.players.begin());
+                if (i < std::strlen(c.atOffer)) Key(static_cast<char>(std::tolower(c.atOffer[i])));
+            }
+            if (!game.RoundEnding) clock_->After(0.001, watch);
+        };
+        if (std::strlen(c.atOffer) > 0) clock_->After(0.001, watch);
+        for (int guard = 0; guard < 8 && !game.RoundInProgress; ++guard) {
+            const int seat = game.TurnSeat;
+            if (std::find(c.sevens.begin(), c.sevens.end(), static_cast<std::size_t>(seat)) != c.sevens.end() &&
+                game.MoneyTable[seat * 6][SideBetA] == Currency{}) {
+                // The player's $1 from his rack (the turn's chips) on the spot's sevens circle.
+                game.MoneyTable[seat * 6][SideBetA] = Currency(1);
+                game.Bankroll -= Currency(1);
+            }
+            Key('b');
+            Key('g');
+            QCoreApplication::processEvents();
+        }
+        ASSERT_TRUE(game.RoundInProgress) << "the hand was not dealt";
+        for (const char* k = c.keys; *k && game.RoundInProgress; ++k) Key(*k);
+        for (int guard = 0; guard < 12 && game.RoundInProgress; ++guard) Key('s');
+        ASSERT_FALSE(game.RoundInProgress);
+        EndProgram();
+
+        EXPECT_EQ(LoggedHandRows(data_, {"logstat", "tips", "currentmoney"}).toStdString(), c.rows);
+        ExpectTheCheckPasses();
+    }
 }
 
 // Ann is alone at the tournament table: her first hand ends the round, and she ends the program between two rounds.

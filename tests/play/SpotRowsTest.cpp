@@ -244,6 +244,61 @@ TEST_F(SpotRows, ASplitHandsTipBackAfterItsSurrenderIsInItsOwnRow) {
 }
 
 
+// A tip laid on a spot without a bet leaves the player's money with the round, though that spot is dealt no hand and
+// gets no row: the round's first row takes it among its tips, so that the rows add up to the money the round left
+// and the round's bankroll statistics hold it. One to three spots, the tips on spots with bets, without, or both;
+// every hand dealt is a 17 that loses to the dealer's 19.
+TEST_F(SpotRows, ATipOnASpotWithoutABetIsInTheRoundsRows) {
+    const struct {
+        const char* what;
+        std::vector<int> bets;      // each spot's bet in dollars, 0 for none
+        std::vector<double> tips;   // each spot's tip in dollars
+    } cases[] = {
+        {"one spot, a tip on its bet", {5}, {2}},
+        {"a bet on the first spot, a tip on the second", {5, 0}, {0, 2}},
+        {"tips on the first spot's bet and on the second without one", {5, 0}, {1, 2}},
+        {"a tip on the first spot without a bet, the second bet", {0, 10}, {1.5, 0}},
+        {"the middle spot bet, tips on the spots beside it", {0, 5, 0}, {1, 0, 2.5}},
+        {"the first and third spots bet, a tip on every spot", {5, 0, 15}, {1, 2, 3}},
+    };
+    for (int option : {OptTipping, OptKeepLogs}) SetOption(option, true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CollectTable();
+        game.Bankroll = Currency(1000);
+        const std::int64_t from = Halves(PlayerMoney());
+        std::int64_t moneyBefore = from;
+        const std::vector<int> spots = SeatUserSpots(static_cast<int>(c.bets.size()));
+        std::int64_t bets = 0, tips = 0;  // in half dollars
+        int dealt = 0;
+        for (std::size_t i = 0; i < spots.size(); ++i) {
+            if (c.bets[i] > 0) Lay(spots[i], MainBet, Currency(c.bets[i]));
+            if (c.tips[i] > 0) Lay(spots[i], Tip, Currency::FromDouble(c.tips[i]));
+            bets += 2 * c.bets[i];
+            tips += std::llround(2 * c.tips[i]);
+            dealt += c.bets[i] > 0 ? 1 : 0;
+        }
+        // A ten for each spot with a bet, the dealer's ten, a seven for each, the dealer's nine.
+        std::vector<int> shoe(static_cast<std::size_t>(dealt), Card(T));
+        shoe.push_back(Card(T, 1));
+        shoe.insert(shoe.end(), static_cast<std::size_t>(dealt), Card(7));
+        shoe.push_back(Card(9));
+        ScriptShoe(shoe);
+        const int rowsBefore = game.PlayLogCurrentId;
+        ProceedToDeal();
+        Play(std::string(static_cast<std::size_t>(dealt), 'S'));
+        ASSERT_FALSE(game.RoundInProgress);
+
+        QList<QVariantMap> rows;
+        ASSERT_NO_FATAL_FAILURE(JudgeRound(rowsBefore, moneyBefore, rows));
+        EXPECT_EQ(moneyBefore, from - bets - tips);
+        ASSERT_EQ(rows.size(), dealt);
+        std::int64_t rowTips = 0;
+        for (const QVariantMap& row : rows) rowTips += row.value("tips").toLongLong();
+        EXPECT_EQ(rowTips, tips);
+    }
+}
+
 // Multi-Action: one spot, insured over all its boxes, each box's dealer hand dealt afresh on the same ace. Every box's
 // row holds the box's own result and its own share of the insurance, won or lost with that box's dealer hand; a box
 // left empty between two with bets (no dealer hand is dealt for it) moves nothing, and the box after it takes only
