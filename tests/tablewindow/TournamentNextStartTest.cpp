@@ -14,6 +14,7 @@
 #include "play/PlayButtons.h"
 #include "platform/Random.h"
 #include "round/DealTriggers.h"
+#include "round/Shoe.h"
 #include "round/Timers.h"
 #include "round/Tournament.h"
 #include "round/TournamentPanel.h"
@@ -173,6 +174,59 @@ TEST_F(TournamentNextStart, ARoundEndedByTheOtherSeatsGoingOutIsEndedAtTheNextSt
         EXPECT_EQ(game.CurrentPlayer.TournamentRound, 2);
         EXPECT_EQ(game.RoundCounterText.toStdString(), QStringLiteral("2 of %1").arg(def.Rounds).toStdString());
         EXPECT_EQ(game.Bankroll, Currency(game.CurrentTournamentDef.RoundChips[1]));
+        test::EndProgram();
+    }
+}
+
+// The last hand of a round takes the cut card out of the shoe, so the round's end calls for a new shoe: the round's
+// result stays in the status box, where the player reads it, for as long as the Go button waits. The new shoe comes
+// with the next round.
+TEST_F(TournamentNextStart, TheRoundsResultStandsWhenItsLastHandTookTheCutCard) {
+    const struct {
+        const char* name;
+        int rounds;
+        const char* status;
+        const char* go;
+    } cases[] = {
+        {"a round before the last", 2, " Round complete, you have been promoted to the next round.", "Next"},
+        {"the tournament's last round", 1, " Tournament complete, you have won!", "Start"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        data_ = test::NewDataFolder(dir_);
+        ASSERT_FALSE(data_.isEmpty());
+        SeedRandom(20261220);
+        ASSERT_NO_FATAL_FAILURE(test::StartNewPlayerAtTable(data_, 1024, 768, TournamentMode, 1));
+        auto& def = game.CurrentTournamentDef;
+        ASSERT_GE(def.Rounds, c.rounds);
+        def.Rounds = static_cast<std::int16_t>(c.rounds);
+        def.RoundLengths[0] = 1;
+        W().cmdGo->Press();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(W().cmdGo->Caption(), QStringLiteral("Pause"));
+        // Every hand is 20, the dealer's too: every seat pushes and keeps its chips, and nobody is ahead of the user.
+        // The deal reaches the cut card.
+        game.CurrentPlayer.BurnCards = 0;
+        test::LayShoeOfTens();
+        game.CardsDealt = CutCardLimit() - 2;
+        game.MoneyTable[24][BetKind::MainBet] = game.TableMinBet;
+        game.Bankroll -= game.TableMinBet;
+        ClickControlStrip();
+        for (int guard = 0; guard < 20 && game.RoundInProgress; ++guard) {
+            CmdStandClick();
+            QCoreApplication::processEvents();
+        }
+        ASSERT_FALSE(game.RoundInProgress);
+        ASSERT_EQ(W().cmdGo->Caption().toStdString(), c.go);
+        ASSERT_GT(game.CardsDealt, CutCardLimit()) << "the hand did not take the cut card out";
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(W().statbox->isVisible());
+        EXPECT_EQ(W().statbox->Caption().toStdString(), c.status);
+        // Go: the next round begins with a new shoe.
+        W().cmdGo->Press();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(W().cmdGo->Caption(), QStringLiteral("Pause"));
+        EXPECT_EQ(game.CardsDealt, 0);
         test::EndProgram();
     }
 }
