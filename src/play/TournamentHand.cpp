@@ -161,9 +161,11 @@ void EndTournamentHand() {
     SaveTournamentHandRecord(heldAfterHand);
     // A round ended before its length is over all the same: the player record counts it played out (after the
     // hand's history record, which keeps its own hand's number), so that a later start offers "Next" and not the
-    // rest of a round that has ended.
-    if (endedEarly && p.RoundProgress < p.RoundLength) {
-        p.RoundProgress = p.RoundLength;
+    // rest of a round that has ended. A round of hands is played out past its length: at its length its last hand
+    // is still to be played.
+    const int playedOut = timed ? p.RoundLength : p.RoundLength + 1;
+    if (endedEarly && p.RoundProgress < playedOut) {
+        p.RoundProgress = static_cast<std::int16_t>(playedOut);
         SavePlayerRecord();
     }
     // The round is over: the money of the last hand, booked to the seats, comes off the spots, so that the table

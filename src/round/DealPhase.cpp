@@ -138,6 +138,9 @@ bool DealOpeningSteps() {
         game.HumanCount < 2) {
         game.BetGraceGiven = true;
         ArmAutoDealTimer();
+        // Another betting time: the Deal tool deals again, the player's bet if he places one, the hand without
+        // him if he does not.
+        SetPlayTool(PlayButton::Hit, QStringLiteral("&Deal"), true);
         return false;
     }
     game.BetGraceGiven = false;

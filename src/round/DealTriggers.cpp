@@ -1,5 +1,7 @@
 #include "round/DealTriggers.h"
 
+#include <algorithm>
+
 #include "input/MenuBand.h"
 #include "presentation/Chips.h"
 #include "presentation/StatusLine.h"
@@ -21,13 +23,14 @@ void StartTournamentPanel() {
     game.ProgressLabel = p.PlayMode == static_cast<int>(GameMode::HandsTournament) ? QStringLiteral("Hand") : QStringLiteral("Minutes");
     QString status;
     if (p.TournamentRound != 0) {
-        if (p.RoundProgress < p.RoundLength) {
+        if (RoundLeftUnfinished()) {
             game.GoButtonCaption = QStringLiteral("Restart");
             status = QStringLiteral(" Press restart to continue round ");
             // The chips each seat held when the round stopped, which "Restart" goes on with.
             TakeChipsOfLastHand();
         } else if (p.TournamentRound < p.TournamentRounds) {
-            p.RoundProgress = p.RoundLength;
+            // The round is played out. Its progress stays where the round ended it (a round of hands past its
+            // length) so that a later start finds it over too; the panel counts no more hands than the round has.
             game.GoButtonCaption = QStringLiteral("Next");
             status = QStringLiteral(" Press next to begin round ");
             // The standings the round ended with, not seats at 0 until Next.
@@ -50,7 +53,7 @@ void StartTournamentPanel() {
     }
     ShowStatusMessage(status, state::ColorWhite);
     game.RoundCounterText = QStringLiteral("%1 of %2").arg(p.TournamentRound).arg(p.TournamentRounds);
-    game.TournamentProgressText = QStringLiteral("%1 of %2").arg(p.RoundProgress).arg(p.RoundLength);
+    game.TournamentProgressText = QStringLiteral("%1 of %2").arg(std::min(p.RoundProgress, p.RoundLength)).arg(p.RoundLength);
     ShowTournamentPanel();
 }
 

@@ -226,6 +226,13 @@ void ShuffleShoe() {
     }
 
     auto stop = [] { game.ShuffleDepth = std::max(0, game.ShuffleDepth - 1); };
+    // A tournament that is not running gets its new shoe when its next round is set up. Until then the table
+    // neither shows nor sounds a shuffle, and the status box keeps what it says: the round's result stands until
+    // the Go button is pressed, whatever the shoe.
+    if (InTournament() && game.GoButtonCaption != QStringLiteral("Pause")) {
+        stop();
+        return;
+    }
     if (!game.SilentDealing) {
         DoEvents();
         if (!GetOption(OptLifelike)) {
@@ -235,11 +242,6 @@ void ShuffleShoe() {
             WaitSeconds(0.4f);
             PlaySoundEffect(SoundEffect::ShuffleWait);
         }
-        if (InTournament() && game.GoButtonCaption == QStringLiteral("Start")) {
-            ShowStatusMessage(QString(), state::ColorWhite);
-            stop();
-            return;
-        }
         if (game.NewShoeDue) {
             stop();
             return;
@@ -248,6 +250,7 @@ void ShuffleShoe() {
         game.NewShoeDue = false;
         game.CutCardInShoe = true;
     }
+    // The Go button may have paused the tournament while the shuffle waited.
     if (InTournament() && game.GoButtonCaption != QStringLiteral("Pause")) {
         stop();
         return;

@@ -313,6 +313,22 @@ void ResumeUnfinishedRound() {
 
 void TakeChipsOfLastHand() { ShowSeatChipsOfHistory(LastHandRecordOfRound()); }
 
+bool RoundLeftUnfinished() {
+    const auto& p = game.CurrentPlayer;
+    if (p.PlayMode == static_cast<int>(GameMode::TimedTournament)) return p.RoundProgress < p.RoundLength;
+    // A round of hands counts the hand to be played: at a progress of its length its last hand is still to come,
+    // and past it the round is over.
+    if (p.RoundProgress > p.RoundLength) return false;
+    const int round = p.TournamentRound;
+    if (round < 1 || round > MaxTournamentRounds) return true;
+    // The hands the history recorded tell the same of a round whose progress an earlier start put back to its
+    // length: the hand that ended the round was recorded past the length, or the round ended before its length
+    // and its progress was lifted above the hands it recorded.
+    const int recorded = p.LogHandsPerRound[static_cast<std::size_t>(round)];
+    if (recorded > p.RoundLength) return false;
+    return !(p.RoundProgress == p.RoundLength && recorded > 0 && recorded < p.RoundProgress);
+}
+
 std::int32_t MoneyHeldAtStartForLog() {
     const auto& p = game.CurrentPlayer;
     if (TableModeOfPlayer() != 7) return OwnMoneyForLog();

@@ -23,6 +23,10 @@ void PrepareTournamentAtStart();
 // with); a history without that record leaves the seats as they are.
 void TakeChipsOfLastHand();
 
+// A later start into a tournament under way: true when its round was left before its end, so that "Restart" goes
+// on with it (a round of hands left at the betting of its last hand included); false when the round is over.
+bool RoundLeftUnfinished();
+
 // The money a start of the program finds the player holding, doubled as the play log keeps money: in normal play
 // the player's own money; at a tournament table the user's chips (the first round's before the tournament's first
 // round, also when the table just chosen starts one; the chips of the last hand the tournament recorded once a

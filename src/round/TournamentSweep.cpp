@@ -248,6 +248,9 @@ void RunTournamentSweep() {
         game.NextBetSpot = 6;
     }
     game.LastBetSpot = 41;
+    // A lone player's betting time runs from here: the Deal tool deals his bet (players taking turns get it at
+    // their own turn).
+    if (!game.MultiHuman && p.HotSeat == 0) SetPlayTool(PlayButton::Hit, QStringLiteral("&Deal"), true);
     BeginSweepPass();
     BetAtTheSeats();
 }

@@ -153,13 +153,24 @@ TEST_F(RoundTest, TournamentActivationSetsTheButtonForTheStandOfTheTournament) {
         int round, progress, rounds;
         const char* caption;
         const char* status;
-    } table[] = {{2, 30, 4, "Restart", " Press restart to continue round "},
-                 {2, 60, 4, "Next", " Press next to begin round "},
-                 {4, 60, 4, "Start", " Press start to begin new tournament "},
+        int recorded = 0;  // the hands of the round the history recorded
+    } table[] = {{2, 30, 4, "Restart", " Press restart to continue round ", 30},
+                 // a round of hands left at the betting of its last hand
+                 {2, 60, 4, "Restart", " Press restart to continue round ", 60},
+                 {4, 60, 4, "Restart", " Press restart to continue round ", 60},
+                 // the round's last hand played: its progress went past the round's length
+                 {2, 61, 4, "Next", " Press next to begin round ", 61},
+                 {4, 61, 4, "Start", " Press start to begin new tournament ", 61},
+                 // a round over whose progress an earlier start put back to its length: its history recorded the
+                 // hand that ended it, or the round ended before its length (no other seat held chips)
+                 {2, 60, 4, "Next", " Press next to begin round ", 61},
+                 {2, 60, 4, "Next", " Press next to begin round ", 12},
                  {0, 0, 4, "Start", " Press start to begin tournament "}};
     for (const auto& row : table) {
         game.TableInPlay = false;
         auto& p = game.CurrentPlayer;
+        p.LogHandsPerRound.fill(0);
+        p.LogHandsPerRound[static_cast<std::size_t>(row.round)] = static_cast<std::int16_t>(row.recorded);
         p.PlayMode = 1;
         p.TournamentRound = static_cast<std::int16_t>(row.round);
         p.RoundProgress = static_cast<std::int16_t>(row.progress);
@@ -168,8 +179,8 @@ TEST_F(RoundTest, TournamentActivationSetsTheButtonForTheStandOfTheTournament) {
         p.TournamentChips = 600;
         p.SeatInPlay[2] = -1;
         ActivateTable();
-        EXPECT_EQ(game.GoButtonCaption, QString::fromLatin1(row.caption)) << row.round;
-        EXPECT_EQ(game.StatusText, QString::fromLatin1(row.status)) << row.round;
+        EXPECT_EQ(game.GoButtonCaption, QString::fromLatin1(row.caption)) << row.round << ", " << row.progress;
+        EXPECT_EQ(game.StatusText, QString::fromLatin1(row.status)) << row.round << ", " << row.progress;
     }
     EXPECT_EQ(game.SeatChips[2], Currency(600));
     EXPECT_EQ(game.SeatChips[3], Currency{});

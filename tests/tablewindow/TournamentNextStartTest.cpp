@@ -14,10 +14,14 @@
 #include "play/PlayButtons.h"
 #include "platform/Random.h"
 #include "round/DealTriggers.h"
+#include "round/Shoe.h"
 #include "round/Timers.h"
 #include "round/Tournament.h"
 #include "round/TournamentPanel.h"
 #include "session/Options.h"
+#include "play/MoneyTable.h"
+#include "session/PlayerFile.h"
+#include "session/StartUpValues.h"
 #include "shared/Options.h"
 #include "support/ProgramRun.h"
 #include "support/ScriptedShoe.h"
@@ -177,6 +181,59 @@ TEST_F(TournamentNextStart, ARoundEndedByTheOtherSeatsGoingOutIsEndedAtTheNextSt
     }
 }
 
+// The last hand of a round takes the cut card out of the shoe, so the round's end calls for a new shoe: the round's
+// result stays in the status box, where the player reads it, for as long as the Go button waits. The new shoe comes
+// with the next round.
+TEST_F(TournamentNextStart, TheRoundsResultStandsWhenItsLastHandTookTheCutCard) {
+    const struct {
+        const char* name;
+        int rounds;
+        const char* status;
+        const char* go;
+    } cases[] = {
+        {"a round before the last", 2, " Round complete, you have been promoted to the next round.", "Next"},
+        {"the tournament's last round", 1, " Tournament complete, you have won!", "Start"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        data_ = test::NewDataFolder(dir_);
+        ASSERT_FALSE(data_.isEmpty());
+        SeedRandom(20261220);
+        ASSERT_NO_FATAL_FAILURE(test::StartNewPlayerAtTable(data_, 1024, 768, TournamentMode, 1));
+        auto& def = game.CurrentTournamentDef;
+        ASSERT_GE(def.Rounds, c.rounds);
+        def.Rounds = static_cast<std::int16_t>(c.rounds);
+        def.RoundLengths[0] = 1;
+        W().cmdGo->Press();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(W().cmdGo->Caption(), QStringLiteral("Pause"));
+        // Every hand is 20, the dealer's too: every seat pushes and keeps its chips, and nobody is ahead of the user.
+        // The deal reaches the cut card.
+        game.CurrentPlayer.BurnCards = 0;
+        test::LayShoeOfTens();
+        game.CardsDealt = CutCardLimit() - 2;
+        game.MoneyTable[24][BetKind::MainBet] = game.TableMinBet;
+        game.Bankroll -= game.TableMinBet;
+        ClickControlStrip();
+        for (int guard = 0; guard < 20 && game.RoundInProgress; ++guard) {
+            CmdStandClick();
+            QCoreApplication::processEvents();
+        }
+        ASSERT_FALSE(game.RoundInProgress);
+        ASSERT_EQ(W().cmdGo->Caption().toStdString(), c.go);
+        ASSERT_GT(game.CardsDealt, CutCardLimit()) << "the hand did not take the cut card out";
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(W().statbox->isVisible());
+        EXPECT_EQ(W().statbox->Caption().toStdString(), c.status);
+        // Go: the next round begins with a new shoe.
+        W().cmdGo->Press();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(W().cmdGo->Caption(), QStringLiteral("Pause"));
+        EXPECT_EQ(game.CardsDealt, 0);
+        test::EndProgram();
+    }
+}
+
 TEST_F(TournamentNextStart, AStoppedRoundShowsTheSeatsChipsBeforeAndAfterRestart) {
     SeedRandom(20261217);
     ASSERT_NO_FATAL_FAILURE(test::StartNewPlayerAtTable(data_, 1024, 768, TournamentMode, 1));
@@ -216,6 +273,106 @@ TEST_F(TournamentNextStart, AStoppedRoundShowsTheSeatsChipsBeforeAndAfterRestart
     QCoreApplication::processEvents();
     ASSERT_EQ(W().cmdGo->Caption(), QStringLiteral("Pause"));
     EXPECT_EQ(Joined(PanelCounts()), Joined(stopped));
+}
+
+// A round of four hands, played by one player against the computer seats or by three players taking turns: after the
+// third hand, at the betting of "Hand 4 of 4", Stop and the overlay's Exit. At the next start the round goes on
+// ("Restart") with the chips each seat held, its last hand is dealt and the round ends with its standings; the start
+// after that finds the round over.
+TEST_F(TournamentNextStart, ARoundLeftAtTheBettingOfItsLastHandGoesOnWithThatHand) {
+    const struct {
+        const char* name;
+        std::vector<std::size_t> players;
+    } cases[] = {{"one player", {4}}, {"three players taking turns", {3, 4, 5}}};
+    // Every hand of tens, the dealer's too: nobody draws, and each player bets with B, deals with G (with players
+    // taking turns, each his own turn) and stands with S.
+    const auto playHand = [] {
+        test::LayShoeOfTens();
+        for (int guard = 0; guard < 8 && !game.RoundInProgress && W().cmdGo->Caption() == QStringLiteral("Pause");
+             ++guard) {
+            test::TypeAtTable('b');
+            test::TypeAtTable('g');
+            QCoreApplication::processEvents();
+        }
+        ASSERT_TRUE(game.RoundInProgress) << "the hand was not dealt";
+        for (int guard = 0; guard < 30 && game.RoundInProgress; ++guard) {
+            test::TypeAtTable('s');
+            QCoreApplication::processEvents();
+        }
+        ASSERT_FALSE(game.RoundInProgress);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        data_ = test::NewDataFolder(dir_);
+        ASSERT_FALSE(data_.isEmpty());
+        messages_.clear();
+        SeedRandom(20261221);
+        ASSERT_NO_FATAL_FAILURE(test::StartNewPlayerAtTable(data_, 1024, 768, TournamentMode, 1));
+        auto& p = game.CurrentPlayer;
+        if (c.players.size() > 1) {
+            // Players taking turns are set up in the player record, which the next start reads.
+            p.HotSeat = 1;
+            for (std::size_t seat : c.players) p.SeatKind[seat] = 2;
+            SavePlayerRecord();
+            test::EndProgram();
+            ASSERT_NO_FATAL_FAILURE(test::StartStoredPlayer(data_, 1024, 768));
+            ASSERT_EQ(game.HumanCount, static_cast<int>(c.players.size()));
+        }
+        FillDefaultKeyMap(game.CurrentPlayer);
+        game.CurrentPlayer.BurnCards = 0;
+        auto& def = game.CurrentTournamentDef;
+        ASSERT_GE(def.Rounds, 2);
+        def.RoundLengths[0] = 4;
+        W().cmdGo->Press();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(W().cmdGo->Caption(), QStringLiteral("Pause"));
+        for (int hand = 1; hand <= 3; ++hand) ASSERT_NO_FATAL_FAILURE(playHand()) << "hand " << hand;
+        ASSERT_EQ(W().cmdGo->Caption(), QStringLiteral("Pause"));
+        ASSERT_EQ(game.TournamentProgressText, QStringLiteral("4 of 4"));
+        // What each player holds: his chips off the table and the bets riding on his spot.
+        std::array<Currency, 7> chips{};
+        for (std::size_t seat : c.players)
+            chips[seat] = SeatChipsOffTheTable(static_cast<int>(seat)) + SeatMoneyOnTable(static_cast<int>(seat));
+        W().cmdStop->Press();
+        auto* leave = W().findChild<Command3D*>(QStringLiteral("cmdLeave"));
+        ASSERT_NE(leave, nullptr);
+        ASSERT_TRUE(leave->Visible());
+        leave->Press();
+        ASSERT_FALSE(TableWindow().IsLoaded());
+        test::EndProgram();
+
+        ASSERT_NO_FATAL_FAILURE(test::StartStoredPlayer(data_, 1024, 768));
+        ASSERT_EQ(W().cmdGo->Caption().toStdString(), "Restart");
+        EXPECT_EQ(W().statbox->Caption().toStdString(), " Press restart to continue round ");
+        EXPECT_EQ(game.TournamentProgressText.toStdString(), "4 of 4");
+        for (std::size_t seat : c.players)
+            EXPECT_EQ(game.SeatChipLabel[seat].toStdString(), SeatChipText(chips[seat]).toStdString()) << "seat " << seat;
+        W().cmdGo->Press();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(W().cmdGo->Caption(), QStringLiteral("Pause"));
+        EXPECT_EQ(game.CurrentPlayer.TournamentRound, 1);
+        FillDefaultKeyMap(game.CurrentPlayer);
+        game.CurrentPlayer.BurnCards = 0;
+        ASSERT_NO_FATAL_FAILURE(playHand()) << "hand 4";
+        // Every hand pushed: the seats end the round with the chips they held, and the standings decide it.
+        const std::string after = W().cmdGo->Caption().toStdString();
+        if (c.players.size() == 1) {
+            EXPECT_EQ(after, "Next");
+            EXPECT_EQ(W().statbox->Caption().toStdString(), " Round complete, you have been promoted to the next round.");
+        } else {
+            EXPECT_EQ(after, "Start");
+            EXPECT_EQ(W().statbox->Caption().toStdString(), " Tournament complete with a tie. ");
+        }
+        for (std::size_t seat : c.players)
+            EXPECT_EQ(game.SeatChips[seat], chips[seat]) << "seat " << seat;
+        EXPECT_TRUE(messages_.isEmpty()) << messages_.join(QLatin1Char('\n')).toStdString();
+        test::EndProgram();
+
+        // The round is over at the start after that.
+        ASSERT_NO_FATAL_FAILURE(test::StartStoredPlayer(data_, 1024, 768));
+        EXPECT_EQ(W().cmdGo->Caption().toStdString(), after);
+        test::EndProgram();
+    }
 }
 
 // A round counted in minutes: a minute goes by after a hand, and the program ends during the next hand. At the next
