@@ -18,6 +18,7 @@
 #include "session/SharedUtilities.h"
 #include "shared/Options.h"
 #include "strategy/PlayCheck.h"
+#include "presentation/PlayTools.h"
 
 namespace dmbj {
 
@@ -63,6 +64,7 @@ Drop DropOnInsuranceLine(int w, int carried, float x, float y) {
     ClearCarry();
     DrawSpotBets(w, 5);
     UpdateChipRack(-1, 0);
+    ShowPlayToolsNow();  // the strip offers what is left to insure or to give up at once
     game.WaitState = DecisionWaitState::RestartWait;
     bool allDone = true;
     for (int spot : spots)

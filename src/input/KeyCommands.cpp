@@ -21,6 +21,7 @@
 #include "shared/Options.h"
 #include "shared/UserSpots.h"
 #include "strategy/PlayCheck.h"
+#include "presentation/PlayTools.h"
 
 namespace dmbj {
 
@@ -93,7 +94,10 @@ bool InsureByKey(bool insureKey) {
             insured = true;
         }
     }
-    if (insured) CheckPlayDecision(static_cast<int>(PlayDecision::Insure), -1);
+    if (insured) {
+        ShowPlayToolsNow();  // the strip offers what is left to insure or to give up at once
+        CheckPlayDecision(static_cast<int>(PlayDecision::Insure), -1);
+    }
     if (insureKey && game.HumanCount <= 1) {
         Currency total{};
         for (int s : UserSpotList())

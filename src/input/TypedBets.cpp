@@ -19,6 +19,7 @@
 #include "shared/GameState.h"
 #include "shared/Options.h"
 #include "shared/UserSpots.h"
+#include "presentation/PlayTools.h"
 
 namespace dmbj {
 
@@ -145,6 +146,7 @@ void CommitInsuranceForLess(const TypedAmount& t) {
     game.Bankroll -= insurance;
     DrawSpotBets(s, 5);
     UpdateChipRack(-1, 0);
+    ShowPlayToolsNow();  // the strip offers what is left to insure or to give up at once
     if (s == game.UserSpot1) {
         game.UserHandTurn += 1;
         if (!MayTakeInsurance(game.UserSpot2)) game.WaitState = DecisionWaitState::Decided;

@@ -7,6 +7,7 @@
 #include "play/PlayInternal.h"
 #include "play/Settlement.h"
 #include "session/Options.h"
+#include "presentation/PlayTools.h"
 
 namespace dmbj {
 
@@ -73,8 +74,8 @@ Currency InsuranceStakeFor(int spot, bool firstSpot) {
 }
 
 void StatboxClick() {
-    // While a verdict is shown the table takes no click.
-    if (game.InsuranceOffered == 0 || game.HumanCount > 1 || game.InputBusy) return;
+    // A click during a verdict's pause waits in the window's queue and is taken when the pause ends.
+    if (game.InsuranceOffered == 0 || game.HumanCount > 1) return;
     const int spots[] = {game.UserSpot1, game.UserSpot2, game.UserSpot3, game.UserSpot4,
                          game.UserSpot5, game.UserSpot6, game.UserSpot7};
     bool insured = false, shortOfMoney = false;
@@ -97,7 +98,10 @@ void StatboxClick() {
         DrawSpotBets(s, 5);
         insured = true;
     }
-    if (insured) CheckPlayDecision(static_cast<int>(PlayDecision::Insure), -1);
+    if (insured) {
+        ShowPlayToolsNow();  // the strip offers what is left to insure or to give up at once
+        CheckPlayDecision(static_cast<int>(PlayDecision::Insure), -1);
+    }
     if (shortOfMoney) MsgBox(QStringLiteral("Not enough money left."), vbCritical, QStringLiteral("Error"));
     Currency total{};
     for (int s : spots)

@@ -37,11 +37,12 @@ bool ConfirmOddPlay(const QString& action);
 // Surrenders the hand at once or marks it for the settlement at the round's end.
 void SurrenderHand(int spot);
 // The early surrender of a user spot while insurance is offered (the play already judged): its row begins, the
-// hand is given up, and the offer's wait goes on while the user has something left to decide there.
+// hand is given up, and the offer's wait goes on (with players taking turns, the player's turn ends).
 void EarlySurrenderAtOffer(int spot);
 
 // While insurance is offered, what the user whose decision the offer waits for (the user's spots; with players
 // taking turns, the spot of the player whose turn it is) may still do there: insure a spot, or give one up early.
+// The strip's Insure and Surrender tools stand lit at the offer only while these hold.
 bool InsuranceLeftAtOffer();
 bool SurrenderLeftAtOffer();
 

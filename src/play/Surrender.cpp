@@ -49,10 +49,9 @@ void EarlySurrenderAtOffer(int spot) {
     game.HandLog[spot].Result = 'S';
     game.CurrentHand = spot;
     SurrenderHand(spot);
-    // The player's decision at the offer is made; alone at the table, so is the user's once nothing is left to insure
-    // or to give up there.
-    if (game.HumanCount > 1 || (!InsuranceLeftAtOffer() && !SurrenderLeftAtOffer()))
-        game.WaitState = DecisionWaitState::Decided;
+    // With players taking turns the player's decision at the offer is made; alone at the table the offer runs its
+    // time, at whose end a silence on insurance is judged.
+    if (game.HumanCount > 1) game.WaitState = DecisionWaitState::Decided;
 }
 
 void CmdSurrenderClick() {

@@ -34,21 +34,29 @@ void ShowPlayTools(TableForm& w) {
                                                        QStringLiteral("cmdsurrender")};
     Command3D* const playButtons[PlayButtonCount] = {w.cmdhit, w.cmdstand, w.cmddouble, w.cmdSplit, w.cmdsurrender};
     Toolbar& bar = *w.BBar;
-    // While a verdict is shown the table takes no key and no click: the tools and buttons are not lit meanwhile, a
-    // tool blank as every tool that is not to be used.
+    // While a verdict is shown the table takes no key and the strip no click: the tools and buttons are not lit
+    // meanwhile, a play tool blank as every play tool that is not to be used.
     const bool paused = game.ErrorPauseBusy;
     const QString blank = QStringLiteral(" ");
+    // At the insurance offer the Surrender stands only while it has a spot left to give up (none after an
+    // insurance where insured hands may not surrender, nor once each spot is given up).
+    const bool offer = game.InsuranceOffered != 0 && !game.BustOutOffered;
+    const bool surrenderLeft = !offer || SurrenderLeftAtOffer();
     for (int i = 0; i < PlayButtonCount; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        ShowTool(bar, controls, playTools[i], paused ? &blank : &game.PlayToolCaption[k],
-                 game.PlayToolEnabled[k] && !paused);
-        ShowEnabled(playButtons[i], game.PlayButtonEnabled[k] && !paused);
+        const bool left = i != static_cast<int>(PlayButton::Surrender) || surrenderLeft;
+        ShowTool(bar, controls, playTools[i], paused || !left ? &blank : &game.PlayToolCaption[k],
+                 game.PlayToolEnabled[k] && left && !paused);
+        ShowEnabled(playButtons[i], game.PlayButtonEnabled[k] && left && !paused);
     }
     // The Insure tool stands while the offer has a spot left to insure.
     const bool insurance = InsuranceLeftAtOffer() && !paused;
     const QString insure = insurance ? QStringLiteral("&Insure") : blank;
     ShowTool(bar, controls, QStringLiteral("cmdinsure"), &insure, insurance);
-    ShowTool(bar, controls, QStringLiteral("Menu"), &game.MenuToolCaption, game.MenuToolEnabled);
+    ShowTool(bar, controls, QStringLiteral("Menu"), &game.MenuToolCaption, game.MenuToolEnabled && !paused);
+    // The strip's other tools keep their captions and are not lit while their clicks are not taken.
+    for (const char* name : {"Tray", "Errors", "Bankroll", "Shoe", "Help"})
+        ShowTool(bar, controls, QString::fromLatin1(name), nullptr, !paused);
     ShowTool(bar, controls, QStringLiteral("Foul"), paused ? &blank : &game.FoulToolCaption, game.FoulEnabled && !paused);
     ShowTool(bar, QStringLiteral("PopB"), QStringLiteral("Foul"), nullptr, game.FoulEnabled && !paused);
     ShowEnabled(w.cmderror, game.FoulEnabled && !paused);

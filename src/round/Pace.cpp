@@ -1,6 +1,5 @@
 #include "round/Pace.h"
 
-#include "play/PlayActions.h"
 #include "presentation/Sound.h"
 #include "round/RoundCommon.h"
 
@@ -22,11 +21,9 @@ void PaceRound(float seconds) {
         if (DeadlinePassed(deadline) && game.WaitState != DecisionWaitState::Hold) break;
         WaitForEventsUntil(deadline);
         if (game.WaitState == DecisionWaitState::Decided) {
-            // Alone at the table with early surrender, the insurance decision gives the hand a new period in which
-            // to surrender; once no hand of the user's is left to give up at the offer, the user has decided all.
-            const bool surrenderLeft =
-                game.InsuranceOffered == 0 || game.BustOutOffered || SurrenderLeftAtOffer();
-            if (game.HumanCount < 2 && GetOption(OptEarlySurrender) && surrenderLeft) {
+            // Alone at the table with early surrender, the decision gives the hand a new period in which to
+            // surrender; the wait runs its time then, whatever is left to decide, and its end judges the silence.
+            if (game.HumanCount < 2 && GetOption(OptEarlySurrender)) {
                 deadline = DeadlineAfter(seconds);
                 game.WaitState = DecisionWaitState::DecidedWaitAgain;
             } else {

@@ -1,7 +1,9 @@
 // The keys and tools while insurance is offered, tried as a new player would on the real table window of a real
 // start, with every way of insuring and of surrendering at the offer, at the times a player presses them: each key or
-// click acts exactly when the strip's tool for it is lit (also while the error panel shows its verdict on an
-// insurance), and the offer ends once the player has nothing left to decide there.
+// tool acts exactly when the strip's tool for it is lit (also while the error panel shows its verdict on an
+// insurance), a click on the status box during a verdict is taken when the verdict's pause ends, and the offer runs
+// the time its pace gives it (alone at the table with early surrender, each decision gives it its time again), at
+// whose end a silence on insurance is judged.
 #include <QAction>
 #include <QGuiApplication>
 #include <QScreen>
@@ -52,6 +54,7 @@ struct Case {
     const char* lit;         // for each input, its tool as the player saw it: '1' lit, '0' not lit, '-' no tool
     const char* insured;     // the user's spots insured when the offer closed, as '1'/'0' per spot
     const char* surrendered;  // the same for the spots given up
+    bool silenceJudged;      // the offer's end judged a declined insurance (a first or second spot dealt, uninsured)
     double offerAtMost;      // the offer closed within this many seconds
     double offerAtLeast = 0;  // and not before
     int players = 1;          // players taking turns at the tournament table (seats 3, 4 and 5)
@@ -198,7 +201,8 @@ protected:
         const int spot = DecidingSpots()[static_cast<std::size_t>(std::min<int>(in.spot, static_cast<int>(DecidingSpots().size())) - 1)];
         const char* tool = nullptr;
         switch (in.act) {
-            case Act::InsureKey: case Act::InsureTool: case Act::Scratch: case Act::StatusBox: tool = "cmdinsure"; break;
+            // The status box is no tool of the strip: a click on it waits out a verdict's pause and then insures.
+            case Act::InsureKey: case Act::InsureTool: case Act::Scratch: tool = "cmdinsure"; break;
             case Act::SurrenderKey: case Act::SurrenderTool: tool = "cmdsurrender"; break;
             default: break;
         }
@@ -260,12 +264,13 @@ protected:
     }
 };
 
-TEST_P(OfferKeys, EachKeyActsExactlyWhenItsToolIsLitAndTheOfferEndsOnceNothingIsLeftToDecide) {
+TEST_P(OfferKeys, EachKeyActsExactlyWhenItsToolIsLitAndTheOfferRunsItsTime) {
     const Case& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(Start(c));
 
     std::string lit(c.inputs.size(), '?');
     double opened = -1, closed = -1, lastOpen = -1;
+    int decisionsWhileOpen = 0, judgedAtTheEnd = -1;
     std::string insured, surrendered;
     std::function<void()> watch = [&] {
         const double now = clock_->SecondsSinceStart();
@@ -287,11 +292,16 @@ TEST_P(OfferKeys, EachKeyActsExactlyWhenItsToolIsLitAndTheOfferEndsOnceNothingIs
                 });
             }
         }
-        if (opened >= 0 && closed < 0 && game.InsuranceOffered != 0) lastOpen = now;
+        if (opened >= 0 && closed < 0 && game.InsuranceOffered != 0) {
+            lastOpen = now;
+            decisionsWhileOpen = game.PlayDecisionCount;
+        }
         if (opened >= 0 && closed < 0 && game.InsuranceOffered == 0) {
             // The offer closed after the last pass of events that found it open: every wait of the offer lets
             // events run, a pass every millisecond of the clock.
             closed = lastOpen;
+            // What the play check counted after the last pass of the open offer: its end's judgement.
+            judgedAtTheEnd = game.PlayDecisionCount - decisionsWhileOpen;
             // (the dealer's look under his ace may have taken the insurance since: its row keeps it)
             insured = Mask([](int s) { return game.MoneyTable[s][Insurance] > Currency{} || game.HandLog[s].Insurance != 'N'; });
             surrendered = Mask([](int s) { return game.HandSurrendered[s]; });
@@ -307,6 +317,7 @@ TEST_P(OfferKeys, EachKeyActsExactlyWhenItsToolIsLitAndTheOfferEndsOnceNothingIs
     EXPECT_EQ(lit, c.lit);
     EXPECT_EQ(insured, c.insured);
     EXPECT_EQ(surrendered, c.surrendered);
+    EXPECT_EQ(judgedAtTheEnd, c.silenceJudged ? 1 : 0);
     EXPECT_LE(closed - opened, c.offerAtMost);
     EXPECT_GE(closed - opened, c.offerAtLeast);
     // Between rounds nothing of the offer is left lit.
@@ -320,68 +331,76 @@ const std::vector<int> AllThree{OptLateSurrender, OptEarlySurrender, OptSurrende
 const std::vector<int> NoneInsured{OptLateSurrender, OptEarlySurrender};
 
 // The offer waits 7.75 s at the middle of the speed slider; the verdict on an insurance of 17 (always wrong by the
-// shipped strategy) holds the table 2 s.
+// shipped strategy) holds the table 2 s. Alone at the table with early surrender, an answer to the offer (insure or
+// pass) gives it its 7.75 s again once its verdict is over, and a surrender leaves its time as it is.
 const Case Cases[] = {
     // R half a second and a second after Y, while the verdict on the insurance is shown: the table takes no key, and
     // the Surrender tool is not lit; two seconds after Y it is, and R gives the insured hand up (insured hands may
-    // surrender); nothing is left then, and the offer ends.
+    // surrender); the offer runs the time Y gave it.
     {"MultiActionYThenRDuringAndAfterTheVerdict", MultiActionTable, 1, AllThree,
      {{0, Act::InsureKey}, {0.5, Act::SurrenderKey}, {1.0, Act::SurrenderKey}, {2.5, Act::SurrenderKey}}, "1001", "1",
-     "1", 2.6, 2.45},
+     "1", false, 10.2, 9.75},
     {"HeadsUpYThenRDuringAndAfterTheVerdict", HeadsUpTable, 1, AllThree,
      {{0, Act::InsureKey}, {0.5, Act::SurrenderKey}, {1.0, Act::SurrenderKey}, {2.5, Act::SurrenderKey}}, "1001", "1",
-     "1", 2.6, 2.45},
+     "1", false, 10.2, 9.75},
     {"LifelikeInsureToolThenSurrenderTool", LifelikeSixSeats, 1, AllThree,
-     {{0, Act::InsureTool}, {1.0, Act::SurrenderTool}, {2.5, Act::SurrenderTool}}, "101", "1", "1", 2.6, 2.45},
+     {{0, Act::InsureTool}, {1.0, Act::SurrenderTool}, {2.5, Act::SurrenderTool}}, "101", "1", "1", false, 10.2, 9.75},
     {"TournamentScratchThenR", TournamentTable, 1, AllThree,
-     {{0, Act::Scratch}, {0.5, Act::SurrenderKey}, {2.5, Act::SurrenderKey}}, "101", "1", "1", 2.6, 2.45},
+     {{0, Act::Scratch}, {0.5, Act::SurrenderKey}, {2.5, Act::SurrenderKey}}, "101", "1", "1", false, 10.2, 9.75},
     // Two spots: Y insures both; R after the verdict gives up the first, and the Surrender is off after it (as after
-    // every surrender); the click on the second bet gives that one up (its verdict holds the table 2 s), and nothing
-    // is left.
+    // every surrender); the offer stays open, and the click on the second bet gives that one up (its verdict holds
+    // the table 2 s).
     {"ClassicTwoSpotsYThenRThenTheBetClick", ClassicSixSeats, 2, AllThree,
      {{0, Act::InsureKey}, {0.5, Act::SurrenderKey}, {2.5, Act::SurrenderKey}, {3.0, Act::SurrenderKey},
       {3.2, Act::InsureTool}, {3.5, Act::BetClick, 2}},
-     "10100-", "11", "11", 5.6, 5.45},
+     "10100-", "11", "11", false, 10.4, 10.0},
 
-    // Given up at the offer, the one spot has nothing left to insure: the offer ends at once, and the Insure tool
-    // with it.
-    {"MultiActionRThenTheInsureTool", MultiActionTable, 1, AllThree, {{0, Act::SurrenderKey}, {0.5, Act::InsureTool}},
-     "10", "0", "1", 0.1},
+    // Given up at the offer, the one spot has nothing left to insure nor to give up: neither tool is lit, the offer
+    // runs its time, and its end judges the silence on insurance.
+    {"MultiActionRThenTheInsureTool", MultiActionTable, 1, AllThree,
+     {{0, Act::SurrenderKey}, {0.5, Act::InsureTool}, {4.0, Act::SurrenderTool}}, "100", "0", "1", true, 7.8, 7.7},
+    // Y with nothing left to insure still answers the offer, which gets its time again. The hand given up here is
+    // settled at once and its cards leave the felt: at the offer's end no spot of the user's holds cards, and no
+    // silence is judged.
     {"HeadsUpSurrenderToolThenY", HeadsUpTable, 1, NoneInsured, {{0, Act::SurrenderTool}, {0.5, Act::InsureKey}},
-     "10", "0", "1", 1.0},
-    // With a second spot the offer goes on: the Insure tool insures that one, and the offer waits again for its
-    // surrender (insured hands may surrender); Y during the verdict is not taken, nor is it offered.
+     "10", "0", "1", false, 8.7, 8.2},
+    // With a second spot the Insure tool insures that one, and the offer waits again for its surrender (insured
+    // hands may surrender); Y during the verdict is not taken, nor is it offered.
     {"ClassicTwoSpotsRThenTheInsureTool", ClassicSixSeats, 2, AllThree,
-     {{0, Act::SurrenderKey}, {0.5, Act::InsureTool}, {3.0, Act::InsureKey}}, "110", "01", "10", 11.0, 10.0},
+     {{0, Act::SurrenderKey}, {0.5, Act::InsureTool}, {3.0, Act::InsureKey}}, "110", "01", "10", true, 11.0, 10.0},
     // Three spots: the click gives up the second; the status box insures the other two, and where no insured hand
-    // may surrender nothing is left: the offer ends after the verdict.
+    // may surrender nothing is left: R is not lit while the offer runs on.
     {"ClassicThreeSpotsBetClickThenTheStatusBox", ClassicSixSeats, 3, NoneInsured,
-     {{0, Act::BetClick, 2}, {0.5, Act::StatusBox}, {3.0, Act::SurrenderKey}}, "-10", "101", "010", 3.0, 2.45},
+     {{0, Act::BetClick, 2}, {0.5, Act::StatusBox}, {3.0, Act::SurrenderKey}}, "--0", "101", "010", true, 10.8, 10.3},
 
     // Where insured hands may not surrender, Y leaves nothing to surrender: the Surrender tool goes out with the
-    // insurance and the offer ends after the verdict; R then does nothing.
+    // insurance while the offer runs on, and neither R nor the tool does anything.
     {"ClassicYWithoutSurrenderAfterInsurance", ClassicSixSeats, 1, NoneInsured,
-     {{0, Act::InsureKey}, {2.2, Act::InsureKey}, {2.3, Act::SurrenderKey}}, "100", "1", "0", 2.3, 1.95},
+     {{0, Act::InsureKey}, {2.2, Act::InsureKey}, {2.3, Act::SurrenderKey}, {5.0, Act::SurrenderTool},
+      {6.0, Act::SurrenderKey}},
+     "10000", "1", "0", false, 10.2, 9.75},
     {"MultiActionStatusBoxWithoutSurrenderAfterInsurance", MultiActionTable, 1, NoneInsured,
-     {{0, Act::StatusBox}, {0.5, Act::SurrenderKey}, {2.5, Act::SurrenderTool}}, "100", "1", "0", 2.3, 1.95},
-    // Chips on the first spot's line: the status box clicked during their verdict insures nothing; the chips on the
-    // second spot's line insure it, and nothing is left.
+     {{0, Act::StatusBox}, {0.5, Act::SurrenderKey}, {2.5, Act::SurrenderTool}}, "-00", "1", "0", false, 9.8, 9.7},
+    // Chips on the first spot's line: the status box clicked during their verdict insures the second spot as the
+    // verdict's pause ends; the chips then brought to the second spot's line find it insured.
     {"ClassicTwoSpotsChipsOnEachLineWithoutSurrenderAfterInsurance", ClassicSixSeats, 2, NoneInsured,
-     {{0, Act::Chips, 1}, {0.5, Act::StatusBox}, {2.5, Act::Chips, 2}, {3.0, Act::SurrenderKey}}, "-0-0", "11", "00",
-     4.6, 4.45},
+     {{0, Act::Chips, 1}, {0.5, Act::StatusBox}, {2.5, Act::Chips, 2}, {3.0, Act::SurrenderKey}}, "---0", "11", "00",
+     false, 11.8, 11.7},
+    {"ClassicTwoSpotsTheStatusBoxDuringTheVerdictOnChips", ClassicSixSeats, 2, NoneInsured,
+     {{0, Act::Chips, 1}, {0.5, Act::StatusBox}}, "--", "11", "00", false, 11.8, 11.7},
     // Chips let go between the two spots' insurance lines, where neither line reaches, glide back to the rack, and
     // the offer gives its whole time again.
     {"ClassicTwoSpotsChipsBetweenTheLines", ClassicSixSeats, 2, NoneInsured, {{0, Act::ChipsBetween}}, "-", "00", "00",
-     8.0, 7.75},
+     true, 8.0, 7.75},
     {"ClassicTypedInsuranceWithoutSurrenderAfterInsurance", ClassicSixSeats, 1, NoneInsured,
-     {{0, Act::Typed}, {0.5, Act::SurrenderKey}}, "-0", "1", "0", 0.1},
+     {{0, Act::Typed}, {0.5, Act::SurrenderKey}}, "-0", "1", "0", false, 7.8, 7.7},
 
     // Players taking turns (seats 3, 4 and 5, in this order): Y insures the first player's hand and ends his turn;
     // the next player's R gives his hand up, after which the Surrender is off for the third (as after every
     // surrender), whose Insure tool stands for his own hand.
     {"TournamentPlayersTakingTurns", TournamentTable, 1, NoneInsured,
      {{0, Act::InsureKey}, {2.5, Act::SurrenderKey}, {5.0, Act::SurrenderKey}, {5.5, Act::InsureKey}}, "1101", "101",
-     "010", 7.6, 7.45, 3},
+     "010", false, 7.6, 7.45, 3},
 };
 
 INSTANTIATE_TEST_SUITE_P(AtTheInsuranceOffer, OfferKeys, ::testing::ValuesIn(Cases),

@@ -60,11 +60,16 @@ TEST_F(PlayTools, TheControlsBandFollowsTheRound) {
          },
          {{"cmdinsure", "&Insure+"}},
          true, false},
-        // While the error panel shows a verdict the table takes no key and no click: nothing is lit.
+        // While the error panel shows a verdict the table takes no key and the strip no click: nothing is lit, the
+        // popup statistics' tools and Help keeping their captions.
         {"a verdict on show", [] { game.ErrorPauseBusy = true; },
-         {{"cmdhit", " -"}, {"cmdstand", " -"}, {"cmddouble", " -"}, {"cmdinsure", " -"}}, false, false},
+         {{"cmdhit", " -"}, {"cmdstand", " -"}, {"cmddouble", " -"}, {"cmdinsure", " -"}, {"Tray", "&Tray-"},
+          {"Errors", "&Errors-"}, {"Bankroll", "&Bankroll-"}, {"Shoe", "S&hoe-"}, {"Help", "Help-"}},
+         false, false},
         {"the verdict gone", [] { game.ErrorPauseBusy = false; },
-         {{"cmdhit", "&Hit+"}, {"cmdstand", "&Stand+"}, {"cmdinsure", "&Insure+"}}, true, false},
+         {{"cmdhit", "&Hit+"}, {"cmdstand", "&Stand+"}, {"cmdinsure", "&Insure+"}, {"Tray", "&Tray+"},
+          {"Errors", "&Errors+"}, {"Bankroll", "&Bankroll+"}, {"Shoe", "S&hoe+"}, {"Help", "Help+"}},
+         true, false},
         {"the spot insured", [] { game.MoneyTable[18][BetKind::Insurance] = Currency(5); }, {{"cmdinsure", " -"}}, true,
          false},
         {"the hand over, insurance closed",
@@ -85,6 +90,11 @@ TEST_F(PlayTools, TheControlsBandFollowsTheRound) {
          },
          {{"cmdhit", "&Deal+"}, {"cmdstand", "&Rebet+"}, {"Menu", "&Menu+"}, {"Foul", "&Foul+"}},
          false, true},
+        // A verdict shown between rounds (a suggested play): the Menu tool is not lit either.
+        {"a verdict between rounds", [] { game.ErrorPauseBusy = true; },
+         {{"cmdhit", " -"}, {"Menu", "&Menu-"}, {"Help", "Help-"}, {"Foul", " -"}}, false, false},
+        {"its pause over", [] { game.ErrorPauseBusy = false; },
+         {{"cmdhit", "&Deal+"}, {"Menu", "&Menu+"}, {"Help", "Help+"}, {"Foul", "&Foul+"}}, false, true},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.name);

@@ -320,5 +320,39 @@ TEST_F(VerdictPanels, APlayButtonClickedDuringTheErrorPauseIsRefused) {
     EXPECT_FALSE(game.RoundInProgress) << "a stand after the pause ends the hand";
 }
 
+// Every tool of the control strip is out while the pause of a wrong hit holds the table, as the strip takes no click
+// then; each stands lit again once the pause is over.
+TEST_F(VerdictPanels, NoToolOfTheStripIsLitDuringTheErrorPause) {
+    Bet(1);
+    game.ShoeCards.fill(0);
+    const std::vector<int> cards = {Code(10), Code(4), Code(2), Code(10, 1), Code(5), Code(9), Code(9, 1), Code(8)};
+    for (std::size_t i = 0; i < cards.size(); ++i) game.ShoeCards[200 + i] = static_cast<std::int16_t>(cards[i]);
+    game.CardsDealt = 200;
+    game.ShoeInOrder = true;
+    game.RunningCount = 20.0f;  // the 12 against the 4 stands: the hit is wrong
+    Deal();
+    ASSERT_TRUE(Waiting());
+    const char* names[] = {"Tray", "Errors", "Bankroll", "Shoe", "Help", "cmdhit", "cmdstand"};
+    Band& strip = W().BBar->Bands(QStringLiteral("Controls"));
+    const auto litTools = [&] {
+        std::string lit;
+        for (const char* n : names) lit += strip.Tools(QString::fromLatin1(n)).Enabled() ? '1' : '0';
+        return lit;
+    };
+    ShowPlayTools(W());
+    ASSERT_EQ(litTools(), "1111111");
+    std::string inPause;
+    watch_ = [&] {
+        if (game.InputBusy) inPause = litTools();
+        else clock->After(0.05, watch_);
+    };
+    clock->After(0.05, watch_);
+    strip.Tools(QStringLiteral("cmdhit")).Action()->trigger();  // the strip's Hit
+    EXPECT_EQ(game.PlayErrorCount, 1) << "the hit is judged wrong";
+    EXPECT_EQ(inPause, "0000000");
+    ShowPlayTools(W());
+    EXPECT_EQ(litTools(), "1111111");
+}
+
 }  // namespace
 }  // namespace dmbj::test
