@@ -201,6 +201,20 @@ void PaintFeltMarkings() {
             bx[k] = Round(bx[k] - shift);
         }
     }
+    // A further spot at the table's side edge (the third spot of the six-seat table stands at the left one) would
+    // have a circle cut by the edge, its chips and label half off the table: that circle goes to the far side of
+    // the spot, beside the other one, the pair keeping its order. The first spot's pair stays where it is placed.
+    const int pitch = Round(1.5 * cw);
+    for (std::size_t k = 2; k <= 7; ++k) {
+        if (u[k] <= 0) continue;
+        if (ax[k] - r < 0 && bx[k] + pitch + r <= game.TableWidth) {
+            ax[k] = bx[k];
+            bx[k] += pitch;
+        } else if (bx[k] + r > game.TableWidth && ax[k] - pitch - r >= 0) {
+            bx[k] = ax[k];
+            ax[k] -= pitch;
+        }
+    }
 
     if (first != felt || !lifelike) {
         const auto circle = [&](int x, int cyk, ColorRef colour) {

@@ -130,8 +130,9 @@ TEST_F(LimitsWindowTest, GoodCustomEntriesAreCappedCutAndStored) {
     };
     const Case cases[] = {
         {"15000", "30000", 10000, 25000}, {" 40 ", "40", 40, 40}, {"12.9", "1,000", 12, 1000}, {"1", "1", 1, 1},
-        // A sign is dropped; a fraction is cut, down to the smallest minimum, $1.
-        {"-25.9", "500", 25, 500}, {"10", "-500", 10, 500}, {"1.5", "1", 1, 1}};
+        // A sign is dropped; a fraction is cut, down to the smallest minimum, $1 (the help's own examples too).
+        {"-25.9", "500", 25, 500}, {"10", "-500", 10, 500}, {"-20", "500", 20, 500}, {"12.90", "500", 12, 500},
+        {"1.5", "1", 1, 1}};
     for (const Case& c : cases) {
         Visit([&](LimitsForm& w) {
             w.OptLimits2(0).SetText(QString::fromLatin1(c.minimum));
