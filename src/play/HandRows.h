@@ -17,5 +17,8 @@ void StartChangesForHandRows();
 // rows of the player's other hands still to come (with several human players, only the same seat's hands share
 // the money). The hand's own kept change goes into this row.
 Currency MoneyForHandRow(int hand);
+// True once in a round that dealt the player no hand while tips lay on his spots: no row took those tips, and the
+// round's end gives them back to the rack instead of to the dealer.
+bool TakeTipsWithoutARow();
 
 }  // namespace dmbj

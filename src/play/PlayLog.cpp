@@ -240,6 +240,12 @@ void StartChangesForHandRows() {
     }
 }
 
+bool TakeTipsWithoutARow() {
+    const bool left = tipsWithoutHand != 0 && game.HumanCount <= 1;
+    tipsWithoutHand = 0;
+    return left;
+}
+
 Currency MoneyForHandRow(int hand) {
     const int seat = hand / 6;
     Currency money = PlayerMoney(seat);

@@ -9,6 +9,7 @@
 #include "round/DealTriggers.h"
 #include "geometry/ShoePictures.h"
 #include "statistics/PopupStats.h"
+#include "play/HandRows.h"
 #include "play/MoneyTable.h"
 #include "play/PlayInternal.h"
 #include "presentation/StatusLine.h"
@@ -31,6 +32,9 @@ void EndRound() {
     for (int h = 6; h <= 47; ++h) Money(h, Insurance) = Currency{};
     ShowStatusMessage(QString(), White, 0);
 
+    // The dealer takes a tip with the player's hands; in a round that dealt him none, his tips go back to his rack,
+    // since no row of the round could hold them.
+    const bool tipsBack = TakeTipsWithoutARow();
     const int spots[] = {game.UserSpot1, game.UserSpot2, game.UserSpot3, game.UserSpot4,
                          game.UserSpot5, game.UserSpot6, game.UserSpot7};
     for (int i = 0; i < 7; ++i) {
@@ -38,6 +42,7 @@ void EndRound() {
         if (i > 0 && spot < 1) continue;
         for (int h = spot; h < spot + 6 && h < state::HandCount; ++h) {
             if (h < 6) continue;
+            if (tipsBack) game.Bankroll += Money(h, Tip) + Money(h, TipWinnings);
             Money(h, Tip) = Currency{};
             Money(h, TipWinnings) = Currency{};
         }

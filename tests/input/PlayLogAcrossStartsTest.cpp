@@ -277,6 +277,61 @@ TEST_F(PlayLogAcrossStarts, ATipOnASpotWithoutABetLeavesTheMoneyWithItsRound) {
         << inspected.text.toStdString();
 }
 
+// Ann, at the classic table with her two spots, carries two $1 chips to the tipping line of her first spot and bets
+// nothing; G deals the computer players' round, in which she has no hand, so no row of hers can hold the tip: it goes
+// back to her rack at the round's end. Her next hand, $5 lost, takes $5 alone, and the inspector's check passes.
+TEST_F(PlayLogAcrossStarts, ATipInARoundThatDealsThePlayerNoHandGoesBackToHerRack) {
+    ASSERT_NO_FATAL_FAILURE(StartNewPlayerAtTable(data_, 1024, 768, ClassicSixSeats, 1));
+    SetOption(OptTipping, true);
+    ASSERT_TRUE(GetOption(OptKeepLogs));
+    FillDefaultKeyMap(game.CurrentPlayer);
+    game.CurrentPlayer.BurnCards = 0;
+    const int spot = game.UserSpot1;
+    const auto dealAll = [] {
+        // Every seat with a bet gets 10-7, the dealer 10-9.
+        std::vector<int> shoe;
+        for (int pass : {1, 2}) {
+            for (int h = 6; h <= 42; h += 6)
+                if (game.HandOwner[h] != SpotState::Empty && game.MoneyTable[h][MainBet] > Currency{})
+                    shoe.push_back(pass == 1 ? Ten : Seven);
+            shoe.push_back(pass == 1 ? Ten : Nine);
+        }
+        shoe.insert(shoe.end(), 10, Ten);
+        MouseTableTest::ScriptShoe(shoe);
+    };
+    const QPointF line(game.CardPlace[spot * 10].x() + game.ChipWidth, game.SeatSpotY[spot / 6] + 2.05 * game.ChipHeight);
+    MouseTableTest::CarryChips(1, 2, line);
+    ASSERT_EQ(game.MoneyTable[spot][Tip], Currency(2));
+    ASSERT_EQ(game.MoneyTable[spot][MainBet], Currency{});
+    ASSERT_EQ(game.Bankroll, Currency(998));
+    Currency computers{};
+    for (int h = 6; h <= 42; h += 6)
+        if (h != spot) computers += game.MoneyTable[h][MainBet];
+    ASSERT_GT(computers, Currency{}) << "no computer player bet, so nothing is dealt";
+    dealAll();
+    Key('g');
+    for (int guard = 0; guard < 5 && game.RoundInProgress; ++guard) Key('s');
+    ASSERT_FALSE(game.RoundInProgress);
+    EXPECT_EQ(game.Bankroll, Currency(1000));
+    EXPECT_EQ(game.MoneyTable[spot][Tip], Currency{});
+
+    Key('1');
+    Key('b');
+    ASSERT_EQ(game.MoneyTable[spot][MainBet], Currency(5));
+    dealAll();
+    Key('g');
+    for (int guard = 0; guard < 5 && game.RoundInProgress; ++guard) Key('s');
+    ASSERT_FALSE(game.RoundInProgress);
+    EXPECT_EQ(game.Bankroll, Currency(995));
+    EndProgram();
+
+    EXPECT_TRUE(Rows(data_).endsWith(QStringLiteral("C 2000, L 1990"))) << Rows(data_).toStdString();
+    ExpectTheCheckPasses();
+    const Inspection inspected = Inspect(data_, QStringLiteral("Ann"));
+    EXPECT_TRUE(inspected.text.contains(QStringLiteral(" maxbankroll 1000 minbankroll 995 ")))
+        << inspected.text.toStdString();
+}
+
 // Ann starts a tournament, plays two hands of its first round with the B, G and S keys and ends the program; at the
 // next start the round goes on ("Restart") with the chips of its last hand, and she plays two more. The tournament's
 // rows and the resumed round's row carry the chips, from which its hands follow.
