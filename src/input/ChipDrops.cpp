@@ -76,9 +76,11 @@ Drop DropOnInsuranceLine(int w, int carried, float x, float y) {
     return Drop::Taken;
 }
 
-// 2. The tipping line.
+// 2. The tipping line. Players taking turns lay no tip: each one's row names his seat where a lone player's tells
+// his tips, so a tip would leave his money without a word (and their tournament felt draws no tipping line).
 Drop DropOnTippingLine(int w, int carried, float x, float y) {
-    if (Owner(w) != SpotState::Human || game.RoundInProgress || carried < 0 || !GetOption(OptTipping))
+    if (Owner(w) != SpotState::Human || game.RoundInProgress || carried < 0 || !GetOption(OptTipping) ||
+        game.HumanCount > 1)
         return Drop::NotHere;
     const double cw = game.ChipWidth, ch = game.ChipHeight;
     const double cx = game.CardPlace[At(w * 10)].x();

@@ -552,6 +552,87 @@ TEST_F(PlayLogAcrossStarts, EachOfThePlayersTakingTurnsHasHisOwnMoneyInHisRows) 
     }
 }
 
+// Players taking turns at the tournament table, two or three of them at seats 3 to 5, the computer seats out of play,
+// with tipping on. Deal asks each player for his bet first: his turn stays his. He carries two $1 chips from his
+// rack to where a lone player's tipping line lies in front of his spot (the tournament's felt draws no line there),
+// before his $5 bet or after it. His row names his seat where a lone player's tells the tip, so no tip of his could
+// be told: the chips join his bet, as they would with tipping off. Each wins his $7; each row holds his own money,
+// and the inspector's check passes.
+TEST_F(PlayLogAcrossStarts, APlayerTakingTurnsLaysNoTipHisRowCouldNotTell) {
+    const struct {
+        const char* what;
+        std::vector<std::size_t> players;
+        bool tipBeforeTheBet;  // the chips carried while no bet lies on the spot; else after the bet
+        const char* rows;      // each hand row's result, seat and money (doubled)
+    } cases[] = {
+        {"two players, no bet on the spot", {3, 4}, true, "W 4 1014, W 3 1014"},
+        {"two players, on a bet spot", {3, 4}, false, "W 4 1014, W 3 1014"},
+        {"three players, no bet on the spot", {3, 4, 5}, true, "W 5 1014, W 4 1014, W 3 1014"},
+        {"three players, on a bet spot", {3, 4, 5}, false, "W 5 1014, W 4 1014, W 3 1014"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        data_ = NewDataFolder(dir_);
+        ASSERT_FALSE(data_.isEmpty());
+        ASSERT_NO_FATAL_FAILURE(StartNewPlayerAtTable(data_, 800, 600, TournamentMode, 1));
+        auto& p = game.CurrentPlayer;
+        p.HotSeat = 1;
+        for (std::size_t seat : c.players) p.SeatKind[seat] = 2;
+        SetOption(OptTipping, true);
+        SavePlayerRecord();
+        EndProgram();
+        ASSERT_NO_FATAL_FAILURE(StartStoredPlayer(data_, 800, 600));
+        ASSERT_TRUE(game.MultiHuman);
+        ASSERT_TRUE(GetOption(OptTipping));
+        for (std::size_t seat : {1, 2, 3, 5, 6})
+            if (std::find(c.players.begin(), c.players.end(), seat) == c.players.end())
+                game.CurrentPlayer.SeatInPlay[seat] = 0;
+        game.CurrentPlayer.RotateFirstSeat = 0;
+        game.CurrentPlayer.BurnCards = 0;
+        FillDefaultKeyMap(game.CurrentPlayer);
+        W().cmdGo->Press();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(W().cmdGo->Caption(), QStringLiteral("Pause"));
+        ASSERT_EQ(game.HumanCount, static_cast<int>(c.players.size()));
+
+        // Every player's 20 against the dealer's 17.
+        std::vector<int> shoe(2 * c.players.size() + 1, Ten);
+        shoe.push_back(Seven);
+        shoe.insert(shoe.end(), 10, Ten);
+        MouseTableTest::ScriptShoe(shoe);
+        std::set<int> turns;
+        for (int guard = 0; guard < 8 && !game.RoundInProgress; ++guard) {
+            const int seat = game.TurnSeat, spot = seat * 6;
+            ASSERT_TRUE(turns.insert(seat).second) << "seat " << seat << " had his turn already";
+            Key('g');
+            QCoreApplication::processEvents();
+            ASSERT_FALSE(game.RoundInProgress);
+            ASSERT_EQ(game.TurnSeat, seat) << "a turn without a bet passed on";
+            const Currency chips = game.Bankroll;
+            const QPointF line(game.CardPlace[spot * 10].x() + game.ChipWidth, game.SeatSpotY[seat] + 2.05 * game.ChipHeight);
+            if (c.tipBeforeTheBet) MouseTableTest::CarryChips(1, 2, line);
+            Key('b');
+            if (!c.tipBeforeTheBet) MouseTableTest::CarryChips(1, 2, line);
+            EXPECT_EQ(game.MoneyTable[spot][Tip], Currency{}) << "seat " << seat;
+            EXPECT_EQ(game.MoneyTable[spot][MainBet], Currency(7)) << "seat " << seat;
+            EXPECT_EQ(game.Bankroll, chips - Currency(7)) << "seat " << seat;
+            Key('g');
+            QCoreApplication::processEvents();
+        }
+        ASSERT_TRUE(game.RoundInProgress) << "the hand was not dealt";
+        EXPECT_EQ(turns.size(), c.players.size());
+        for (int guard = 0; guard < 12 && game.RoundInProgress; ++guard) Key('s');
+        ASSERT_FALSE(game.RoundInProgress);
+        // Each player's $500 and the $7 he won: his chips and the $14 on his spot.
+        for (std::size_t seat : c.players)
+            EXPECT_EQ(game.SeatChips[seat] + SeatMoneyOnTable(static_cast<int>(seat)), Currency(507)) << "seat " << seat;
+        EndProgram();
+
+        EXPECT_EQ(LoggedHandRows(data_, {"logstat", "tips", "currentmoney"}).toStdString(), c.rows);
+        ExpectTheCheckPasses();
+    }
+}
+
 // Ann is alone at the tournament table: her first hand ends the round, and she ends the program between two rounds.
 // The next start's row carries the chips that round left her, and the next round's rows its own chips.
 TEST_F(PlayLogAcrossStarts, ATournamentLeftBetweenRoundsStartsFromTheChipsTheRoundLeft) {
