@@ -47,6 +47,34 @@ protected:
     static TableForm& W() { return *TableWindow().Peek(); }
     static void Key(char k) { TypeKey(W().focusWidget() ? *W().focusWidget() : W(), k); }
 
+    // Ann, a new player at the classic table with her two spots, tipping on, the play log kept.
+    void StartTippingAtTheClassicTable() {
+        ASSERT_NO_FATAL_FAILURE(StartNewPlayerAtTable(data_, 1024, 768, ClassicSixSeats, 1));
+        SetOption(OptTipping, true);
+        ASSERT_TRUE(GetOption(OptKeepLogs));
+        FillDefaultKeyMap(game.CurrentPlayer);
+        game.CurrentPlayer.BurnCards = 0;
+    }
+    // The middle of a spot's tipping line, in front of its cards.
+    static QPointF TippingLine(int spot) {
+        return {game.CardPlace[spot * 10].x() + game.ChipWidth, game.SeatSpotY[spot / 6] + 2.05 * game.ChipHeight};
+    }
+    // G deals every seat with a bet 10-7 and the dealer 10-9, and S stands whatever hand of the user's waits.
+    static void DealSeventeensAgainstNineteen() {
+        std::vector<int> shoe;
+        for (int pass : {1, 2}) {
+            for (int h = 6; h <= 42; h += 6)
+                if (game.HandOwner[h] != SpotState::Empty && game.MoneyTable[h][MainBet] > Currency{})
+                    shoe.push_back(pass == 1 ? Ten : Seven);
+            shoe.push_back(pass == 1 ? Ten : Nine);
+        }
+        shoe.insert(shoe.end(), 10, Ten);
+        MouseTableTest::ScriptShoe(shoe);
+        Key('g');
+        for (int guard = 0; guard < 5 && game.RoundInProgress; ++guard) Key('s');
+        ASSERT_FALSE(game.RoundInProgress);
+    }
+
     // Ann bets with the B key ($5 on an empty spot; the winnings left lying there ride), deals with G and stands on
     // 20 with S against the dealer's 17: she wins her bet.
     static void WinBet() {
@@ -232,11 +260,7 @@ TEST_F(PlayLogAcrossStarts, ANewSessionGoesOnFromTheMoneyThePlayerHolds) {
 // dealer's 19, and the rack holds $993. The round's row and its bankroll statistics hold the $993 too, with the $2
 // among the row's tips; her next hand, another $5 lost, takes $5 alone. The inspector's check passes.
 TEST_F(PlayLogAcrossStarts, ATipOnASpotWithoutABetLeavesTheMoneyWithItsRound) {
-    ASSERT_NO_FATAL_FAILURE(StartNewPlayerAtTable(data_, 1024, 768, ClassicSixSeats, 1));
-    SetOption(OptTipping, true);
-    ASSERT_TRUE(GetOption(OptKeepLogs));
-    FillDefaultKeyMap(game.CurrentPlayer);
-    game.CurrentPlayer.BurnCards = 0;
+    ASSERT_NO_FATAL_FAILURE(StartTippingAtTheClassicTable());
     const int spot = game.UserSpot1, tipped = game.UserSpot2;
     ASSERT_GE(tipped, 6);
     for (int round = 1; round <= 2; ++round) {
@@ -245,26 +269,11 @@ TEST_F(PlayLogAcrossStarts, ATipOnASpotWithoutABetLeavesTheMoneyWithItsRound) {
         Key('b');
         ASSERT_EQ(game.MoneyTable[spot][MainBet], Currency(5));
         if (round == 1) {
-            // The middle of the tipping line in front of the spot's cards.
-            const QPointF line(game.CardPlace[tipped * 10].x() + game.ChipWidth,
-                               game.SeatSpotY[tipped / 6] + 2.05 * game.ChipHeight);
-            MouseTableTest::CarryChips(1, 2, line);
+            MouseTableTest::CarryChips(1, 2, TippingLine(tipped));
             ASSERT_EQ(game.MoneyTable[tipped][Tip], Currency(2));
             ASSERT_EQ(game.MoneyTable[tipped][MainBet], Currency{});
         }
-        // Every seat with a bet gets 10-7, the dealer 10-9.
-        std::vector<int> shoe;
-        for (int pass : {1, 2}) {
-            for (int h = 6; h <= 42; h += 6)
-                if (game.HandOwner[h] != SpotState::Empty && game.MoneyTable[h][MainBet] > Currency{})
-                    shoe.push_back(pass == 1 ? Ten : Seven);
-            shoe.push_back(pass == 1 ? Ten : Nine);
-        }
-        shoe.insert(shoe.end(), 10, Ten);
-        MouseTableTest::ScriptShoe(shoe);
-        Key('g');
-        for (int guard = 0; guard < 5 && game.RoundInProgress; ++guard) Key('s');
-        ASSERT_FALSE(game.RoundInProgress);
+        ASSERT_NO_FATAL_FAILURE(DealSeventeensAgainstNineteen());
         EXPECT_EQ(game.Bankroll, Currency(round == 1 ? 993 : 988));
         EXPECT_EQ(game.NetMoney, round == 1 ? 1986 : 1976);
     }
@@ -281,26 +290,9 @@ TEST_F(PlayLogAcrossStarts, ATipOnASpotWithoutABetLeavesTheMoneyWithItsRound) {
 // nothing; G deals the computer players' round, in which she has no hand, so no row of hers can hold the tip: it goes
 // back to her rack at the round's end. Her next hand, $5 lost, takes $5 alone, and the inspector's check passes.
 TEST_F(PlayLogAcrossStarts, ATipInARoundThatDealsThePlayerNoHandGoesBackToHerRack) {
-    ASSERT_NO_FATAL_FAILURE(StartNewPlayerAtTable(data_, 1024, 768, ClassicSixSeats, 1));
-    SetOption(OptTipping, true);
-    ASSERT_TRUE(GetOption(OptKeepLogs));
-    FillDefaultKeyMap(game.CurrentPlayer);
-    game.CurrentPlayer.BurnCards = 0;
+    ASSERT_NO_FATAL_FAILURE(StartTippingAtTheClassicTable());
     const int spot = game.UserSpot1;
-    const auto dealAll = [] {
-        // Every seat with a bet gets 10-7, the dealer 10-9.
-        std::vector<int> shoe;
-        for (int pass : {1, 2}) {
-            for (int h = 6; h <= 42; h += 6)
-                if (game.HandOwner[h] != SpotState::Empty && game.MoneyTable[h][MainBet] > Currency{})
-                    shoe.push_back(pass == 1 ? Ten : Seven);
-            shoe.push_back(pass == 1 ? Ten : Nine);
-        }
-        shoe.insert(shoe.end(), 10, Ten);
-        MouseTableTest::ScriptShoe(shoe);
-    };
-    const QPointF line(game.CardPlace[spot * 10].x() + game.ChipWidth, game.SeatSpotY[spot / 6] + 2.05 * game.ChipHeight);
-    MouseTableTest::CarryChips(1, 2, line);
+    MouseTableTest::CarryChips(1, 2, TippingLine(spot));
     ASSERT_EQ(game.MoneyTable[spot][Tip], Currency(2));
     ASSERT_EQ(game.MoneyTable[spot][MainBet], Currency{});
     ASSERT_EQ(game.Bankroll, Currency(998));
@@ -308,20 +300,14 @@ TEST_F(PlayLogAcrossStarts, ATipInARoundThatDealsThePlayerNoHandGoesBackToHerRac
     for (int h = 6; h <= 42; h += 6)
         if (h != spot) computers += game.MoneyTable[h][MainBet];
     ASSERT_GT(computers, Currency{}) << "no computer player bet, so nothing is dealt";
-    dealAll();
-    Key('g');
-    for (int guard = 0; guard < 5 && game.RoundInProgress; ++guard) Key('s');
-    ASSERT_FALSE(game.RoundInProgress);
+    ASSERT_NO_FATAL_FAILURE(DealSeventeensAgainstNineteen());
     EXPECT_EQ(game.Bankroll, Currency(1000));
     EXPECT_EQ(game.MoneyTable[spot][Tip], Currency{});
 
     Key('1');
     Key('b');
     ASSERT_EQ(game.MoneyTable[spot][MainBet], Currency(5));
-    dealAll();
-    Key('g');
-    for (int guard = 0; guard < 5 && game.RoundInProgress; ++guard) Key('s');
-    ASSERT_FALSE(game.RoundInProgress);
+    ASSERT_NO_FATAL_FAILURE(DealSeventeensAgainstNineteen());
     EXPECT_EQ(game.Bankroll, Currency(995));
     EndProgram();
 
