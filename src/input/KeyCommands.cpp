@@ -14,6 +14,7 @@
 #include "presentation/StatusLine.h"
 #include "round/BettingPhase.h"
 #include "round/DealTriggers.h"
+#include "round/HotSeat.h"
 #include "round/SideBets.h"
 #include "round/Timers.h"
 #include "session/Options.h"
@@ -159,7 +160,9 @@ int KeyMapChar(KeySlot slot) {
 }
 
 int KeyBetSeat() {
-    if (game.HumanCount > 1) return game.TurnSeat * 6;
+    // Players taking turns: the keys bet for the player whose turn runs, from his chips in the rack; between two
+    // turns (the computer players bet, the hand is played) the rack is no one's and the keys bet nothing.
+    if (game.HumanCount > 1) return RackSeat() != 0 ? game.TurnSeat * 6 : 0;
     // The user's spots need not be neighbours (a seating plan), and his bets may have passed his last one (a deal
     // held back or refused): the turn then starts again at his first spot, never on a seat that is not his.
     if (UserSpotNumber(game.UserHandTurn) <= 0) game.UserHandTurn = 1;

@@ -15,6 +15,7 @@
 #include "presentation/Chips.h"
 #include "presentation/TableControls.h"
 #include "round/BettingPhase.h"
+#include "round/HotSeat.h"
 #include "round/SideBets.h"
 #include "round/Timers.h"
 #include "session/Options.h"
@@ -73,7 +74,8 @@ bool LiftBet(float x, float y) {
     for (int h = 6; h <= 47; ++h) {
         if (Owner(h) != SpotState::Human && Owner(h) != SpotState::HumanSplit) continue;
         const int seat = h / 6;
-        if (game.HumanCount >= 2 && seat != game.TurnPlayer) continue;
+        // Players taking turns lift only their own bets, and only in their turn, when the rack holds their chips.
+        if (game.HumanCount >= 2 && (seat != game.TurnPlayer || RackSeat() == 0)) continue;
         int box = 1, base = 0;
         const auto& stackY = game.SeatBetStackY[At(seat)];
         if (multiAction) {

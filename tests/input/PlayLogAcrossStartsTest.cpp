@@ -14,6 +14,7 @@
 #include "platform/Controls3D.h"
 #include "platform/Database.h"
 #include "play/MoneyTable.h"
+#include "round/HotSeat.h"
 #include "round/Tournament.h"
 #include "session/PlayerFile.h"
 #include "session/PlayLog.h"
@@ -617,6 +618,71 @@ TEST_F(PlayLogAcrossStarts, APlayerTakingTurnsLaysNoTipHisRowCouldNotTell) {
         EXPECT_EQ(LoggedHandRows(data_, {"logstat", "tips", "currentmoney"}).toStdString(), c.rows);
         ExpectTheCheckPasses();
     }
+}
+
+// Two players taking turns at the tournament table among the computer players: each bets $10, pushes and leaves it
+// riding on his spot. While the next hand's sweep places the computer players' bets no turn runs and no rack is
+// anyone's: the keys that clear a spot's bets (0) and bet the minimum (B) move nothing then, where they took the last
+// player's $10 into the empty rack, bet $5 of it and lost the rest when his next turn filled the rack with his chips.
+// Each player's chips stay whole through the next hand, pushed again, and the inspector's check passes.
+TEST_F(PlayLogAcrossStarts, KeysBetweenTheTurnsOfPlayersTakingTurnsMoveNoChips) {
+    ASSERT_NO_FATAL_FAILURE(StartNewPlayerAtTable(data_, 800, 600, TournamentMode, 1));
+    const std::vector<std::size_t> players{3, 4};
+    auto& p = game.CurrentPlayer;
+    p.HotSeat = 1;
+    for (std::size_t seat : players) p.SeatKind[seat] = 2;
+    SavePlayerRecord();
+    EndProgram();
+    ASSERT_NO_FATAL_FAILURE(StartStoredPlayer(data_, 800, 600));
+    ASSERT_TRUE(game.MultiHuman);
+    game.CurrentPlayer.BurnCards = 0;
+    FillDefaultKeyMap(game.CurrentPlayer);
+    W().cmdGo->Press();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(game.HumanCount, 2);
+    const auto seatTotal = [](std::size_t seat) {
+        const Currency chips = static_cast<int>(seat) == RackSeat() ? game.Bankroll : game.SeatChips[seat];
+        return chips + SeatMoneyOnTable(static_cast<int>(seat));
+    };
+    // Each player's turn: his keys, then G, until the hand is dealt; then stands until it is over.
+    // Every hand a 20: each pushes the dealer's.
+    const auto playHand = [&](const char* keys) {
+        for (int guard = 0; guard < 8 && !game.RoundInProgress; ++guard) {
+            for (const char* k = keys; *k; ++k) Key(*k);
+            MouseTableTest::ScriptShoe(std::vector<int>(60, Ten));
+            Key('g');
+            QCoreApplication::processEvents();
+        }
+        ASSERT_TRUE(game.RoundInProgress) << "the hand was not dealt";
+        for (int guard = 0; guard < 12 && game.RoundInProgress; ++guard) Key('s');
+        ASSERT_FALSE(game.RoundInProgress);
+    };
+    // Each player bets $10: the push leaves it riding on his spot.
+    ASSERT_NO_FATAL_FAILURE(playHand("bb"));
+    for (std::size_t seat : players) ASSERT_EQ(seatTotal(seat), Currency(500)) << "seat " << seat;
+
+    // While the sweep places the computer players' bets, the last player's keys find no rack of his.
+    int between = 0;
+    Currency riding{};
+    std::function<void()> watch = [&] {
+        if (between == 0 && !game.RoundInProgress && game.TurnsEnded && game.TurnSeat >= 3) {
+            const auto spot = static_cast<std::size_t>(game.TurnSeat * 6);
+            between = game.TurnSeat;
+            Key('0');
+            Key('b');
+            riding = game.MoneyTable[spot][MainBet] + game.MoneyTable[spot][Winnings];
+            EXPECT_EQ(game.Bankroll, Currency{});
+        }
+        if (between == 0 && game.TableInPlay) clock_->After(0.001, watch);
+    };
+    clock_->After(0.001, watch);
+    // The riding $10 dealt again, and pushed again.
+    ASSERT_NO_FATAL_FAILURE(playHand(""));
+    ASSERT_NE(between, 0) << "no moment between the turns came";
+    EXPECT_EQ(riding, Currency(10)) << "seat " << between << "'s spot";
+    for (std::size_t seat : players) EXPECT_EQ(seatTotal(seat), Currency(500)) << "seat " << seat;
+    EndProgram();
+    ExpectTheCheckPasses();
 }
 
 // Ann is alone at the tournament table: her first hand ends the round, and she ends the program between two rounds.
