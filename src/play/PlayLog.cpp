@@ -15,8 +15,9 @@ namespace dmbj::play {
 
 namespace {
 
-// The tips laid this round on the user's spots that were dealt no hand (no bet lay there), doubled. No row of
-// their own takes them: they left the player's money with the round, and the round's first row takes them.
+// The tips laid this round on a lone player's spots that were dealt no hand (no bet lay there), doubled. No row of
+// their own takes them: they left the player's money with the round, and the round's first row takes them (with
+// players taking turns it stays 0: each seat's tips go to its own rows).
 std::int32_t tipsWithoutHand = 0;
 // With players taking turns, the seat of the row logged last, whose money `NetMoney` holds.
 int netMoneySeat = 0;
@@ -119,7 +120,7 @@ void CompleteHandLogRow(const QString& outcome, int hand) {
         // The round's first row: the money it records lacks the tips of the spots dealt no hand, and so it tells
         // them among its tips.
         const std::int32_t ownTips = e.Tips;
-        if (game.HumanCount <= 1) e.Tips += tipsWithoutHand;
+        e.Tips += tipsWithoutHand;
         tipsWithoutHand = 0;
         const int id = keepLogs ? AddHandRow(e, hand) : -1;
         e.Tips = ownTips;
@@ -241,7 +242,7 @@ void StartChangesForHandRows() {
 }
 
 bool TakeTipsWithoutARow() {
-    const bool left = tipsWithoutHand != 0 && game.HumanCount <= 1;
+    const bool left = tipsWithoutHand != 0;
     tipsWithoutHand = 0;
     return left;
 }

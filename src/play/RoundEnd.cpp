@@ -2,6 +2,7 @@
 #include "geometry/TableCommands.h"
 #include "platform/Currency.h"
 #include "presentation/CardDrawing.h"
+#include "presentation/Chips.h"
 #include "presentation/PlayTools.h"
 #include "presentation/StatusLine.h"
 #include "round/BettingPhase.h"
@@ -47,6 +48,7 @@ void EndRound() {
             Money(h, TipWinnings) = Currency{};
         }
     }
+    if (tipsBack) UpdateChipRack(-1, 0);
     ClearRoundFromTable();
     DrawDiscardTray(0);
     game.DealRequested = false;

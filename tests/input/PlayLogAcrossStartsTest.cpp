@@ -293,6 +293,8 @@ TEST_F(PlayLogAcrossStarts, ATipOnASpotWithoutABetLeavesTheMoneyWithItsRound) {
 TEST_F(PlayLogAcrossStarts, ATipInARoundThatDealsThePlayerNoHandGoesBackToHerRack) {
     ASSERT_NO_FATAL_FAILURE(StartTippingAtTheClassicTable());
     const int spot = game.UserSpot1;
+    ASSERT_EQ(game.Bankroll, Currency(1000));
+    const auto rackOfAThousand = game.RackChipsShown;
     MouseTableTest::CarryChips(1, 2, TippingLine(spot));
     ASSERT_EQ(game.MoneyTable[spot][Tip], Currency(2));
     ASSERT_EQ(game.MoneyTable[spot][MainBet], Currency{});
@@ -304,6 +306,8 @@ TEST_F(PlayLogAcrossStarts, ATipInARoundThatDealsThePlayerNoHandGoesBackToHerRac
     ASSERT_NO_FATAL_FAILURE(DealSeventeensAgainstNineteen());
     EXPECT_EQ(game.Bankroll, Currency(1000));
     EXPECT_EQ(game.MoneyTable[spot][Tip], Currency{});
+    // The rack shows the chips of her $1,000 again.
+    EXPECT_EQ(game.RackChipsShown, rackOfAThousand);
 
     Key('1');
     Key('b');
