@@ -75,6 +75,41 @@ protected:
         for (int guard = 0; guard < 5 && game.RoundInProgress; ++guard) Key('s');
         ASSERT_FALSE(game.RoundInProgress);
     }
+    // The play log's last rows end as given, the inspector's check passes, and Ann's session statistics read as given.
+    void ExpectRowsAndStatistics(const QString& lastRows, const QString& statistics) {
+        EXPECT_TRUE(Rows(data_).endsWith(lastRows)) << Rows(data_).toStdString();
+        ExpectTheCheckPasses();
+        const Inspection inspected = Inspect(data_, QStringLiteral("Ann"));
+        EXPECT_TRUE(inspected.text.contains(statistics)) << inspected.text.toStdString();
+    }
+    // A new player's tournament whose player record seats players at the given seats to take turns, with the options
+    // given on; the program starts again to take the record. Without computer players the other seats are out of play
+    // and the bets start at the first seat each hand. No burn card, the default keys, and Go pressed.
+    void StartPlayersTakingTurns(const std::vector<std::size_t>& players, const std::vector<int>& options = {},
+                                 bool computersPlay = false) {
+        ASSERT_NO_FATAL_FAILURE(StartNewPlayerAtTable(data_, 800, 600, TournamentMode, 1));
+        auto& p = game.CurrentPlayer;
+        p.HotSeat = 1;
+        for (std::size_t seat : players) p.SeatKind[seat] = 2;
+        for (int option : options) SetOption(option, true);
+        SavePlayerRecord();
+        EndProgram();
+        ASSERT_NO_FATAL_FAILURE(StartStoredPlayer(data_, 800, 600));
+        ASSERT_TRUE(game.MultiHuman);
+        for (int option : options) ASSERT_TRUE(GetOption(option)) << option;
+        if (!computersPlay) {
+            for (std::size_t seat : {1, 2, 3, 5, 6})
+                if (std::find(players.begin(), players.end(), seat) == players.end())
+                    game.CurrentPlayer.SeatInPlay[seat] = 0;
+            game.CurrentPlayer.RotateFirstSeat = 0;
+        }
+        game.CurrentPlayer.BurnCards = 0;
+        FillDefaultKeyMap(game.CurrentPlayer);
+        W().cmdGo->Press();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(W().cmdGo->Caption(), QStringLiteral("Pause"));
+        ASSERT_EQ(game.HumanCount, static_cast<int>(players.size()));
+    }
 
     // Ann bets with the B key ($5 on an empty spot; the winnings left lying there ride), deals with G and stands on
     // 20 with S against the dealer's 17: she wins her bet.
@@ -280,11 +315,7 @@ TEST_F(PlayLogAcrossStarts, ATipOnASpotWithoutABetLeavesTheMoneyWithItsRound) {
     }
     EndProgram();
 
-    EXPECT_TRUE(Rows(data_).endsWith(QStringLiteral(", L 1986, L 1976"))) << Rows(data_).toStdString();
-    ExpectTheCheckPasses();
-    const Inspection inspected = Inspect(data_, QStringLiteral("Ann"));
-    EXPECT_TRUE(inspected.text.contains(QStringLiteral(" maxbankroll 993 minbankroll 988 bankrollsum 1981 ")))
-        << inspected.text.toStdString();
+    ExpectRowsAndStatistics(QStringLiteral(", L 1986, L 1976"), QStringLiteral(" maxbankroll 993 minbankroll 988 bankrollsum 1981 "));
 }
 
 // Ann, at the classic table with her two spots, carries two $1 chips to the tipping line of her first spot and bets
@@ -316,11 +347,7 @@ TEST_F(PlayLogAcrossStarts, ATipInARoundThatDealsThePlayerNoHandGoesBackToHerRac
     EXPECT_EQ(game.Bankroll, Currency(995));
     EndProgram();
 
-    EXPECT_TRUE(Rows(data_).endsWith(QStringLiteral("C 2000, L 1990"))) << Rows(data_).toStdString();
-    ExpectTheCheckPasses();
-    const Inspection inspected = Inspect(data_, QStringLiteral("Ann"));
-    EXPECT_TRUE(inspected.text.contains(QStringLiteral(" maxbankroll 1000 minbankroll 995 ")))
-        << inspected.text.toStdString();
+    ExpectRowsAndStatistics(QStringLiteral("C 2000, L 1990"), QStringLiteral(" maxbankroll 1000 minbankroll 995 "));
 }
 
 // Ann starts a tournament, plays two hands of its first round with the B, G and S keys and ends the program; at the
@@ -484,26 +511,7 @@ TEST_F(PlayLogAcrossStarts, EachOfThePlayersTakingTurnsHasHisOwnMoneyInHisRows) 
         SCOPED_TRACE(c.what);
         data_ = NewDataFolder(dir_);
         ASSERT_FALSE(data_.isEmpty());
-        ASSERT_NO_FATAL_FAILURE(StartNewPlayerAtTable(data_, 800, 600, TournamentMode, 1));
-        auto& p = game.CurrentPlayer;
-        p.HotSeat = 1;
-        for (std::size_t seat : c.players) p.SeatKind[seat] = 2;
-        for (int option : c.options) SetOption(option, true);
-        SavePlayerRecord();
-        EndProgram();
-        ASSERT_NO_FATAL_FAILURE(StartStoredPlayer(data_, 800, 600));
-        ASSERT_TRUE(game.MultiHuman);
-        for (int option : c.options) ASSERT_TRUE(GetOption(option)) << option;
-        for (std::size_t seat : {1, 2, 3, 5, 6})
-            if (std::find(c.players.begin(), c.players.end(), seat) == c.players.end())
-                game.CurrentPlayer.SeatInPlay[seat] = 0;
-        game.CurrentPlayer.RotateFirstSeat = 0;
-        game.CurrentPlayer.BurnCards = 0;
-        FillDefaultKeyMap(game.CurrentPlayer);
-        W().cmdGo->Press();
-        QCoreApplication::processEvents();
-        ASSERT_EQ(W().cmdGo->Caption(), QStringLiteral("Pause"));
-        ASSERT_EQ(game.HumanCount, static_cast<int>(c.players.size()));
+        ASSERT_NO_FATAL_FAILURE(StartPlayersTakingTurns(c.players, c.options));
 
         std::vector<int> shoe = c.dealt;
         shoe.insert(shoe.end(), c.draws.begin(), c.draws.end());
@@ -565,26 +573,7 @@ TEST_F(PlayLogAcrossStarts, APlayerTakingTurnsLaysNoTipHisRowCouldNotTell) {
         SCOPED_TRACE(c.what);
         data_ = NewDataFolder(dir_);
         ASSERT_FALSE(data_.isEmpty());
-        ASSERT_NO_FATAL_FAILURE(StartNewPlayerAtTable(data_, 800, 600, TournamentMode, 1));
-        auto& p = game.CurrentPlayer;
-        p.HotSeat = 1;
-        for (std::size_t seat : c.players) p.SeatKind[seat] = 2;
-        SetOption(OptTipping, true);
-        SavePlayerRecord();
-        EndProgram();
-        ASSERT_NO_FATAL_FAILURE(StartStoredPlayer(data_, 800, 600));
-        ASSERT_TRUE(game.MultiHuman);
-        ASSERT_TRUE(GetOption(OptTipping));
-        for (std::size_t seat : {1, 2, 3, 5, 6})
-            if (std::find(c.players.begin(), c.players.end(), seat) == c.players.end())
-                game.CurrentPlayer.SeatInPlay[seat] = 0;
-        game.CurrentPlayer.RotateFirstSeat = 0;
-        game.CurrentPlayer.BurnCards = 0;
-        FillDefaultKeyMap(game.CurrentPlayer);
-        W().cmdGo->Press();
-        QCoreApplication::processEvents();
-        ASSERT_EQ(W().cmdGo->Caption(), QStringLiteral("Pause"));
-        ASSERT_EQ(game.HumanCount, static_cast<int>(c.players.size()));
+        ASSERT_NO_FATAL_FAILURE(StartPlayersTakingTurns(c.players, {OptTipping}));
 
         // Every player's 20 against the dealer's 17.
         std::vector<int> shoe(2 * c.players.size() + 1, Ten);
@@ -630,20 +619,8 @@ TEST_F(PlayLogAcrossStarts, APlayerTakingTurnsLaysNoTipHisRowCouldNotTell) {
 // player's $10 into the empty rack, bet $5 of it and lost the rest when his next turn filled the rack with his chips.
 // Each player's chips stay whole through the next hand, pushed again, and the inspector's check passes.
 TEST_F(PlayLogAcrossStarts, KeysBetweenTheTurnsOfPlayersTakingTurnsMoveNoChips) {
-    ASSERT_NO_FATAL_FAILURE(StartNewPlayerAtTable(data_, 800, 600, TournamentMode, 1));
     const std::vector<std::size_t> players{3, 4};
-    auto& p = game.CurrentPlayer;
-    p.HotSeat = 1;
-    for (std::size_t seat : players) p.SeatKind[seat] = 2;
-    SavePlayerRecord();
-    EndProgram();
-    ASSERT_NO_FATAL_FAILURE(StartStoredPlayer(data_, 800, 600));
-    ASSERT_TRUE(game.MultiHuman);
-    game.CurrentPlayer.BurnCards = 0;
-    FillDefaultKeyMap(game.CurrentPlayer);
-    W().cmdGo->Press();
-    QCoreApplication::processEvents();
-    ASSERT_EQ(game.HumanCount, 2);
+    ASSERT_NO_FATAL_FAILURE(StartPlayersTakingTurns(players, {}, true));
     const auto seatTotal = [](std::size_t seat) {
         const Currency chips = static_cast<int>(seat) == RackSeat() ? game.Bankroll : game.SeatChips[seat];
         return chips + SeatMoneyOnTable(static_cast<int>(seat));
