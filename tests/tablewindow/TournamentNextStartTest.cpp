@@ -35,6 +35,17 @@ constexpr int TournamentMode = 7;  // the setup window's table mode
 class TournamentNextStart : public test::NewPlayerTest {
 protected:
     static TableForm& W() { return *TableWindow().Peek(); }
+    // Stop, then the overlay's Exit, which closes the table; the program ends and starts again on the data folder.
+    void StopExitAndStartAgain() {
+        W().cmdStop->Press();
+        auto* leave = W().findChild<Command3D*>(QStringLiteral("cmdLeave"));
+        ASSERT_NE(leave, nullptr);
+        ASSERT_TRUE(leave->Visible());
+        leave->Press();
+        ASSERT_FALSE(TableWindow().IsLoaded());
+        test::EndProgram();
+        ASSERT_NO_FATAL_FAILURE(test::StartStoredPlayer(data_, 1024, 768));
+    }
 
     // The user stands on every hand and bets the minimum between hands until `hands` more have been played.
     static void PlayHands(int hands) {
@@ -251,16 +262,7 @@ TEST_F(TournamentNextStart, AStoppedRoundShowsTheSeatsChipsBeforeAndAfterRestart
     for (int seat = 1; seat <= 6; ++seat)
         labels[static_cast<std::size_t>(seat)] = SeatChipText(game.SeatChips[static_cast<std::size_t>(seat)]);
     ASSERT_NE(stopped, started) << "some seats won or lost";
-    // Stop, then the overlay's Exit.
-    W().cmdStop->Press();
-    auto* leave = W().findChild<Command3D*>(QStringLiteral("cmdLeave"));
-    ASSERT_NE(leave, nullptr);
-    ASSERT_TRUE(leave->Visible());
-    leave->Press();
-    ASSERT_FALSE(TableWindow().IsLoaded());
-    test::EndProgram();
-
-    ASSERT_NO_FATAL_FAILURE(test::StartStoredPlayer(data_, 1024, 768));
+    ASSERT_NO_FATAL_FAILURE(StopExitAndStartAgain());
     ASSERT_EQ(W().cmdGo->Caption(), QStringLiteral("Restart"));
     EXPECT_EQ(Joined(PanelCounts()), Joined(stopped));
     for (int seat = 1; seat <= 6; ++seat) {
@@ -333,15 +335,7 @@ TEST_F(TournamentNextStart, ARoundLeftAtTheBettingOfItsLastHandGoesOnWithThatHan
         std::array<Currency, 7> chips{};
         for (std::size_t seat : c.players)
             chips[seat] = SeatChipsOffTheTable(static_cast<int>(seat)) + SeatMoneyOnTable(static_cast<int>(seat));
-        W().cmdStop->Press();
-        auto* leave = W().findChild<Command3D*>(QStringLiteral("cmdLeave"));
-        ASSERT_NE(leave, nullptr);
-        ASSERT_TRUE(leave->Visible());
-        leave->Press();
-        ASSERT_FALSE(TableWindow().IsLoaded());
-        test::EndProgram();
-
-        ASSERT_NO_FATAL_FAILURE(test::StartStoredPlayer(data_, 1024, 768));
+        ASSERT_NO_FATAL_FAILURE(StopExitAndStartAgain());
         ASSERT_EQ(W().cmdGo->Caption().toStdString(), "Restart");
         EXPECT_EQ(W().statbox->Caption().toStdString(), " Press restart to continue round ");
         EXPECT_EQ(game.TournamentProgressText.toStdString(), "4 of 4");
