@@ -129,11 +129,15 @@ void SelectSpotByKey(int keyByte) {
 }
 
 void BetMinimumByKey(int b) {
-    if (!BetsOpen() || game.Bankroll < game.TableMinBet || !ValidBetSeat(b)) return;
+    // On the Multi-Action table the key bets the minimum in each of the three boxes: the rack must hold all three,
+    // or a rack of one or two minimums would stake past its last chip.
+    const bool multiAction = GetOption(OptMultiAction);
     const Currency min = game.TableMinBet;
+    const Currency takes = multiAction ? min + min + min : min;
+    if (!BetsOpen() || game.Bankroll < takes || !ValidBetSeat(b)) return;
     Money(b, BetKind::MainBet) += min;
     game.Bankroll -= min;
-    if (GetOption(OptMultiAction)) {
+    if (multiAction) {
         Money(b, Box2KindBase + 2) += min;
         Money(b, Box3KindBase + 2) += min;
         game.Bankroll -= min;

@@ -102,8 +102,9 @@ void CompleteHandLogRow(const QString& outcome, int hand) {
     // insurance, say) belongs to their own rows.
     const Currency m = MoneyForHandRow(hand);
     const bool multiAction = GetOption(OptMultiAction);
-    if (multiAction && game.SettlingDealerHand > 0)
-        e.Bet = game.BoxMainBets[static_cast<std::size_t>(game.SettlingDealerHand - 1)] * 2;
+    // A box's row logs the box's stake as it was laid, in half dollars: a half dollar of it is kept.
+    const auto boxBet = [](int box) { return Doubled(game.BoxStakes[static_cast<std::size_t>(box)]); };
+    if (multiAction && game.SettlingDealerHand > 0) e.Bet = boxBet(game.SettlingDealerHand - 1);
     e.CurrentMoney = Doubled(m);
     e.Markers = Doubled(game.MarkersOwed);
     e.ErrorKinds[0] = static_cast<unsigned char>(std::clamp(game.PercentCorrect, 0, 255));
@@ -133,18 +134,18 @@ void CompleteHandLogRow(const QString& outcome, int hand) {
         // bet and the money after that box, so that the rows add up box by box to the money after the hand. The
         // hand's result is the same for every box, so each box takes its bet's share of the change.
         std::int64_t allBets = 0;
-        for (std::int32_t bet : game.BoxMainBets) allBets += std::max<std::int32_t>(bet, 0);
+        for (int b = 0; b < 3; ++b) allBets += std::max<std::int32_t>(boxBet(b), 0);
         const std::int64_t change = std::int64_t{e.CurrentMoney} - moneyBefore;
         const std::int32_t after = e.CurrentMoney;
         std::int64_t betsSoFar = 0;
         int lastBox = -1;
         for (int b = 0; b < 3; ++b)
-            if (game.BoxMainBets[static_cast<std::size_t>(b)] > 0) lastBox = b;
+            if (boxBet(b) > 0) lastBox = b;
         for (int b = 0; b < 3; ++b) {
-            const std::int32_t bet = game.BoxMainBets[static_cast<std::size_t>(b)];
+            const std::int32_t bet = boxBet(b);
             if (bet <= 0) continue;
             betsSoFar += bet;
-            e.Bet = bet * 2;
+            e.Bet = bet;
             e.CurrentMoney = b == lastBox ? after
                                           : static_cast<std::int32_t>(moneyBefore +
                                                                       RoundHalfEven(static_cast<double>(change) *

@@ -61,6 +61,7 @@ Step WalkHand(int h) {
         game.BoxMainBets[0] = Whole(Money(h, MainBet));
         game.BoxMainBets[1] = Whole(Money(h, Box2KindBase + 2));
         game.BoxMainBets[2] = Whole(Money(h, Box3KindBase + 2));
+        game.BoxStakes = {Money(h, MainBet), Money(h, Box2KindBase + 2), Money(h, Box3KindBase + 2)};
     }
 
     // A split hand gets its second card when its turn comes.

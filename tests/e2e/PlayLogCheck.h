@@ -25,7 +25,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
+#include <functional>
 #include <initializer_list>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -137,8 +140,10 @@ inline bool IsErrorRow(const QVariantMap& row) {
 // The changes of the player's money (in half dollars) that a hand row allows for the main bet b (in half dollars);
 // empty when the row is not judged. A row with a double's letter ("H", or "S" on a soft hand) won or lost its double
 // stake with its result, or (a surrender) gave up half of it; a double that came back to the box (a push, or a
-// blackjack the dealer showed only after the play, which takes the bet alone) is logged without it ("N").
-inline Changes AllowedChangesForBet(const QVariantMap& row, std::int64_t b) {
+// blackjack the dealer showed only after the play, which takes the bet alone) is logged without it ("N"). The
+// insurance is a share of half the bet `insured` (in half dollars; the bet itself unless told).
+inline Changes AllowedChangesForBet(const QVariantMap& row, std::int64_t b, std::int64_t insured = -1) {
+    if (insured < 0) insured = b;
     const QString stat = row.value("logstat").toString();
     const QString dd = row.value("logdd").toString().trimmed();
     const QString bj = row.value("logbj").toString().trimmed();
@@ -187,21 +192,30 @@ inline Changes AllowedChangesForBet(const QVariantMap& row, std::int64_t b) {
             const std::int64_t change = q / 2 + s;
             if (ins != "W" && ins != "L") all << change;
             // The insurance: some of half the bet (trimmed), 1 to b / 2, won at two to one or lost.
-            if (ins == "W") all.AddRun(change + 2, change + 2 * (b / 2), 2);
-            if (ins == "L") all.AddRun(change - b / 2, change - 1, 1);
+            if (ins == "W") all.AddRun(change + 2, change + 2 * (insured / 2), 2);
+            if (ins == "L") all.AddRun(change - insured / 2, change - 1, 1);
         }
     }
     return all;
 }
 
-// The changes a hand row allows. A Multi-Action box logs its bet in whole dollars (rounded half to even), so with
-// `wholeDollarBets` a whole-dollar bet stands for the half dollars that round to it as well.
+// A bet in half dollars rounded to whole dollars, half to even, in half dollars: $7.50 gives $8, $12.50 $12.
+inline std::int64_t WholeDollarBet(std::int64_t b) {
+    const std::int64_t dollars = b / 2;
+    return 2 * (b % 2 == 0 || dollars % 2 == 0 ? dollars : dollars + 1);
+}
+
+// The changes a hand row allows. With `wholeDollarBets` the row may be a Multi-Action box's, whose insurance share
+// is half its bet in whole dollars (rounded half to even). A box's row logs the box's stake, half dollars kept; an
+// older log gave it in whole dollars, which stand for the half dollars that round to them as well.
 inline Changes AllowedChanges(const QVariantMap& row, bool wholeDollarBets = false) {
     const std::int64_t b = row.value("logbet").toLongLong();
-    Changes all = AllowedChangesForBet(row, b);
-    if (!wholeDollarBets || b % 2 != 0 || all.isEmpty()) return all;
+    if (!wholeDollarBets) return AllowedChangesForBet(row, b);
+    const std::int64_t whole = WholeDollarBet(b);
+    Changes all = AllowedChangesForBet(row, b, whole);
+    if (b % 2 != 0 || all.isEmpty()) return all;
     for (std::int64_t near : {b - 1, b + 1})
-        if (near > 0) all << AllowedChangesForBet(row, near);
+        if (near > 0) all << AllowedChangesForBet(row, near, whole);
     return all;
 }
 
@@ -400,6 +414,7 @@ struct RoundRow {
     qsizetype at = 0;  // its place among the rows read
     QString result;  // logstat
     bool ownRules = false;  // a natural, or a hand a dealer error struck: its result follows rules of its own
+    bool split = false;     // a hand of a split ("Y" in logsplit)
 };
 inline QString FirstCard(const QString& hands) { return hands.left(1); }
 inline QString UpCard(const QString& hands) { return hands.section(QLatin1Char('v'), 1); }
@@ -537,7 +552,8 @@ inline void ForEachRound(const QList<QVariantMap>& rows, Visit visit) {
             roundOfShoe = row.value("loghand").toInt();
         }
         run << RoundRow{row.value("hands").toString(), row.value("logbet").toLongLong(), row.value("idnl").toString(),
-                        at, row.value("logstat").toString(), NaturalHand(row) || IsErrorRow(row)};
+                        at, row.value("logstat").toString(), NaturalHand(row) || IsErrorRow(row),
+                        row.value("logsplit").toString().trimmed() == "Y"};
     }
     endRun(true);
 }
@@ -590,6 +606,95 @@ inline std::set<qsizetype> RowsThatMayBeBoxes(const QList<QVariantMap>& rows, bo
             for (const RoundRow& row : round) places.insert(row.at);
     });
     return boxesPlayed ? places : std::set<qsizetype>{};
+}
+
+// At most what a row's hand left riding on its spot or box for the next round, in half dollars: its stake (twice the
+// bet when doubled) and what its result won, or what its result left of the stake (nothing of a lost one). The row's
+// money change is that result less the side bet, the insurance and the tip the row tells, which are given back here,
+// so that the amount is never short of what rode. The bet and the
+// change are those of a judged row (within `LargestJudgedBet`); the other amounts are held to it.
+inline std::int64_t MostLeftRiding(const QVariantMap& row, std::int64_t change, bool playersTakeTurns) {
+    const auto held = [](std::int64_t v) { return std::clamp(v, -LargestJudgedBet, LargestJudgedBet); };
+    const std::int64_t b = held(row.value("logbet").toLongLong());
+    const QString dd = row.value("logdd").toString().trimmed();
+    const QString ins = row.value("logins").toString().trimmed();
+    const std::int64_t stake = dd == "S" || dd == "H" ? 2 * b : b;
+    std::int64_t won = held(change) - held(row.value("logoverunder").toLongLong());
+    if (ins == "L" || ins == "W") won += b;  // the insurance: at most half the bet, trimmed, lost
+    if (!playersTakeTurns) won += std::max<std::int64_t>(held(row.value("tips").toLongLong()), 0);
+    return std::max<std::int64_t>(stake + won, 0);
+}
+
+// The hand rows of one depth and round number (`ForEachRound`), by the place of their first row: the rows, the place
+// of the last, and whether they are rounds of fresh shoes given together (`several`).
+struct RoundRun {
+    QList<RoundRow> rows;
+    bool several = false;
+};
+inline std::map<qsizetype, RoundRun> RoundRuns(const QList<QVariantMap>& rows) {
+    std::map<qsizetype, RoundRun> runs;
+    ForEachRound(rows, [&](const QList<RoundRow>& round, bool several, bool) { runs[round.front().at] = {round, several}; });
+    return runs;
+}
+
+// Whether the player can have staked the rounds of `run` from his money. A round's bets (those of its hands, each a
+// spot's or a Multi-Action box's own; a round with a split hand is not summed, since a split's second bet may take
+// the rack below $0 in normal play) come out of the rack and what rode on the table from the round before: they are
+// at most the player's money before the round, his markers included, or, where a double or an insurance had taken
+// the rack below $0, at most what the round before left riding. `before` is the player's own money before the run
+// and `riding` at most what rode into it (unknown: not judged). Rounds of fresh shoes given together (`several`) may
+// be read as rounds in any way their cards and bets allow: the run can have been staked when one reading can.
+inline bool MayHaveBeenStaked(const QList<QVariantMap>& rows, const RoundRun& run, std::optional<std::int64_t> before,
+                              std::optional<std::int64_t> riding, bool playersTakeTurns) {
+    const QList<RoundRow>& hands = run.rows;
+    const qsizetype n = hands.size();
+    // Each row's held money (before it, with its markers) and at most what its hand left riding.
+    QList<std::optional<std::int64_t>> held(n), left(n);
+    for (qsizetype k = 0; k < n; ++k) {
+        const QVariantMap& row = rows[hands[k].at];
+        const std::optional<std::int64_t> own = k == 0 ? before : std::optional<std::int64_t>(OwnMoney(rows[hands[k - 1].at]));
+        std::int64_t sum = 0, change = 0;
+        if (own && !__builtin_add_overflow(*own, row.value("logmarkers").toLongLong(), &sum)) held[k] = sum;
+        if (own && !IsErrorRow(row) && !__builtin_sub_overflow(OwnMoney(row), *own, &change) &&
+            std::abs(change) <= LargestJudgedBet && std::abs(hands[k].bet) <= LargestJudgedBet)
+            left[k] = MostLeftRiding(row, change, playersTakeTurns);
+    }
+    // Whether hands [i, j) as one round were staked from what the round [p, i) left riding (p < 0: `riding`).
+    const auto staked = [&](qsizetype p, qsizetype i, qsizetype j) {
+        std::int64_t bets = 0;
+        for (qsizetype k = i; k < j; ++k) {
+            // A bet no table takes fails on its own.
+            if (hands[k].split || std::abs(hands[k].bet) > LargestJudgedBet) return true;
+            bets += hands[k].bet;
+        }
+        std::optional<std::int64_t> rode = riding;
+        if (p >= 0) {
+            rode = std::int64_t{0};
+            for (qsizetype k = p; k < i && rode; ++k) {
+                std::int64_t sum = 0;
+                rode = left[k] && !__builtin_add_overflow(*rode, *left[k], &sum) ? std::optional(sum) : std::nullopt;
+            }
+        }
+        return !held[i] || !rode || bets <= std::max(*held[i], *rode);
+    };
+    if (!run.several) return staked(-1, 0, n);
+    // Readings as rounds, from the end: `from[i][p + 1]` whether hands i.. can be rounds after a round [p, i).
+    constexpr qsizetype maxRows = 28;
+    QList<QList<char>> from(n + 1, QList<char>(n + 1, -1));
+    const std::function<bool(qsizetype, qsizetype)> reads = [&](qsizetype i, qsizetype p) -> bool {
+        if (i == n) return true;
+        char& known = from[i][p + 1];
+        if (known < 0) {
+            known = 0;
+            for (qsizetype j = i + 1; j <= n && j - i <= maxRows && !known; ++j) {
+                const QList<RoundRow> round = hands.mid(i, j - i);
+                if (!IsWholeMultiActionRound(round, j == n) && !IsRoundOfSpots(round)) continue;
+                known = staked(p, i, j) && reads(j, i);
+            }
+        }
+        return known != 0;
+    };
+    return reads(0, -1);
 }
 
 // Why a hand row whose result gives no change is not judged.
@@ -661,6 +766,9 @@ inline CheckResult CheckRows(const QList<QVariantMap>& rows, std::int64_t startM
     const auto isCasino = [](const QVariantMap* row) { return row && IsCasinoRow(*row); };
     const auto dollars = [](std::int64_t halves) { return QString::number(halves / 2.0); };
     qsizetype place = -1;  // the row's among `rows`
+    // What the last round left riding, at most (`MayHaveBeenStaked`), and what the round of the rows read so far does.
+    const std::map<qsizetype, RoundRun> runs = RoundRuns(rows);
+    std::optional<std::int64_t> ridingNow = std::int64_t{0};
     for (const QVariantMap& row : rows) {
         ++place;
         const QString id = row.value("idnl").toString();
@@ -718,12 +826,29 @@ inline CheckResult CheckRows(const QList<QVariantMap>& rows, std::int64_t startM
         ++result.hands;
         const bool wholeDollarBets = boxRows.count(place) > 0;
         const std::int64_t change = OwnMoney(row) - before;
+        if (const auto run = runs.find(place); run != runs.end()) {
+            const std::optional<std::int64_t> riding = ridingNow;
+            ridingNow = std::int64_t{0};
+            // A tournament's rack never runs below $0, and its hands are judged by the seats rows.
+            const qsizetype after = run->second.rows.back().at + 1;
+            const bool tournament = after < rows.size() && IsSeatsRow(rows[after]);
+            if (!tournament && !playersTakeTurns && seatHands.count(place) == 0 &&
+                !MayHaveBeenStaked(rows, run->second, moneyUnknown ? std::nullopt : std::optional(before), riding,
+                                   playersTakeTurns))
+                result.failures << QStringLiteral("FAIL row %1: the bets of its round are more than the $%2 the "
+                                                  "player held before it%3 (his rack would have gone below $0)")
+                                       .arg(id, dollars(before + row.value("logmarkers").toLongLong()),
+                                            riding && *riding > 0
+                                                ? QStringLiteral(" or the $%1 that rode").arg(dollars(*riding))
+                                                : QString());
+        }
         const bool bonus = row.value("logstat").toString() == "X";
         const std::int64_t bet = row.value("logbet").toLongLong();
         if (bet > LargestJudgedBet || bet < -LargestJudgedBet) {
             result.failures << QStringLiteral("FAIL row %1: a bet of $%2, which no table takes").arg(id, dollars(bet));
             before = OwnMoney(row);
             moneyUnknown = false;
+            ridingNow.reset();
             continue;
         }
         const Changes changes =
@@ -764,6 +889,13 @@ inline CheckResult CheckRows(const QList<QVariantMap>& rows, std::int64_t startM
                                    .arg(id, QString::number(change / 2.0),
                                         bonus ? QStringLiteral(" with any bonus its cards may have won") : QString());
         }
+        // What this hand left riding; a hand not judged may have left anything.
+        std::int64_t rode = 0;
+        if (allowed.isEmpty() || unknownStart || IsErrorRow(row) || std::abs(change) > LargestJudgedBet || !ridingNow ||
+            __builtin_add_overflow(*ridingNow, MostLeftRiding(row, change, playersTakeTurns), &rode))
+            ridingNow.reset();
+        else
+            ridingNow = rode;
         before = OwnMoney(row);
         if (lastSeats) {
             seatMoney[seat] = before;

@@ -70,6 +70,25 @@ TEST_F(KeyCommands, BetOneMinimumWithMultiActionFillsAllThreeBoxes) {
     EXPECT_EQ(game.Bankroll, Currency(970));
 }
 
+// On the Multi-Action table the key takes three minimums, one for each box: a rack holding fewer bets nothing and
+// never goes below 0.
+TEST_F(KeyCommands, BetOneMinimumWithMultiActionNeedsAMinimumForEachBox) {
+    Set(OptMultiAction);
+    const struct {
+        double rack;
+        bool bets;
+    } cases[] = {{30, true}, {29.5, false}, {20, false}, {10, false}, {0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "rack $" << c.rack);
+        for (int k : {BetKind::MainBet, BetKind::Box2MainBet, BetKind::Box3MainBet}) Money(18, k) = Currency{};
+        game.Bankroll = Currency::FromDouble(c.rack);
+        Press('B');
+        for (int k : {BetKind::MainBet, BetKind::Box2MainBet, BetKind::Box3MainBet})
+            EXPECT_EQ(Money(18, k), c.bets ? Currency(10) : Currency{}) << k;
+        EXPECT_EQ(game.Bankroll, Currency::FromDouble(c.bets ? c.rack - 30 : c.rack));
+    }
+}
+
 TEST_F(KeyCommands, ClearBetsReturnsEverythingButInsuranceAndTipWinnings) {
     const int kinds[] = {BetKind::DoubleDown, BetKind::MainBet, BetKind::Winnings, BetKind::BlackjackBonus,
                          BetKind::Tip,        BetKind::SideBetA, BetKind::SideBetB, BetKind::Box2MainBet,

@@ -509,11 +509,11 @@ TEST_F(MultiActionLog, TheInspectorsCheckFailsWhenItPrintsAFail) {
 
 // Ann plays the Multi-Action table at a casino with late surrender: $5 in each box, her 2-J given up with the R key
 // against the dealer's king leaves $2.50 in each. She adds three $1 chips to the first box and a $5 chip to each of
-// the others: $5.50, $7.50 and $7.50, which the boxes' rows log in whole dollars ($6, $8 and $8). Her 10-8 against
-// the dealer's ten wins the first and the third box (17) and loses the second (19). At her next start (at her start
-// money) she takes the classic table with Change Table and wins $5 with 10-9 against 17. The inspector's check of her
-// log passes: her rows show boxes (one hand won in one box and lost in another), and the rows of the half-dollar
-// bets are judged as box rows, though the table she plays now has none.
+// the others: $5.50, $7.50 and $7.50, which the boxes' rows log as they lie. Her 10-8 against the dealer's ten wins
+// the first and the third box (17) and loses the second (19). At her next start (at her start money) she takes the
+// classic table with Change Table and wins $5 with 10-9 against 17. The inspector's check of her log passes: her rows
+// show boxes (one hand won in one box and lost in another), and the rows of the half-dollar bets are judged as box
+// rows, though the table she plays now has none.
 TEST_F(MultiActionLog, HalfDollarBoxBetsPassTheCheckAfterThePlayerLeavesMultiAction) {
     ASSERT_NO_FATAL_FAILURE(StartNewPlayerAtTable(data_, 800, 600, MultiActionMode, LateSurrenderHouse));
     ASSERT_TRUE(GetOption(OptMultiAction));
@@ -547,7 +547,114 @@ TEST_F(MultiActionLog, HalfDollarBoxBetsPassTheCheckAfterThePlayerLeavesMultiAct
     EndProgram();
 
     EXPECT_EQ(LoggedHandRows(data_, {"logstat", "logbet", "currentmoney"}).toStdString(),
-              "S 10 1995, S 10 1990, S 10 1985, W 12 1996, L 16 1981, W 16 1996, W 10 2010");
+              "S 10 1995, S 10 1990, S 10 1985, W 11 1996, L 15 1981, W 15 1996, W 10 2010");
+    ExpectCheckPasses(data_);
+}
+
+// A new player's $1,000 at the Multi-Action table, the B key pressed seventy times over: each press bets the
+// minimum in each of the three boxes while the rack holds all three, and never takes the rack below $0. The boxes
+// hold $330 each and the rack $10 after the 66th press; the presses after it bet nothing. The round dealt on those
+// bets logs them, and the inspector's check passes.
+TEST_F(MultiActionLog, TheBKeyNeverStakesPastTheRack) {
+    ASSERT_NO_FATAL_FAILURE(StartNewPlayerAtTable(data_, 800, 600, MultiActionMode, LateSurrenderHouse));
+    ASSERT_TRUE(GetOption(OptMultiAction));
+    ASSERT_TRUE(GetOption(OptKeepLogs));
+    ASSERT_EQ(game.TableMinBet, Currency(5));
+    FillDefaultKeyMap(game.CurrentPlayer);
+    const int spot = game.UserSpot1;
+    for (int press = 1; press <= 70; ++press) {
+        TableKey('b');
+        ASSERT_GE(game.Bankroll, Currency{}) << "press " << press;
+    }
+    for (int kind : {MainBet, Box2MainBet, Box3MainBet}) EXPECT_EQ(game.MoneyTable[spot][kind], Currency(330)) << kind;
+    EXPECT_EQ(game.Bankroll, Currency(10));
+
+    ASSERT_NO_FATAL_FAILURE(DealToTheDecision(ShoeAgainstThreeDealerHands(spot, Ten, Seven, Ten, 0, Nine, Nine), false));
+    TableKey('s');
+    ASSERT_FALSE(game.RoundInProgress);
+    EndProgram();
+    EXPECT_EQ(LoggedHandRows(data_, {"logstat", "logbet", "currentmoney"}).toStdString(),
+              "L 660 1340, L 660 680, L 660 20");
+    ExpectCheckPasses(data_);
+}
+
+// Box stakes with half dollars, at a casino with late surrender: $15 in each box by the B key, the 2-J given up with
+// the R key against the dealer's king leaves $7.50 riding in each; 10-8 against the ten then wins the first and third
+// box and loses the second. $5, $5 and $45 then win a natural at three to two, which rides ($12.50, $12.50 and
+// $112.50), and the next round's 10-6 busts on a ten. Every box's row logs its stake as it lay, half dollar and all,
+// and its own money: the bust takes from each row exactly its box's stake. The inspector's check passes.
+TEST_F(MultiActionLog, EachBoxRowLogsItsStakeWithItsHalfDollarAndItsOwnMoney) {
+    ASSERT_NO_FATAL_FAILURE(StartNewPlayerAtTable(data_, 800, 600, MultiActionMode, LateSurrenderHouse));
+    ASSERT_TRUE(GetOption(OptMultiAction));
+    ASSERT_TRUE(GetOption(OptLateSurrender));
+    ASSERT_TRUE(GetOption(OptKeepLogs));
+    FillDefaultKeyMap(game.CurrentPlayer);
+    const int spot = game.UserSpot1;
+    // What rides in each box for the next round: its bet, and its winnings and bonus, which join it at the deal.
+    const auto expectBoxes = [&](double a, double b, double c) {
+        const auto& m = game.MoneyTable[spot];
+        const Currency riding[] = {m[MainBet] + m[Winnings] + m[BlackjackBonus], m[Box2MainBet] + m[Box2Winnings],
+                                   m[Box3MainBet] + m[Box3Winnings]};
+        const double want[] = {a, b, c};
+        for (std::size_t box = 0; box < 3; ++box) EXPECT_EQ(riding[box].ToDouble(), want[box]) << "box " << box + 1;
+    };
+
+    for (int press = 0; press < 3; ++press) TableKey('b');
+    expectBoxes(15, 15, 15);
+    ASSERT_NO_FATAL_FAILURE(DealToTheDecision(ShoeAgainstThreeDealerHands(spot, Two, Jack, King, 0, Ace, Seven), false));
+    TableKey('r');
+    ASSERT_FALSE(game.RoundInProgress);
+    expectBoxes(7.5, 7.5, 7.5);
+
+    ASSERT_NO_FATAL_FAILURE(DealToTheDecision(ShoeAgainstThreeDealerHands(spot, Ten, Eight, Ten, 2, Nine, Seven), false));
+    TableKey('s');
+    ASSERT_FALSE(game.RoundInProgress);
+
+    TableKey('0');
+    ASSERT_NO_FATAL_FAILURE(CarryFivesIntoBoxes(spot, {1, 1, 9}));
+    MouseTableTest::ScriptShoe(ShoeAgainstThreeDealerHands(spot, Ace, Ten, Seven, 0, Ten, Ten));
+    TableKey('g');
+    ASSERT_FALSE(game.RoundInProgress);
+    expectBoxes(12.5, 12.5, 112.5);
+
+    ASSERT_NO_FATAL_FAILURE(DealToTheDecision(ShoeAgainstThreeDealerHands(spot, Ten, Six, Seven, 0, Ten, Ten, {Ten}), false));
+    TableKey('h');
+    ASSERT_FALSE(game.RoundInProgress);
+    EndProgram();
+
+    EXPECT_EQ(LoggedHandRows(data_, {"logstat", "logbet", "currentmoney"}).toStdString(),
+              "S 30 1985, S 30 1970, S 30 1955, "
+              "W 15 1970, L 15 1955, W 15 1970, "
+              "2 10 1985, 2 10 2000, 2 90 2135, "
+              "L 25 2110, L 25 2085, L 225 1860");
+    ExpectCheckPasses(data_);
+}
+
+// $15 in each box by the B key; the 2-J given up against a king leaves $7.50 riding in each. The next round's 10-7 is
+// insured against the dealer's ace with the Y key: half of $22.50, trimmed to $11. The second dealer hand is a
+// blackjack, the others 20. Each box's share of the insurance is half its bet in whole dollars ($4 of $8): the first
+// box loses its bet and its share, the second loses its bet and wins its share at two to one, the third loses its bet
+// and the $3 left of the insurance. The rows log the boxes' stakes, $7.50, and the inspector's check passes.
+TEST_F(MultiActionLog, AnInsuredBoxOfHalfDollarsIsJudgedByItsWholeDollarShare) {
+    ASSERT_NO_FATAL_FAILURE(StartNewPlayerAtTable(data_, 800, 600, MultiActionMode, LateSurrenderHouse));
+    ASSERT_TRUE(GetOption(OptMultiAction));
+    ASSERT_TRUE(GetOption(OptInsurance));
+    ASSERT_TRUE(GetOption(OptKeepLogs));
+    FillDefaultKeyMap(game.CurrentPlayer);
+    const int spot = game.UserSpot1;
+    for (int press = 0; press < 3; ++press) TableKey('b');
+    ASSERT_NO_FATAL_FAILURE(DealToTheDecision(ShoeAgainstThreeDealerHands(spot, Two, Jack, King, 0, Ace, Seven), false));
+    TableKey('r');
+    ASSERT_FALSE(game.RoundInProgress);
+
+    ASSERT_NO_FATAL_FAILURE(DealToTheDecision(ShoeAgainstThreeDealerHands(spot, Ten, Seven, Ace, 2, King, Nine), true));
+    EXPECT_EQ(game.MoneyTable[spot][Insurance], Currency(11));
+    TableKey('s');
+    ASSERT_FALSE(game.RoundInProgress);
+    EXPECT_EQ(MoneyOfRackAndSpot(spot).ToDouble(), 956.0);
+    EndProgram();
+    EXPECT_EQ(HandRows(data_, true).toStdString(),
+              "S N 30 1985, S N 30 1970, S N 30 1955, L L 15 1932, L W 15 1933, L L 15 1912");
     ExpectCheckPasses(data_);
 }
 

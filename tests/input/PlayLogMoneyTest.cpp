@@ -404,10 +404,10 @@ TEST(PlayLogCheck, ACasinoRowPutsThePlayerAtItsMoneyAndOneWithoutMoneyIsNoFailur
     const auto casino = [](int id, QVariant money) {
         return QVariantMap{{"idnl", id}, {"logbj", "C"}, {"currentmoney", money}, {"logmarkers", 0}};
     };
-    const auto won = [](int id, int bet, int money) {
+    const auto won = [](int id, int bet, int money, int markers = 0) {
         return QVariantMap{{"idnl", id},        {"hands", "T9v7"},   {"logstat", "W"},   {"logbet", bet},
                            {"logbj", "N"},      {"logins", "N"},     {"logdd", "N"},     {"logerror", " "},
-                           {"logsidebet", "N"}, {"logoverunder", 0}, {"logmarkers", 0}, {"currentmoney", money}};
+                           {"logsidebet", "N"}, {"logoverunder", 0}, {"logmarkers", markers}, {"currentmoney", money}};
     };
     const struct {
         const char* what;
@@ -415,7 +415,8 @@ TEST(PlayLogCheck, ACasinoRowPutsThePlayerAtItsMoneyAndOneWithoutMoneyIsNoFailur
         int failures, notJudged;
     } cases[] = {
         {"starts carrying their money", {casino(1, 2000), won(2, 10, 2010), casino(3, 40), won(4, 10, 50)}, 0, 0},
-        {"a start at $0", {casino(1, 0), won(2, 10, 10)}, 0, 0},
+        // $10 borrowed at a start at $0, $5 of it bet and won.
+        {"a start at $0", {casino(1, 0), won(2, 10, 30, 20)}, 0, 0},
         {"a hand that does not follow from its start", {casino(1, 2000), won(2, 10, 2020)}, 1, 0},
         // The start money is $20 now; the first start was at $1,000, the second at $20.
         {"an older log", {casino(1, QVariant()), won(2, 10, 2010), casino(3, QVariant()), won(4, 10, 50)}, 0, 1},
@@ -430,9 +431,9 @@ TEST(PlayLogCheck, ACasinoRowPutsThePlayerAtItsMoneyAndOneWithoutMoneyIsNoFailur
     }
 }
 
-// A Multi-Action box logs its bet in whole dollars: a box of 8.50 lost is logged with a bet of 8 and takes 8.50.
-// The check of a Multi-Action player takes the half dollars that round to the logged bet; a classic player's does
-// not, and neither takes a whole dollar more.
+// An older log gave a Multi-Action box's bet in whole dollars: a box of 8.50 lost was logged with a bet of 8 and took
+// 8.50. The check of a Multi-Action player takes the half dollars that round to the logged bet; a classic player's
+// does not, and neither takes a whole dollar more.
 TEST(PlayLogCheck, AMultiActionBoxLoggedInWholeDollarsIsJudgedByTheBetsThatRoundToIt) {
     const QVariantMap lost{{"idnl", 9},          {"hands", "T6vT"}, {"logstat", "L"},      {"logbet", 16},
                            {"logbj", "N"},       {"logins", "N"},   {"logdd", "N"},        {"logerror", " "},
@@ -448,6 +449,57 @@ TEST(PlayLogCheck, AMultiActionBoxLoggedInWholeDollarsIsJudgedByTheBetsThatRound
         row["currentmoney"] = c.money;
         EXPECT_EQ(playlog::CheckRows({row}, 2000, c.multiAction).failures.size(), c.failures)
             << c.money << (c.multiAction ? " on Multi-Action" : "");
+    }
+}
+
+// A round's bets come out of the player's money: at most what he held before it (his markers included), or, where a
+// double or an insurance had taken his rack below $0, what the round before left riding. Three Multi-Action boxes of
+// $335 on $1,000 fail; $330 each, a bet on borrowed money and a bet of the winnings that rode pass. The bets of a
+// split hand are not summed: its second bet may take the rack below $0.
+TEST(PlayLogCheck, ARoundsBetsAreAtMostTheMoneyThePlayerHeldBeforeIt) {
+    // A row of the round numbered `round`: its cards, result, bet, insurance and split letters, and the money (with
+    // the markers owed) after it; all doubled.
+    const auto row = [](int id, int round, const char* hands, const char* stat, int bet, const char* ins,
+                        const char* split, int money, int markers = 0) {
+        return QVariantMap{{"idnl", id},          {"hands", hands},      {"logstat", stat},    {"logbet", bet},
+                           {"logbj", "N"},        {"logins", ins},       {"logdd", "N"},       {"logerror", " "},
+                           {"logsidebet", "N"},   {"logoverunder", 0},   {"logmarkers", markers},
+                           {"currentmoney", money}, {"logdepth", 10 * round}, {"loghand", round}, {"logsplit", split},
+                           {"tips", 0}};
+    };
+    const struct {
+        const char* what;
+        QList<QVariantMap> rows;
+        bool multiAction;
+        int failures;
+    } cases[] = {
+        {"three boxes of $335 on $1,000",
+         {row(1, 1, "T7vT", "L", 670, "N", "N", 1330), row(2, 1, "T7vT", "L", 670, "N", "N", 660),
+          row(3, 1, "T7vT", "L", 670, "N", "N", -10)},
+         true, 1},
+        {"three boxes of $330 on $1,000",
+         {row(1, 1, "T7vT", "L", 660, "N", "N", 1340), row(2, 1, "T7vT", "L", 660, "N", "N", 680),
+          row(3, 1, "T7vT", "L", 660, "N", "N", 20)},
+         true, 0},
+        {"$1,500 on $1,000 and $1,000 of markers", {row(1, 1, "T7vT", "L", 3000, "N", "N", 1000, 2000)}, false, 0},
+        {"$1,500 on $1,000", {row(1, 1, "T7vT", "L", 3000, "N", "N", -1000)}, false, 1},
+        // $1,000 bet and insured from an empty rack, won; the $2,000 that rode is bet again on $1,500.
+        {"the winnings that rode, the rack below $0",
+         {row(1, 1, "T9vA", "W", 2000, "L", "N", 3000), row(2, 2, "T7vT", "L", 4000, "N", "N", -1000)}, false, 0},
+        {"more than rode, the rack below $0",
+         {row(1, 1, "T9vA", "W", 2000, "L", "N", 3000), row(2, 2, "T7vT", "L", 6200, "N", "N", -3200)}, false, 1},
+        // $1,000 split from $1,000: two hands of $1,000, both lost.
+        {"a split's second bet", {row(1, 1, "8Tv9", "L", 2000, "N", "Y", 0), row(2, 1, "8Tv9", "L", 2000, "N", "Y", -2000)},
+         false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const playlog::CheckResult checked = playlog::CheckRows(c.rows, 2000, c.multiAction);
+        EXPECT_EQ(checked.failures.size(), c.failures) << checked.failures.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(checked.notJudged.isEmpty()) << checked.notJudged.join(QLatin1Char('\n')).toStdString();
+        if (c.failures > 0 && !checked.failures.isEmpty()) {
+            EXPECT_TRUE(checked.failures[0].contains(QStringLiteral("the bets of its round"))) << checked.failures[0].toStdString();
+        }
     }
 }
 

@@ -81,7 +81,7 @@ TEST_F(ConservationTest, TenThousandMixedRoundsKeepEveryDollar) {
     SeedRandom(4242);
     game.SeatDoublesTenEleven[2] = true;
     game.SeatSplitsAcesEights[6] = true;
-    game.Bankroll = Currency(100000);
+    game.Bankroll = Currency(1000000);  // more than the rounds can lose: every bet comes out of the rack
     SeatPlayers({{2, SpotState::Computer, Currency(5)}, {4, SpotState::Human, Currency(10)},
                  {6, SpotState::Computer, Currency(5)}});
     const Currency start = UserMoney();
@@ -136,7 +136,7 @@ TEST_F(ConservationTest, SurrendersBesideSplitsDoublesAndInsuranceKeepEveryDolla
     std::mt19937 pick(20261216);
     SeedRandom(5151);
     game.SeatSplitsAcesEights[6] = true;
-    game.Bankroll = Currency(100000);
+    game.Bankroll = Currency(1000000);  // more than the rounds can lose: every bet comes out of the rack
     for (int option : always) SetOption(option, true);
     int hands = 0, splitSurrenders = 0;
     const int rounds = 20000;
@@ -192,7 +192,7 @@ TEST_F(ConservationTest, MultiActionBoxesSettleEveryHandOnceInEachBox) {
     std::mt19937 pick(20261217);
     SeedRandom(6262);
     game.SeatSplitsAcesEights[6] = true;
-    game.Bankroll = Currency(100000);
+    game.Bankroll = Currency(1000000);  // more than the rounds can lose: every bet comes out of the rack
     for (int option : always) SetOption(option, true);
     SeatUser(false);
     StartNetMoneyFromTable();

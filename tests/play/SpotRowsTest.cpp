@@ -106,7 +106,7 @@ TEST_F(SpotRows, EachRowHoldsItsOwnSpotsAmounts) {
     std::mt19937 pick(20270057);
     SeedRandom(5757);
     for (int option : always) SetOption(option, true);
-    game.Bankroll = Currency(100000);
+    game.Bankroll = Currency(1000000);  // more than the rounds can lose: every bet comes out of the rack
     int lostAtPeekBesideOthers = 0, sideBets = 0, sevens = 0, bustOuts = 0, tips = 0, surrendersAtOffer = 0;
     int afterTheRow = 0;  // a sevens or Bust Out bet settled after its hand's surrender was logged
     const int rounds = 8000;

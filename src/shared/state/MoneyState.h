@@ -30,6 +30,7 @@ struct MoneyState {
     int SettlingBoxBase = 0;                  // base kind of the box being settled (0, 10 or 14)
     Currency SettledMainBet{};                // main bet of the hand being played out or settled
     std::array<std::int32_t, 3> BoxMainBets{};  // whole-dollar main bets of UserSpot1's three boxes
+    std::array<Currency, 3> BoxStakes{};        // the same boxes' stakes as laid, half dollars kept: their rows log them
     std::array<Currency, 7> SpotMoneyAfterRound{};  // money on UserSpot1..7 after its last settled hand
     Currency SeatBetTotal{};                  // money on the table at the seat last summed
     std::int32_t NetMoney = 0;                // the player's money after the last logged hand, doubled
