@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 
 #include "geometry/TableWindow.h"
 #include "platform/Controls3D.h"
@@ -241,6 +242,64 @@ TEST_F(TournamentNextStart, TheRoundsResultStandsWhenItsLastHandTookTheCutCard) 
         QCoreApplication::processEvents();
         ASSERT_EQ(W().cmdGo->Caption(), QStringLiteral("Pause"));
         EXPECT_EQ(game.CardsDealt, 0);
+        test::EndProgram();
+    }
+}
+
+// The round's result stands in the status box for as long as the Go button waits, whole: a text too long for the
+// room beside the tournament panel ran under the panel, which hid its end. At 800 x 600 and 1024 x 768 the user wins
+// the hand of a one-hand round (promoted), or of a longer round in which no other seat is in play (the others
+// eliminated): the box lies clear of the panel and holds its text, and the screen shows the box's end.
+TEST_F(TournamentNextStart, TheRoundsResultStandsClearOfTheTournamentPanel) {
+    const struct {
+        int width, height, length;
+        const char* status;
+    } cases[] = {
+        {800, 600, 1, " Round complete, you have been promoted to the next round."},
+        {800, 600, 5, " Other players eliminated, you are promoted to the next round. "},
+        {1024, 768, 1, " Round complete, you have been promoted to the next round."},
+        {1024, 768, 5, " Other players eliminated, you are promoted to the next round. "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        SCOPED_TRACE(c.width);
+        data_ = test::NewDataFolder(dir_);
+        ASSERT_FALSE(data_.isEmpty());
+        ASSERT_NO_FATAL_FAILURE(test::StartNewPlayerAtTable(data_, c.width, c.height, TournamentMode, 1));
+        ASSERT_EQ(game.TableWidth, c.width);
+        auto& def = game.CurrentTournamentDef;
+        ASSERT_GE(def.Rounds, 2);
+        def.RoundLengths[0] = static_cast<std::int16_t>(c.length);
+        for (int seat : {1, 2, 3, 5, 6}) game.CurrentPlayer.SeatInPlay[static_cast<std::size_t>(seat)] = 0;
+        W().cmdGo->Press();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(W().cmdGo->Caption(), QStringLiteral("Pause"));
+        // The user's 20 against the dealer's 17.
+        game.CurrentPlayer.BurnCards = 0;
+        test::LayShoeInOrder({10, 10, 10, 7});
+        game.MoneyTable[24][BetKind::MainBet] = game.TableMinBet;
+        game.Bankroll -= game.TableMinBet;
+        ClickControlStrip();
+        for (int guard = 0; guard < 20 && game.RoundInProgress; ++guard) CmdStandClick();
+        ASSERT_FALSE(game.RoundInProgress);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(W().cmdGo->Caption(), QStringLiteral("Next"));
+        Panel3D& box = *W().statbox;
+        ASSERT_TRUE(box.isVisible());
+        ASSERT_EQ(box.Caption().toStdString(), c.status);
+        ASSERT_TRUE(W().pnlTourn->isVisible());
+        const QRect boxPlace(box.mapTo(&W(), QPoint(0, 0)), box.size());
+        const QRect panelPlace(W().pnlTourn->mapTo(&W(), QPoint(0, 0)), W().pnlTourn->size());
+        EXPECT_FALSE(boxPlace.intersects(panelPlace))
+            << "box " << boxPlace.left() << "," << boxPlace.top() << " " << boxPlace.width() << "x" << boxPlace.height()
+            << ", panel " << panelPlace.left() << "," << panelPlace.top();
+        EXPECT_TRUE(QRect(QPoint(0, 0), W().frmtableX->size()).contains(boxPlace));
+        EXPECT_LE(QFontMetrics(box.font()).horizontalAdvance(box.Caption()), box.width());
+        // The window as the player sees it: the box's own colour at its right end, which the panel covered.
+        const QImage seen = W().grab().toImage();
+        const int inside = box.Inset() + 1, y = boxPlace.top() + inside;
+        EXPECT_EQ(seen.pixelColor(boxPlace.right() - inside, y), seen.pixelColor(boxPlace.left() + inside, y))
+            << "the box's end is hidden";
         test::EndProgram();
     }
 }
