@@ -137,16 +137,24 @@ TEST_F(TournamentNextStart, TheSeatsShowTheChipsTheyEndedTheRoundWith) {
 
 // A round can end before its length: when no other seat holds chips the user goes on to the next round, having won
 // the hand ("Other players eliminated") or lost every chip in it ("You have tied"). At the next start that round is
-// over: Go reads "Next" and begins the second round with its own chips, and the ended round is not played on.
+// over: Go reads "Next" and begins the second round with its own chips, and the ended round is not played on. So it
+// is for a round of two hands ended at its first, whose player record an earlier build left at the progress of a
+// round waiting for its last hand: the chips the history kept of that hand tell it ended.
 TEST_F(TournamentNextStart, ARoundEndedByTheOtherSeatsGoingOutIsEndedAtTheNextStart) {
     struct Case {
         const char* name;
         std::vector<int> cards;  // the user's first card, the dealer's, the user's second, the dealer's hole card
         const char* status;
+        int length;         // the round's hands
+        bool earlierBuild;  // the record's progress as an earlier build left it: the round's length
     };
+    const char* const won = " Other players eliminated, you are promoted to the next round. ";
+    const char* const tied = " You have tied and will be promoted to the next round. ";
     const Case cases[] = {
-        {"the user wins the hand", {10, 10, 10, 7}, " Other players eliminated, you are promoted to the next round. "},
-        {"the user loses every chip", {10, 10, 7, 10}, " You have tied and will be promoted to the next round. "},
+        {"the user wins the hand", {10, 10, 10, 7}, won, 5, false},
+        {"the user loses every chip", {10, 10, 7, 10}, tied, 5, false},
+        {"the user wins the next-to-last hand, an earlier build's record", {10, 10, 10, 7}, won, 2, true},
+        {"the user loses every chip at the next-to-last hand, an earlier build's record", {10, 10, 7, 10}, tied, 2, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -155,10 +163,10 @@ TEST_F(TournamentNextStart, ARoundEndedByTheOtherSeatsGoingOutIsEndedAtTheNextSt
         messages_.clear();
         SeedRandom(20261219);
         ASSERT_NO_FATAL_FAILURE(test::StartNewPlayerAtTable(data_, 1024, 768, TournamentMode, 1));
-        // Rounds of five hands, in which the whole of the round's chips may be bet; no other seat holds chips.
+        // A first round in which the whole of the round's chips may be bet; no other seat holds chips.
         auto& def = game.CurrentTournamentDef;
         ASSERT_GE(def.Rounds, 2);
-        def.RoundLengths[0] = 5;
+        def.RoundLengths[0] = static_cast<std::int16_t>(c.length);
         def.RoundMaxBets[0] = def.RoundChips[0];
         for (int seat : {1, 2, 3, 5, 6}) game.CurrentPlayer.SeatInPlay[static_cast<std::size_t>(seat)] = 0;
         W().cmdGo->Press();
@@ -177,6 +185,11 @@ TEST_F(TournamentNextStart, ARoundEndedByTheOtherSeatsGoingOutIsEndedAtTheNextSt
         ASSERT_EQ(game.StatusText.toStdString(), c.status);
         ASSERT_LT(game.CurrentPlayer.TournamentRound, game.CurrentPlayer.TournamentRounds);
         const QStringList ended = PanelCounts();
+        if (c.earlierBuild) {
+            ASSERT_EQ(game.CurrentPlayer.LogHandsPerRound[1], c.length);
+            game.CurrentPlayer.RoundProgress = static_cast<std::int16_t>(c.length);
+            SavePlayerRecord();
+        }
         test::EndProgram();
 
         ASSERT_NO_FATAL_FAILURE(test::StartStoredPlayer(data_, 1024, 768));
