@@ -37,6 +37,10 @@ void ShowPlayTools(TableForm& w) {
     // While a verdict is shown the table takes no key and the strip no click: the tools and buttons are not lit
     // meanwhile, a play tool blank as every play tool that is not to be used.
     const bool paused = game.ErrorPauseBusy;
+    // A tournament that is not running (before its Start, between its rounds, under its pause cover) takes no deal
+    // and no play from the strip: its play tools are blank and out meanwhile.
+    const bool held = game.CurrentPlayer.PlayMode != static_cast<int>(GameMode::Normal) &&
+                      game.GoButtonCaption != QLatin1String("Pause");
     const QString blank = QStringLiteral(" ");
     // At the insurance offer the Surrender stands only while it has a spot left to give up (none after an
     // insurance where insured hands may not surrender, nor once each spot is given up).
@@ -45,12 +49,12 @@ void ShowPlayTools(TableForm& w) {
     for (int i = 0; i < PlayButtonCount; ++i) {
         const auto k = static_cast<std::size_t>(i);
         const bool left = i != static_cast<int>(PlayButton::Surrender) || surrenderLeft;
-        ShowTool(bar, controls, playTools[i], paused || !left ? &blank : &game.PlayToolCaption[k],
-                 game.PlayToolEnabled[k] && left && !paused);
+        ShowTool(bar, controls, playTools[i], paused || held || !left ? &blank : &game.PlayToolCaption[k],
+                 game.PlayToolEnabled[k] && left && !paused && !held);
         ShowEnabled(playButtons[i], game.PlayButtonEnabled[k] && left && !paused);
     }
     // The Insure tool stands while the offer has a spot left to insure.
-    const bool insurance = InsuranceLeftAtOffer() && !paused;
+    const bool insurance = InsuranceLeftAtOffer() && !paused && !held;
     const QString insure = insurance ? QStringLiteral("&Insure") : blank;
     ShowTool(bar, controls, QStringLiteral("cmdinsure"), &insure, insurance);
     ShowTool(bar, controls, QStringLiteral("Menu"), &game.MenuToolCaption, game.MenuToolEnabled && !paused);

@@ -5,6 +5,7 @@
 
 #include "geometry/TableControls.h"
 #include "geometry/TablePictures.h"
+#include "geometry/TableWindow.h"
 #include "platform/Controls3D.h"
 #include "platform/PictureSurface.h"
 #include "presentation/BackBuffer.h"
@@ -27,6 +28,22 @@ BoxPlace StatusBoxPlace() {
     if (Panel3D* box = TableControls().statbox)
         return {Round(box->Left()), Round(box->Top()), Round(box->Width()), Round(box->Height())};
     return {game.StatusLeft, Round(game.StatusTop), game.StatusWidth, 495 / std::max(1, game.TwipsPerPixel)};
+}
+
+// The tournament panel stands on the felt beside the middle of the table: a long text centred there would run
+// under it, which hides the text's end. The box moves along its line to end in front of the panel, and where the
+// line has no room for it there, below the panel.
+void KeepClearOfTournamentPanel(int& left, double& top, int width) {
+    TableForm* window = TableWindow().Peek();
+    if (!game.TournamentMode || !window || !window->pnlTourn || !game.TournamentPanelShown) return;
+    const Panel3D& panel = *window->pnlTourn;
+    const QRect beside(Round(panel.Left()), Round(panel.Top()), Round(panel.Width()), Round(panel.Height()));
+    constexpr int gap = 4;
+    if (!QRect(left, Round(top), width + gap, StatusBoxPlace().height).intersects(beside)) return;
+    if (beside.left() - gap - width >= 0)
+        left = beside.left() - gap - width;
+    else
+        top = beside.bottom() + 1 + gap;
 }
 
 const QString PausedText = QStringLiteral(" Game Paused ");
@@ -101,6 +118,7 @@ void ShowStatusText(const QString& text, float colour) {
     // A box set under the sign keeps the sign's width unless the text needs more: the box holds one line, and
     // a second one would fall below its edge.
     if (width < w) width = std::max(width, std::min(w, game.TableWidth - left));
+    KeepClearOfTournamentPanel(left, top, width);
     game.StatusLeft = left;
     game.StatusTop = top;
     game.StatusWidth = width;

@@ -15,6 +15,7 @@
 #include "session/PlayLog.h"
 #include "statistics/PopupStats.h"
 #include "round/Timers.h"
+#include "round/TournamentSweep.h"
 #include "shared/Accuracy.h"
 #include "windows/HelpBalloons.h"
 
@@ -78,7 +79,10 @@ void RunDealPhase() {
     GatherSpotMoney();
     if (!JudgeBet()) return;
     RedrawUserSpots();
-    if (!RequireUserBet()) return;
+    if (!RequireUserBet()) {
+        BetAgainAfterARefusedDeal();
+        return;
+    }
     SessionStats before = TakeSessionStats();
     RecordRoundBets();
     int handsBefore = game.HandsThisShoe;
@@ -91,6 +95,7 @@ void RunDealPhase() {
         game.HandsThisShoe = handsBefore;
         SavePlayerRecord();
         EnableTournamentButtons(true);
+        BetAgainAfterARefusedDeal();
         return;
     }
     JudgeOverUnder();

@@ -112,8 +112,13 @@ void DealStripMouseMove(int /*button*/, int /*shift*/, float /*x*/, float y) {
 
 void DealStripMouseUp(int button, int /*shift*/, float /*x*/, float /*y*/) {
     if (game.TournamentMode && game.HumanCount > 1) {
+        // At a player's bet turn his deal command ends the turn whatever lies on his spot: the betting checks his
+        // bet against the limits, and passes on a player who bets nothing. Otherwise a player without a bet on his
+        // spot deals nothing.
+        const bool betTurn = game.BetPausedAtHuman == 1 && !game.TurnsEnded;
         int turnHand = game.TurnPlayer * 6;
-        if (turnHand >= 0 && turnHand < state::HandCount && game.MoneyTable[turnHand][BetKind::MainBet] == Currency{})
+        if (!betTurn && turnHand >= 0 && turnHand < state::HandCount &&
+            game.MoneyTable[turnHand][BetKind::MainBet] == Currency{})
             return;
     }
     if (button != 1) return;

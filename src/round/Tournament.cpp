@@ -326,7 +326,16 @@ bool RoundLeftUnfinished() {
     // and its progress was lifted above the hands it recorded.
     const int recorded = p.LogHandsPerRound[static_cast<std::size_t>(round)];
     if (recorded > p.RoundLength) return false;
-    return !(p.RoundProgress == p.RoundLength && recorded > 0 && recorded < p.RoundProgress);
+    if (p.RoundProgress != p.RoundLength) return true;
+    if (recorded > 0 && recorded < p.RoundProgress) return false;
+    // At its length the round either waits for its last hand or ended early at the hand before, which an earlier
+    // build left at this progress too. The chips that hand left tell them apart: a hand after which no seat but
+    // the user's holds chips ends its round.
+    std::array<Currency, 7> chips{};
+    if (!ReadSeatChipsOfHistory(LastHandRecordOfRound(), chips)) return true;
+    for (int seat : {1, 2, 3, 5, 6})
+        if (chips[static_cast<std::size_t>(seat)] > Currency{}) return true;
+    return false;
 }
 
 std::int32_t MoneyHeldAtStartForLog() {

@@ -12,6 +12,7 @@
 #include "platform/PictureSurface.h"
 #include "presentation/BackBuffer.h"
 #include "presentation/Chips.h"
+#include "presentation/PlayTools.h"
 #include "presentation/StatusLine.h"
 #include "round/RoundCommon.h"
 #include "geometry/TableControls.h"
@@ -117,7 +118,11 @@ void ShowTournamentPanel() {
         if (Overlay().pnlPause && Overlay().pnlPause->Visible()) Overlay().pnlPause->SetVisible(false);
         return;
     }
-    if (w->cmdGo->Caption() != game.GoButtonCaption) w->cmdGo->SetCaption(game.GoButtonCaption);
+    if (w->cmdGo->Caption() != game.GoButtonCaption) {
+        w->cmdGo->SetCaption(game.GoButtonCaption);
+        // The strip offers its deal and plays only while the round runs: its tools follow the button at once.
+        ShowPlayToolsNow();
+    }
     w->cmdGo->SetEnabled(ToolEnabled(QStringLiteral("Tournament"), QStringLiteral("cmdGo")));
     w->cmdStop->SetEnabled(ToolEnabled(QStringLiteral("Tournament"), QStringLiteral("cmdStop")));
     SetCaptionIfChanged(w->pnltour(6), game.RoundCounterText);

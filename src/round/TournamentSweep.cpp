@@ -5,6 +5,7 @@
 #include "play/MoneyTable.h"
 #include "presentation/Chips.h"
 #include "presentation/StatusLine.h"
+#include "round/BettingPhase.h"
 #include "round/DealTriggers.h"
 #include "round/HotSeat.h"
 #include "round/Pace.h"
@@ -255,12 +256,33 @@ void RunTournamentSweep() {
     BetAtTheSeats();
 }
 
+void BetAgainAfterARefusedDeal() {
+    auto& p = game.CurrentPlayer;
+    if (!InTournament() || game.HumanCount < 2 || game.GoButtonCaption != QLatin1String("Pause")) return;
+    // Without a player who holds chips no turn would stop the betting: the refusal stands.
+    bool playerHoldsChips = false;
+    for (int seat = 1; seat <= 6; ++seat)
+        if (game.HandOwner[static_cast<std::size_t>(seat * 6)] == SpotState::Human && ChipsInPlay(seat) > Currency{})
+            playerHoldsChips = true;
+    if (!playerHoldsChips) return;
+    if (p.HotSeat != 0) {
+        game.FirstHumanSpot = game.SavedTourCounters[0];
+        game.FirstBetSpot = game.SavedTourCounters[1];
+    }
+    game.BetPausedAtHuman = 0;
+    game.NewRoundPending = true;
+    RunBettingPhase();
+}
+
 void ResumeTournamentSweep() {
     if (game.MultiHuman) {
         const int seat = game.NextBetSpot / 6 - 1;
         if (seat >= 1 && seat <= 7 && game.HandOwner[static_cast<std::size_t>(seat * 6)] == SpotState::Human) {
             const Currency m = game.SeatMoney[static_cast<std::size_t>(seat)];
-            const bool below = m > Currency{} && m < game.TableMinBet;
+            // A player whose last chips lie on his spot bets them, below the minimum as they may be, as a lone
+            // player's last chips are taken: refused, he could neither bet nor be passed on.
+            const Currency rack = RackSeat() == seat ? game.Bankroll : game.SeatChips[static_cast<std::size_t>(seat)];
+            const bool below = m > Currency{} && m < game.TableMinBet && rack > Currency{};
             const bool above = m > game.TableMaxBet;
             if (below) ShowStatusMessage(QStringLiteral(" Bet below table minimum "), state::ColorRed);
             else if (above) ShowStatusMessage(QStringLiteral(" Bet above table maximum "), state::ColorRed);

@@ -11,6 +11,11 @@ void RunTournamentSweep();
 // Goes on with a sweep that waits at a human seat (the human's bet is checked against the limits first).
 void ResumeTournamentSweep();
 
+// A deal refused for the bets on the table while players take turns: each has had his turn, and none holds the rack
+// to mend his bet. The betting begins again from the hand's first seat, as after a pause, with the refusal's message
+// standing (a player who passed and one whose bet broke a rule bet again in their turns).
+void BetAgainAfterARefusedDeal();
+
 // The bet a computer seat (1..6) makes now; may set TournamentEndgame in the round's last hands.
 Currency ComputerTournamentBet(int seat);
 

@@ -13,6 +13,7 @@
 #include "input/ToolDispatch.h"
 #include "platform/Controls3D.h"
 #include "platform/Database.h"
+#include "platform/Toolbar.h"
 #include "play/MoneyTable.h"
 #include "round/HotSeat.h"
 #include "round/Tournament.h"
@@ -84,9 +85,9 @@ protected:
     }
     // A new player's tournament whose player record seats players at the given seats to take turns, with the options
     // given on; the program starts again to take the record. Without computer players the other seats are out of play
-    // and the bets start at the first seat each hand. No burn card, the default keys, and Go pressed.
+    // and the bets start at the first seat each hand. No burn card, the default keys, `beforeGo` run, and Go pressed.
     void StartPlayersTakingTurns(const std::vector<std::size_t>& players, const std::vector<int>& options = {},
-                                 bool computersPlay = false) {
+                                 bool computersPlay = false, const std::function<void()>& beforeGo = {}) {
         ASSERT_NO_FATAL_FAILURE(StartNewPlayerAtTable(data_, 800, 600, TournamentMode, 1));
         auto& p = game.CurrentPlayer;
         p.HotSeat = 1;
@@ -105,6 +106,7 @@ protected:
         }
         game.CurrentPlayer.BurnCards = 0;
         FillDefaultKeyMap(game.CurrentPlayer);
+        if (beforeGo) beforeGo();
         W().cmdGo->Press();
         QCoreApplication::processEvents();
         ASSERT_EQ(W().cmdGo->Caption(), QStringLiteral("Pause"));
@@ -552,11 +554,10 @@ TEST_F(PlayLogAcrossStarts, EachOfThePlayersTakingTurnsHasHisOwnMoneyInHisRows) 
 }
 
 // Players taking turns at the tournament table, two or three of them at seats 3 to 5, the computer seats out of play,
-// with tipping on. Deal asks each player for his bet first: his turn stays his. He carries two $1 chips from his
-// rack to where a lone player's tipping line lies in front of his spot (the tournament's felt draws no line there),
-// before his $5 bet or after it. His row names his seat where a lone player's tells the tip, so no tip of his could
-// be told: the chips join his bet, as they would with tipping off. Each wins his $7; each row holds his own money,
-// and the inspector's check passes.
+// with tipping on. Each player in his turn carries two $1 chips from his rack to where a lone player's tipping line
+// lies in front of his spot (the tournament's felt draws no line there), before his $5 bet or after it. His row names
+// his seat where a lone player's tells the tip, so no tip of his could be told: the chips join his bet, as they would
+// with tipping off. Each wins his $7; each row holds his own money, and the inspector's check passes.
 TEST_F(PlayLogAcrossStarts, APlayerTakingTurnsLaysNoTipHisRowCouldNotTell) {
     const struct {
         const char* what;
@@ -584,10 +585,6 @@ TEST_F(PlayLogAcrossStarts, APlayerTakingTurnsLaysNoTipHisRowCouldNotTell) {
         for (int guard = 0; guard < 8 && !game.RoundInProgress; ++guard) {
             const int seat = game.TurnSeat, spot = seat * 6;
             ASSERT_TRUE(turns.insert(seat).second) << "seat " << seat << " had his turn already";
-            Key('g');
-            QCoreApplication::processEvents();
-            ASSERT_FALSE(game.RoundInProgress);
-            ASSERT_EQ(game.TurnSeat, seat) << "a turn without a bet passed on";
             const Currency chips = game.Bankroll;
             const QPointF line(game.CardPlace[spot * 10].x() + game.ChipWidth, game.SeatSpotY[seat] + 2.05 * game.ChipHeight);
             if (c.tipBeforeTheBet) MouseTableTest::CarryChips(1, 2, line);
@@ -606,6 +603,118 @@ TEST_F(PlayLogAcrossStarts, APlayerTakingTurnsLaysNoTipHisRowCouldNotTell) {
         // Each player's $500 and the $7 he won: his chips and the $14 on his spot.
         for (std::size_t seat : c.players)
             EXPECT_EQ(game.SeatChips[seat] + SeatMoneyOnTable(static_cast<int>(seat)), Currency(507)) << "seat " << seat;
+        EndProgram();
+
+        EXPECT_EQ(LoggedHandRows(data_, {"logstat", "tips", "currentmoney"}).toStdString(), c.rows);
+        ExpectTheCheckPasses();
+    }
+}
+
+// Players taking turns at the tournament table, two or three of them at seats 3 to 5, the computer seats out of play,
+// in a round that starts each with $8 at a $5 table. In the first hand each bets $5 with B and deals with G: seat 3's
+// 17 loses to the dealer's 20 and leaves him $3, the others' 20s push and ride. In the next hand seat 3, whose chips
+// are below the minimum, either carries his last three $1 chips to his spot, which are his bet, or deals with nothing
+// on it and is passed on; or every player first clears his spot with 0 and deals, the deal is refused with nothing bet
+// (" Please place a bet "), and the turns begin again at the hand's first seat, where each bets as before. Each turn
+// ends with G (or the strip's Deal tool), the hand is dealt, and every 20 beats the dealer's 17. Each player's rows
+// hold his own money, and the inspector's check passes.
+TEST_F(PlayLogAcrossStarts, APlayerTakingTurnsBetsHisLastChipsOrIsPassedOnWithNothingOnHisSpot) {
+    const struct {
+        const char* what;
+        std::vector<std::size_t> players;
+        bool lastChips;    // seat 3 bets his $3 (else he deals with nothing on his spot)
+        bool allPass;      // first every player clears his spot and deals
+        bool byTool;       // the next hand's turns end with the strip's Deal tool, not G
+        const char* rows;  // each hand row's result, seat and money (doubled)
+    } cases[] = {
+        {"two players, the last chips bet", {3, 4}, true, false, false, "P 4 16, L 3 6, W 4 26, W 3 12"},
+        {"two players, nothing on the spot", {3, 4}, false, false, false, "P 4 16, L 3 6, W 4 26"},
+        {"three players, the last chips bet", {3, 4, 5}, true, false, true,
+         "P 5 16, P 4 16, L 3 6, W 5 26, W 4 26, W 3 12"},
+        {"three players, nothing on the spot", {3, 4, 5}, false, false, true, "P 5 16, P 4 16, L 3 6, W 5 26, W 4 26"},
+        {"two players, every player passes first", {3, 4}, true, true, false, "P 4 16, L 3 6, W 4 26, W 3 12"},
+    };
+    const auto deal = [](bool byTool) {
+        if (byTool) {
+            Tool& tool = W().BBar->Bands(QStringLiteral("Controls")).Tools(QStringLiteral("cmdhit"));
+            ASSERT_EQ(tool.Caption(), QStringLiteral("&Deal"));
+            ASSERT_TRUE(tool.Enabled());
+            tool.Action()->trigger();
+        } else {
+            Key('g');
+        }
+        QCoreApplication::processEvents();
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        data_ = NewDataFolder(dir_);
+        ASSERT_FALSE(data_.isEmpty());
+        ASSERT_NO_FATAL_FAILURE(StartPlayersTakingTurns(c.players, {}, false, [] {
+            auto& def = game.CurrentTournamentDef;
+            def.RoundChips[0] = 8;
+            def.RoundMinBets[0] = 5;
+            def.RoundLengths[0] = 10;
+        }));
+        ASSERT_EQ(game.TableMinBet, Currency(5));
+        // The first hand: seat 3's 17 and the others' 20s against the dealer's 20.
+        std::vector<int> shoe(c.players.size() + 1, Ten);
+        shoe.push_back(Seven);
+        shoe.insert(shoe.end(), c.players.size(), Ten);
+        shoe.insert(shoe.end(), 10, Ten);
+        MouseTableTest::ScriptShoe(shoe);
+        for (int guard = 0; guard < 8 && !game.RoundInProgress; ++guard) {
+            Key('b');
+            Key('g');
+            QCoreApplication::processEvents();
+        }
+        ASSERT_TRUE(game.RoundInProgress) << "the first hand was not dealt";
+        for (int guard = 0; guard < 12 && game.RoundInProgress; ++guard) Key('s');
+        ASSERT_FALSE(game.RoundInProgress);
+        ASSERT_EQ(RackSeat() == 3 ? game.Bankroll : game.SeatChips[3], Currency(3));
+        ASSERT_EQ(SeatMoneyOnTable(3), Currency{});
+
+        // Every 20 against the dealer's 17 in the next hand.
+        const std::size_t dealt = c.lastChips ? c.players.size() : c.players.size() - 1;
+        std::vector<int> next(2 * dealt + 1, Ten);
+        next.push_back(Seven);
+        next.insert(next.end(), 10, Ten);
+        MouseTableTest::ScriptShoe(next);
+        if (c.allPass) {
+            const int first = game.TurnSeat;
+            std::set<int> passed;
+            for (std::size_t turn = 0; turn < c.players.size(); ++turn) {
+                const int seat = game.TurnSeat;
+                ASSERT_TRUE(passed.insert(seat).second) << "seat " << seat << " had his turn already";
+                Key('0');
+                ASSERT_EQ(SeatMoneyOnTable(seat), Currency{}) << "seat " << seat;
+                ASSERT_NO_FATAL_FAILURE(deal(c.byTool));
+                ASSERT_FALSE(game.RoundInProgress);
+            }
+            EXPECT_EQ(game.StatusText, QStringLiteral(" Please place a bet "));
+            ASSERT_EQ(game.TurnSeat, first) << "the turns did not begin again";
+            ASSERT_FALSE(game.TurnsEnded);
+            ASSERT_TRUE(W().BBar->Bands(QStringLiteral("Controls")).Tools(QStringLiteral("cmdhit")).Enabled());
+        }
+        std::set<int> turns;
+        for (int guard = 0; guard < 8 && !game.RoundInProgress; ++guard) {
+            const int seat = game.TurnSeat;
+            ASSERT_TRUE(turns.insert(seat).second) << "seat " << seat << " had his turn already";
+            if (seat == 3 && c.lastChips) {
+                MouseTableTest::CarryChips(1, 3, MouseTableTest::BoxPoint(18));
+                ASSERT_EQ(game.MoneyTable[18][MainBet], Currency(3));
+                ASSERT_EQ(game.Bankroll, Currency{});
+            } else if (seat != 3 && SeatMoneyOnTable(seat) == Currency{}) {
+                Key('b');
+            }
+            ASSERT_NO_FATAL_FAILURE(deal(c.byTool));
+            if (game.RoundInProgress) break;
+            ASSERT_NE(game.TurnSeat, seat) << "seat " << seat << "'s turn did not end: " << game.StatusText.toStdString();
+        }
+        ASSERT_TRUE(game.RoundInProgress) << "the next hand was not dealt";
+        EXPECT_EQ(turns.size(), c.players.size());
+        EXPECT_EQ(game.CardValues[180] != 0, c.lastChips) << "seat 3 dealt in";
+        for (int guard = 0; guard < 12 && game.RoundInProgress; ++guard) Key('s');
+        ASSERT_FALSE(game.RoundInProgress);
         EndProgram();
 
         EXPECT_EQ(LoggedHandRows(data_, {"logstat", "tips", "currentmoney"}).toStdString(), c.rows);

@@ -1,6 +1,7 @@
 // The Deal tool of a lone player at the tournament table, clicked in the toolbar as the player clicks it: it reads
 // "&Deal" through every hand's betting and deals his bet; clicked with his spot empty the dealer gives him one more
-// betting time, through which the tool deals again, and then deals the hand without him.
+// betting time, through which the tool deals again, and then deals the hand without him. While the tournament does not
+// run (under the pause cover, before Restart) the strip shows no Deal tool.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -105,6 +106,46 @@ TEST_F(TournamentDealTool, DealWithTheSpotEmptyGivesOneMoreBettingTimeThroughWhi
             EXPECT_EQ(game.Bankroll, chips);
         }
     }
+}
+
+// Stop covers the table with " Tournament Paused ", where neither the tool's click nor G deals: the strip shows no
+// Deal tool under the cover. Nor while the tournament waits for its Go button at the next start ("Restart"), left by
+// the cover's Exit; Restart shows the tool again, and it deals the player's bet.
+TEST_F(TournamentDealTool, TheStripShowsNoDealToolWhileTheTournamentDoesNotRun) {
+    ASSERT_NO_FATAL_FAILURE(LetTheSeatsBet());
+    if (game.MoneyTable[24][BetKind::MainBet] == Currency{}) BetTheMinimum();
+    ASSERT_TRUE(DealTool().Enabled());
+    W().cmdStop->Press();
+    QCoreApplication::processEvents();
+    auto* leave = W().findChild<Command3D*>(QStringLiteral("cmdLeave"));
+    ASSERT_NE(leave, nullptr);
+    ASSERT_TRUE(leave->isVisible());
+    const auto expectNoDeal = [](const char* where) {
+        EXPECT_EQ(DealTool().Caption(), QStringLiteral(" ")) << where;
+        EXPECT_FALSE(DealTool().Enabled()) << where;
+        test::LayShoeOfTens();
+        test::TypeAtTable('g');
+        DealTool().Action()->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(game.RoundInProgress) << where << ": dealt";
+    };
+    expectNoDeal("under the cover");
+    leave->Press();
+    ASSERT_FALSE(TableWindow().IsLoaded());
+    test::EndProgram();
+    ASSERT_NO_FATAL_FAILURE(test::StartStoredPlayer(data_, 1024, 768));
+    ASSERT_EQ(W().cmdGo->Caption(), QStringLiteral("Restart"));
+    expectNoDeal("before Restart");
+    W().cmdGo->Press();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(W().cmdGo->Caption(), QStringLiteral("Pause"));
+    game.CurrentPlayer.BurnCards = 0;
+    ASSERT_NO_FATAL_FAILURE(LetTheSeatsBet());
+    BetTheMinimum();
+    test::LayShoeOfTens();
+    ASSERT_NO_FATAL_FAILURE(ClickDealTool());
+    ASSERT_TRUE(game.RoundInProgress) << "the tool dealt nothing after Restart";
+    EXPECT_TRUE(UserDealtIn());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 
 #include "geometry/TableWindow.h"
 #include "platform/Controls3D.h"
@@ -136,16 +137,24 @@ TEST_F(TournamentNextStart, TheSeatsShowTheChipsTheyEndedTheRoundWith) {
 
 // A round can end before its length: when no other seat holds chips the user goes on to the next round, having won
 // the hand ("Other players eliminated") or lost every chip in it ("You have tied"). At the next start that round is
-// over: Go reads "Next" and begins the second round with its own chips, and the ended round is not played on.
+// over: Go reads "Next" and begins the second round with its own chips, and the ended round is not played on. So it
+// is for a round of two hands ended at its first, whose player record an earlier build left at the progress of a
+// round waiting for its last hand: the chips the history kept of that hand tell it ended.
 TEST_F(TournamentNextStart, ARoundEndedByTheOtherSeatsGoingOutIsEndedAtTheNextStart) {
     struct Case {
         const char* name;
         std::vector<int> cards;  // the user's first card, the dealer's, the user's second, the dealer's hole card
         const char* status;
+        int length;         // the round's hands
+        bool earlierBuild;  // the record's progress as an earlier build left it: the round's length
     };
+    const char* const won = " Other players eliminated, you are promoted to the next round. ";
+    const char* const tied = " You have tied and will be promoted to the next round. ";
     const Case cases[] = {
-        {"the user wins the hand", {10, 10, 10, 7}, " Other players eliminated, you are promoted to the next round. "},
-        {"the user loses every chip", {10, 10, 7, 10}, " You have tied and will be promoted to the next round. "},
+        {"the user wins the hand", {10, 10, 10, 7}, won, 5, false},
+        {"the user loses every chip", {10, 10, 7, 10}, tied, 5, false},
+        {"the user wins the next-to-last hand, an earlier build's record", {10, 10, 10, 7}, won, 2, true},
+        {"the user loses every chip at the next-to-last hand, an earlier build's record", {10, 10, 7, 10}, tied, 2, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -154,10 +163,10 @@ TEST_F(TournamentNextStart, ARoundEndedByTheOtherSeatsGoingOutIsEndedAtTheNextSt
         messages_.clear();
         SeedRandom(20261219);
         ASSERT_NO_FATAL_FAILURE(test::StartNewPlayerAtTable(data_, 1024, 768, TournamentMode, 1));
-        // Rounds of five hands, in which the whole of the round's chips may be bet; no other seat holds chips.
+        // A first round in which the whole of the round's chips may be bet; no other seat holds chips.
         auto& def = game.CurrentTournamentDef;
         ASSERT_GE(def.Rounds, 2);
-        def.RoundLengths[0] = 5;
+        def.RoundLengths[0] = static_cast<std::int16_t>(c.length);
         def.RoundMaxBets[0] = def.RoundChips[0];
         for (int seat : {1, 2, 3, 5, 6}) game.CurrentPlayer.SeatInPlay[static_cast<std::size_t>(seat)] = 0;
         W().cmdGo->Press();
@@ -176,6 +185,11 @@ TEST_F(TournamentNextStart, ARoundEndedByTheOtherSeatsGoingOutIsEndedAtTheNextSt
         ASSERT_EQ(game.StatusText.toStdString(), c.status);
         ASSERT_LT(game.CurrentPlayer.TournamentRound, game.CurrentPlayer.TournamentRounds);
         const QStringList ended = PanelCounts();
+        if (c.earlierBuild) {
+            ASSERT_EQ(game.CurrentPlayer.LogHandsPerRound[1], c.length);
+            game.CurrentPlayer.RoundProgress = static_cast<std::int16_t>(c.length);
+            SavePlayerRecord();
+        }
         test::EndProgram();
 
         ASSERT_NO_FATAL_FAILURE(test::StartStoredPlayer(data_, 1024, 768));
@@ -241,6 +255,64 @@ TEST_F(TournamentNextStart, TheRoundsResultStandsWhenItsLastHandTookTheCutCard) 
         QCoreApplication::processEvents();
         ASSERT_EQ(W().cmdGo->Caption(), QStringLiteral("Pause"));
         EXPECT_EQ(game.CardsDealt, 0);
+        test::EndProgram();
+    }
+}
+
+// The round's result stands in the status box for as long as the Go button waits, whole: a text too long for the
+// room beside the tournament panel ran under the panel, which hid its end. At 800 x 600 and 1024 x 768 the user wins
+// the hand of a one-hand round (promoted), or of a longer round in which no other seat is in play (the others
+// eliminated): the box lies clear of the panel and holds its text, and the screen shows the box's end.
+TEST_F(TournamentNextStart, TheRoundsResultStandsClearOfTheTournamentPanel) {
+    const struct {
+        int width, height, length;
+        const char* status;
+    } cases[] = {
+        {800, 600, 1, " Round complete, you have been promoted to the next round."},
+        {800, 600, 5, " Other players eliminated, you are promoted to the next round. "},
+        {1024, 768, 1, " Round complete, you have been promoted to the next round."},
+        {1024, 768, 5, " Other players eliminated, you are promoted to the next round. "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        SCOPED_TRACE(c.width);
+        data_ = test::NewDataFolder(dir_);
+        ASSERT_FALSE(data_.isEmpty());
+        ASSERT_NO_FATAL_FAILURE(test::StartNewPlayerAtTable(data_, c.width, c.height, TournamentMode, 1));
+        ASSERT_EQ(game.TableWidth, c.width);
+        auto& def = game.CurrentTournamentDef;
+        ASSERT_GE(def.Rounds, 2);
+        def.RoundLengths[0] = static_cast<std::int16_t>(c.length);
+        for (int seat : {1, 2, 3, 5, 6}) game.CurrentPlayer.SeatInPlay[static_cast<std::size_t>(seat)] = 0;
+        W().cmdGo->Press();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(W().cmdGo->Caption(), QStringLiteral("Pause"));
+        // The user's 20 against the dealer's 17.
+        game.CurrentPlayer.BurnCards = 0;
+        test::LayShoeInOrder({10, 10, 10, 7});
+        game.MoneyTable[24][BetKind::MainBet] = game.TableMinBet;
+        game.Bankroll -= game.TableMinBet;
+        ClickControlStrip();
+        for (int guard = 0; guard < 20 && game.RoundInProgress; ++guard) CmdStandClick();
+        ASSERT_FALSE(game.RoundInProgress);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(W().cmdGo->Caption(), QStringLiteral("Next"));
+        Panel3D& box = *W().statbox;
+        ASSERT_TRUE(box.isVisible());
+        ASSERT_EQ(box.Caption().toStdString(), c.status);
+        ASSERT_TRUE(W().pnlTourn->isVisible());
+        const QRect boxPlace(box.mapTo(&W(), QPoint(0, 0)), box.size());
+        const QRect panelPlace(W().pnlTourn->mapTo(&W(), QPoint(0, 0)), W().pnlTourn->size());
+        EXPECT_FALSE(boxPlace.intersects(panelPlace))
+            << "box " << boxPlace.left() << "," << boxPlace.top() << " " << boxPlace.width() << "x" << boxPlace.height()
+            << ", panel " << panelPlace.left() << "," << panelPlace.top();
+        EXPECT_TRUE(QRect(QPoint(0, 0), W().frmtableX->size()).contains(boxPlace));
+        EXPECT_LE(QFontMetrics(box.font()).horizontalAdvance(box.Caption()), box.width());
+        // The window as the player sees it: the box's own colour at its right end, which the panel covered.
+        const QImage seen = W().grab().toImage();
+        const int inside = box.Inset() + 1, y = boxPlace.top() + inside;
+        EXPECT_EQ(seen.pixelColor(boxPlace.right() - inside, y), seen.pixelColor(boxPlace.left() + inside, y))
+            << "the box's end is hidden";
         test::EndProgram();
     }
 }
