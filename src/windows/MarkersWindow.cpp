@@ -95,6 +95,7 @@ MarkersForm::MarkersForm() : Form(QStringLiteral("frmmarkers")) {
     cmdborrow->OnClick = [this] { cmdborrow_Click(); };
     cmdPayOff->OnClick = [this] { cmdPayOff_Click(); };
     cmdcancel->OnClick = [this] { Unload(); };
+    cmdcancel->SetCancel(true);  // Esc closes the window as Exit does
     cmdhelp->OnClick = [] {
         HideHelpBalloon();
         SetScreenMousePointer(MousePointer::Hourglass);
