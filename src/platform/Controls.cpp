@@ -139,7 +139,7 @@ void CommandButton::SetDefault(bool on) {
     setDefault(on);
 }
 
-void CommandButton::SetCancel(bool on) {
+void PushButtonBase::SetCancel(bool on) {
     if (form_) form_->SetCancelButton(on ? this : nullptr);
 }
 

@@ -77,6 +77,8 @@ public:
     void SetValue(bool on);
     // Clicks the button as the user would (only while it is enabled).
     void Press();
+    // The button the key Escape clicks in its window (unless a control there takes the key first).
+    void SetCancel(bool on);
     void CopyPropertiesFrom(const Control& other) override;
 
 protected:
@@ -86,9 +88,8 @@ protected:
 class CommandButton : public PushButtonBase {
 public:
     CommandButton(Container* container, const QString& name, int index = -1);
-    // The button the key Enter clicks / the key Escape clicks in its window.
+    // The button the key Enter clicks in its window.
     void SetDefault(bool on);
-    void SetCancel(bool on);
 };
 
 // A picture box: shows its drawing surface (its picture and what is drawn on it) and can hold controls. The

@@ -615,7 +615,7 @@ void Form::SetDefaultButton(CommandButton* b) {
     defaultGuard_ = b;
 }
 
-void Form::SetCancelButton(CommandButton* b) {
+void Form::SetCancelButton(PushButtonBase* b) {
     cancelButton_ = b;
     cancelGuard_ = b;
 }

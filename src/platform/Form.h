@@ -24,6 +24,7 @@ class QEventLoop;
 namespace dmbj {
 
 class CommandButton;
+class PushButtonBase;
 
 inline constexpr int vbModeless = 0;
 inline constexpr int vbModal = 1;
@@ -149,9 +150,10 @@ public:
     int HelpContextID() const { return helpContextId_; }
     // A number that names this window while it exists.
     int hWnd() const { return handle_; }
-    // The window the key Enter clicks / the key Escape clicks (set through CommandButton).
+    // The button the key Enter clicks (set through CommandButton) / the key Escape clicks (set through any push
+    // button: the standard, the 3-D or the picture button).
     void SetDefaultButton(CommandButton* b);
-    void SetCancelButton(CommandButton* b);
+    void SetCancelButton(PushButtonBase* b);
 
     // The controls in creation order.
     const std::vector<Control*>& Controls() const { return controls_; }
@@ -251,7 +253,7 @@ private:
     int handle_;
     CommandButton* defaultButton_ = nullptr;  // valid while its widget guard is
     QPointer<QWidget> defaultGuard_;
-    CommandButton* cancelButton_ = nullptr;
+    PushButtonBase* cancelButton_ = nullptr;
     QPointer<QWidget> cancelGuard_;
     std::vector<Control*> controls_;
     std::vector<QPointer<QWidget>> freeWhenIdle_;

@@ -86,10 +86,14 @@ Recommendation Decode(long long code) {
 // Shows the recommendation for two seconds; false when the deal is to stop so that the bet can be corrected.
 bool JudgeBetDecision(bool right, DecisionKind kind, const Recommendation& rec) {
     CountUp(game.BetDecisionCount);
-    if (right) return true;
-    Count(kind, 1);
+    if (!right) {
+        Count(kind, 1);
+        CountUp(game.BetErrorCount);
+    }
+    // Stored once every counter of the judgement is up: a later start reads Bet Correct and Bet Errors from the
+    // record, and they must agree with the kinds counted.
     SaveDecisionCounters();
-    CountUp(game.BetErrorCount);
+    if (right) return true;
     game.CamClicked = true;
     if (game.BetDecisionCount > 0) {
         game.PercentBetsCorrectShown = PercentCorrect(game.BetDecisionCount, game.BetErrorCount);
@@ -143,6 +147,7 @@ bool JudgeAgainstStrategy() {
     game.BetUnitsPlaced = static_cast<int>(std::max<long long>(1, std::min<long long>(placed, 1 << 30)));
     game.BetRampColumn = game.BetUnitsPlaced;
 
+    const bool newShoePending = game.NewShoePending;
     game.FirstRoundOfShoe = game.NewShoePending;
     game.NewShoePending = false;
 
@@ -153,6 +158,7 @@ bool JudgeAgainstStrategy() {
     game.BetCountPivot = game.CountStartOffset + 70;
     game.BetTrueCountPivot = game.CountStartOffset + 40;
 
+    const int inPlayBefore = game.BetStratInPlay;
     if (game.BetStratHasRules != 0) ApplyOutOfPlayRules(x);
     game.DealerErrorHand = 0;
 
@@ -189,11 +195,6 @@ bool JudgeAgainstStrategy() {
         rec.hands = 0;
     }
 
-    Count(DecisionKind::BetTooHigh, 0);
-    Count(DecisionKind::BetTooLow, 0);
-    bool right = true;
-    DecisionKind kind = DecisionKind::Other;
-    game.RecommendedBet = WithinTableLimits(game.RecommendedBet * unit, rec.hands);
     Currency total{};
     int spotsBet = 0;
     for (int spot : UserSpots()) {
@@ -201,6 +202,20 @@ bool JudgeAgainstStrategy() {
         total += bet;
         if (bet > Currency{}) ++spotsBet;
     }
+    // A round dealt without a bet of the user's while the strategy asks for one (the dealer deals by himself when
+    // the betting time runs out, or the user deals with his spots empty) holds no bet to judge: nothing is counted
+    // or shown, and the strategy and the shoe's first judged round stay as they were.
+    if (spotsBet == 0 && rec.hands != 0) {
+        game.NewShoePending = newShoePending;
+        game.BetStratInPlay = inPlayBefore;
+        return true;
+    }
+
+    Count(DecisionKind::BetTooHigh, 0);
+    Count(DecisionKind::BetTooLow, 0);
+    bool right = true;
+    DecisionKind kind = DecisionKind::Other;
+    game.RecommendedBet = WithinTableLimits(game.RecommendedBet * unit, rec.hands);
     game.BetRampColumn = WholeAmount(total);
     if (rec.hands != spotsBet) right = false;
     if (rec.hands != 0) {
@@ -210,7 +225,6 @@ bool JudgeAgainstStrategy() {
         kind = average > recommended ? DecisionKind::BetTooHigh : DecisionKind::BetTooLow;
         if (average > recommended && game.CurrentPlayer.ShuffleOnOverBet != 0) game.ShuffleRequested = true;
     }
-    SaveDecisionCounters();
     if (!JudgeBetDecision(right, kind, rec)) return false;
     if (game.ShuffleRequested) game.CardsDealt = 10000;
     return true;

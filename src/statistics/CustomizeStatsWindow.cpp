@@ -60,6 +60,7 @@ CustomizeStatsWindow::CustomizeStatsWindow() : Form(QStringLiteral("frmCustStat"
     cmdInit->SetCaption(QStringLiteral("E&xit"));
     cmdInit->Move(6675, 4995, 1200, 390);
     cmdInit->OnClick = [this] { Unload(); };
+    cmdInit->SetCancel(true);  // Esc closes the window as Exit does
     cmdhelp = new CommandButton(this, QStringLiteral("cmdhelp"));
     cmdhelp->SetCaption(QStringLiteral("?"));
     cmdhelp->Move(8175, 4875, 525, 555);

@@ -287,6 +287,7 @@ TablesWindow::TablesWindow() : Form(QStringLiteral("frmtabhn")) {
     cmdexit->SetCaption(QStringLiteral("E&xit"));
     cmdexit->Move(6060, 5955, 1380, 390);
     cmdexit->OnClick = [this] { ExitClick(); };
+    cmdexit->SetCancel(true);  // Esc closes the window as Exit does
 
     // Controls of the window over pnlunder.
     SSPanel1.Add(panel(this, QStringLiteral("SSPanel1"), 5, 1845, 4320, 2295, 1440, QStringLiteral("Table Reset Rules")));

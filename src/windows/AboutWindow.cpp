@@ -38,6 +38,7 @@ AboutForm::AboutForm() : Form(QStringLiteral("frmabout")) {
     command1->SetCaption(QStringLiteral("E&xit"));
     command1->SetPicture(ExitButtonPicture());
     command1->OnClick = [this] { Unload(); };
+    command1->SetCancel(true);  // Esc closes the window as Exit does
     SSPanel1 = new Panel3D(&pnltour(0), QStringLiteral("SSPanel1"));
     SSPanel1->Move(216, 1860, 5300, 420);
     SSPanel1->SetBevelOuter(1);

@@ -103,6 +103,7 @@ KeyboardForm::KeyboardForm() : Form(QStringLiteral("frmKeys")) {
     cmdcancel->SetCaption(QStringLiteral("E&xit"));
     cmdcancel->Move(5640, 6030, 1500, 450);
     cmdcancel->OnClick = [this] { Unload(); };
+    cmdcancel->SetCancel(true);  // Esc leaves as Exit does, storing the lists
     cmdhelp = new PictureButton(this, QStringLiteral("cmdhelp"));
     cmdhelp->SetCaption(QStringLiteral("Help"));
     cmdhelp->Move(7260, 6030, 1020, 450);

@@ -77,7 +77,7 @@ MarkersForm::MarkersForm() : Form(QStringLiteral("frmmarkers")) {
     text1 = MakePanel(this, "text1", -1, 570, 435, 5085, 1380,
                       QStringLiteral("You may borrow money from the Casino by pressing the BORROW button. If you win "
                                      "money back, you can pay off the markers (I.O.U.'s) by pressing PAY OFF. Markers "
-                                     "are in the amount set in the STARTING MONEY box on the ENVIRONMENT OPTIONS menu."));
+                                     "are in the amount set in the STARTING MONEY box of OPTIONS - SETTINGS."));
     text1->SetAlignment(AlignLeftMiddle);
     Panel3D2 = MakePanel(this, "Panel3D2", -1, 1065, 1920, 2235, 390, QStringLiteral(" Oustanding Markers"));
     Panel3D2->SetAlignment(AlignLeftMiddle);
@@ -95,6 +95,7 @@ MarkersForm::MarkersForm() : Form(QStringLiteral("frmmarkers")) {
     cmdborrow->OnClick = [this] { cmdborrow_Click(); };
     cmdPayOff->OnClick = [this] { cmdPayOff_Click(); };
     cmdcancel->OnClick = [this] { Unload(); };
+    cmdcancel->SetCancel(true);  // Esc closes the window as Exit does
     cmdhelp->OnClick = [] {
         HideHelpBalloon();
         SetScreenMousePointer(MousePointer::Hourglass);

@@ -182,6 +182,8 @@ QuickStartForm::QuickStartForm() : Form(QStringLiteral("frmquick")) {
         button->SetCaption(QString::fromLatin1(b.caption));
         cmdcmd.Add(button);
     }
+    // Esc leaves the lessons as Exit does.
+    cmdcmd(2).SetCancel(true);
     Timer1.SetInterval(50);
     Timer1.OnTimer = [this] { Timer1_Timer(); };
 }

@@ -10,6 +10,7 @@
 #include "session/StartUp.h"
 #include "platform/HelpBalloon.h"
 #include "shared/Options.h"
+#include "support/Pictures.h"
 #include "support/Seams.h"
 #include "windows/HelpBalloons.h"
 
@@ -410,6 +411,48 @@ TEST_F(SetupWindowTest, TheTableModeOfferedFirstIsOneTheTableSizeAllows) {
         }
     EXPECT_TRUE(messages.isEmpty()) << messages.join(" | ").toStdString();
     SetMessageWindowHook(nullptr);
+}
+
+// The note under the list of table modes names the tables it leaves out by names the list does not show: at
+// 800x600 the list offers the Lifelike mode of seven seats, and the note leaves out the seven-seat table picture
+// apart from it; where both are left out it names the Lifelike modes and the seven-seat table.
+TEST_F(SetupWindowTest, TheNoteOfTablesLeftOutTellsThemFromTheTablesListed) {
+    CreateAnn();
+    struct Case {
+        int width, height;
+        const char* note;
+    };
+    const Case cases[] = {
+        {800, 600,
+         "Not listed here: the Lifelike seven-seat table (a table picture of its own, not \u201CLifelike mode, seven "
+         "seats\u201D), which needs a screen of 1024x768 or more."},
+        {640, 480,
+         "Not listed here: the tournament table, Head-On and the Lifelike modes, which need a screen of 800x600 or "
+         "more; the Lifelike seven-seat table, which needs a screen of 1024x768 or more."},
+        {1024, 768, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        Restart();
+        ClearModalScripts();
+        bool shown = false;
+        SetModalScript("frmwho", [&](Form& f) {
+            auto& w = static_cast<SetupWindow&>(f);
+            MeasureScreen(c.width, c.height);
+            ASSERT_TRUE(w.cmdChangeTable->Visible());
+            w.cmdChangeTable->click();
+            ASSERT_TRUE(w.cboTableMode->Visible());
+            shown = true;
+            EXPECT_EQ(w.lblLeftOut->Visible() ? w.lblLeftOut->Caption().toStdString() : std::string(), c.note);
+            QCoreApplication::processEvents();
+            test::ExpectTextsFit(&w);
+            w.cmdQuit->click();
+        });
+        RunSessionStart();
+        EXPECT_TRUE(shown);
+        CloseSessionFiles();
+        ClosePlayLog();
+    }
 }
 
 }  // namespace

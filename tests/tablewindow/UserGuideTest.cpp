@@ -21,7 +21,10 @@
 #include "platform/Paths.h"
 #include "platform/Toolbar.h"
 #include "presentation/StatusLine.h"
+#include "session/Environment.h"
 #include "shared/GameState.h"
+#include "shared/Options.h"
+#include "windows/SettingsWindow.h"
 #include "support/ProgramRun.h"
 
 namespace dmbj {
@@ -163,6 +166,58 @@ TEST_F(UserGuide, EachWindowsHelpButtonOpensThePageThatTellsOfIt) {
         EXPECT_NE(help.anchor, "") << "opened at no topic of the page";
     }
     CloseHelpWindow();
+}
+
+// Tipping and the side bets come with a stored record (or a casino file) only: the guide says so, names each of
+// them, and tells what the Bust Out bet pays on. What it says of the program must hold: the settings window has no
+// box for any of them and no shipped casino lists one (tipping is no house rule at all).
+TEST_F(UserGuide, TellsHowTippingAndTheSideBetsComeAndWhatBustOutPaysOn) {
+    QFile f(BuildShareFolder() + QStringLiteral("/help/play.html"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(f.readAll());
+    const qsizetype from = html.indexOf(QStringLiteral("<h2 id=\"tips\">"));
+    ASSERT_GE(from, 0) << "play.html has no section on tips and side bets";
+    const QString section = Plain(html.mid(from, html.indexOf(QStringLiteral("<h2"), from + 4) - from));
+    EXPECT_TRUE(section.contains(QStringLiteral("no window of this version sets"))) << section.toStdString();
+    EXPECT_TRUE(section.contains(QStringLiteral("none of the shipped casinos offers"))) << section.toStdString();
+    EXPECT_TRUE(section.contains(QStringLiteral("stored player record"))) << section.toStdString();
+    EXPECT_TRUE(html.contains(QStringLiteral("<p id=\"bustout\">")));
+    EXPECT_TRUE(section.contains(QStringLiteral("wins 2 to 1 only when the first card the dealer draws is a ten")))
+        << section.toStdString();
+
+    struct Bet {
+        int option;
+        const char* named;
+    };
+    const Bet bets[] = {
+        {OptTipping, "Tipping"},          {OptOverUnder13, "Over/Under 13"}, {OptRedBlackSideBet, "Red/Black"},
+        {OptRoyalMatch, "Royal Match"},   {OptSevensSideBet, "Sevens"},      {OptBlackjackSideBet, "blackjack side bet"},
+        {OptBustOutBet, "Bust Out"},
+    };
+    std::vector<int> boxes;
+    SetModalScript(QStringLiteral("frmenvopt"), [&](Form& form) {
+        auto& w = static_cast<SettingsForm&>(form);
+        for (const Bet& b : bets)
+            if (w.optx.Exists(b.option) || w.opte.Exists(b.option)) boxes.push_back(b.option);
+        w.Unload();
+    });
+    TableWindow().Peek()->BBar->Bands(QStringLiteral("Options")).Tools(QStringLiteral("Settings")).Action()->trigger();
+    QCoreApplication::processEvents();
+    ClearModalScripts();
+    EXPECT_TRUE(boxes.empty()) << "the settings window sets option " << boxes.front();
+    const CasinoRecord kept = game.CurrentCasino;
+    const int casinos = CasinoCount();
+    ASSERT_GT(casinos, 1);
+    for (const Bet& b : bets) {
+        SCOPED_TRACE(b.named);
+        EXPECT_TRUE(section.contains(QString::fromLatin1(b.named)));
+        if (b.option > 99) continue;  // the casino's rules hold options 0 to 99 only
+        for (int n = 1; n <= casinos; ++n) {
+            ASSERT_TRUE(LoadCasinoRecord(n));
+            EXPECT_NE(game.CurrentCasino.RuleFlags[static_cast<std::size_t>(b.option)], 'Y') << "casino " << n;
+        }
+    }
+    game.CurrentCasino = kept;
 }
 
 }  // namespace

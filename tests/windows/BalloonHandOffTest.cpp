@@ -25,6 +25,7 @@
 #include "tablewindow/TableWindowFixture.h"
 #include "windows/BalloonTexts.h"
 #include "windows/HelpBalloons.h"
+#include "windows/MarkersWindow.h"
 
 namespace dmbj {
 namespace {
@@ -241,6 +242,45 @@ TEST_F(BalloonHandOff, EveryKeyOfAWindowShowsItsTextOverItsControl) {
         restOnEveryKey(w, BalloonWindow::Tables);
         w.ExitClick();
     });
+}
+
+// The texts over the settings window's speeds and parameters, and the markers window's note, name only places the
+// player has: no settings folder or menu of another program, no window or feature the menus do not show. The
+// markers window's note names the settings window's box where the marker's amount is set, as the box reads.
+TEST_F(BalloonHandOff, TextsNameOnlyPlacesThePlayerHas) {
+    HelpBalloon& bln = HelpBalloonControl();
+    const QStringList nowhere = {QStringLiteral("ENVIRONMENT"), QStringLiteral("SEAT SELECTION"),
+                                 QStringLiteral("STRATEGIES")};
+    QString startingMoneyBox;
+    SetModalScript(QStringLiteral("frmenvopt"), [&](Form& f) {
+        auto& w = static_cast<SettingsForm&>(f);
+        for (const char* key : {"optspeed(4)", "Panel3D2(13)", "optdecks", "optplayers"}) {
+            SCOPED_TRACE(key);
+            Control* c = ControlOfKey(f, QString::fromLatin1(key));
+            ASSERT_NE(c, nullptr);
+            RestOn(*c);
+            ASSERT_TRUE(bln.Showing());
+            for (const QString& place : nowhere) EXPECT_FALSE(bln.ShownText().contains(place)) << bln.ShownText().toStdString();
+            QEvent leave(QEvent::Leave);
+            QCoreApplication::sendEvent(c->Widget(), &leave);
+        }
+        startingMoneyBox = w.Panel3D1(0).Caption().trimmed().toUpper();
+        w.cmdOptOK->Press();
+    });
+    W().BBar->Bands(QStringLiteral("Options")).Tools(QStringLiteral("Settings")).Action()->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(startingMoneyBox, QStringLiteral("STARTING MONEY"));
+
+    QString note;
+    SetModalScript(QStringLiteral("frmmarkers"), [&](Form& f) {
+        note = static_cast<MarkersForm&>(f).text1->Caption();
+        f.Unload();
+    });
+    W().BBar->Bands(QStringLiteral("File")).Tools(QStringLiteral("Markers")).Action()->trigger();
+    QCoreApplication::processEvents();
+    for (const QString& place : nowhere) EXPECT_FALSE(note.contains(place)) << note.toStdString();
+    EXPECT_TRUE(note.contains(QStringLiteral("the %1 box of OPTIONS - SETTINGS").arg(startingMoneyBox)))
+        << note.toStdString();
 }
 
 // The tables and customize-statistics windows, opened from the History menu, take the colour scheme in force.

@@ -1,0 +1,154 @@
+// The bet figures of the Errors popup at the real table: a round the player has no bet in is no bet to judge, and
+// the figures a later start reads back from the player record agree with each other and with the table's.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+
+#include "builder/PopupPanelControls.h"
+#include "geometry/TableWindow.h"
+#include "platform/Grid.h"
+#include "platform/Random.h"
+#include "platform/Toolbar.h"
+#include "round/Timers.h"
+#include "session/Options.h"
+#include "session/PlayerFile.h"
+#include "shared/Options.h"
+#include "support/ProgramRun.h"
+#include "support/Seams.h"
+
+namespace dmbj {
+namespace {
+
+// The bet rows of the Errors popup, as the player reads them.
+struct BetFigures {
+    QString correct, errors, tooHigh, tooLow;
+    std::string Text() const {
+        return QStringLiteral("Bet Correct %1, Bet Errors %2, Bet too High %3, Bet too Low %4")
+            .arg(correct, errors, tooHigh, tooLow)
+            .toStdString();
+    }
+};
+
+class BetFiguresAtTheTable : public test::NewPlayerTest {
+protected:
+    void SetUp() override {
+        NewPlayerTest::SetUp();
+        SeedRandom(11);
+        ASSERT_NO_FATAL_FAILURE(test::StartNewPlayerAtTable(data_, 1024, 768, 3, 1));
+        NoPace();
+    }
+    void TearDown() override {
+        if (TableForm* w = TableWindow().Peek())
+            if (QMenu* m = w->BBar->Bands(QStringLiteral("PopB")).Menu()) m->hide();
+        NewPlayerTest::TearDown();
+    }
+
+    static void NoPace() { game.DealDelay = game.PlayerDelay = game.PayoffDelay = 0; }
+    static TableForm& W() { return *TableWindow().Peek(); }
+
+    // The Errors popup, opened by resting the pointer on the control strip's Errors tool.
+    static BetFigures Figures() {
+        Band& strip = W().BBar->Bands(QStringLiteral("Controls"));
+        strip.Tools(QStringLiteral("Shoe")).Action()->hover();
+        strip.Tools(QStringLiteral("Errors")).Action()->hover();
+        QCoreApplication::processEvents();
+        PopupPanelControls* popups = PopupPanelsOf(&W());
+        EXPECT_TRUE(popups && popups->pnlPeekN(2).isVisibleTo(&W()));
+        if (!popups) return {};
+        const Grid& g = popups->GN(2);
+        EXPECT_EQ(g.TextMatrix(2, 0), QStringLiteral("Bet Correct"));
+        EXPECT_EQ(g.TextMatrix(5, 0), QStringLiteral("Bet Errors"));
+        EXPECT_EQ(g.TextMatrix(13, 0), QStringLiteral("Bet too High"));
+        EXPECT_EQ(g.TextMatrix(14, 0), QStringLiteral("Bet too Low"));
+        return {g.TextMatrix(2, 1), g.TextMatrix(5, 1), g.TextMatrix(13, 1), g.TextMatrix(14, 1)};
+    }
+
+    // Watches the two verdict panels through the next round: a caption in the advice's form ("$5", "2x$10").
+    void WatchVerdicts() {
+        verdict_.clear();
+        EveryPass([this] {
+            for (const Panel3D* p : {W().pnlerr, W().PnlErrB})
+                if (p->Caption().contains(QLatin1Char('$')) && verdict_.isEmpty()) verdict_ = p->Caption();
+        });
+    }
+    // Until the round in play (if any) is over, by the advised plays.
+    static void PlayOut() {
+        for (int turn = 0; game.RoundInProgress; ++turn) {
+            ASSERT_LT(turn, 20) << "the round does not end";
+            W().BBar->Bands(QStringLiteral("Pop")).Tools(QStringLiteral("Play for me")).Action()->trigger();
+            QCoreApplication::processEvents();
+        }
+    }
+    // $25 on the spot by five presses of the bet key (the strategy never asks for $25), dealt by the G key.
+    static void WrongBetDealtByKeys() {
+        for (int i = 0; i < 5; ++i) test::TypeAtTable('b');
+        ASSERT_EQ(game.MoneyTable[game.UserSpot1][2], Currency(25));
+        test::TypeAtTable('g');
+        ASSERT_TRUE(game.RoundInProgress) << "the round was not dealt";
+    }
+    QString verdict_;
+};
+
+// The dealer deals by himself when the betting time runs out, or the player deals with his spot empty: the round
+// is dealt to the computer players, and nothing of the player's is judged: no advice shows on the panels and the
+// popup's bet figures stay as they were, as do the counters the record keeps.
+TEST_F(BetFiguresAtTheTable, ARoundDealtWithoutABetOfThePlayersIsNotJudged) {
+    // One wrong bet first, so that the figures have something to keep. (The popup is read after each round: resting
+    // the pointer on a tool of the strip stops the betting time.)
+    ASSERT_NO_FATAL_FAILURE(WrongBetDealtByKeys());
+    ASSERT_NO_FATAL_FAILURE(PlayOut());
+    ASSERT_EQ(game.BetErrorCount, 1);
+    const BetFigures before{"0%", "1", "1", "0"};
+
+    enum Way { DealersOwnDeal, DealKey };
+    for (const Way way : {DealersOwnDeal, DealKey}) {
+        SCOPED_TRACE(way == DealersOwnDeal ? "the dealer's own deal" : "the deal key");
+        for (int spot = 6; spot <= 42; spot += 6)
+            if (game.HandOwner[spot] == SpotState::Human) {
+                ASSERT_EQ(game.MoneyTable[spot][2], Currency{});
+            }
+        const int roundsBefore = game.CurrentPlayer.SessionRounds;
+        WatchVerdicts();
+        if (way == DealersOwnDeal) {
+            ASSERT_TRUE(clock_->IsArmed(&AutoDealTimer())) << "the betting time does not run";
+            clock_->FireTimer(&AutoDealTimer());
+        } else {
+            test::TypeAtTable('g');
+        }
+        ASSERT_NO_FATAL_FAILURE(PlayOut());
+        ASSERT_EQ(game.CurrentPlayer.SessionRounds, roundsBefore + 1) << "no round was dealt";
+        EXPECT_EQ(verdict_.toStdString(), "") << "an advice was shown for no bet";
+        EXPECT_EQ(Figures().Text(), before.Text());
+        EXPECT_EQ(game.BetDecisionCount, 1);
+        EXPECT_EQ(game.BetErrorCount, 1);
+    }
+}
+
+// A later start reads the bet figures from the player record: they are the figures the table showed when the
+// program ended, also when the last judgement was the deal's last step (a record that stops the deal on a wrong
+// bet: no card is dealt, and the player quits).
+TEST_F(BetFiguresAtTheTable, ALaterStartShowsTheFiguresTheTableShowed) {
+    SetOption(OptStopDealOnBetError, true);
+    ASSERT_TRUE(SavePlayerRecord());
+    test::EndProgram();
+    ASSERT_NO_FATAL_FAILURE(test::StartStoredPlayer(data_, 1024, 768));
+    NoPace();
+    ASSERT_TRUE(GetOption(OptStopDealOnBetError));
+
+    for (int i = 0; i < 5; ++i) test::TypeAtTable('b');
+    ASSERT_EQ(game.MoneyTable[game.UserSpot1][2], Currency(25));
+    WatchVerdicts();
+    test::TypeAtTable('g');
+    EXPECT_EQ(verdict_.toStdString(), "$5");
+    ASSERT_FALSE(game.RoundInProgress) << "the deal went on after the wrong bet";
+    const BetFigures atEnd = Figures();
+    ASSERT_EQ(atEnd.Text(), BetFigures({"0%", "1", "1", "0"}).Text());
+
+    test::EndProgram();
+    ASSERT_NO_FATAL_FAILURE(test::StartStoredPlayer(data_, 1024, 768));
+    EXPECT_EQ(Figures().Text(), atEnd.Text());
+}
+
+}  // namespace
+}  // namespace dmbj
