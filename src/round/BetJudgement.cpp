@@ -147,7 +147,6 @@ bool JudgeAgainstStrategy() {
     game.BetUnitsPlaced = static_cast<int>(std::max<long long>(1, std::min<long long>(placed, 1 << 30)));
     game.BetRampColumn = game.BetUnitsPlaced;
 
-    const bool newShoePending = game.NewShoePending;
     game.FirstRoundOfShoe = game.NewShoePending;
     game.NewShoePending = false;
 
@@ -158,7 +157,6 @@ bool JudgeAgainstStrategy() {
     game.BetCountPivot = game.CountStartOffset + 70;
     game.BetTrueCountPivot = game.CountStartOffset + 40;
 
-    const int inPlayBefore = game.BetStratInPlay;
     if (game.BetStratHasRules != 0) ApplyOutOfPlayRules(x);
     game.DealerErrorHand = 0;
 
@@ -195,6 +193,11 @@ bool JudgeAgainstStrategy() {
         rec.hands = 0;
     }
 
+    Count(DecisionKind::BetTooHigh, 0);
+    Count(DecisionKind::BetTooLow, 0);
+    bool right = true;
+    DecisionKind kind = DecisionKind::Other;
+    game.RecommendedBet = WithinTableLimits(game.RecommendedBet * unit, rec.hands);
     Currency total{};
     int spotsBet = 0;
     for (int spot : UserSpots()) {
@@ -202,20 +205,6 @@ bool JudgeAgainstStrategy() {
         total += bet;
         if (bet > Currency{}) ++spotsBet;
     }
-    // A round dealt without a bet of the user's while the strategy asks for one (the dealer deals by himself when
-    // the betting time runs out, or the user deals with his spots empty) holds no bet to judge: nothing is counted
-    // or shown, and the strategy and the shoe's first judged round stay as they were.
-    if (spotsBet == 0 && rec.hands != 0) {
-        game.NewShoePending = newShoePending;
-        game.BetStratInPlay = inPlayBefore;
-        return true;
-    }
-
-    Count(DecisionKind::BetTooHigh, 0);
-    Count(DecisionKind::BetTooLow, 0);
-    bool right = true;
-    DecisionKind kind = DecisionKind::Other;
-    game.RecommendedBet = WithinTableLimits(game.RecommendedBet * unit, rec.hands);
     game.BetRampColumn = WholeAmount(total);
     if (rec.hands != spotsBet) right = false;
     if (rec.hands != 0) {

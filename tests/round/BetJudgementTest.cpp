@@ -155,33 +155,6 @@ TEST_F(BetJudgement, TheFirstJudgedRoundOfAShoeGetsTheFirstBet) {
     EXPECT_FALSE(game.NewShoePending);
 }
 
-// A deal without a bet of the user's where the strategy asks for one holds nothing to judge: nothing is counted or
-// shown, the strategy stays out of play as it was, and the shoe's first bet waits for the first deal judged.
-TEST_F(BetJudgement, NoBetWhereTheStrategyAsksForOneIsNotJudged) {
-    game.TableMinBet = Currency(5);
-    game.NewShoePending = true;
-    game.BetStratFirstBet = 7;
-    game.BetStratHasRules = 1;
-    game.BetStratInPlay = -1;
-    game.BetStratExitRule[0] = 1;  // back at once
-    Ramp(1, 10) = 50;
-    EXPECT_EQ(Judge(), QString());
-    EXPECT_EQ(game.BetDecisionCount, 0);
-    EXPECT_EQ(Decisions(DecisionKind::BetTooLow), 0);
-    EXPECT_EQ(Decisions(DecisionKind::BetTooHigh), 0);
-    EXPECT_EQ(Errors(DecisionKind::BetTooLow), 0);
-    EXPECT_EQ(game.BetStratInPlay, -1);
-    EXPECT_TRUE(game.NewShoePending);
-    EXPECT_EQ(Decisions(DecisionKind::Camouflage), 1) << "the deal itself is counted";
-    // The next deal, with a bet: the strategy comes back and the shoe's first bet is advised.
-    Money(18, BetKind::MainBet) = Currency(20);
-    EXPECT_EQ(Judge(), QStringLiteral("$7"));
-    EXPECT_EQ(game.BetStratInPlay, 0);
-    EXPECT_FALSE(game.NewShoePending);
-    EXPECT_EQ(game.BetDecisionCount, 1);
-    EXPECT_EQ(Errors(DecisionKind::BetTooHigh), 1);
-}
-
 TEST_F(BetJudgement, StoppingOnABetErrorEndsTheDealAndTheNextDealCountsACamouflageBet) {
     Set(OptStopDealOnBetError);
     Ramp(1, 10) = 10;

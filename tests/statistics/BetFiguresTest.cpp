@@ -1,5 +1,6 @@
-// The bet figures of the Errors popup at the real table: a round the player has no bet in is no bet to judge, and
-// the figures a later start reads back from the player record agree with each other and with the table's.
+// The bet figures of the Errors popup at the real table: a round dealt without the player's bet where his strategy
+// asks for one is a bet too low, and the figures a later start reads back from the player record agree with each
+// other and with the table's.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -91,17 +92,18 @@ protected:
 };
 
 // The dealer deals by himself when the betting time runs out, or the player deals with his spot empty: the round
-// is dealt to the computer players, and nothing of the player's is judged: no advice shows on the panels and the
-// popup's bet figures stay as they were, as do the counters the record keeps.
-TEST_F(BetFiguresAtTheTable, ARoundDealtWithoutABetOfThePlayersIsNotJudged) {
-    // One wrong bet first, so that the figures have something to keep. (The popup is read after each round: resting
-    // the pointer on a tool of the strip stops the betting time.)
+// is dealt to the computer players, and the player's bet, none where the strategy asks for one, is judged a bet too
+// low. The advice shows, and the popup's bet figures agree with each other: Bet Errors is Bet too High and Bet too
+// Low together, and Bet Correct the share of the bets judged that were right.
+TEST_F(BetFiguresAtTheTable, ARoundDealtWithoutABetOfThePlayersIsABetTooLow) {
+    // One wrong bet first, too high. (The popup is read after each round: resting the pointer on a tool of the strip
+    // stops the betting time.)
     ASSERT_NO_FATAL_FAILURE(WrongBetDealtByKeys());
     ASSERT_NO_FATAL_FAILURE(PlayOut());
     ASSERT_EQ(game.BetErrorCount, 1);
-    const BetFigures before{"0%", "1", "1", "0"};
 
     enum Way { DealersOwnDeal, DealKey };
+    int tooLow = 0;
     for (const Way way : {DealersOwnDeal, DealKey}) {
         SCOPED_TRACE(way == DealersOwnDeal ? "the dealer's own deal" : "the deal key");
         for (int spot = 6; spot <= 42; spot += 6)
@@ -118,10 +120,10 @@ TEST_F(BetFiguresAtTheTable, ARoundDealtWithoutABetOfThePlayersIsNotJudged) {
         }
         ASSERT_NO_FATAL_FAILURE(PlayOut());
         ASSERT_EQ(game.CurrentPlayer.SessionRounds, roundsBefore + 1) << "no round was dealt";
-        EXPECT_EQ(verdict_.toStdString(), "") << "an advice was shown for no bet";
-        EXPECT_EQ(Figures().Text(), before.Text());
-        EXPECT_EQ(game.BetDecisionCount, 1);
-        EXPECT_EQ(game.BetErrorCount, 1);
+        EXPECT_TRUE(verdict_.startsWith(QLatin1Char('$'))) << "no advice was shown: " << verdict_.toStdString();
+        ++tooLow;
+        const BetFigures want{"0%", QString::number(1 + tooLow), "1", QString::number(tooLow)};
+        EXPECT_EQ(Figures().Text(), want.Text());
     }
 }
 
