@@ -350,6 +350,78 @@ TEST_F(PlayLogAcrossStarts, ATipInARoundThatDealsThePlayerNoHandGoesBackToHerRac
     ExpectRowsAndStatistics(QStringLiteral("C 2000, L 1990"), QStringLiteral(" maxbankroll 1000 minbankroll 995 "));
 }
 
+// Ann, at the classic table with her two spots, where the dealer takes his second card after the play, split hands
+// may surrender and tips follow the bet: she bets $5 with the B key on one spot and carries two $1 chips to its
+// tipping line, and three to the tipping line of her other spot, where no bet lies. She splits her 8-8 against the
+// dealer's ten with P (the new hand's $2 tip follows), stands on 18 with S and gives up the split hand's 13 with R at
+// once: it is the round's first row, half its bet and its tip's other half left on it. A blackjack the dealer shows
+// after the play takes the 18's bet and gives the split hand's $1 back; without one her 18 wins. The $3 on the spot
+// without a bet go with the row of her spot's own hand, whose tip never comes back, so that each row's money follows
+// from its result less its tips, and the inspector's check passes.
+TEST_F(PlayLogAcrossStarts, ATipOnASpotWithoutABetGoesWithARowWhoseTipStays) {
+    const struct {
+        const char* what;
+        bool betOnFirstSpot;  // the bet on her first spot and the lone tip on her second, or the other way round
+        int dealersSecond;
+        const char* rows;  // each hand row's result, tips and money (doubled)
+        double money;      // the rack's and what lies on the spot's hands, tips left out
+    } cases[] = {
+        {"the dealer's blackjack, the tip on the second spot", true, Ace, "S 4 1993, L 10 1973", 986.5},
+        {"the dealer's blackjack, the tip on the first spot", false, Ace, "S 4 1993, L 10 1973", 986.5},
+        {"the dealer's 17", true, Seven, "S 4 1991, W 10 1991", 995.5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        data_ = NewDataFolder(dir_);
+        ASSERT_FALSE(data_.isEmpty());
+        ASSERT_NO_FATAL_FAILURE(StartTippingAtTheClassicTable());
+        for (int option : {OptLateSurrender, OptEarlySurrenderAgainstTen, OptDealerPeeksOnAce, OptDealerPeeksOnTen,
+                           OptLateBlackjackTakesDoubles})
+            SetOption(option, false);
+        for (int option : {OptEarlySurrender, OptSurrenderAfterSplit, OptNoHoleCard, OptTipsFollowBet})
+            SetOption(option, true);
+        const int spot = c.betOnFirstSpot ? game.UserSpot1 : game.UserSpot2;
+        const int tipped = c.betOnFirstSpot ? game.UserSpot2 : game.UserSpot1;
+        ASSERT_GE(std::min(spot, tipped), 6);
+        Key(c.betOnFirstSpot ? '1' : '2');
+        Key('b');
+        ASSERT_EQ(game.MoneyTable[spot][MainBet], Currency(5));
+        MouseTableTest::CarryChips(1, 2, TippingLine(spot));
+        MouseTableTest::CarryChips(1, 3, TippingLine(tipped));
+        ASSERT_EQ(game.MoneyTable[spot][Tip], Currency(2));
+        ASSERT_EQ(game.MoneyTable[tipped][Tip], Currency(3));
+        ASSERT_EQ(game.MoneyTable[tipped][MainBet], Currency{});
+        ASSERT_EQ(game.Bankroll, Currency(990));
+
+        // Her 8-8 and every other seat's 10-7 against the dealer's ten; her 18, her 13, the dealer's second card.
+        std::vector<int> shoe;
+        for (int pass : {1, 2}) {
+            for (int h = 6; h <= 42; h += 6)
+                if (game.HandOwner[h] != SpotState::Empty && game.MoneyTable[h][MainBet] > Currency{})
+                    shoe.push_back(h == spot ? Eight : (pass == 1 ? Ten : Seven));
+            if (pass == 1) shoe.push_back(Ten);
+        }
+        shoe.insert(shoe.end(), {Ten, Five, c.dealersSecond});
+        shoe.insert(shoe.end(), 10, Ten);
+        MouseTableTest::ScriptShoe(shoe);
+        Key('g');
+        for (char k : {'p', 's', 'r'}) {
+            ASSERT_TRUE(MouseTableTest::Waiting()) << "key " << k;
+            Key(k);
+        }
+        ASSERT_FALSE(game.RoundInProgress);
+        Currency money = game.Bankroll;
+        for (int h = spot; h < spot + 6; ++h)
+            for (int k = 0; k < BetKindCount; ++k)
+                if (k != Tip && k != TipWinnings) money += game.MoneyTable[h][k];
+        EXPECT_EQ(money.ToDouble(), c.money);
+        EndProgram();
+
+        EXPECT_EQ(LoggedHandRows(data_, {"logstat", "tips", "currentmoney"}).toStdString(), c.rows);
+        ExpectTheCheckPasses();
+    }
+}
+
 // Ann starts a tournament, plays two hands of its first round with the B, G and S keys and ends the program; at the
 // next start the round goes on ("Restart") with the chips of its last hand, and she plays two more. The tournament's
 // rows and the resumed round's row carry the chips, from which its hands follow.
