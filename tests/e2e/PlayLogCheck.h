@@ -24,6 +24,7 @@
 #include <QVariantMap>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -118,9 +119,40 @@ private:
     QList<Run> runs_;
 };
 
-// The largest bet (in half dollars) the check judges: beyond it the payoffs' sums would leave the 64 bits they are
-// computed in. The program itself logs bets of 32 bits.
-constexpr std::int64_t LargestJudgedBet = std::int64_t{1} << 56;
+// The largest amount (in half dollars) of a row's money, markers, bet, side bet or tips, or of a seat's chips, that
+// the check judges: beyond it the payoffs' sums would leave the 64 bits they are computed in. The program itself
+// logs amounts of 32 bits.
+constexpr std::int64_t LargestJudgedAmount = std::int64_t{1} << 56;
+constexpr std::int64_t LargestJudgedBet = LargestJudgedAmount;
+
+// The amount a row's field holds, in half dollars (0 for none, or for a text that is no number). An amount beyond
+// the largest judged one, whatever its size (a real number, a text of more digits than 64 bits hold), is read as the
+// amount just past it: the check fails its row, and sums of amounts never leave 64 bits.
+inline std::int64_t AmountOf(const QVariantMap& row, const QString& field) {
+    constexpr std::int64_t past = LargestJudgedAmount + 1;
+    const QVariant value = row.value(field);
+    const auto fromReal = [](double d) -> std::int64_t {
+        if (std::isnan(d)) return past;
+        if (d >= static_cast<double>(past)) return past;
+        if (d <= -static_cast<double>(past)) return -past;
+        return std::llround(d);
+    };
+    const int type = value.typeId();
+    if (type == QMetaType::Double || type == QMetaType::Float) return fromReal(value.toDouble());
+    bool whole = false;
+    const qlonglong n = value.toLongLong(&whole);
+    if (whole) return std::clamp<std::int64_t>(n, -past, past);
+    if (type == QMetaType::QString || type == QMetaType::QByteArray) {
+        bool real = false;
+        const double d = value.toString().trimmed().toDouble(&real);
+        if (real) return fromReal(d);
+    }
+    return 0;
+}
+// Whether an amount lies within those the check judges.
+inline bool IsJudgedAmount(std::int64_t amount) {
+    return amount >= -LargestJudgedAmount && amount <= LargestJudgedAmount;
+}
 
 // Whether the row's hand is a natural: two cards, an ace and a ten ("ATv..." or "TAv...").
 inline bool NaturalHand(const QVariantMap& row) {
@@ -177,7 +209,7 @@ inline Changes AllowedChangesForBet(const QVariantMap& row, std::int64_t b) {
     }
     // Side bets settled in the round, as the row logs them (in half dollars); a Royal Match payout trimmed after
     // the logging may come a half dollar short.
-    const std::int64_t side = row.value("logoverunder").toLongLong();
+    const std::int64_t side = AmountOf(row, "logoverunder");
     QList<std::int64_t> sides{side};
     if (sideBet == "R" && side > 0) sides << side - 1;
     Changes all;
@@ -197,7 +229,7 @@ inline Changes AllowedChangesForBet(const QVariantMap& row, std::int64_t b) {
 // The changes a hand row allows. A Multi-Action box logs its bet in whole dollars (rounded half to even), so with
 // `wholeDollarBets` a whole-dollar bet stands for the half dollars that round to it as well.
 inline Changes AllowedChanges(const QVariantMap& row, bool wholeDollarBets = false) {
-    const std::int64_t b = row.value("logbet").toLongLong();
+    const std::int64_t b = AmountOf(row, "logbet");
     Changes all = AllowedChangesForBet(row, b);
     if (!wholeDollarBets || b % 2 != 0 || all.isEmpty()) return all;
     for (std::int64_t near : {b - 1, b + 1})
@@ -275,7 +307,7 @@ inline bool BonusMayPay(const BonusRule& rule, const QString& cards) {
 // The changes of a bonus row's money, in half dollars; empty when the row gives no bonus its rules allow, or, with
 // the rules not known (`rules` null), no fixed bonus.
 inline Changes BonusRowChanges(const QVariantMap& row, const BonusRules* rules, bool wholeDollarBets) {
-    const std::int64_t b = row.value("logbet").toLongLong();
+    const std::int64_t b = AmountOf(row, "logbet");
     const auto as = [&](const QString& stat, const QString& dd, std::int64_t bet, const QString& bj) {
         QVariantMap r = row;
         r["logstat"] = stat;
@@ -305,6 +337,14 @@ inline Changes BonusRowChanges(const QVariantMap& row, const BonusRules* rules, 
         bets.insert(near % 2 == 0 ? whole : whole + (whole % 2));
     }
     std::set<std::int64_t> anySum, wonSum, otherSum;
+    // A sum of bonuses beyond this far from 0 moves the money further than any judged row's change lies from the
+    // changes the row's result gives: it is left out, and the sums kept never leave 64 bits.
+    constexpr std::int64_t largestSum = std::int64_t{1} << 61;
+    const auto addTo = [](std::int64_t& sum, std::int64_t whole, std::int64_t multiple, std::int64_t fixed) {
+        std::int64_t pay = 0;
+        return !__builtin_mul_overflow(whole, multiple, &pay) && !__builtin_add_overflow(pay, 2 * fixed, &pay) &&
+               !__builtin_add_overflow(sum, pay, &sum) && sum >= -largestSum && sum <= largestSum;
+    };
     for (const QList<BonusRule>& set : *rules) {
         QList<BonusRule> may;
         for (const BonusRule& rule : set)
@@ -314,11 +354,13 @@ inline Changes BonusRowChanges(const QVariantMap& row, const BonusRules* rules, 
             for (int mask = 0; mask < (1 << n); ++mask) {
                 std::int64_t sum = 0;
                 int first = -1;
-                for (int k = 0; k < n; ++k)
+                bool kept = true;
+                for (int k = 0; k < n && kept; ++k)
                     if (mask & (1 << k)) {
                         if (first < 0) first = k;
-                        sum += whole * may[k].multiple + 2 * std::int64_t{may[k].fixed};
+                        kept = addTo(sum, whole, may[k].multiple, may[k].fixed);
                     }
+                if (!kept) continue;
                 anySum.insert(sum);
                 if (first >= 0) wonSum.insert(sum);
                 if (first >= 0 && !may[first].winsOnly) otherSum.insert(sum);
@@ -341,7 +383,7 @@ inline Changes BonusRowChanges(const QVariantMap& row, const BonusRules* rules, 
 // to the half dollar, and that half comes back. With players taking turns `tips` names the seat, and the tip is not
 // known.
 inline Changes LessTheTip(const Changes& changes, const QVariantMap& row, bool playersTakeTurns) {
-    const std::int64_t tip = playersTakeTurns ? 0 : row.value("tips").toLongLong();
+    const std::int64_t tip = playersTakeTurns ? 0 : AmountOf(row, "tips");
     if (tip <= 0) return changes;
     const bool splitHand = row.value("logsplit").toString().trimmed() == "Y";
     const bool surrendered = row.value("logstat").toString() == "S";
@@ -354,7 +396,7 @@ inline Changes LessTheTip(const Changes& changes, const QVariantMap& row, bool p
 
 // The player's own money after a row, in half dollars: the money less the markers owed.
 inline std::int64_t OwnMoney(const QVariantMap& row) {
-    return row.value("currentmoney").toLongLong() - row.value("logmarkers").toLongLong();
+    return AmountOf(row, "currentmoney") - AmountOf(row, "logmarkers");
 }
 
 // A casino row: a start of the program, a new session, a casino change or a tournament round.
@@ -368,15 +410,14 @@ inline bool IsSeatsRow(const QVariantMap& row) {
 }
 inline std::array<std::int64_t, 7> SeatChipsOfRow(const QVariantMap& row) {
     std::array<std::int64_t, 7> chips{};
-    chips[1] = row.value("logseatsmoney1").toLongLong();
-    for (std::size_t seat = 2; seat <= 6; ++seat)
-        chips[seat] = row.value(QStringLiteral("logseatsmoneya%1").arg(seat - 1)).toLongLong();
+    chips[1] = AmountOf(row, QStringLiteral("logseatsmoney1"));
+    for (std::size_t seat = 2; seat <= 6; ++seat) chips[seat] = AmountOf(row, QStringLiteral("logseatsmoneya%1").arg(seat - 1));
     return chips;
 }
 // The seat whose hand a row of a tournament logs: with players taking turns `tips` holds it (seats 3 to 5), else
 // it is the user's seat 4 (and `tips` holds his tips).
 inline std::size_t SeatOfHandRow(const QVariantMap& row, bool playersTakeTurns) {
-    const std::int64_t tips = row.value("tips").toLongLong();
+    const std::int64_t tips = AmountOf(row, "tips");
     return playersTakeTurns && (tips == 3 || tips == 5) ? static_cast<std::size_t>(tips) : 4;
 }
 
@@ -636,7 +677,8 @@ inline std::set<qsizetype> RowsOfHandsOfSeats(const QList<QVariantMap>& rows) {
 // whose rows carry their seats. A tournament hand that players taking turns played while the record seated them is
 // judged by the seats its rows carry, whatever the record seats today (`RowsOfHandsOfSeats`).
 // Returns one text per row whose money its result does not give, or a seats row whose chips the rows before it do
-// not give ("FAIL row <id>: ..."), and one per row not judged ("not judged: row <id>...").
+// not give, or a row with an amount beyond those judged (`LargestJudgedAmount`) ("FAIL row <id>: ..."), and one per
+// row not judged ("not judged: row <id>...").
 struct CheckResult {
     QStringList failures;
     QStringList notJudged;
@@ -647,9 +689,12 @@ inline CheckResult CheckRows(const QList<QVariantMap>& rows, std::int64_t startM
     CheckResult result;
     const std::set<qsizetype> boxRows = RowsThatMayBeBoxes(rows, playsMultiAction);
     const std::set<qsizetype> seatHands = playersTakeTurns ? std::set<qsizetype>{} : RowsOfHandsOfSeats(rows);
+    startMoney = std::clamp(startMoney, -LargestJudgedAmount - 1, LargestJudgedAmount + 1);
     std::int64_t before = startMoney;
     bool moneyUnknown = false;  // after a casino row of an older log, which carries no money
     std::int64_t otherBefore = startMoney;
+    // After a row whose money lies beyond those judged: the row's id, the money after it not known.
+    std::optional<QString> lostAfter;
     // In a tournament: the chips of the last seats row, each seat's money since (a seat's hands go on from it), and
     // the seats whose hands were logged since the last seats or casino row.
     std::optional<std::array<std::int64_t, 7>> lastSeats;
@@ -660,6 +705,14 @@ inline CheckResult CheckRows(const QList<QVariantMap>& rows, std::int64_t startM
     const QVariantMap* previous = nullptr;
     const auto isCasino = [](const QVariantMap* row) { return row && IsCasinoRow(*row); };
     const auto dollars = [](std::int64_t halves) { return QString::number(halves / 2.0); };
+    // The first of the fields given whose amount lies beyond those judged, told as "<what> of $<amount>"; empty when
+    // none does.
+    const auto pastJudged = [](const QVariantMap& row, std::initializer_list<std::pair<QString, QString>> fields) {
+        for (const auto& [field, what] : fields)
+            if (!IsJudgedAmount(AmountOf(row, field)))
+                return QStringLiteral("%1 of $%2").arg(what, QString::number(row.value(field).toDouble() / 2.0));
+        return QString();
+    };
     qsizetype place = -1;  // the row's among `rows`
     for (const QVariantMap& row : rows) {
         ++place;
@@ -668,9 +721,16 @@ inline CheckResult CheckRows(const QList<QVariantMap>& rows, std::int64_t startM
         previous = &row;
         if (IsSeatsRow(row)) {
             const std::array<std::int64_t, 7> chips = SeatChipsOfRow(row);
-            if (isCasino(rowBefore)) {
+            QString past;
+            for (std::size_t seat = 1; seat <= 6 && past.isEmpty(); ++seat)
+                past = pastJudged(row, {{seat == 1 ? QStringLiteral("logseatsmoney1")
+                                                   : QStringLiteral("logseatsmoneya%1").arg(seat - 1),
+                                         QStringLiteral("seat %1's chips").arg(seat)}});
+            if (!past.isEmpty()) {
+                result.failures << QStringLiteral("FAIL row %1: %2, which no table holds").arg(id, past);
+            } else if (isCasino(rowBefore)) {
                 // A round's start: the user's seat holds the chips its casino row began with.
-                if (!rowBefore->value("currentmoney").isNull() && chips[4] != OwnMoney(*rowBefore))
+                if (!rowBefore->value("currentmoney").isNull() && !lostAfter && chips[4] != OwnMoney(*rowBefore))
                     result.failures << QStringLiteral("FAIL row %1: the seats row of a round's start gives the user's "
                                                       "seat $%2, the casino row before it $%3")
                                            .arg(id, dollars(chips[4]), dollars(OwnMoney(*rowBefore)));
@@ -695,6 +755,8 @@ inline CheckResult CheckRows(const QList<QVariantMap>& rows, std::int64_t startM
             for (std::size_t seat = 1; seat <= 6; ++seat) seatMoney[seat] = chips[seat];
             seatsPlayed.clear();
             resumed.reset();
+            // The seats' chips are known again: each seat's hands go on from them.
+            if (past.isEmpty()) lostAfter.reset();
             continue;
         }
         if (row.value("hands").isNull()) {
@@ -702,14 +764,26 @@ inline CheckResult CheckRows(const QList<QVariantMap>& rows, std::int64_t startM
             // goes on from the money it carries.
             if (row.value("logbj").toString().trimmed() == "C") {
                 moneyUnknown = row.value("currentmoney").isNull();
+                const QString past =
+                    moneyUnknown ? QString()
+                                 : pastJudged(row, {{QStringLiteral("currentmoney"), QStringLiteral("money")},
+                                                    {QStringLiteral("logmarkers"), QStringLiteral("markers")}});
+                if (!past.isEmpty())
+                    result.failures << QStringLiteral("FAIL row %1: %2, which no table holds").arg(id, past);
                 otherBefore = before;
-                before = moneyUnknown ? startMoney : OwnMoney(row);
+                if (past.isEmpty()) {
+                    before = moneyUnknown ? startMoney : OwnMoney(row);
+                    lostAfter.reset();
+                } else {
+                    lostAfter = id;
+                }
                 // In a tournament the seats hold the chips of the last seats row, the user's seat this row's.
                 resumed.reset();
                 if (lastSeats) {
                     for (std::size_t seat = 1; seat <= 6; ++seat) seatMoney[seat] = (*lastSeats)[seat];
                     if (!moneyUnknown) seatMoney[4] = before;
-                    if (!moneyUnknown && isCasino(rowBefore)) resumed = row;
+                    if (lostAfter) seatMoney[4].reset();
+                    if (!moneyUnknown && !lostAfter && isCasino(rowBefore)) resumed = row;
                 }
                 seatsPlayed.clear();
             }
@@ -717,15 +791,34 @@ inline CheckResult CheckRows(const QList<QVariantMap>& rows, std::int64_t startM
         }
         ++result.hands;
         const bool wholeDollarBets = boxRows.count(place) > 0;
-        const std::int64_t change = OwnMoney(row) - before;
         const bool bonus = row.value("logstat").toString() == "X";
-        const std::int64_t bet = row.value("logbet").toLongLong();
-        if (bet > LargestJudgedBet || bet < -LargestJudgedBet) {
-            result.failures << QStringLiteral("FAIL row %1: a bet of $%2, which no table takes").arg(id, dollars(bet));
-            before = OwnMoney(row);
+        // An amount no table takes fails the row; after money or markers no table holds the next row's start is
+        // not known.
+        const QString pastStake = pastJudged(row, {{QStringLiteral("logbet"), QStringLiteral("a bet")},
+                                                   {QStringLiteral("logoverunder"), QStringLiteral("a side bet")},
+                                                   {QStringLiteral("tips"), QStringLiteral("tips")}});
+        const QString pastMoney = pastJudged(row, {{QStringLiteral("currentmoney"), QStringLiteral("money")},
+                                                   {QStringLiteral("logmarkers"), QStringLiteral("markers")}});
+        if (!pastStake.isEmpty() || !pastMoney.isEmpty()) {
+            result.failures << (pastStake.isEmpty()
+                                    ? QStringLiteral("FAIL row %1: %2, which no table holds").arg(id, pastMoney)
+                                    : QStringLiteral("FAIL row %1: %2, which no table takes").arg(id, pastStake));
+            const std::size_t seat = SeatOfHandRow(row, playersTakeTurns || seatHands.count(place) > 0);
+            if (pastMoney.isEmpty()) {
+                before = OwnMoney(row);
+                lostAfter.reset();
+                if (lastSeats) {
+                    seatMoney[seat] = before;
+                    seatsPlayed.insert(seat);
+                }
+            } else {
+                lostAfter = id;
+                seatMoney[seat].reset();
+            }
             moneyUnknown = false;
             continue;
         }
+        const std::int64_t change = OwnMoney(row) - before;
         const Changes changes =
             bonus ? BonusRowChanges(row, bonuses, wholeDollarBets) : AllowedChanges(row, wholeDollarBets);
         // The row read as players taking turns wrote it (`tips` its seat, the tip not known) or as a lone player's:
@@ -752,8 +845,13 @@ inline CheckResult CheckRows(const QList<QVariantMap>& rows, std::int64_t startM
         const bool fits = reading.fits;
         const bool unknownStart = moneyUnknown;
         moneyUnknown = false;
+        const std::optional<QString> lostRow = lostAfter;
+        lostAfter.reset();
         if (allowed.isEmpty() || (bonus && !bonuses && !fits)) {
             result.notJudged << QStringLiteral("not judged: row %1, %2").arg(id, NotJudgedReason(row));
+        } else if (lostRow && !fits) {
+            result.notJudged << QStringLiteral("not judged: row %1, after row %2, whose money no table holds")
+                                    .arg(id, *lostRow);
         } else if (unknownStart && !fits) {
             if (!allowed.contains(OwnMoney(row) - otherBefore))
                 result.notJudged << QStringLiteral("not judged: row %1, after a casino row without the money it "

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <cmath>
+#include <limits>
 
 #include "MouseTableFixture.h"
 #include "e2e/PlayLogCheck.h"
@@ -635,6 +636,30 @@ TEST(PlayLogCheck, ABonusRowIsJudgedByTheBonusesItsCardsMayHaveWon) {
     ASSERT_EQ(unknown.notJudged.size(), 1);
     EXPECT_TRUE(unknown.notJudged[0].contains(QStringLiteral("a bonus hand"))) << unknown.notJudged[0].toStdString();
     EXPECT_FALSE(unknown.notJudged[0].contains(QStringLiteral("dealer error"))) << unknown.notJudged[0].toStdString();
+}
+
+// A rule of the player's bonus record that pays the largest multiple and the largest fixed amount its file holds, on
+// a bet near the largest the check judges: its pay lies beyond 64 bits, so that no money a row holds comes from it. The row
+// is judged by the table's own bonuses alone, and the sum that wraps around 64 bits is no bonus: a bonus row of the
+// money it would give fails.
+TEST(PlayLogCheck, ABonusPastWhat64BitsHoldIsNoBonusOfTheRow) {
+    constexpr qint64 bet = playlog::LargestJudgedAmount / 4, start = 2000;  // in half dollars
+    playlog::BonusRule rule;
+    rule.winsOnly = true;
+    rule.multiple = std::numeric_limits<std::int32_t>::max();
+    rule.fixed = std::numeric_limits<std::int32_t>::max();
+    const playlog::BonusRules rules{{rule}, {}};
+    const auto bonus = [bet](qint64 money) {
+        return QVariantMap{{"idnl", 5},          {"hands", "T9vT"},   {"logstat", "X"},   {"logbet", bet},
+                           {"logbj", "N"},       {"logins", "N"},     {"logdd", "N"},     {"logerror", " "},
+                           {"logsidebet", "N"},  {"logoverunder", 0}, {"logmarkers", 0}, {"currentmoney", money}};
+    };
+    // The table's two to one; the bet won with the rule's pay wrapped around 64 bits (a multiple of 2^64 less).
+    const std::uint64_t pay = static_cast<std::uint64_t>(bet / 2) * static_cast<std::uint64_t>(rule.multiple) +
+                              2 * static_cast<std::uint64_t>(rule.fixed);
+    const qint64 wrapped = bet + static_cast<qint64>(pay);
+    EXPECT_TRUE(playlog::CheckRows({bonus(start + 2 * bet)}, start, false, &rules).failures.isEmpty());
+    EXPECT_EQ(playlog::CheckRows({bonus(start + wrapped)}, start, false, &rules).failures.size(), 1) << wrapped;
 }
 
 // A tournament's seats rows ("X" in logbj): each seat's chips at a round's start and after every hand. The user's
