@@ -27,6 +27,7 @@
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -647,23 +648,28 @@ inline QString NotJudgedReason(const QVariantMap& row) {
     return QStringLiteral("a result of \"%1\" that no rule gives").arg(stat);
 }
 
-// The hand rows (by their places among `rows`) of tournament hands that players taking turns may have played: a
-// hand's rows follow a seats row or come before one, and one of them names seat 3 or 5 in `tips`. With players taking
-// turns every player's row names his seat, and a hand has rows of each; a lone player's tip of $1.50 or $2.50 names
-// one too, which the money tells apart.
-inline std::set<qsizetype> RowsOfHandsOfSeats(const QList<QVariantMap>& rows) {
-    std::set<qsizetype> places;
+// The hand rows (by their places among `rows`) of tournament hands that players taking turns may have played, each
+// with whether they surely did: a hand's rows follow a seats row or come before one, every one of them names seat 3,
+// 4 or 5 in `tips`, and one of them seat 3 or 5. With players taking turns every player's row names his seat, and a
+// hand has rows of each player who bet: rows that name two seats are theirs. A lone player's rows carry his tips, the
+// same on each of his hands or doubled (a split, a double) or none (a split hand the tip does not follow): his tip of
+// $1.50 or $2.50 names one seat, which the money tells apart.
+inline std::map<qsizetype, bool> RowsOfHandsOfSeats(const QList<QVariantMap>& rows) {
+    std::map<qsizetype, bool> places;
     qsizetype from = 0;  // the first row of the current run of hand rows
     for (qsizetype at = 0; at <= rows.size(); ++at) {
         if (at < rows.size() && !rows[at].value("hands").isNull()) continue;
         const bool tournamentHand = (from > 0 && IsSeatsRow(rows[from - 1])) || (at < rows.size() && IsSeatsRow(rows[at]));
-        bool namesSeat = false;
-        for (qsizetype i = from; i < at && !namesSeat; ++i) {
-            const std::int64_t tips = rows[i].value("tips").toLongLong();
-            namesSeat = tips == 3 || tips == 5;
+        std::set<std::int64_t> seats;
+        bool seatsOnly = true;
+        for (qsizetype i = from; i < at; ++i) {
+            const std::int64_t tips = AmountOf(rows[i], "tips");
+            seatsOnly = seatsOnly && tips >= 3 && tips <= 5;
+            seats.insert(tips);
         }
-        if (tournamentHand && namesSeat)
-            for (qsizetype i = from; i < at; ++i) places.insert(i);
+        const bool namesSeat = seats.count(3) > 0 || seats.count(5) > 0;
+        if (tournamentHand && seatsOnly && namesSeat)
+            for (qsizetype i = from; i < at; ++i) places[i] = seats.size() > 1;
         from = at + 1;
     }
     return places;
@@ -675,7 +681,8 @@ inline std::set<qsizetype> RowsOfHandsOfSeats(const QList<QVariantMap>& rows) {
 // player whose rows show that he played it, `RowsThatMayBeBoxes`); `bonuses` the player's bonus rules (null when
 // they are not known); `playersTakeTurns` for a player record that seats several human players at its tournament,
 // whose rows carry their seats. A tournament hand that players taking turns played while the record seated them is
-// judged by the seats its rows carry, whatever the record seats today (`RowsOfHandsOfSeats`).
+// judged by the seats its rows carry, whatever the record seats today (`RowsOfHandsOfSeats`); a hand whose rows name
+// one seat only is read first as the record seats today, a lone player's with his tips.
 // Returns one text per row whose money its result does not give, or a seats row whose chips the rows before it do
 // not give, or a row with an amount beyond those judged (`LargestJudgedAmount`) ("FAIL row <id>: ..."), and one per
 // row not judged ("not judged: row <id>...").
@@ -688,7 +695,7 @@ inline CheckResult CheckRows(const QList<QVariantMap>& rows, std::int64_t startM
                              const BonusRules* bonuses = nullptr, bool playersTakeTurns = false) {
     CheckResult result;
     const std::set<qsizetype> boxRows = RowsThatMayBeBoxes(rows, playsMultiAction);
-    const std::set<qsizetype> seatHands = playersTakeTurns ? std::set<qsizetype>{} : RowsOfHandsOfSeats(rows);
+    const std::map<qsizetype, bool> seatHands = playersTakeTurns ? std::map<qsizetype, bool>{} : RowsOfHandsOfSeats(rows);
     startMoney = std::clamp(startMoney, -LargestJudgedAmount - 1, LargestJudgedAmount + 1);
     std::int64_t before = startMoney;
     bool moneyUnknown = false;  // after a casino row of an older log, which carries no money
@@ -835,10 +842,14 @@ inline CheckResult CheckRows(const QList<QVariantMap>& rows, std::int64_t startM
             r.fits = r.allowed.contains(change) || (bySeat && r.allowed.contains(OwnMoney(row) - *seatMoney[r.seat]));
             return r;
         };
-        Reading reading = read(playersTakeTurns || seatHands.count(place) > 0);
-        if (!reading.fits && !playersTakeTurns && seatHands.count(place) > 0) {
-            Reading lone = read(false);
-            if (lone.fits) reading = lone;
+        // A hand whose rows name two seats is read as the seats' rows, then as a lone player's; one whose rows name
+        // one seat first as the lone player's the record seats today, and as that seat's where that alone fits.
+        const auto seatHand = seatHands.find(place);
+        const bool seatsFirst = playersTakeTurns || (seatHand != seatHands.end() && seatHand->second);
+        Reading reading = read(seatsFirst);
+        if (!reading.fits && !playersTakeTurns && seatHand != seatHands.end()) {
+            Reading other = read(!seatsFirst);
+            if (other.fits) reading = other;
         }
         const Changes& allowed = reading.allowed;
         const std::size_t seat = reading.seat;
