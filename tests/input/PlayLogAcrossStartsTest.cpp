@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <set>
 
 #include "InspectRun.h"
@@ -686,11 +687,13 @@ TEST_F(PlayLogAcrossStarts, APlayerTakingTurnsLaysNoTipHisRowCouldNotTell) {
 }
 
 // Two players taking turns at the tournament table among the computer players: each bets $10, pushes and leaves it
-// riding on his spot. While the next hand's sweep places the computer players' bets no turn runs and no rack is
-// anyone's: the keys that clear a spot's bets (0) and bet the minimum (B) move nothing then, where they took the last
-// player's $10 into the empty rack, bet $5 of it and lost the rest when his next turn filled the rack with his chips.
-// Each player's chips stay whole through the next hand, pushed again, and the inspector's check passes.
-TEST_F(PlayLogAcrossStarts, KeysBetweenTheTurnsOfPlayersTakingTurnsMoveNoChips) {
+// riding on his spot. While a sweep places the computer players' bets no turn runs and no rack is anyone's: the keys
+// that clear a spot's bets (0) and bet the minimum (B) move nothing then, where they took the last player's $10 into
+// the empty rack, bet $5 of it and lost the rest when his next turn filled the rack with his chips; nor does a drag
+// of his bet to the rack while the sweep that Pause and Continue start again runs (the deal not asked for, the mouse
+// takes chips then), which lifted it into the same empty rack. Each player's chips stay whole through the next
+// hands, pushed again, and the inspector's check passes.
+TEST_F(PlayLogAcrossStarts, KeysAndTheMouseBetweenTheTurnsOfPlayersTakingTurnsMoveNoChips) {
     const std::vector<std::size_t> players{3, 4};
     ASSERT_NO_FATAL_FAILURE(StartPlayersTakingTurns(players, {}, true));
     const auto seatTotal = [](std::size_t seat) {
@@ -714,25 +717,62 @@ TEST_F(PlayLogAcrossStarts, KeysBetweenTheTurnsOfPlayersTakingTurnsMoveNoChips) 
     ASSERT_NO_FATAL_FAILURE(playHand("bb"));
     for (std::size_t seat : players) ASSERT_EQ(seatTotal(seat), Currency(500)) << "seat " << seat;
 
-    // While the sweep places the computer players' bets, the last player's keys find no rack of his.
-    int between = 0;
-    Currency riding{};
-    std::function<void()> watch = [&] {
-        if (between == 0 && !game.RoundInProgress && game.TurnsEnded && game.TurnSeat >= 3) {
-            const auto spot = static_cast<std::size_t>(game.TurnSeat * 6);
-            between = game.TurnSeat;
-            Key('0');
-            Key('b');
-            riding = game.MoneyTable[spot][MainBet] + game.MoneyTable[spot][Winnings];
-            EXPECT_EQ(game.Bankroll, Currency{});
-        }
-        if (between == 0 && game.TableInPlay) clock_->After(0.001, watch);
+    // The first moment between two turns while a sweep places the computer players' bets (after the deal was
+    // asked for, or not): the seat whose turn ran last, and what rides on his spot after `act`.
+    struct Between {
+        int seat = 0;
+        Currency riding{};
     };
-    clock_->After(0.001, watch);
+    const auto watchBetweenTurns = [&](Between& at, bool dealAskedFor, std::function<void()> act) {
+        auto watch = std::make_shared<std::function<void()>>();
+        *watch = [&at, dealAskedFor, act, watch, this] {
+            if (at.seat == 0 && !game.RoundInProgress && game.TurnsEnded && game.TurnSeat >= 3 &&
+                game.DealRequested == dealAskedFor) {
+                at.seat = game.TurnSeat;
+                act();
+                const auto spot = static_cast<std::size_t>(at.seat * 6);
+                at.riding = game.MoneyTable[spot][MainBet] + game.MoneyTable[spot][Winnings];
+                EXPECT_EQ(game.Bankroll, Currency{}) << "seat " << at.seat;
+            }
+            if (at.seat == 0 && game.TableInPlay) clock_->After(0.001, *watch);
+        };
+        clock_->After(0.001, *watch);
+    };
+    Between keys, drag;
+    watchBetweenTurns(keys, true, [this] {
+        Key('0');
+        Key('b');
+    });
     // The riding $10 dealt again, and pushed again.
     ASSERT_NO_FATAL_FAILURE(playHand(""));
-    ASSERT_NE(between, 0) << "no moment between the turns came";
-    EXPECT_EQ(riding, Currency(10)) << "seat " << between << "'s spot";
+    ASSERT_NE(keys.seat, 0) << "no moment between the turns came";
+    EXPECT_EQ(keys.riding, Currency(10)) << "seat " << keys.seat << "'s spot after the keys";
+    for (std::size_t seat : players) EXPECT_EQ(seatTotal(seat), Currency(500)) << "seat " << seat;
+
+    // At a hand's first turn, Pause, and Restart on the cover: the betting starts again, from the hand's first seat.
+    // The first seat moves on by one every hand: the hands are played until it is a computer player's.
+    watchBetweenTurns(drag, false, [] {
+        // A press on the bet's bottom chip, which in his turn lifts his bet.
+        const QPoint spot = game.BetPlace[static_cast<std::size_t>(game.TurnSeat * 6)];
+        const QPointF bet(spot.x() + 1.5 * game.ChipWidth, spot.y() + 0.5 * game.ChipHeight);
+        const QPointF rack = MouseTableTest::RackPoint(0, 1);
+        MouseTableTest::Drag(bet.x(), bet.y(), rack.x(), rack.y());
+    });
+    auto* restart = W().findChild<Command3D*>(QStringLiteral("cmdRestart"));
+    ASSERT_NE(restart, nullptr);
+    for (int hand = 0; hand < 6 && drag.seat == 0; ++hand) {
+        ASSERT_FALSE(game.TurnsEnded);
+        ASSERT_NO_FATAL_FAILURE(ClickOn(*W().cmdGo));
+        ASSERT_EQ(W().cmdGo->Caption(), QStringLiteral("Continue"));
+        ASSERT_NO_FATAL_FAILURE(ClickOn(*restart));
+        ASSERT_EQ(W().cmdGo->Caption(), QStringLiteral("Pause"));
+        if (drag.seat == 0) {
+            ASSERT_NO_FATAL_FAILURE(playHand(""));
+        }
+    }
+    ASSERT_NE(drag.seat, 0) << "no moment between the turns came";
+    EXPECT_EQ(drag.riding, Currency(10)) << "seat " << drag.seat << "'s spot after the drag";
+    ASSERT_NO_FATAL_FAILURE(playHand(""));
     for (std::size_t seat : players) EXPECT_EQ(seatTotal(seat), Currency(500)) << "seat " << seat;
     EndProgram();
     ExpectTheCheckPasses();
