@@ -10,8 +10,8 @@ namespace dmbj {
 // already, that row takes it (and the rows after it), with the side bet the hand's entry now logs.
 void KeepChangeForHandRow(int hand, Currency change);
 // A new round's rows: nothing kept from the last round, and the tips lying on the user's spots (given since the
-// last row) kept for their own spots' rows; the tips of spots without a bet, dealt no hand, go with the round's
-// first row.
+// last row) kept for their own spots' rows; the tips of spots without a bet, dealt no hand, go with the row of the
+// first spot with a bet (its own hand's, never a split hand's, whose tip may come back).
 void StartChangesForHandRows();
 // The player's money as the row of a settled user hand records it: the money now without the changes kept for the
 // rows of the player's other hands still to come (with several human players, only the same seat's hands share

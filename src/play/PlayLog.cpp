@@ -16,9 +16,13 @@ namespace dmbj::play {
 namespace {
 
 // The tips laid this round on a lone player's spots that were dealt no hand (no bet lay there), doubled. No row of
-// their own takes them: they left the player's money with the round, and the round's first row takes them (with
-// players taking turns it stays 0: each seat's tips go to its own rows).
+// their own takes them: they left the player's money with the round, and the row of the first spot with a bet takes
+// them (`tipsWithoutHandRow`, that spot's own hand; 0 when no spot holds a bet). That hand's tip never comes back to
+// the player, where a split hand's does against a blackjack the dealer shows after the play: in a split hand's row
+// the tips that come back could not be told from these. With players taking turns it stays 0: each seat's tips go
+// to its own rows.
 std::int32_t tipsWithoutHand = 0;
+int tipsWithoutHandRow = 0;
 // With players taking turns, the seat of the row logged last, whose money `NetMoney` holds.
 int netMoneySeat = 0;
 
@@ -118,11 +122,14 @@ void CompleteHandLogRow(const QString& outcome, int hand) {
     // a row is written it is still the money before that row, which a log started afresh opens with.
     int& rowId = game.HandRowId[static_cast<std::size_t>(hand)];
     const auto logRow = [&] {
-        // The round's first row: the money it records lacks the tips of the spots dealt no hand, and so it tells
-        // them among its tips.
+        // The row of the first spot with a bet: the money it records lacks the tips of the spots dealt no hand,
+        // and so it tells them among its tips (the first of its rows, in Multi-Action).
         const std::int32_t ownTips = e.Tips;
-        e.Tips += tipsWithoutHand;
-        tipsWithoutHand = 0;
+        if (hand == tipsWithoutHandRow) {
+            e.Tips += tipsWithoutHand;
+            tipsWithoutHand = 0;
+            tipsWithoutHandRow = 0;
+        }
         const int id = keepLogs ? AddHandRow(e, hand) : -1;
         e.Tips = ownTips;
         if (rowId == 0) rowId = id;
@@ -229,22 +236,31 @@ void StartChangesForHandRows() {
     game.ChangeForHandRow.fill(Currency{});
     game.HandRowId.fill(0);
     tipsWithoutHand = 0;
+    tipsWithoutHandRow = 0;
     netMoneySeat = 0;
     // A tip leaves the player's money when it is laid on the tipping line; its spot's row records it. A spot
-    // without a bet is dealt no hand and gets no row: its tip is the round's first row's (with players taking
-    // turns each seat's rows hold that seat's money alone, and a seat without a bet has none this round).
+    // without a bet is dealt no hand and gets no row: its tip goes to the row of the first spot with a bet, whose
+    // own hand keeps it for that row (with players taking turns each seat's rows hold that seat's money alone, and
+    // a seat without a bet has none this round).
+    Currency unbetTips{};
     for (int spot : UserSpotList()) {
         if (spot < 6 || spot > 47) continue;
-        if (game.HumanCount <= 1 && Money(spot, MainBet) <= Currency{})
+        if (game.HumanCount <= 1 && Money(spot, MainBet) <= Currency{}) {
             tipsWithoutHand += Doubled(Money(spot, Tip));
-        else
-            KeepChangeForHandRow(spot, -Money(spot, Tip));
+            unbetTips += Money(spot, Tip);
+            continue;
+        }
+        if (game.HumanCount <= 1 && tipsWithoutHandRow == 0) tipsWithoutHandRow = spot;
+        KeepChangeForHandRow(spot, -Money(spot, Tip));
     }
+    if (tipsWithoutHandRow != 0 && tipsWithoutHand != 0) KeepChangeForHandRow(tipsWithoutHandRow, -unbetTips);
 }
 
 bool TakeTipsWithoutARow() {
-    const bool left = tipsWithoutHand != 0;
+    // Left only where no spot held a bet: a spot with a bet is dealt a hand, whose row takes them.
+    const bool left = tipsWithoutHand != 0 && tipsWithoutHandRow == 0;
     tipsWithoutHand = 0;
+    tipsWithoutHandRow = 0;
     return left;
 }
 

@@ -24,6 +24,7 @@
 #include <QVariantMap>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
@@ -121,9 +122,40 @@ private:
     QList<Run> runs_;
 };
 
-// The largest bet (in half dollars) the check judges: beyond it the payoffs' sums would leave the 64 bits they are
-// computed in. The program itself logs bets of 32 bits.
-constexpr std::int64_t LargestJudgedBet = std::int64_t{1} << 56;
+// The largest amount (in half dollars) of a row's money, markers, bet, side bet or tips, or of a seat's chips, that
+// the check judges: beyond it the payoffs' sums would leave the 64 bits they are computed in. The program itself
+// logs amounts of 32 bits.
+constexpr std::int64_t LargestJudgedAmount = std::int64_t{1} << 56;
+constexpr std::int64_t LargestJudgedBet = LargestJudgedAmount;
+
+// The amount a row's field holds, in half dollars (0 for none, or for a text that is no number). An amount beyond
+// the largest judged one, whatever its size (a real number, a text of more digits than 64 bits hold), is read as the
+// amount just past it: the check fails its row, and sums of amounts never leave 64 bits.
+inline std::int64_t AmountOf(const QVariantMap& row, const QString& field) {
+    constexpr std::int64_t past = LargestJudgedAmount + 1;
+    const QVariant value = row.value(field);
+    const auto fromReal = [](double d) -> std::int64_t {
+        if (std::isnan(d)) return past;
+        if (d >= static_cast<double>(past)) return past;
+        if (d <= -static_cast<double>(past)) return -past;
+        return std::llround(d);
+    };
+    const int type = value.typeId();
+    if (type == QMetaType::Double || type == QMetaType::Float) return fromReal(value.toDouble());
+    bool whole = false;
+    const qlonglong n = value.toLongLong(&whole);
+    if (whole) return std::clamp<std::int64_t>(n, -past, past);
+    if (type == QMetaType::QString || type == QMetaType::QByteArray) {
+        bool real = false;
+        const double d = value.toString().trimmed().toDouble(&real);
+        if (real) return fromReal(d);
+    }
+    return 0;
+}
+// Whether an amount lies within those the check judges.
+inline bool IsJudgedAmount(std::int64_t amount) {
+    return amount >= -LargestJudgedAmount && amount <= LargestJudgedAmount;
+}
 
 // Whether the row's hand is a natural: two cards, an ace and a ten ("ATv..." or "TAv...").
 inline bool NaturalHand(const QVariantMap& row) {
@@ -182,7 +214,7 @@ inline Changes AllowedChangesForBet(const QVariantMap& row, std::int64_t b, std:
     }
     // Side bets settled in the round, as the row logs them (in half dollars); a Royal Match payout trimmed after
     // the logging may come a half dollar short.
-    const std::int64_t side = row.value("logoverunder").toLongLong();
+    const std::int64_t side = AmountOf(row, "logoverunder");
     QList<std::int64_t> sides{side};
     if (sideBet == "R" && side > 0) sides << side - 1;
     Changes all;
@@ -209,7 +241,7 @@ inline std::int64_t WholeDollarBet(std::int64_t b) {
 // is half its bet in whole dollars (rounded half to even). A box's row logs the box's stake, half dollars kept; an
 // older log gave it in whole dollars, which stand for the half dollars that round to them as well.
 inline Changes AllowedChanges(const QVariantMap& row, bool wholeDollarBets = false) {
-    const std::int64_t b = row.value("logbet").toLongLong();
+    const std::int64_t b = AmountOf(row, "logbet");
     if (!wholeDollarBets) return AllowedChangesForBet(row, b);
     const std::int64_t whole = WholeDollarBet(b);
     Changes all = AllowedChangesForBet(row, b, whole);
@@ -289,7 +321,7 @@ inline bool BonusMayPay(const BonusRule& rule, const QString& cards) {
 // The changes of a bonus row's money, in half dollars; empty when the row gives no bonus its rules allow, or, with
 // the rules not known (`rules` null), no fixed bonus.
 inline Changes BonusRowChanges(const QVariantMap& row, const BonusRules* rules, bool wholeDollarBets) {
-    const std::int64_t b = row.value("logbet").toLongLong();
+    const std::int64_t b = AmountOf(row, "logbet");
     const auto as = [&](const QString& stat, const QString& dd, std::int64_t bet, const QString& bj) {
         QVariantMap r = row;
         r["logstat"] = stat;
@@ -319,6 +351,14 @@ inline Changes BonusRowChanges(const QVariantMap& row, const BonusRules* rules, 
         bets.insert(near % 2 == 0 ? whole : whole + (whole % 2));
     }
     std::set<std::int64_t> anySum, wonSum, otherSum;
+    // A sum of bonuses beyond this far from 0 moves the money further than any judged row's change lies from the
+    // changes the row's result gives: it is left out, and the sums kept never leave 64 bits.
+    constexpr std::int64_t largestSum = std::int64_t{1} << 61;
+    const auto addTo = [](std::int64_t& sum, std::int64_t whole, std::int64_t multiple, std::int64_t fixed) {
+        std::int64_t pay = 0;
+        return !__builtin_mul_overflow(whole, multiple, &pay) && !__builtin_add_overflow(pay, 2 * fixed, &pay) &&
+               !__builtin_add_overflow(sum, pay, &sum) && sum >= -largestSum && sum <= largestSum;
+    };
     for (const QList<BonusRule>& set : *rules) {
         QList<BonusRule> may;
         for (const BonusRule& rule : set)
@@ -328,11 +368,13 @@ inline Changes BonusRowChanges(const QVariantMap& row, const BonusRules* rules, 
             for (int mask = 0; mask < (1 << n); ++mask) {
                 std::int64_t sum = 0;
                 int first = -1;
-                for (int k = 0; k < n; ++k)
+                bool kept = true;
+                for (int k = 0; k < n && kept; ++k)
                     if (mask & (1 << k)) {
                         if (first < 0) first = k;
-                        sum += whole * may[k].multiple + 2 * std::int64_t{may[k].fixed};
+                        kept = addTo(sum, whole, may[k].multiple, may[k].fixed);
                     }
+                if (!kept) continue;
                 anySum.insert(sum);
                 if (first >= 0) wonSum.insert(sum);
                 if (first >= 0 && !may[first].winsOnly) otherSum.insert(sum);
@@ -355,7 +397,7 @@ inline Changes BonusRowChanges(const QVariantMap& row, const BonusRules* rules, 
 // to the half dollar, and that half comes back. With players taking turns `tips` names the seat, and the tip is not
 // known.
 inline Changes LessTheTip(const Changes& changes, const QVariantMap& row, bool playersTakeTurns) {
-    const std::int64_t tip = playersTakeTurns ? 0 : row.value("tips").toLongLong();
+    const std::int64_t tip = playersTakeTurns ? 0 : AmountOf(row, "tips");
     if (tip <= 0) return changes;
     const bool splitHand = row.value("logsplit").toString().trimmed() == "Y";
     const bool surrendered = row.value("logstat").toString() == "S";
@@ -368,7 +410,7 @@ inline Changes LessTheTip(const Changes& changes, const QVariantMap& row, bool p
 
 // The player's own money after a row, in half dollars: the money less the markers owed.
 inline std::int64_t OwnMoney(const QVariantMap& row) {
-    return row.value("currentmoney").toLongLong() - row.value("logmarkers").toLongLong();
+    return AmountOf(row, "currentmoney") - AmountOf(row, "logmarkers");
 }
 
 // A casino row: a start of the program, a new session, a casino change or a tournament round.
@@ -382,15 +424,14 @@ inline bool IsSeatsRow(const QVariantMap& row) {
 }
 inline std::array<std::int64_t, 7> SeatChipsOfRow(const QVariantMap& row) {
     std::array<std::int64_t, 7> chips{};
-    chips[1] = row.value("logseatsmoney1").toLongLong();
-    for (std::size_t seat = 2; seat <= 6; ++seat)
-        chips[seat] = row.value(QStringLiteral("logseatsmoneya%1").arg(seat - 1)).toLongLong();
+    chips[1] = AmountOf(row, QStringLiteral("logseatsmoney1"));
+    for (std::size_t seat = 2; seat <= 6; ++seat) chips[seat] = AmountOf(row, QStringLiteral("logseatsmoneya%1").arg(seat - 1));
     return chips;
 }
 // The seat whose hand a row of a tournament logs: with players taking turns `tips` holds it (seats 3 to 5), else
 // it is the user's seat 4 (and `tips` holds his tips).
 inline std::size_t SeatOfHandRow(const QVariantMap& row, bool playersTakeTurns) {
-    const std::int64_t tips = row.value("tips").toLongLong();
+    const std::int64_t tips = AmountOf(row, "tips");
     return playersTakeTurns && (tips == 3 || tips == 5) ? static_cast<std::size_t>(tips) : 4;
 }
 
@@ -551,7 +592,7 @@ inline void ForEachRound(const QList<QVariantMap>& rows, Visit visit) {
             runKey = key;
             roundOfShoe = row.value("loghand").toInt();
         }
-        run << RoundRow{row.value("hands").toString(), row.value("logbet").toLongLong(), row.value("idnl").toString(),
+        run << RoundRow{row.value("hands").toString(), AmountOf(row, "logbet"), row.value("idnl").toString(),
                         at, row.value("logstat").toString(), NaturalHand(row) || IsErrorRow(row),
                         row.value("logsplit").toString().trimmed() == "Y"};
     }
@@ -615,13 +656,13 @@ inline std::set<qsizetype> RowsThatMayBeBoxes(const QList<QVariantMap>& rows, bo
 // change are those of a judged row (within `LargestJudgedBet`); the other amounts are held to it.
 inline std::int64_t MostLeftRiding(const QVariantMap& row, std::int64_t change, bool playersTakeTurns) {
     const auto held = [](std::int64_t v) { return std::clamp(v, -LargestJudgedBet, LargestJudgedBet); };
-    const std::int64_t b = held(row.value("logbet").toLongLong());
+    const std::int64_t b = held(AmountOf(row, "logbet"));
     const QString dd = row.value("logdd").toString().trimmed();
     const QString ins = row.value("logins").toString().trimmed();
     const std::int64_t stake = dd == "S" || dd == "H" ? 2 * b : b;
-    std::int64_t won = held(change) - held(row.value("logoverunder").toLongLong());
+    std::int64_t won = held(change) - held(AmountOf(row, "logoverunder"));
     if (ins == "L" || ins == "W") won += b;  // the insurance: at most half the bet, trimmed, lost
-    if (!playersTakeTurns) won += std::max<std::int64_t>(held(row.value("tips").toLongLong()), 0);
+    if (!playersTakeTurns) won += std::max<std::int64_t>(held(AmountOf(row, "tips")), 0);
     return std::max<std::int64_t>(stake + won, 0);
 }
 
@@ -654,7 +695,7 @@ inline bool MayHaveBeenStaked(const QList<QVariantMap>& rows, const RoundRun& ru
         const QVariantMap& row = rows[hands[k].at];
         const std::optional<std::int64_t> own = k == 0 ? before : std::optional<std::int64_t>(OwnMoney(rows[hands[k - 1].at]));
         std::int64_t sum = 0, change = 0;
-        if (own && !__builtin_add_overflow(*own, row.value("logmarkers").toLongLong(), &sum)) held[k] = sum;
+        if (own && !__builtin_add_overflow(*own, AmountOf(row, "logmarkers"), &sum)) held[k] = sum;
         if (own && !IsErrorRow(row) && !__builtin_sub_overflow(OwnMoney(row), *own, &change) &&
             std::abs(change) <= LargestJudgedBet && std::abs(hands[k].bet) <= LargestJudgedBet)
             left[k] = MostLeftRiding(row, change, playersTakeTurns);
@@ -711,23 +752,28 @@ inline QString NotJudgedReason(const QVariantMap& row) {
     return QStringLiteral("a result of \"%1\" that no rule gives").arg(stat);
 }
 
-// The hand rows (by their places among `rows`) of tournament hands that players taking turns may have played: a
-// hand's rows follow a seats row or come before one, and one of them names seat 3 or 5 in `tips`. With players taking
-// turns every player's row names his seat, and a hand has rows of each; a lone player's tip of $1.50 or $2.50 names
-// one too, which the money tells apart.
-inline std::set<qsizetype> RowsOfHandsOfSeats(const QList<QVariantMap>& rows) {
-    std::set<qsizetype> places;
+// The hand rows (by their places among `rows`) of tournament hands that players taking turns may have played, each
+// with whether they surely did: a hand's rows follow a seats row or come before one, every one of them names seat 3,
+// 4 or 5 in `tips`, and one of them seat 3 or 5. With players taking turns every player's row names his seat, and a
+// hand has rows of each player who bet: rows that name two seats are theirs. A lone player's rows carry his tips, the
+// same on each of his hands or doubled (a split, a double) or none (a split hand the tip does not follow): his tip of
+// $1.50 or $2.50 names one seat, which the money tells apart.
+inline std::map<qsizetype, bool> RowsOfHandsOfSeats(const QList<QVariantMap>& rows) {
+    std::map<qsizetype, bool> places;
     qsizetype from = 0;  // the first row of the current run of hand rows
     for (qsizetype at = 0; at <= rows.size(); ++at) {
         if (at < rows.size() && !rows[at].value("hands").isNull()) continue;
         const bool tournamentHand = (from > 0 && IsSeatsRow(rows[from - 1])) || (at < rows.size() && IsSeatsRow(rows[at]));
-        bool namesSeat = false;
-        for (qsizetype i = from; i < at && !namesSeat; ++i) {
-            const std::int64_t tips = rows[i].value("tips").toLongLong();
-            namesSeat = tips == 3 || tips == 5;
+        std::set<std::int64_t> seats;
+        bool seatsOnly = true;
+        for (qsizetype i = from; i < at; ++i) {
+            const std::int64_t tips = AmountOf(rows[i], "tips");
+            seatsOnly = seatsOnly && tips >= 3 && tips <= 5;
+            seats.insert(tips);
         }
-        if (tournamentHand && namesSeat)
-            for (qsizetype i = from; i < at; ++i) places.insert(i);
+        const bool namesSeat = seats.count(3) > 0 || seats.count(5) > 0;
+        if (tournamentHand && seatsOnly && namesSeat)
+            for (qsizetype i = from; i < at; ++i) places[i] = seats.size() > 1;
         from = at + 1;
     }
     return places;
@@ -739,9 +785,11 @@ inline std::set<qsizetype> RowsOfHandsOfSeats(const QList<QVariantMap>& rows) {
 // player whose rows show that he played it, `RowsThatMayBeBoxes`); `bonuses` the player's bonus rules (null when
 // they are not known); `playersTakeTurns` for a player record that seats several human players at its tournament,
 // whose rows carry their seats. A tournament hand that players taking turns played while the record seated them is
-// judged by the seats its rows carry, whatever the record seats today (`RowsOfHandsOfSeats`).
+// judged by the seats its rows carry, whatever the record seats today (`RowsOfHandsOfSeats`); a hand whose rows name
+// one seat only is read first as the record seats today, a lone player's with his tips.
 // Returns one text per row whose money its result does not give, or a seats row whose chips the rows before it do
-// not give ("FAIL row <id>: ..."), and one per row not judged ("not judged: row <id>...").
+// not give, or a row with an amount beyond those judged (`LargestJudgedAmount`) ("FAIL row <id>: ..."), and one per
+// row not judged ("not judged: row <id>...").
 struct CheckResult {
     QStringList failures;
     QStringList notJudged;
@@ -751,10 +799,13 @@ inline CheckResult CheckRows(const QList<QVariantMap>& rows, std::int64_t startM
                              const BonusRules* bonuses = nullptr, bool playersTakeTurns = false) {
     CheckResult result;
     const std::set<qsizetype> boxRows = RowsThatMayBeBoxes(rows, playsMultiAction);
-    const std::set<qsizetype> seatHands = playersTakeTurns ? std::set<qsizetype>{} : RowsOfHandsOfSeats(rows);
+    const std::map<qsizetype, bool> seatHands = playersTakeTurns ? std::map<qsizetype, bool>{} : RowsOfHandsOfSeats(rows);
+    startMoney = std::clamp(startMoney, -LargestJudgedAmount - 1, LargestJudgedAmount + 1);
     std::int64_t before = startMoney;
     bool moneyUnknown = false;  // after a casino row of an older log, which carries no money
     std::int64_t otherBefore = startMoney;
+    // After a row whose money lies beyond those judged: the row's id, the money after it not known.
+    std::optional<QString> lostAfter;
     // In a tournament: the chips of the last seats row, each seat's money since (a seat's hands go on from it), and
     // the seats whose hands were logged since the last seats or casino row.
     std::optional<std::array<std::int64_t, 7>> lastSeats;
@@ -765,6 +816,14 @@ inline CheckResult CheckRows(const QList<QVariantMap>& rows, std::int64_t startM
     const QVariantMap* previous = nullptr;
     const auto isCasino = [](const QVariantMap* row) { return row && IsCasinoRow(*row); };
     const auto dollars = [](std::int64_t halves) { return QString::number(halves / 2.0); };
+    // The first of the fields given whose amount lies beyond those judged, told as "<what> of $<amount>"; empty when
+    // none does.
+    const auto pastJudged = [](const QVariantMap& row, std::initializer_list<std::pair<QString, QString>> fields) {
+        for (const auto& [field, what] : fields)
+            if (!IsJudgedAmount(AmountOf(row, field)))
+                return QStringLiteral("%1 of $%2").arg(what, QString::number(row.value(field).toDouble() / 2.0));
+        return QString();
+    };
     qsizetype place = -1;  // the row's among `rows`
     // What the last round left riding, at most (`MayHaveBeenStaked`), and what the round of the rows read so far does.
     const std::map<qsizetype, RoundRun> runs = RoundRuns(rows);
@@ -776,9 +835,16 @@ inline CheckResult CheckRows(const QList<QVariantMap>& rows, std::int64_t startM
         previous = &row;
         if (IsSeatsRow(row)) {
             const std::array<std::int64_t, 7> chips = SeatChipsOfRow(row);
-            if (isCasino(rowBefore)) {
+            QString past;
+            for (std::size_t seat = 1; seat <= 6 && past.isEmpty(); ++seat)
+                past = pastJudged(row, {{seat == 1 ? QStringLiteral("logseatsmoney1")
+                                                   : QStringLiteral("logseatsmoneya%1").arg(seat - 1),
+                                         QStringLiteral("seat %1's chips").arg(seat)}});
+            if (!past.isEmpty()) {
+                result.failures << QStringLiteral("FAIL row %1: %2, which no table holds").arg(id, past);
+            } else if (isCasino(rowBefore)) {
                 // A round's start: the user's seat holds the chips its casino row began with.
-                if (!rowBefore->value("currentmoney").isNull() && chips[4] != OwnMoney(*rowBefore))
+                if (!rowBefore->value("currentmoney").isNull() && !lostAfter && chips[4] != OwnMoney(*rowBefore))
                     result.failures << QStringLiteral("FAIL row %1: the seats row of a round's start gives the user's "
                                                       "seat $%2, the casino row before it $%3")
                                            .arg(id, dollars(chips[4]), dollars(OwnMoney(*rowBefore)));
@@ -803,6 +869,8 @@ inline CheckResult CheckRows(const QList<QVariantMap>& rows, std::int64_t startM
             for (std::size_t seat = 1; seat <= 6; ++seat) seatMoney[seat] = chips[seat];
             seatsPlayed.clear();
             resumed.reset();
+            // The seats' chips are known again: each seat's hands go on from them.
+            if (past.isEmpty()) lostAfter.reset();
             continue;
         }
         if (row.value("hands").isNull()) {
@@ -810,14 +878,26 @@ inline CheckResult CheckRows(const QList<QVariantMap>& rows, std::int64_t startM
             // goes on from the money it carries.
             if (row.value("logbj").toString().trimmed() == "C") {
                 moneyUnknown = row.value("currentmoney").isNull();
+                const QString past =
+                    moneyUnknown ? QString()
+                                 : pastJudged(row, {{QStringLiteral("currentmoney"), QStringLiteral("money")},
+                                                    {QStringLiteral("logmarkers"), QStringLiteral("markers")}});
+                if (!past.isEmpty())
+                    result.failures << QStringLiteral("FAIL row %1: %2, which no table holds").arg(id, past);
                 otherBefore = before;
-                before = moneyUnknown ? startMoney : OwnMoney(row);
+                if (past.isEmpty()) {
+                    before = moneyUnknown ? startMoney : OwnMoney(row);
+                    lostAfter.reset();
+                } else {
+                    lostAfter = id;
+                }
                 // In a tournament the seats hold the chips of the last seats row, the user's seat this row's.
                 resumed.reset();
                 if (lastSeats) {
                     for (std::size_t seat = 1; seat <= 6; ++seat) seatMoney[seat] = (*lastSeats)[seat];
                     if (!moneyUnknown) seatMoney[4] = before;
-                    if (!moneyUnknown && isCasino(rowBefore)) resumed = row;
+                    if (lostAfter) seatMoney[4].reset();
+                    if (!moneyUnknown && !lostAfter && isCasino(rowBefore)) resumed = row;
                 }
                 seatsPlayed.clear();
             }
@@ -825,7 +905,34 @@ inline CheckResult CheckRows(const QList<QVariantMap>& rows, std::int64_t startM
         }
         ++result.hands;
         const bool wholeDollarBets = boxRows.count(place) > 0;
-        const std::int64_t change = OwnMoney(row) - before;
+        const bool bonus = row.value("logstat").toString() == "X";
+        // An amount no table takes fails the row; after money or markers no table holds the next row's start is
+        // not known.
+        const QString pastStake = pastJudged(row, {{QStringLiteral("logbet"), QStringLiteral("a bet")},
+                                                   {QStringLiteral("logoverunder"), QStringLiteral("a side bet")},
+                                                   {QStringLiteral("tips"), QStringLiteral("tips")}});
+        const QString pastMoney = pastJudged(row, {{QStringLiteral("currentmoney"), QStringLiteral("money")},
+                                                   {QStringLiteral("logmarkers"), QStringLiteral("markers")}});
+        if (!pastStake.isEmpty() || !pastMoney.isEmpty()) {
+            result.failures << (pastStake.isEmpty()
+                                    ? QStringLiteral("FAIL row %1: %2, which no table holds").arg(id, pastMoney)
+                                    : QStringLiteral("FAIL row %1: %2, which no table takes").arg(id, pastStake));
+            const std::size_t seat = SeatOfHandRow(row, playersTakeTurns || seatHands.count(place) > 0);
+            if (pastMoney.isEmpty()) {
+                before = OwnMoney(row);
+                lostAfter.reset();
+                if (lastSeats) {
+                    seatMoney[seat] = before;
+                    seatsPlayed.insert(seat);
+                }
+            } else {
+                lostAfter = id;
+                seatMoney[seat].reset();
+            }
+            moneyUnknown = false;
+            ridingNow.reset();
+            continue;
+        }
         if (const auto run = runs.find(place); run != runs.end()) {
             const std::optional<std::int64_t> riding = ridingNow;
             ridingNow = std::int64_t{0};
@@ -837,20 +944,12 @@ inline CheckResult CheckRows(const QList<QVariantMap>& rows, std::int64_t startM
                                    playersTakeTurns))
                 result.failures << QStringLiteral("FAIL row %1: the bets of its round are more than the $%2 the "
                                                   "player held before it%3 (his rack would have gone below $0)")
-                                       .arg(id, dollars(before + row.value("logmarkers").toLongLong()),
+                                       .arg(id, dollars(before + AmountOf(row, "logmarkers")),
                                             riding && *riding > 0
                                                 ? QStringLiteral(" or the $%1 that rode").arg(dollars(*riding))
                                                 : QString());
         }
-        const bool bonus = row.value("logstat").toString() == "X";
-        const std::int64_t bet = row.value("logbet").toLongLong();
-        if (bet > LargestJudgedBet || bet < -LargestJudgedBet) {
-            result.failures << QStringLiteral("FAIL row %1: a bet of $%2, which no table takes").arg(id, dollars(bet));
-            before = OwnMoney(row);
-            moneyUnknown = false;
-            ridingNow.reset();
-            continue;
-        }
+        const std::int64_t change = OwnMoney(row) - before;
         const Changes changes =
             bonus ? BonusRowChanges(row, bonuses, wholeDollarBets) : AllowedChanges(row, wholeDollarBets);
         // The row read as players taking turns wrote it (`tips` its seat, the tip not known) or as a lone player's:
@@ -867,18 +966,27 @@ inline CheckResult CheckRows(const QList<QVariantMap>& rows, std::int64_t startM
             r.fits = r.allowed.contains(change) || (bySeat && r.allowed.contains(OwnMoney(row) - *seatMoney[r.seat]));
             return r;
         };
-        Reading reading = read(playersTakeTurns || seatHands.count(place) > 0);
-        if (!reading.fits && !playersTakeTurns && seatHands.count(place) > 0) {
-            Reading lone = read(false);
-            if (lone.fits) reading = lone;
+        // A hand whose rows name two seats is read as the seats' rows, then as a lone player's; one whose rows name
+        // one seat first as the lone player's the record seats today, and as that seat's where that alone fits.
+        const auto seatHand = seatHands.find(place);
+        const bool seatsFirst = playersTakeTurns || (seatHand != seatHands.end() && seatHand->second);
+        Reading reading = read(seatsFirst);
+        if (!reading.fits && !playersTakeTurns && seatHand != seatHands.end()) {
+            Reading other = read(!seatsFirst);
+            if (other.fits) reading = other;
         }
         const Changes& allowed = reading.allowed;
         const std::size_t seat = reading.seat;
         const bool fits = reading.fits;
         const bool unknownStart = moneyUnknown;
         moneyUnknown = false;
+        const std::optional<QString> lostRow = lostAfter;
+        lostAfter.reset();
         if (allowed.isEmpty() || (bonus && !bonuses && !fits)) {
             result.notJudged << QStringLiteral("not judged: row %1, %2").arg(id, NotJudgedReason(row));
+        } else if (lostRow && !fits) {
+            result.notJudged << QStringLiteral("not judged: row %1, after row %2, whose money no table holds")
+                                    .arg(id, *lostRow);
         } else if (unknownStart && !fits) {
             if (!allowed.contains(OwnMoney(row) - otherBefore))
                 result.notJudged << QStringLiteral("not judged: row %1, after a casino row without the money it "

@@ -2,6 +2,7 @@
 // a log it cannot read is a failure, never a pass over no rows.
 #include <QFile>
 #include <QRandomGenerator>
+#include <limits>
 
 #include "InspectRun.h"
 #include "MouseTableFixture.h"
@@ -106,6 +107,97 @@ TEST_F(Inspector, APlayLogItCannotReadFailsAndOneWithoutHandsPasses) {
     EXPECT_EQ(inspected.status, 0) << inspected.text.toStdString();
     EXPECT_TRUE(inspected.text.startsWith(QStringLiteral("no play log %1\n").arg(path))) << inspected.text.toStdString();
     EXPECT_FALSE(QFile::exists(path));
+}
+
+// A log whose rows hold amounts no table holds or takes (money, markers, a bet, a side bet, tips, a seat's chips), as
+// far as 64 bits reach or further: the check fails the row that holds one, naming it, and judges the rows after it as
+// far as their money is known. The rows around it are right: $5 won from $1,000, then $5 won twice more from the
+// $1,500 the row holds where its money is one a table holds.
+TEST_F(Inspector, AnAmountNoTableHoldsFailsItsRow) {
+    ASSERT_NO_FATAL_FAILURE(StartNewPlayerAtTable(data_, 800, 600, ClassicMode, 1));
+    const int player = game.CurrentPlayerNumber;
+    EndProgram();
+    constexpr qint64 most = std::numeric_limits<qint64>::max(), least = std::numeric_limits<qint64>::min();
+    using Fields = QList<QPair<QString, QVariant>>;
+    const auto won = [player](int id, QVariant money, const Fields& changed = {}) {
+        Fields row{{"idnl", id},       {"loguser", player},  {"hands", "T9v7"},      {"logstat", "W"},
+                   {"logbet", 10},     {"logbj", "N"},       {"logins", "N"},        {"logdd", "N"},
+                   {"logerror", " "},  {"logsidebet", "N"},  {"logoverunder", 0},    {"logmarkers", 0},
+                   {"tips", 0},        {"logsplit", "N"},    {"currentmoney", money}};
+        for (const auto& [field, value] : changed)
+            for (auto& f : row)
+                if (f.first == field) f.second = value;
+        return row;
+    };
+    const auto casino = [player](int id, QVariant money, QVariant markers = 0) {
+        return Fields{{"idnl", id}, {"loguser", player}, {"logbj", "C"}, {"currentmoney", money}, {"logmarkers", markers}};
+    };
+    const auto seats = [player](int id, qint64 userSeat) {
+        Fields row{{"idnl", id}, {"loguser", player}, {"logbj", "X"}, {"logseatsmoney1", 2000}, {"logrountstart", 0}};
+        for (int seat = 2; seat <= 6; ++seat)
+            row << QPair<QString, QVariant>(QStringLiteral("logseatsmoneya%1").arg(seat - 1), seat == 4 ? userSeat : 2000);
+        return row;
+    };
+    const struct {
+        const char* what;
+        QList<Fields> rows;
+        const char* failures;
+        const char* notJudged;  // the row after it, when its money is not known ("" when it is judged)
+    } cases[] = {
+        {"the most money", {casino(1, 2000), won(2, 2010), won(3, most), won(4, 3010), won(5, 3020)},
+         "FAIL row 3: money of $4.61169e+18, which no table holds", "not judged: row 4, after row 3"},
+        {"the least money, less markers", {casino(1, 2000), won(2, 2010), won(3, least + 1, {{"logmarkers", 2}}), won(4, 3010), won(5, 3020)},
+         "FAIL row 3: money of $-4.61169e+18, which no table holds", "not judged: row 4, after row 3"},
+        {"the least markers", {casino(1, 2000), won(2, 2010), won(3, 3000, {{"logmarkers", least}}), won(4, 3010), won(5, 3020)},
+         "FAIL row 3: markers of $-4.61169e+18, which no table holds", "not judged: row 4, after row 3"},
+        {"money past 64 bits", {casino(1, 2000), won(2, 2010), won(3, 1e300), won(4, 3010), won(5, 3020)},
+         "FAIL row 3: money of $5e+299, which no table holds", "not judged: row 4, after row 3"},
+        {"the most side bet", {casino(1, 2000), won(2, 2010), won(3, 3000, {{"logoverunder", most}}), won(4, 3010), won(5, 3020)},
+         "FAIL row 3: a side bet of $4.61169e+18, which no table takes", ""},
+        {"the most tips", {casino(1, 2000), won(2, 2010), won(3, 3000, {{"tips", most}}), won(4, 3010), won(5, 3020)},
+         "FAIL row 3: tips of $4.61169e+18, which no table takes", ""},
+        {"the most tips of a split hand given up",
+         {casino(1, 2000), won(2, 2010), won(3, 3000, {{"tips", most - 1}, {"logsplit", "Y"}, {"logstat", "S"}}),
+          won(4, 3010), won(5, 3020)},
+         "FAIL row 3: tips of $4.61169e+18, which no table takes", ""},
+        {"tips past 64 bits", {casino(1, 2000), won(2, 2010), won(3, 3000, {{"tips", "99999999999999999999"}}), won(4, 3010), won(5, 3020)},
+         "FAIL row 3: tips of $5e+19, which no table takes", ""},
+        {"the least bet", {casino(1, 2000), won(2, 2010), won(3, 3000, {{"logbet", least}}), won(4, 3010), won(5, 3020)},
+         "FAIL row 3: a bet of $-4.61169e+18, which no table takes", ""},
+        {"a start at the least money", {casino(1, 2000), won(2, 2010), casino(3, least), won(4, 3010), casino(5, 3010), won(6, 3020)},
+         "FAIL row 3: money of $-4.61169e+18, which no table holds", "not judged: row 4, after row 3"},
+        // The hand after it is a half dollar off, judged from the casino row's money and the seat's chips.
+        {"a tournament seat at the least chips",
+         {casino(1, 2000), seats(2, least), won(3, 2011), seats(4, 2011), won(5, 2021)},
+         "FAIL row 2: seat 4's chips of $-4.61169e+18, which no table holds\n"
+         "FAIL row 3: money changed by 5.5, which its result does not give",
+         ""},
+    };
+    const QString path = data_ + PlayLogFileName;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            Database log;
+            ASSERT_TRUE(log.Open(path));
+            ASSERT_TRUE(log.Exec(QStringLiteral("DELETE FROM log")));
+            for (const Fields& row : c.rows) ASSERT_GT(log.Insert(QStringLiteral("log"), row), 0) << log.LastError().toStdString();
+        }
+        const Inspection inspected = Inspect(data_, QStringLiteral("Ann"));
+        EXPECT_EQ(inspected.status, 1) << inspected.text.toStdString();
+        const QStringList lines = inspected.text.split(QLatin1Char('\n'));
+        QStringList failures, notJudged;
+        for (const QString& line : lines) {
+            if (line.startsWith(QLatin1String("FAIL"))) failures << line;
+            if (line.startsWith(QLatin1String("not judged"))) notJudged << line;
+        }
+        EXPECT_EQ(failures.join(QLatin1Char('\n')).toStdString(), c.failures) << inspected.text.toStdString();
+        if (*c.notJudged == '\0') {
+            EXPECT_TRUE(notJudged.isEmpty()) << inspected.text.toStdString();
+        } else {
+            EXPECT_EQ(notJudged.size(), 1) << inspected.text.toStdString();
+            EXPECT_TRUE(notJudged.value(0).startsWith(QLatin1String(c.notJudged))) << inspected.text.toStdString();
+        }
+    }
 }
 
 // --help tells the command line, the exit status and what the check cannot see; a command line it does not take

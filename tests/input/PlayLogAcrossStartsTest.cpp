@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <set>
 
 #include "InspectRun.h"
@@ -350,6 +351,78 @@ TEST_F(PlayLogAcrossStarts, ATipInARoundThatDealsThePlayerNoHandGoesBackToHerRac
     EndProgram();
 
     ExpectRowsAndStatistics(QStringLiteral("C 2000, L 1990"), QStringLiteral(" maxbankroll 1000 minbankroll 995 "));
+}
+
+// Ann, at the classic table with her two spots, where the dealer takes his second card after the play, split hands
+// may surrender and tips follow the bet: she bets $5 with the B key on one spot and carries two $1 chips to its
+// tipping line, and three to the tipping line of her other spot, where no bet lies. She splits her 8-8 against the
+// dealer's ten with P (the new hand's $2 tip follows), stands on 18 with S and gives up the split hand's 13 with R at
+// once: it is the round's first row, half its bet and its tip's other half left on it. A blackjack the dealer shows
+// after the play takes the 18's bet and gives the split hand's $1 back; without one her 18 wins. The $3 on the spot
+// without a bet go with the row of her spot's own hand, whose tip never comes back, so that each row's money follows
+// from its result less its tips, and the inspector's check passes.
+TEST_F(PlayLogAcrossStarts, ATipOnASpotWithoutABetGoesWithARowWhoseTipStays) {
+    const struct {
+        const char* what;
+        bool betOnFirstSpot;  // the bet on her first spot and the lone tip on her second, or the other way round
+        int dealersSecond;
+        const char* rows;  // each hand row's result, tips and money (doubled)
+        double money;      // the rack's and what lies on the spot's hands, tips left out
+    } cases[] = {
+        {"the dealer's blackjack, the tip on the second spot", true, Ace, "S 4 1993, L 10 1973", 986.5},
+        {"the dealer's blackjack, the tip on the first spot", false, Ace, "S 4 1993, L 10 1973", 986.5},
+        {"the dealer's 17", true, Seven, "S 4 1991, W 10 1991", 995.5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        data_ = NewDataFolder(dir_);
+        ASSERT_FALSE(data_.isEmpty());
+        ASSERT_NO_FATAL_FAILURE(StartTippingAtTheClassicTable());
+        for (int option : {OptLateSurrender, OptEarlySurrenderAgainstTen, OptDealerPeeksOnAce, OptDealerPeeksOnTen,
+                           OptLateBlackjackTakesDoubles})
+            SetOption(option, false);
+        for (int option : {OptEarlySurrender, OptSurrenderAfterSplit, OptNoHoleCard, OptTipsFollowBet})
+            SetOption(option, true);
+        const int spot = c.betOnFirstSpot ? game.UserSpot1 : game.UserSpot2;
+        const int tipped = c.betOnFirstSpot ? game.UserSpot2 : game.UserSpot1;
+        ASSERT_GE(std::min(spot, tipped), 6);
+        Key(c.betOnFirstSpot ? '1' : '2');
+        Key('b');
+        ASSERT_EQ(game.MoneyTable[spot][MainBet], Currency(5));
+        MouseTableTest::CarryChips(1, 2, TippingLine(spot));
+        MouseTableTest::CarryChips(1, 3, TippingLine(tipped));
+        ASSERT_EQ(game.MoneyTable[spot][Tip], Currency(2));
+        ASSERT_EQ(game.MoneyTable[tipped][Tip], Currency(3));
+        ASSERT_EQ(game.MoneyTable[tipped][MainBet], Currency{});
+        ASSERT_EQ(game.Bankroll, Currency(990));
+
+        // Her 8-8 and every other seat's 10-7 against the dealer's ten; her 18, her 13, the dealer's second card.
+        std::vector<int> shoe;
+        for (int pass : {1, 2}) {
+            for (int h = 6; h <= 42; h += 6)
+                if (game.HandOwner[h] != SpotState::Empty && game.MoneyTable[h][MainBet] > Currency{})
+                    shoe.push_back(h == spot ? Eight : (pass == 1 ? Ten : Seven));
+            if (pass == 1) shoe.push_back(Ten);
+        }
+        shoe.insert(shoe.end(), {Ten, Five, c.dealersSecond});
+        shoe.insert(shoe.end(), 10, Ten);
+        MouseTableTest::ScriptShoe(shoe);
+        Key('g');
+        for (char k : {'p', 's', 'r'}) {
+            ASSERT_TRUE(MouseTableTest::Waiting()) << "key " << k;
+            Key(k);
+        }
+        ASSERT_FALSE(game.RoundInProgress);
+        Currency money = game.Bankroll;
+        for (int h = spot; h < spot + 6; ++h)
+            for (int k = 0; k < BetKindCount; ++k)
+                if (k != Tip && k != TipWinnings) money += game.MoneyTable[h][k];
+        EXPECT_EQ(money.ToDouble(), c.money);
+        EndProgram();
+
+        EXPECT_EQ(LoggedHandRows(data_, {"logstat", "tips", "currentmoney"}).toStdString(), c.rows);
+        ExpectTheCheckPasses();
+    }
 }
 
 // Ann starts a tournament, plays two hands of its first round with the B, G and S keys and ends the program; at the
@@ -723,11 +796,13 @@ TEST_F(PlayLogAcrossStarts, APlayerTakingTurnsBetsHisLastChipsOrIsPassedOnWithNo
 }
 
 // Two players taking turns at the tournament table among the computer players: each bets $10, pushes and leaves it
-// riding on his spot. While the next hand's sweep places the computer players' bets no turn runs and no rack is
-// anyone's: the keys that clear a spot's bets (0) and bet the minimum (B) move nothing then, where they took the last
-// player's $10 into the empty rack, bet $5 of it and lost the rest when his next turn filled the rack with his chips.
-// Each player's chips stay whole through the next hand, pushed again, and the inspector's check passes.
-TEST_F(PlayLogAcrossStarts, KeysBetweenTheTurnsOfPlayersTakingTurnsMoveNoChips) {
+// riding on his spot. While a sweep places the computer players' bets no turn runs and no rack is anyone's: the keys
+// that clear a spot's bets (0) and bet the minimum (B) move nothing then, where they took the last player's $10 into
+// the empty rack, bet $5 of it and lost the rest when his next turn filled the rack with his chips; nor does a drag
+// of his bet to the rack while the sweep that Pause and Continue start again runs (the deal not asked for, the mouse
+// takes chips then), which lifted it into the same empty rack. Each player's chips stay whole through the next
+// hands, pushed again, and the inspector's check passes.
+TEST_F(PlayLogAcrossStarts, KeysAndTheMouseBetweenTheTurnsOfPlayersTakingTurnsMoveNoChips) {
     const std::vector<std::size_t> players{3, 4};
     ASSERT_NO_FATAL_FAILURE(StartPlayersTakingTurns(players, {}, true));
     const auto seatTotal = [](std::size_t seat) {
@@ -751,25 +826,62 @@ TEST_F(PlayLogAcrossStarts, KeysBetweenTheTurnsOfPlayersTakingTurnsMoveNoChips) 
     ASSERT_NO_FATAL_FAILURE(playHand("bb"));
     for (std::size_t seat : players) ASSERT_EQ(seatTotal(seat), Currency(500)) << "seat " << seat;
 
-    // While the sweep places the computer players' bets, the last player's keys find no rack of his.
-    int between = 0;
-    Currency riding{};
-    std::function<void()> watch = [&] {
-        if (between == 0 && !game.RoundInProgress && game.TurnsEnded && game.TurnSeat >= 3) {
-            const auto spot = static_cast<std::size_t>(game.TurnSeat * 6);
-            between = game.TurnSeat;
-            Key('0');
-            Key('b');
-            riding = game.MoneyTable[spot][MainBet] + game.MoneyTable[spot][Winnings];
-            EXPECT_EQ(game.Bankroll, Currency{});
-        }
-        if (between == 0 && game.TableInPlay) clock_->After(0.001, watch);
+    // The first moment between two turns while a sweep places the computer players' bets (after the deal was
+    // asked for, or not): the seat whose turn ran last, and what rides on his spot after `act`.
+    struct Between {
+        int seat = 0;
+        Currency riding{};
     };
-    clock_->After(0.001, watch);
+    const auto watchBetweenTurns = [&](Between& at, bool dealAskedFor, std::function<void()> act) {
+        auto watch = std::make_shared<std::function<void()>>();
+        *watch = [&at, dealAskedFor, act, watch, this] {
+            if (at.seat == 0 && !game.RoundInProgress && game.TurnsEnded && game.TurnSeat >= 3 &&
+                game.DealRequested == dealAskedFor) {
+                at.seat = game.TurnSeat;
+                act();
+                const auto spot = static_cast<std::size_t>(at.seat * 6);
+                at.riding = game.MoneyTable[spot][MainBet] + game.MoneyTable[spot][Winnings];
+                EXPECT_EQ(game.Bankroll, Currency{}) << "seat " << at.seat;
+            }
+            if (at.seat == 0 && game.TableInPlay) clock_->After(0.001, *watch);
+        };
+        clock_->After(0.001, *watch);
+    };
+    Between keys, drag;
+    watchBetweenTurns(keys, true, [this] {
+        Key('0');
+        Key('b');
+    });
     // The riding $10 dealt again, and pushed again.
     ASSERT_NO_FATAL_FAILURE(playHand(""));
-    ASSERT_NE(between, 0) << "no moment between the turns came";
-    EXPECT_EQ(riding, Currency(10)) << "seat " << between << "'s spot";
+    ASSERT_NE(keys.seat, 0) << "no moment between the turns came";
+    EXPECT_EQ(keys.riding, Currency(10)) << "seat " << keys.seat << "'s spot after the keys";
+    for (std::size_t seat : players) EXPECT_EQ(seatTotal(seat), Currency(500)) << "seat " << seat;
+
+    // At a hand's first turn, Pause, and Restart on the cover: the betting starts again, from the hand's first seat.
+    // The first seat moves on by one every hand: the hands are played until it is a computer player's.
+    watchBetweenTurns(drag, false, [] {
+        // A press on the bet's bottom chip, which in his turn lifts his bet.
+        const QPoint spot = game.BetPlace[static_cast<std::size_t>(game.TurnSeat * 6)];
+        const QPointF bet(spot.x() + 1.5 * game.ChipWidth, spot.y() + 0.5 * game.ChipHeight);
+        const QPointF rack = MouseTableTest::RackPoint(0, 1);
+        MouseTableTest::Drag(bet.x(), bet.y(), rack.x(), rack.y());
+    });
+    auto* restart = W().findChild<Command3D*>(QStringLiteral("cmdRestart"));
+    ASSERT_NE(restart, nullptr);
+    for (int hand = 0; hand < 6 && drag.seat == 0; ++hand) {
+        ASSERT_FALSE(game.TurnsEnded);
+        ASSERT_NO_FATAL_FAILURE(ClickOn(*W().cmdGo));
+        ASSERT_EQ(W().cmdGo->Caption(), QStringLiteral("Continue"));
+        ASSERT_NO_FATAL_FAILURE(ClickOn(*restart));
+        ASSERT_EQ(W().cmdGo->Caption(), QStringLiteral("Pause"));
+        if (drag.seat == 0) {
+            ASSERT_NO_FATAL_FAILURE(playHand(""));
+        }
+    }
+    ASSERT_NE(drag.seat, 0) << "no moment between the turns came";
+    EXPECT_EQ(drag.riding, Currency(10)) << "seat " << drag.seat << "'s spot after the drag";
+    ASSERT_NO_FATAL_FAILURE(playHand(""));
     for (std::size_t seat : players) EXPECT_EQ(seatTotal(seat), Currency(500)) << "seat " << seat;
     EndProgram();
     ExpectTheCheckPasses();

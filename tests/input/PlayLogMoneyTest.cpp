@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <cmath>
+#include <limits>
 
 #include "MouseTableFixture.h"
 #include "e2e/PlayLogCheck.h"
@@ -689,6 +690,30 @@ TEST(PlayLogCheck, ABonusRowIsJudgedByTheBonusesItsCardsMayHaveWon) {
     EXPECT_FALSE(unknown.notJudged[0].contains(QStringLiteral("dealer error"))) << unknown.notJudged[0].toStdString();
 }
 
+// A rule of the player's bonus record that pays the largest multiple and the largest fixed amount its file holds, on
+// a bet near the largest the check judges: its pay lies beyond 64 bits, so that no money a row holds comes from it. The row
+// is judged by the table's own bonuses alone, and the sum that wraps around 64 bits is no bonus: a bonus row of the
+// money it would give fails.
+TEST(PlayLogCheck, ABonusPastWhat64BitsHoldIsNoBonusOfTheRow) {
+    constexpr qint64 bet = playlog::LargestJudgedAmount / 4, start = bet;  // in half dollars; the bet comes out of the start money
+    playlog::BonusRule rule;
+    rule.winsOnly = true;
+    rule.multiple = std::numeric_limits<std::int32_t>::max();
+    rule.fixed = std::numeric_limits<std::int32_t>::max();
+    const playlog::BonusRules rules{{rule}, {}};
+    const auto bonus = [bet](qint64 money) {
+        return QVariantMap{{"idnl", 5},          {"hands", "T9vT"},   {"logstat", "X"},   {"logbet", bet},
+                           {"logbj", "N"},       {"logins", "N"},     {"logdd", "N"},     {"logerror", " "},
+                           {"logsidebet", "N"},  {"logoverunder", 0}, {"logmarkers", 0}, {"currentmoney", money}};
+    };
+    // The table's two to one; the bet won with the rule's pay wrapped around 64 bits (a multiple of 2^64 less).
+    const std::uint64_t pay = static_cast<std::uint64_t>(bet / 2) * static_cast<std::uint64_t>(rule.multiple) +
+                              2 * static_cast<std::uint64_t>(rule.fixed);
+    const qint64 wrapped = bet + static_cast<qint64>(pay);
+    EXPECT_TRUE(playlog::CheckRows({bonus(start + 2 * bet)}, start, false, &rules).failures.isEmpty());
+    EXPECT_EQ(playlog::CheckRows({bonus(start + wrapped)}, start, false, &rules).failures.size(), 1) << wrapped;
+}
+
 // A tournament's seats rows ("X" in logbj): each seat's chips at a round's start and after every hand. The user's
 // seat holds the chips its round's casino row began with, and after a hand the money the user's last hand left (with
 // players taking turns each player's rows carry his seat, and each seat's hands go on from its own chips); a round
@@ -755,6 +780,68 @@ TEST(PlayLogCheck, ASeatsRowHoldsTheChipsTheRowsBeforeItLeave) {
             EXPECT_EQ(checked.failures.size(), c.failures) << checked.failures.join(QLatin1Char('\n')).toStdString();
             EXPECT_TRUE(checked.notJudged.isEmpty()) << checked.notJudged.join(QLatin1Char('\n')).toStdString();
         }
+    }
+}
+
+// A tournament hand whose rows name one seat in `tips` (3 or 5) is read first as the record seats today: a lone
+// user's tip of 1.50 or 2.50. His row is his seat 4's, whatever its money, and the seats row after it is judged by
+// seat 4's chips: a wrong row fails alone, and a right row fails not where another seat's chips happen to give its
+// result without the tip; nor where a row of the hand holds what no seat's row holds. A hand whose rows players
+// taking turns wrote goes by their seats: the seat that alone fits one row's money, or both seats where the rows
+// name two, and a failure names the seat whose hand it was.
+TEST(PlayLogCheck, ALoneUsersTipIsNoSeatsNumberInHisTournamentRow) {
+    const auto casino = [](int id, int money) {
+        return QVariantMap{{"idnl", id}, {"logbj", "C"}, {"currentmoney", money}, {"logmarkers", 0}};
+    };
+    const auto seats = [](int id, std::array<int, 6> chips) {
+        QVariantMap row{{"idnl", id}, {"logbj", "X"}, {"logseatsmoney1", chips[0]}};
+        for (int seat = 2; seat <= 6; ++seat)
+            row[QStringLiteral("logseatsmoneya%1").arg(seat - 1)] = chips[static_cast<std::size_t>(seat - 1)];
+        return row;
+    };
+    const auto hand = [](int id, int money, int tips, const char* stat = "W") {
+        return QVariantMap{{"idnl", id},        {"hands", "T9v7"},   {"logstat", stat},  {"logbet", 10},
+                           {"logbj", "N"},      {"logins", "N"},     {"logdd", "N"},     {"logerror", " "},
+                           {"logsidebet", "N"}, {"logoverunder", 0}, {"logmarkers", 0},  {"currentmoney", money},
+                           {"tips", tips}};
+    };
+    const std::array<int, 6> start{1000, 1000, 1000, 1000, 1000, 1000};
+    const struct {
+        const char* what;
+        QList<QVariantMap> rows;
+        const char* failures;
+    } cases[] = {
+        // $5 won less a $1.50 tip is 1007; the row says 1012, and so does the seats row.
+        {"a lone user's row a dollar off, with a tip of 1.50",
+         {casino(1, 1000), seats(2, start), hand(3, 1012, 3), seats(4, {990, 1010, 1000, 1012, 980, 1020})},
+         "FAIL row 3: money changed by 6, which its result does not give"},
+        {"a lone user's row right, the seats row a dollar off",
+         {casino(1, 1000), seats(2, start), hand(3, 1007, 3), seats(4, {990, 1010, 1000, 1012, 980, 1020})},
+         "FAIL row 4: the seats row gives seat 4 $506, but its last hand left it $503.5"},
+        // Seat 5 began at 995: its $5 won, with no tip, would leave it 1005 too.
+        {"a lone user's row with a tip of 2.50, right",
+         {casino(1, 1000), seats(2, {1000, 1000, 1000, 1000, 995, 1000}), hand(3, 1005, 5),
+          seats(4, {990, 1010, 1000, 1005, 985, 1020})},
+         ""},
+        // Split hands, the tip left on the first: no row of players taking turns holds 0. Seat 3 began at 997.
+        {"a lone user's split hands with a tip of 1.50 on one",
+         {casino(1, 1000), seats(2, {1000, 1000, 997, 1000, 1000, 1000}), hand(3, 1007, 3), hand(4, 997, 0, "L"),
+          seats(5, {990, 1010, 990, 997, 980, 1020})},
+         ""},
+        // Seat 4's player had no bet; seat 3's row is his, and the seats row holds his chips.
+        {"players taking turns, seat 3 alone",
+         {casino(1, 1000), seats(2, start), hand(3, 1010, 3), seats(4, {990, 1010, 1010, 1000, 980, 1020})}, ""},
+        {"players taking turns, seat 3's row a dollar off",
+         {casino(1, 1000), seats(2, start), hand(3, 1012, 3), hand(4, 1010, 4),
+          seats(5, {990, 1010, 1010, 1010, 980, 1020})},
+         "FAIL row 3: money changed by 6, which its result does not give\n"
+         "FAIL row 5: the seats row gives seat 3 $505, but its last hand left it $506"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const playlog::CheckResult checked = playlog::CheckRows(c.rows, 2000);
+        EXPECT_EQ(checked.failures.join(QLatin1Char('\n')).toStdString(), c.failures);
+        EXPECT_TRUE(checked.notJudged.isEmpty()) << checked.notJudged.join(QLatin1Char('\n')).toStdString();
     }
 }
 
