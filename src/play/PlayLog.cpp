@@ -3,6 +3,7 @@
 #include <QVariantMap>
 
 #include <algorithm>
+#include <array>
 
 #include "platform/Currency.h"
 #include "play/HandRows.h"
@@ -137,27 +138,32 @@ void CompleteHandLogRow(const QString& outcome, int hand) {
         netMoneySeat = seat;
     };
     if (multiAction && game.SettlingDealerHand == 0) {
-        // The hand settles every box at once (a bust, a surrender, a natural): one row per box, each with its own
-        // bet and the money after that box, so that the rows add up box by box to the money after the hand. The
-        // hand's result is the same for every box, so each box takes its bet's share of the change.
-        std::int64_t allBets = 0;
-        for (int b = 0; b < 3; ++b) allBets += std::max<std::int32_t>(boxBet(b), 0);
+        // The hand settles every box at once (a bust, a natural, a bonus): one row per box, each with its own bet
+        // and the money after that box, so that the rows add up box by box to the money after the hand. Each box's
+        // own change is what lies on it now less its stake (and the double that matched it); what the hand moved
+        // beside its boxes (a share of the insurance) goes with the first box's row.
         const std::int64_t change = std::int64_t{e.CurrentMoney} - moneyBefore;
         const std::int32_t after = e.CurrentMoney;
-        std::int64_t betsSoFar = 0;
-        int lastBox = -1;
-        for (int b = 0; b < 3; ++b)
-            if (boxBet(b) > 0) lastBox = b;
+        const bool doubled = e.DoubleDown == 'H' || e.DoubleDown == 'S';
+        std::array<std::int64_t, 3> own{};
+        std::int64_t boxesChange = 0;
+        int firstBox = -1;
         for (int b = 0; b < 3; ++b) {
-            const std::int32_t bet = boxBet(b);
-            if (bet <= 0) continue;
-            betsSoFar += bet;
-            e.Bet = bet;
-            e.CurrentMoney = b == lastBox ? after
-                                          : static_cast<std::int32_t>(moneyBefore +
-                                                                      RoundHalfEven(static_cast<double>(change) *
-                                                                                    static_cast<double>(betsSoFar) /
-                                                                                    static_cast<double>(allBets)));
+            if (boxBet(b) <= 0) continue;
+            if (firstBox < 0) firstBox = b;
+            const int base = b == 0 ? 0 : b == 1 ? Box2KindBase : Box3KindBase;
+            Currency onBox = Money(hand, base + DoubleDown) + Money(hand, base + DoubleWinnings) +
+                             Money(hand, base + MainBet) + Money(hand, base + Winnings);
+            if (b == 0) onBox += Money(hand, BlackjackBonus);
+            own[static_cast<std::size_t>(b)] = std::int64_t{Doubled(onBox)} - std::int64_t{boxBet(b)} * (doubled ? 2 : 1);
+            boxesChange += own[static_cast<std::size_t>(b)];
+        }
+        std::int64_t money = moneyBefore + (change - boxesChange);
+        for (int b = 0; b < 3; ++b) {
+            if (boxBet(b) <= 0) continue;
+            e.Bet = boxBet(b);
+            money += own[static_cast<std::size_t>(b)];
+            e.CurrentMoney = static_cast<std::int32_t>(money);
             logRow();
         }
         e.CurrentMoney = after;

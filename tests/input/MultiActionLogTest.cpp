@@ -630,6 +630,32 @@ TEST_F(MultiActionLog, EachBoxRowLogsItsStakeWithItsHalfDollarAndItsOwnMoney) {
     ExpectCheckPasses(data_);
 }
 
+// With the rule that raises a blackjack's pay to the whole dollar, $7.50 riding in each box (the 2-J of $15 boxes
+// given up against a king) wins a natural against the dealer's seven: the first box is paid its bet and the raised
+// half ($7.50 and $4), the others their bet and bonus raised as one amount ($12 each). Each box's row takes its own
+// pay, not a share of the hand's $35.50 by the boxes' stakes, and the inspector's check passes.
+TEST_F(MultiActionLog, ANaturalPaysEachBoxItsOwnAmountInItsRow) {
+    ASSERT_NO_FATAL_FAILURE(StartNewPlayerAtTable(data_, 800, 600, MultiActionMode, LateSurrenderHouse));
+    ASSERT_TRUE(GetOption(OptMultiAction));
+    ASSERT_TRUE(GetOption(OptKeepLogs));
+    FillDefaultKeyMap(game.CurrentPlayer);
+    const int spot = game.UserSpot1;
+    for (int press = 0; press < 3; ++press) TableKey('b');
+    ASSERT_NO_FATAL_FAILURE(DealToTheDecision(ShoeAgainstThreeDealerHands(spot, Two, Jack, King, 0, Ace, Seven), false));
+    TableKey('r');
+    ASSERT_FALSE(game.RoundInProgress);
+
+    SetOption(OptRoundUpBlackjackPay, true);
+    MouseTableTest::ScriptShoe(ShoeAgainstThreeDealerHands(spot, Ace, Ten, Seven, 0, Ten, Ten));
+    TableKey('g');
+    ASSERT_FALSE(game.RoundInProgress);
+    EXPECT_EQ(MoneyOfRackAndSpot(spot).ToDouble(), 1013.0);
+    EndProgram();
+    EXPECT_EQ(LoggedHandRows(data_, {"logstat", "logbet", "currentmoney"}).toStdString(),
+              "S 30 1985, S 30 1970, S 30 1955, 2 15 1978, 2 15 2002, 2 15 2026");
+    ExpectCheckPasses(data_);
+}
+
 // $15 in each box by the B key; the 2-J given up against a king leaves $7.50 riding in each. The next round's 10-7 is
 // insured against the dealer's ace with the Y key: half of $22.50, trimmed to $11. The second dealer hand is a
 // blackjack, the others 20. Each box's share of the insurance is half its bet in whole dollars ($4 of $8): the first
