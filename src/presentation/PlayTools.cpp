@@ -37,6 +37,9 @@ void ShowPlayTools(TableForm& w) {
     // While a verdict is shown the table takes no key and the strip no click: the tools and buttons are not lit
     // meanwhile, a play tool blank as every play tool that is not to be used.
     const bool paused = game.ErrorPauseBusy;
+    // A play the player has made is being carried out (judged, staked, settled): the hand is offered nothing more,
+    // so the tools the verdict's pause put out stay out until the walk offers the next decision.
+    const bool played = game.PlayActionRunning;
     const QString blank = QStringLiteral(" ");
     // At the insurance offer the Surrender stands only while it has a spot left to give up (none after an
     // insurance where insured hands may not surrender, nor once each spot is given up).
@@ -45,9 +48,9 @@ void ShowPlayTools(TableForm& w) {
     for (int i = 0; i < PlayButtonCount; ++i) {
         const auto k = static_cast<std::size_t>(i);
         const bool left = i != static_cast<int>(PlayButton::Surrender) || surrenderLeft;
-        ShowTool(bar, controls, playTools[i], paused || !left ? &blank : &game.PlayToolCaption[k],
-                 game.PlayToolEnabled[k] && left && !paused);
-        ShowEnabled(playButtons[i], game.PlayButtonEnabled[k] && left && !paused);
+        const bool out = paused || played || !left;
+        ShowTool(bar, controls, playTools[i], out ? &blank : &game.PlayToolCaption[k], game.PlayToolEnabled[k] && !out);
+        ShowEnabled(playButtons[i], game.PlayButtonEnabled[k] && !out);
     }
     // The Insure tool stands while the offer has a spot left to insure.
     const bool insurance = InsuranceLeftAtOffer() && !paused;
