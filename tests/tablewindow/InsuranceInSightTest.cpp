@@ -11,6 +11,7 @@
 #include "play/PlayButtons.h"
 #include "presentation/CardDrawing.h"
 #include "session/Options.h"
+#include "session/PlayerFile.h"
 #include "shared/GameState.h"
 #include "shared/Options.h"
 #include "support/Pictures.h"
@@ -28,6 +29,13 @@ struct InsuredTable {
 void PrintTo(const InsuredTable& c, std::ostream* os) { *os << c.name; }
 
 class InsuranceInSight : public NewPlayerTest, public ::testing::WithParamInterface<InsuredTable> {
+protected:
+    static TableForm& W() { return *TableWindow().Peek(); }
+    static QImage Screen() { return W().frmtableX->Screen().Image().copy(); }
+    static void Key(char c) { TypeKey(W().focusWidget() ? *W().focusWidget() : W(), c); }
+};
+
+class InsuranceInSightThreeSpots : public NewPlayerTest {
 protected:
     static TableForm& W() { return *TableWindow().Peek(); }
     static QImage Screen() { return W().frmtableX->Screen().Image().copy(); }
@@ -104,6 +112,71 @@ TEST_P(InsuranceInSight, HitCardsLeaveTheStakeInSight) {
     }
     EXPECT_TRUE(covered) << "no hit card reached the insurance line";
     EXPECT_GT(game.MoneyTable[spot][BetKind::Insurance], Currency{}) << "the stake left the table during the hits";
+}
+
+// Three spots at the 800 x 600 classic table, all insured by the Y key under the dealer's ace; the dealer looks under
+// the ace and has no blackjack, and the peek takes the three stakes off the insurance line. Where a stake lay over its
+// spot's cards, the cards show whole again: every pixel of the three spots' cards on the screen is as it was at the
+// offer, before the stakes were laid.
+TEST_F(InsuranceInSightThreeSpots, TakenStakesLeaveTheCardsUnderThemWhole) {
+    SeedRandom(20261214);
+    ASSERT_NO_FATAL_FAILURE(StartNewPlayerAtTable(data_, 800, 600, 0, 1));
+    game.CurrentPlayer.UserSpots = 3;
+    ASSERT_TRUE(SavePlayerRecord());
+    EndProgram();
+    ASSERT_NO_FATAL_FAILURE(StartStoredPlayer(data_, 800, 600));
+    ASSERT_TRUE(GetOption(OptDealerPeeksOnAce));
+    game.CurrentPlayer.BurnCards = 0;
+    SetOption(OptConfirmOddPlays, false);
+    const std::vector<int> spots{game.UserSpot1, game.UserSpot2, game.UserSpot3};
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_GE(spots[i], 6) << "spot " << i + 1;
+        Key(static_cast<char>('1' + i));
+        Key('b');
+        ASSERT_GT(game.MoneyTable[spots[i]][BetKind::MainBet], Currency{}) << "spot " << i + 1;
+    }
+    // Every seat with a bet: 10-8; the dealer: an ace over a seven.
+    std::vector<int> codes;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int h = 6; h <= 42; h += 6)
+            if (game.HandOwner[h] != SpotState::Empty && game.MoneyTable[h][BetKind::MainBet] > Currency{})
+                codes.push_back(pass == 0 ? 10 : 8);
+        codes.push_back(pass == 0 ? 1 : 7);
+    }
+    LayShoeInOrder(codes);
+
+    QImage offer;
+    std::function<void()> watch = [&] {
+        if (game.InsuranceOffered != 0) {
+            offer = Screen();
+            Key('y');
+            return;
+        }
+        if (game.RoundInProgress || game.CardValues[0] == 0) clock_->After(0.05, watch);
+    };
+    clock_->After(0.05, watch);
+    Key('g');
+    ASSERT_FALSE(offer.isNull()) << "no insurance offer";
+    ASSERT_TRUE(IsPlayButtonEnabled(PlayButton::Stand)) << "the hands wait for their play";
+    bool staked = true;
+    for (int spot : spots) staked = staked && game.HandLog[spot].Insurance == 'L';
+    ASSERT_TRUE(staked) << "every spot was insured, and the insurance lost at the peek";
+    const QImage now = Screen();
+    KeepPicture(now, QStringLiteral("insurance-taken-three-spots.png"));
+    for (int i = 0; i < 3; ++i) {
+        int differing = 0, pixels = 0;
+        for (int slot = spots[i] * 10; slot <= spots[i] * 10 + 1; ++slot) {
+            const QRect card = CardPictureAt(slot, game.CardPlace[slot]).Rect & now.rect();
+            for (int y = card.top(); y <= card.bottom(); ++y)
+                for (int x = card.left(); x <= card.right(); ++x) {
+                    ++pixels;
+                    differing += now.pixel(x, y) != offer.pixel(x, y);
+                }
+        }
+        ASSERT_GT(pixels, 0);
+        EXPECT_EQ(differing, 0) << "spot " << i + 1 << ": " << differing << " of its cards' " << pixels
+                                << " pixels are not as they were at the offer";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, InsuranceInSight,
