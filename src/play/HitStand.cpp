@@ -200,7 +200,10 @@ void CmdStandClick() {
     if (game.HitInProgress || game.PlayActionRunning) return;
     GatePlayCorrection(static_cast<int>(PlayDecision::Stand));
     if (game.CorrectionPending) return;
+    // While the stand is judged the strip offers the hand nothing (the verdict's pause would light its tools again).
+    game.PlayActionRunning = true;
     CheckPlayDecision(static_cast<int>(PlayDecision::Stand), -1);
+    game.PlayActionRunning = false;
     if (game.HandTotal < 12 && GetOption(OptConfirmOddPlays) && ConfirmOddPlay(QStringLiteral("Stand"))) return;
     FinishHandDecision();
 }

@@ -67,13 +67,16 @@ void CmdSurrenderClick() {
     }
     GatePlayCorrection(static_cast<int>(PlayDecision::Surrender));
     if (game.CorrectionPending) return;
+    // The surrender is taken: no other command reaches the hand, and the strip offers it nothing, while the play is
+    // judged (the verdict's pause) and the surrender settled.
+    game.PlayActionRunning = true;
     CheckPlayDecision(static_cast<int>(PlayDecision::Surrender), -1);
     if (atOffer) {
         EarlySurrenderAtOffer(game.CurrentHand);
+        game.PlayActionRunning = false;
         return;
     }
     game.HandLog[game.CurrentHand].Result = 'S';
-    game.PlayActionRunning = true;  // no other command reaches the hand while its surrender is settled
     SurrenderHand(game.CurrentHand);
     game.PlayActionRunning = false;
     PlayOutRound();

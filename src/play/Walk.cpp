@@ -1,5 +1,6 @@
 #include "play/Walk.h"
 
+#include "platform/Clock.h"
 #include "platform/Currency.h"
 #include "shared/Codes.h"
 #include "presentation/BackBuffer.h"
@@ -41,6 +42,16 @@ void OfferSplitIfAllowed(int s) {
 
 void LetUserAct() {
     game.RackHoverOn = true;
+}
+
+// The hand is offered: what the player typed or clicked before the table showed it in turn (a key pressed again
+// while the hand before it was played, which waits in the queue) was not meant for it. It is let in now and
+// refused, so that a key acts only on the hand the table shows in turn.
+void RefuseInputFromBeforeTheOffer() {
+    const bool busy = game.InputBusy;
+    game.InputBusy = true;
+    DoEvents();
+    game.InputBusy = busy;
 }
 
 Step WalkHand(int h) {
@@ -131,6 +142,7 @@ Step WalkHand(int h) {
         }
         SetPlayButtonState(PlayButton::Stand, -1);
         OfferSplitIfAllowed(s);
+        RefuseInputFromBeforeTheOffer();
         LetUserAct();
         return Step::Return;
     }

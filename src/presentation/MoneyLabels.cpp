@@ -162,13 +162,19 @@ void DrawHandBets(int h, int mode) {
         height = sy + 2 * ch - top;
     }
 
-    // Insurance that shrank leaves the chips it no longer holds to be erased.
-    const int insuranceBottom = Round(game.SeatSpotY[At(s)] + 1.5 * ch);
+    // Insurance that shrank leaves the chips it no longer holds to be erased, from the stack's own place down to its
+    // lowest chip's bottom row. They lay over the cards that reach the insurance line: those cards are laid again where
+    // the chips were (a redraw of the round's bets, mode 3, comes with the cards' own redraw or with the table cleared).
+    const int insuranceBottom = InsuranceStackBase(h).y() + ch;
     if (drawn[At(BetKind::Insurance)] > TwiceInWhole(Money(h, BetKind::Insurance))) {
         const int iy = game.InsuranceStackY[At(h)];
-        const int ix = Round(rx + cw / 2.0);
-        if (mode == 3) EraseRect(ix, iy, cw, insuranceBottom - iy);
-        else EraseRectAndShow(ix, iy, cw, insuranceBottom - iy);
+        const int ix = InsuranceStackBase(h).x();
+        EraseRect(ix, iy, cw, insuranceBottom - iy);
+        if (mode != 3) {
+            RedrawHandsReachedBy(QRect(ix, iy, cw, insuranceBottom - iy), -1);
+            const int shown = std::min(insuranceBottom, game.TableHeight) - iy;
+            if (shown > 0) CopyRectToScreen(ix, iy, cw, shown);
+        }
     }
 
     if (mode == 1 || mode == 3 || mode == 5) {

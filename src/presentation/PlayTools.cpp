@@ -41,6 +41,9 @@ void ShowPlayTools(TableForm& w) {
     // and no play from the strip: its play tools are blank and out meanwhile.
     const bool held = game.CurrentPlayer.PlayMode != static_cast<int>(GameMode::Normal) &&
                       game.GoButtonCaption != QLatin1String("Pause");
+    // A play the player has made is being carried out (judged, staked, settled): the hand is offered nothing more,
+    // so the tools the verdict's pause put out stay out until the walk offers the next decision.
+    const bool played = game.PlayActionRunning;
     const QString blank = QStringLiteral(" ");
     // At the insurance offer the Surrender stands only while it has a spot left to give up (none after an
     // insurance where insured hands may not surrender, nor once each spot is given up).
@@ -49,9 +52,10 @@ void ShowPlayTools(TableForm& w) {
     for (int i = 0; i < PlayButtonCount; ++i) {
         const auto k = static_cast<std::size_t>(i);
         const bool left = i != static_cast<int>(PlayButton::Surrender) || surrenderLeft;
-        ShowTool(bar, controls, playTools[i], paused || held || !left ? &blank : &game.PlayToolCaption[k],
-                 game.PlayToolEnabled[k] && left && !paused && !held);
-        ShowEnabled(playButtons[i], game.PlayButtonEnabled[k] && left && !paused);
+        const bool out = paused || played || !left;
+        ShowTool(bar, controls, playTools[i], out || held ? &blank : &game.PlayToolCaption[k],
+                 game.PlayToolEnabled[k] && !out && !held);
+        ShowEnabled(playButtons[i], game.PlayButtonEnabled[k] && !out);
     }
     // The Insure tool stands while the offer has a spot left to insure.
     const bool insurance = InsuranceLeftAtOffer() && !paused && !held;

@@ -88,7 +88,7 @@ struct PlayState {
     bool TournamentPanelVisible = true;  // pnlt1(2)
 
     bool SevensSettling = false;    // a sevens payout is on its way to the rack
-    bool PlayActionRunning = false;  // a double or split is being carried out
+    bool PlayActionRunning = false;  // a play of the user's is judged and carried out: the strip offers it nothing
     bool RoundEnding = false;        // the round end runs the next betting phase; a deal waits until it is over
     std::array<bool, HandCount> SurrenderSettled{};  // the hand's surrender has been settled this round
     // The play-log row of each user hand settled this round (its first, under Multi-Action): 0 none yet, -1 settled
