@@ -278,13 +278,12 @@ void PlayDealerHands() {
     }
 
     const int hands = multiAction ? (GetOption(OptMultiActionTwoBets) ? 2 : 3) : 1;
-    const int bases[] = {0, Box2KindBase, Box3KindBase};
     const char* const titles[] = {"Dealer's 1st Hand", "Dealer's 2nd Hand", "Dealer's 3rd Hand"};
     const float colours[] = {16776960.0f, 65280.0f, 65535.0f};
     for (int n = 1; n <= hands; ++n) {
         game.SettlingDealerHand = n;
         int q = (GetOption(OptSevenAndAHalf) || multiAction) ? 1 : 2;
-        game.SettlingBoxBase = bases[n - 1];
+        game.SettlingBoxBase = BoxKindBases[static_cast<std::size_t>(n - 1)];
         if (n >= 2) {
             game.DealerBlackjackShown = false;
             if (game.UserSpot1 >= 6) {

@@ -151,7 +151,7 @@ void CompleteHandLogRow(const QString& outcome, int hand) {
         for (int b = 0; b < 3; ++b) {
             if (boxBet(b) <= 0) continue;
             if (firstBox < 0) firstBox = b;
-            const int base = b == 0 ? 0 : b == 1 ? Box2KindBase : Box3KindBase;
+            const int base = BoxKindBases[static_cast<std::size_t>(b)];
             Currency onBox = Money(hand, base + DoubleDown) + Money(hand, base + DoubleWinnings) +
                              Money(hand, base + MainBet) + Money(hand, base + Winnings);
             if (b == 0) onBox += Money(hand, BlackjackBonus);
@@ -252,13 +252,13 @@ void StartChangesForHandRows() {
     for (int spot : UserSpotList()) {
         if (spot < 6 || spot > 47) continue;
         if (game.HumanCount <= 1 && Money(spot, MainBet) <= Currency{}) {
-            tipsWithoutHand += Doubled(Money(spot, Tip));
             unbetTips += Money(spot, Tip);
             continue;
         }
         if (game.HumanCount <= 1 && tipsWithoutHandRow == 0) tipsWithoutHandRow = spot;
         KeepChangeForHandRow(spot, -Money(spot, Tip));
     }
+    tipsWithoutHand = Doubled(unbetTips);
     if (tipsWithoutHandRow != 0 && tipsWithoutHand != 0) KeepChangeForHandRow(tipsWithoutHandRow, -unbetTips);
 }
 

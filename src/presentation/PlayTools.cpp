@@ -6,6 +6,7 @@
 #include "geometry/TableWindow.h"
 #include "play/PlayActions.h"
 #include "platform/Toolbar.h"
+#include "round/RoundCommon.h"
 #include "shared/GameState.h"
 
 namespace dmbj {
@@ -39,8 +40,7 @@ void ShowPlayTools(TableForm& w) {
     const bool paused = game.ErrorPauseBusy;
     // A tournament that is not running (before its Start, between its rounds, under its pause cover) takes no deal
     // and no play from the strip: its play tools are blank and out meanwhile.
-    const bool held = game.CurrentPlayer.PlayMode != static_cast<int>(GameMode::Normal) &&
-                      game.GoButtonCaption != QLatin1String("Pause");
+    const bool held = TournamentHeld();
     // A play the player has made is being carried out (judged, staked, settled): the hand is offered nothing more,
     // so the tools the verdict's pause put out stay out until the walk offers the next decision.
     const bool played = game.PlayActionRunning;

@@ -124,7 +124,7 @@ void DealStripMouseUp(int button, int /*shift*/, float /*x*/, float /*y*/) {
     if (button != 1) return;
     if (game.InputBusy) return;
     ShowStatusMessage(QString(), state::ColorWhite);
-    if (InTournament() && game.GoButtonCaption != QStringLiteral("Pause")) return;
+    if (TournamentHeld()) return;
     if (!game.TableInPlay) {
         game.DealRequested = true;
         return;

@@ -19,6 +19,9 @@
 namespace dmbj {
 
 inline bool InTournament() { return game.CurrentPlayer.PlayMode != static_cast<int>(GameMode::Normal); }
+// A tournament that does not run: before its Start or Restart, between its rounds, under its pause cover (its Go
+// button reads anything but "Pause"). The table deals, shuffles and takes plays only while it runs.
+inline bool TournamentHeld() { return InTournament() && game.GoButtonCaption != QLatin1String("Pause"); }
 
 // The user's seven spots (hand indexes; 0 where the user has no such spot).
 inline std::array<int, 7> UserSpots() { return UserSpotList(); }

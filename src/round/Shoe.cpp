@@ -229,7 +229,7 @@ void ShuffleShoe() {
     // A tournament that is not running gets its new shoe when its next round is set up. Until then the table
     // neither shows nor sounds a shuffle, and the status box keeps what it says: the round's result stands until
     // the Go button is pressed, whatever the shoe.
-    if (InTournament() && game.GoButtonCaption != QStringLiteral("Pause")) {
+    if (TournamentHeld()) {
         stop();
         return;
     }
@@ -251,7 +251,7 @@ void ShuffleShoe() {
         game.CutCardInShoe = true;
     }
     // The Go button may have paused the tournament while the shuffle waited.
-    if (InTournament() && game.GoButtonCaption != QStringLiteral("Pause")) {
+    if (TournamentHeld()) {
         stop();
         return;
     }

@@ -59,7 +59,7 @@ void ArmAutoDealTimer() {
     // The quick start wizard stops the dealer's own deal for as long as it is up. The table takes clicks and keys
     // while the wizard gets ready to show, and a deal armed by one of them would come under the wizard.
     if (QuickStartWizard().IsLoaded()) return;
-    if (InTournament() && game.GoButtonCaption != QStringLiteral("Pause")) return;
+    if (TournamentHeld()) return;
     Timer& t = AutoDealTimer();
     t.SetEnabled(false);
     game.AutoDealIntervalMs = static_cast<int>(RoundHalfEven(static_cast<double>(game.BetInsureWait) * 1000.0));

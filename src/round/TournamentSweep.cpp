@@ -258,7 +258,7 @@ void RunTournamentSweep() {
 
 void BetAgainAfterARefusedDeal() {
     auto& p = game.CurrentPlayer;
-    if (!InTournament() || game.HumanCount < 2 || game.GoButtonCaption != QLatin1String("Pause")) return;
+    if (!InTournament() || TournamentHeld() || game.HumanCount < 2) return;
     // Without a player who holds chips no turn would stop the betting: the refusal stands.
     bool playerHoldsChips = false;
     for (int seat = 1; seat <= 6; ++seat)
@@ -281,8 +281,7 @@ void ResumeTournamentSweep() {
             const Currency m = game.SeatMoney[static_cast<std::size_t>(seat)];
             // A player whose last chips lie on his spot bets them, below the minimum as they may be, as a lone
             // player's last chips are taken: refused, he could neither bet nor be passed on.
-            const Currency rack = RackSeat() == seat ? game.Bankroll : game.SeatChips[static_cast<std::size_t>(seat)];
-            const bool below = m > Currency{} && m < game.TableMinBet && rack > Currency{};
+            const bool below = m > Currency{} && m < game.TableMinBet && SeatChipsOffTheTable(seat) > Currency{};
             const bool above = m > game.TableMaxBet;
             if (below) ShowStatusMessage(QStringLiteral(" Bet below table minimum "), state::ColorRed);
             else if (above) ShowStatusMessage(QStringLiteral(" Bet above table maximum "), state::ColorRed);

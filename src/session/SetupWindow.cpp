@@ -70,16 +70,16 @@ QString SetupWindow::LeftOutTableModesText() {
             }
         needs.append({need, {name}});
     };
+    // The seven-seat table picture left out while the Lifelike mode of seven seats is listed: the note tells the two
+    // apart, or it would seem to leave out a table the list offers.
+    const QString sevenSeatTable =
+        TableModeOffered(10) ? QStringLiteral("the Lifelike seven-seat table (a table picture of its own, not "
+                                              "\u201C%1\u201D)")
+                                   .arg(TableModeText(10))
+                             : QStringLiteral("the Lifelike seven-seat table");
     for (int picture = 0; picture < 12; ++picture) {
         if (TableModeOffered(picture)) continue;
         const bool lifelike = picture == 9 || picture == 10;
-        // The seven-seat table picture left out while the Lifelike mode of seven seats is listed: the note tells the
-        // two apart, or it would seem to leave out a table the list offers.
-        const QString sevenSeatTable =
-            TableModeOffered(10) ? QStringLiteral("the Lifelike seven-seat table (a table picture of its own, not "
-                                                  "\u201C%1\u201D)")
-                                       .arg(TableModeText(10))
-                                 : QStringLiteral("the Lifelike seven-seat table");
         const QString name = lifelike        ? QStringLiteral("the Lifelike modes")
                              : picture == 7  ? QStringLiteral("the tournament table")
                              : picture == 8  ? QStringLiteral("Head-On")

@@ -12,6 +12,8 @@ namespace dmbj {
 // Base kinds of the second and third Multi-Action boxes (their kinds run base + 0 .. base + 3).
 constexpr int Box2KindBase = 10;
 constexpr int Box3KindBase = 14;
+// The base kind of each of the three boxes, the first box's kinds being the spot's own.
+constexpr std::array<int, 3> BoxKindBases{0, Box2KindBase, Box3KindBase};
 
 }  // namespace dmbj
 
