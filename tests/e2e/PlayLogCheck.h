@@ -126,7 +126,6 @@ private:
 // the check judges: beyond it the payoffs' sums would leave the 64 bits they are computed in. The program itself
 // logs amounts of 32 bits.
 constexpr std::int64_t LargestJudgedAmount = std::int64_t{1} << 56;
-constexpr std::int64_t LargestJudgedBet = LargestJudgedAmount;
 
 // The amount a row's field holds, in half dollars (0 for none, or for a text that is no number). An amount beyond
 // the largest judged one, whatever its size (a real number, a text of more digits than 64 bits hold), is read as the
@@ -653,9 +652,9 @@ inline std::set<qsizetype> RowsThatMayBeBoxes(const QList<QVariantMap>& rows, bo
 // bet when doubled) and what its result won, or what its result left of the stake (nothing of a lost one). The row's
 // money change is that result less the side bet, the insurance and the tip the row tells, which are given back here,
 // so that the amount is never short of what rode. The bet and the
-// change are those of a judged row (within `LargestJudgedBet`); the other amounts are held to it.
+// change are those of a judged row (within `LargestJudgedAmount`); the other amounts are held to it.
 inline std::int64_t MostLeftRiding(const QVariantMap& row, std::int64_t change, bool playersTakeTurns) {
-    const auto held = [](std::int64_t v) { return std::clamp(v, -LargestJudgedBet, LargestJudgedBet); };
+    const auto held = [](std::int64_t v) { return std::clamp(v, -LargestJudgedAmount, LargestJudgedAmount); };
     const std::int64_t b = held(AmountOf(row, "logbet"));
     const QString dd = row.value("logdd").toString().trimmed();
     const QString ins = row.value("logins").toString().trimmed();
@@ -697,7 +696,7 @@ inline bool MayHaveBeenStaked(const QList<QVariantMap>& rows, const RoundRun& ru
         std::int64_t sum = 0, change = 0;
         if (own && !__builtin_add_overflow(*own, AmountOf(row, "logmarkers"), &sum)) held[k] = sum;
         if (own && !IsErrorRow(row) && !__builtin_sub_overflow(OwnMoney(row), *own, &change) &&
-            std::abs(change) <= LargestJudgedBet && std::abs(hands[k].bet) <= LargestJudgedBet)
+            std::abs(change) <= LargestJudgedAmount && std::abs(hands[k].bet) <= LargestJudgedAmount)
             left[k] = MostLeftRiding(row, change, playersTakeTurns);
     }
     // Whether hands [i, j) as one round were staked from what the round [p, i) left riding (p < 0: `riding`).
@@ -705,7 +704,7 @@ inline bool MayHaveBeenStaked(const QList<QVariantMap>& rows, const RoundRun& ru
         std::int64_t bets = 0;
         for (qsizetype k = i; k < j; ++k) {
             // A bet no table takes fails on its own.
-            if (hands[k].split || std::abs(hands[k].bet) > LargestJudgedBet) return true;
+            if (hands[k].split || std::abs(hands[k].bet) > LargestJudgedAmount) return true;
             bets += hands[k].bet;
         }
         std::optional<std::int64_t> rode = riding;
@@ -999,7 +998,7 @@ inline CheckResult CheckRows(const QList<QVariantMap>& rows, std::int64_t startM
         }
         // What this hand left riding; a hand not judged may have left anything.
         std::int64_t rode = 0;
-        if (allowed.isEmpty() || unknownStart || IsErrorRow(row) || std::abs(change) > LargestJudgedBet || !ridingNow ||
+        if (allowed.isEmpty() || unknownStart || IsErrorRow(row) || std::abs(change) > LargestJudgedAmount || !ridingNow ||
             __builtin_add_overflow(*ridingNow, MostLeftRiding(row, change, playersTakeTurns), &rode))
             ridingNow.reset();
         else

@@ -125,6 +125,21 @@ protected:
         for (int kind : {MainBet, Box2MainBet, Box3MainBet})
             ASSERT_EQ(game.MoneyTable[spot][kind], Currency(kind == MainBet || multiAction ? 5 : 0)) << kind;
     }
+    // A new player at the Multi-Action table of the house with late surrender: $15 in each box by the B key, and the
+    // 2-J given up with the R key against the dealer's king, which leaves $7.50 riding in each; `spot` is hers.
+    void HalfDollarsRidingInEachBox(int& spot) {
+        ASSERT_NO_FATAL_FAILURE(StartNewPlayerAtTable(data_, 800, 600, MultiActionMode, LateSurrenderHouse));
+        ASSERT_TRUE(GetOption(OptMultiAction));
+        ASSERT_TRUE(GetOption(OptLateSurrender));
+        ASSERT_TRUE(GetOption(OptKeepLogs));
+        FillDefaultKeyMap(game.CurrentPlayer);
+        spot = game.UserSpot1;
+        for (int press = 0; press < 3; ++press) TableKey('b');
+        for (int kind : {MainBet, Box2MainBet, Box3MainBet}) ASSERT_EQ(game.MoneyTable[spot][kind], Currency(15)) << kind;
+        ASSERT_NO_FATAL_FAILURE(DealToTheDecision(ShoeAgainstThreeDealerHands(spot, Two, Jack, King, 0, Ace, Seven), false));
+        TableKey('r');
+        ASSERT_FALSE(game.RoundInProgress);
+    }
     // The round dealt from `shoe` by the G key, the insurance taken when `insure`, up to the player's decision.
     void DealToTheDecision(const std::vector<int>& shoe, bool insure) {
         MouseTableTest::ScriptShoe(shoe);
@@ -584,12 +599,8 @@ TEST_F(MultiActionLog, TheBKeyNeverStakesPastTheRack) {
 // $112.50), and the next round's 10-6 busts on a ten. Every box's row logs its stake as it lay, half dollar and all,
 // and its own money: the bust takes from each row exactly its box's stake. The inspector's check passes.
 TEST_F(MultiActionLog, EachBoxRowLogsItsStakeWithItsHalfDollarAndItsOwnMoney) {
-    ASSERT_NO_FATAL_FAILURE(StartNewPlayerAtTable(data_, 800, 600, MultiActionMode, LateSurrenderHouse));
-    ASSERT_TRUE(GetOption(OptMultiAction));
-    ASSERT_TRUE(GetOption(OptLateSurrender));
-    ASSERT_TRUE(GetOption(OptKeepLogs));
-    FillDefaultKeyMap(game.CurrentPlayer);
-    const int spot = game.UserSpot1;
+    int spot = 0;
+    ASSERT_NO_FATAL_FAILURE(HalfDollarsRidingInEachBox(spot));
     // What rides in each box for the next round: its bet, and its winnings and bonus, which join it at the deal.
     const auto expectBoxes = [&](double a, double b, double c) {
         const auto& m = game.MoneyTable[spot];
@@ -599,11 +610,6 @@ TEST_F(MultiActionLog, EachBoxRowLogsItsStakeWithItsHalfDollarAndItsOwnMoney) {
         for (std::size_t box = 0; box < 3; ++box) EXPECT_EQ(riding[box].ToDouble(), want[box]) << "box " << box + 1;
     };
 
-    for (int press = 0; press < 3; ++press) TableKey('b');
-    expectBoxes(15, 15, 15);
-    ASSERT_NO_FATAL_FAILURE(DealToTheDecision(ShoeAgainstThreeDealerHands(spot, Two, Jack, King, 0, Ace, Seven), false));
-    TableKey('r');
-    ASSERT_FALSE(game.RoundInProgress);
     expectBoxes(7.5, 7.5, 7.5);
 
     ASSERT_NO_FATAL_FAILURE(DealToTheDecision(ShoeAgainstThreeDealerHands(spot, Ten, Eight, Ten, 2, Nine, Seven), false));
@@ -635,15 +641,8 @@ TEST_F(MultiActionLog, EachBoxRowLogsItsStakeWithItsHalfDollarAndItsOwnMoney) {
 // half ($7.50 and $4), the others their bet and bonus raised as one amount ($12 each). Each box's row takes its own
 // pay, not a share of the hand's $35.50 by the boxes' stakes, and the inspector's check passes.
 TEST_F(MultiActionLog, ANaturalPaysEachBoxItsOwnAmountInItsRow) {
-    ASSERT_NO_FATAL_FAILURE(StartNewPlayerAtTable(data_, 800, 600, MultiActionMode, LateSurrenderHouse));
-    ASSERT_TRUE(GetOption(OptMultiAction));
-    ASSERT_TRUE(GetOption(OptKeepLogs));
-    FillDefaultKeyMap(game.CurrentPlayer);
-    const int spot = game.UserSpot1;
-    for (int press = 0; press < 3; ++press) TableKey('b');
-    ASSERT_NO_FATAL_FAILURE(DealToTheDecision(ShoeAgainstThreeDealerHands(spot, Two, Jack, King, 0, Ace, Seven), false));
-    TableKey('r');
-    ASSERT_FALSE(game.RoundInProgress);
+    int spot = 0;
+    ASSERT_NO_FATAL_FAILURE(HalfDollarsRidingInEachBox(spot));
 
     SetOption(OptRoundUpBlackjackPay, true);
     MouseTableTest::ScriptShoe(ShoeAgainstThreeDealerHands(spot, Ace, Ten, Seven, 0, Ten, Ten));
@@ -662,16 +661,9 @@ TEST_F(MultiActionLog, ANaturalPaysEachBoxItsOwnAmountInItsRow) {
 // box loses its bet and its share, the second loses its bet and wins its share at two to one, the third loses its bet
 // and the $3 left of the insurance. The rows log the boxes' stakes, $7.50, and the inspector's check passes.
 TEST_F(MultiActionLog, AnInsuredBoxOfHalfDollarsIsJudgedByItsWholeDollarShare) {
-    ASSERT_NO_FATAL_FAILURE(StartNewPlayerAtTable(data_, 800, 600, MultiActionMode, LateSurrenderHouse));
-    ASSERT_TRUE(GetOption(OptMultiAction));
+    int spot = 0;
+    ASSERT_NO_FATAL_FAILURE(HalfDollarsRidingInEachBox(spot));
     ASSERT_TRUE(GetOption(OptInsurance));
-    ASSERT_TRUE(GetOption(OptKeepLogs));
-    FillDefaultKeyMap(game.CurrentPlayer);
-    const int spot = game.UserSpot1;
-    for (int press = 0; press < 3; ++press) TableKey('b');
-    ASSERT_NO_FATAL_FAILURE(DealToTheDecision(ShoeAgainstThreeDealerHands(spot, Two, Jack, King, 0, Ace, Seven), false));
-    TableKey('r');
-    ASSERT_FALSE(game.RoundInProgress);
 
     ASSERT_NO_FATAL_FAILURE(DealToTheDecision(ShoeAgainstThreeDealerHands(spot, Ten, Seven, Ace, 2, King, Nine), true));
     EXPECT_EQ(game.MoneyTable[spot][Insurance], Currency(11));

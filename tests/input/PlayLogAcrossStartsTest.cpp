@@ -5,7 +5,6 @@
 #include <cctype>
 #include <cstring>
 #include <functional>
-#include <memory>
 #include <set>
 
 #include "InspectRun.h"
@@ -743,7 +742,7 @@ TEST_F(PlayLogAcrossStarts, APlayerTakingTurnsBetsHisLastChipsOrIsPassedOnWithNo
         ASSERT_TRUE(game.RoundInProgress) << "the first hand was not dealt";
         for (int guard = 0; guard < 12 && game.RoundInProgress; ++guard) Key('s');
         ASSERT_FALSE(game.RoundInProgress);
-        ASSERT_EQ(RackSeat() == 3 ? game.Bankroll : game.SeatChips[3], Currency(3));
+        ASSERT_EQ(SeatChipsOffTheTable(3), Currency(3));
         ASSERT_EQ(SeatMoneyOnTable(3), Currency{});
 
         // Every 20 against the dealer's 17 in the next hand.
@@ -831,10 +830,10 @@ TEST_F(PlayLogAcrossStarts, KeysAndTheMouseBetweenTheTurnsOfPlayersTakingTurnsMo
     struct Between {
         int seat = 0;
         Currency riding{};
+        std::function<void()> watch;  // looks again at the next pass until the moment came
     };
     const auto watchBetweenTurns = [&](Between& at, bool dealAskedFor, std::function<void()> act) {
-        auto watch = std::make_shared<std::function<void()>>();
-        *watch = [&at, dealAskedFor, act, watch, this] {
+        at.watch = [&at, dealAskedFor, act, this] {
             if (at.seat == 0 && !game.RoundInProgress && game.TurnsEnded && game.TurnSeat >= 3 &&
                 game.DealRequested == dealAskedFor) {
                 at.seat = game.TurnSeat;
@@ -843,9 +842,9 @@ TEST_F(PlayLogAcrossStarts, KeysAndTheMouseBetweenTheTurnsOfPlayersTakingTurnsMo
                 at.riding = game.MoneyTable[spot][MainBet] + game.MoneyTable[spot][Winnings];
                 EXPECT_EQ(game.Bankroll, Currency{}) << "seat " << at.seat;
             }
-            if (at.seat == 0 && game.TableInPlay) clock_->After(0.001, *watch);
+            if (at.seat == 0 && game.TableInPlay) clock_->After(0.001, at.watch);
         };
-        clock_->After(0.001, *watch);
+        clock_->After(0.001, at.watch);
     };
     Between keys, drag;
     watchBetweenTurns(keys, true, [this] {

@@ -22,34 +22,13 @@
 #include "support/ProgramRun.h"
 #include "support/Seams.h"
 #include "support/TableSetup.h"
+#include "StatsTableFixture.h"
 
 namespace dmbj {
 namespace {
 
-class BankrollAcrossStarts : public test::NewPlayerTest {
+class BankrollAcrossStarts : public test::StatsAtTheTable {
 protected:
-    void SetUp() override {
-        NewPlayerTest::SetUp();
-        SeedRandom(11);
-        ASSERT_NO_FATAL_FAILURE(test::StartNewPlayerAtTable(data_, 1024, 768, 3, 1));
-        NoPace();
-    }
-    void TearDown() override {
-        if (TableForm* w = TableWindow().Peek())
-            if (QMenu* m = w->BBar->Bands(QStringLiteral("PopB")).Menu()) m->hide();
-        NewPlayerTest::TearDown();
-    }
-
-    static void NoPace() { game.DealDelay = game.PlayerDelay = game.PayoffDelay = 0; }
-    static TableForm& W() { return *TableWindow().Peek(); }
-
-    // A later start: the setup window loads the stored player by itself.
-    void StartAgain() {
-        ASSERT_NO_FATAL_FAILURE(test::StartStoredPlayer(data_, 1024, 768));
-        ASSERT_EQ(game.CurrentPlayerNumber, 2);
-        NoPace();
-    }
-
     // The smallest bet of the bet menu (a right click on the felt), which deals the round.
     static void BetAndDeal() {
         QWidget* felt = W().frmtableX;
@@ -61,14 +40,6 @@ protected:
         }
         W().BBar->Bands(QStringLiteral("PopB")).Tools(QStringLiteral("bet1")).Action()->trigger();
         ASSERT_TRUE(game.RoundInProgress) << "the round was not dealt";
-    }
-    // The round played out by the advised plays until it is over.
-    static void PlayOut() {
-        for (int turn = 0; game.RoundInProgress; ++turn) {
-            ASSERT_LT(turn, 20) << "the round does not end";
-            W().BBar->Bands(QStringLiteral("Pop")).Tools(QStringLiteral("Play for me")).Action()->trigger();
-            QCoreApplication::processEvents();
-        }
     }
 
     // The figures of the Bankroll popup, opened by resting the pointer on the control strip's Bankroll tool. The

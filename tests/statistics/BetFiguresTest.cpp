@@ -17,6 +17,7 @@
 #include "shared/Options.h"
 #include "support/ProgramRun.h"
 #include "support/Seams.h"
+#include "StatsTableFixture.h"
 
 namespace dmbj {
 namespace {
@@ -31,23 +32,8 @@ struct BetFigures {
     }
 };
 
-class BetFiguresAtTheTable : public test::NewPlayerTest {
+class BetFiguresAtTheTable : public test::StatsAtTheTable {
 protected:
-    void SetUp() override {
-        NewPlayerTest::SetUp();
-        SeedRandom(11);
-        ASSERT_NO_FATAL_FAILURE(test::StartNewPlayerAtTable(data_, 1024, 768, 3, 1));
-        NoPace();
-    }
-    void TearDown() override {
-        if (TableForm* w = TableWindow().Peek())
-            if (QMenu* m = w->BBar->Bands(QStringLiteral("PopB")).Menu()) m->hide();
-        NewPlayerTest::TearDown();
-    }
-
-    static void NoPace() { game.DealDelay = game.PlayerDelay = game.PayoffDelay = 0; }
-    static TableForm& W() { return *TableWindow().Peek(); }
-
     // The Errors popup, opened by resting the pointer on the control strip's Errors tool.
     static BetFigures Figures() {
         Band& strip = W().BBar->Bands(QStringLiteral("Controls"));
@@ -72,14 +58,6 @@ protected:
             for (const Panel3D* p : {W().pnlerr, W().PnlErrB})
                 if (p->Caption().contains(QLatin1Char('$')) && verdict_.isEmpty()) verdict_ = p->Caption();
         });
-    }
-    // Until the round in play (if any) is over, by the advised plays.
-    static void PlayOut() {
-        for (int turn = 0; game.RoundInProgress; ++turn) {
-            ASSERT_LT(turn, 20) << "the round does not end";
-            W().BBar->Bands(QStringLiteral("Pop")).Tools(QStringLiteral("Play for me")).Action()->trigger();
-            QCoreApplication::processEvents();
-        }
     }
     // $25 on the spot by five presses of the bet key (the strategy never asks for $25), dealt by the G key.
     static void WrongBetDealtByKeys() {
@@ -134,8 +112,7 @@ TEST_F(BetFiguresAtTheTable, ALaterStartShowsTheFiguresTheTableShowed) {
     SetOption(OptStopDealOnBetError, true);
     ASSERT_TRUE(SavePlayerRecord());
     test::EndProgram();
-    ASSERT_NO_FATAL_FAILURE(test::StartStoredPlayer(data_, 1024, 768));
-    NoPace();
+    ASSERT_NO_FATAL_FAILURE(StartAgain());
     ASSERT_TRUE(GetOption(OptStopDealOnBetError));
 
     for (int i = 0; i < 5; ++i) test::TypeAtTable('b');
@@ -148,7 +125,7 @@ TEST_F(BetFiguresAtTheTable, ALaterStartShowsTheFiguresTheTableShowed) {
     ASSERT_EQ(atEnd.Text(), BetFigures({"0%", "1", "1", "0"}).Text());
 
     test::EndProgram();
-    ASSERT_NO_FATAL_FAILURE(test::StartStoredPlayer(data_, 1024, 768));
+    ASSERT_NO_FATAL_FAILURE(StartAgain());
     EXPECT_EQ(Figures().Text(), atEnd.Text());
 }
 
