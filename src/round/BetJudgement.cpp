@@ -234,11 +234,17 @@ long long WithinTableLimits(long long perHand, int hands) {
     return perHand;
 }
 
-bool JudgeBet() {
+bool JudgeBet(bool playerIdle) {
+    bool judged = !InTournament() && !game.CamClicked && GetOption(OptCheckBets) && !GetOption(OptMultiAction);
+    if (playerIdle) {
+        // No deal of the player's: nothing is counted, the advice is not shown, and the shoe's first judged round
+        // is still to come. The notice of a missed dealer error has been shown, as at a judged deal.
+        if (judged) game.DealerErrorHand = 0;
+        return true;
+    }
     Count(DecisionKind::Camouflage, 0);
     if (game.CamClicked) Count(DecisionKind::Camouflage, 1);
     SaveDecisionCounters();
-    bool judged = !InTournament() && !game.CamClicked && GetOption(OptCheckBets) && !GetOption(OptMultiAction);
     if (judged && !JudgeAgainstStrategy()) return false;
     game.CamClicked = false;
     game.FirstRoundOfShoe = false;

@@ -25,6 +25,7 @@ namespace {
 
 int dealPhaseRuns = 0;
 bool dealOpening = false;  // from the deal command until its round is in progress or the deal has ended
+bool dealersOwnDeal = false;  // the deal to come was asked for by the dealer alone
 
 bool RealisticLayout() {
     bool realistic = game.TableFormat >= 11 && game.TableFormat <= 13;
@@ -58,6 +59,8 @@ int DealPhaseRunCount() { return dealPhaseRuns; }
 
 bool DealOpening() { return dealOpening; }
 
+void MarkDealersOwnDeal(bool own) { dealersOwnDeal = own; }
+
 void RunDealPhase() {
     // Until the round is in progress the bets are judged and laid out, with waits that let window events run: the
     // table belongs to this deal already. A deal asked for meanwhile (the deal key again, the auto-deal timer running
@@ -65,6 +68,7 @@ void RunDealPhase() {
     // decisions, and this deal would then clear those cards and deal over them with the play buttons still lit.
     // Nor is a deal made while the player's chips are in his hand (the rebet key, a tournament's seats done betting):
     // the round's chip flights would take the carrying over and leave their money with no way back to the rack.
+    const bool dealersOwn = std::exchange(dealersOwnDeal, false);
     if (dealOpening || ChipsInHand()) return;
     ++dealPhaseRuns;
     struct Opening {
@@ -77,7 +81,12 @@ void RunDealPhase() {
     ShowMissedDealerError();
     PrepareDealerCardPlaces();
     GatherSpotMoney();
-    if (!JudgeBet()) return;
+    // The dealer's own deal that finds no bet of the player's, where the table deals no round without one: the
+    // player is idle, the deal goes no further than " Player must bet ", and nothing of his is judged. A deal he
+    // asks for himself is judged, whether it goes on or not.
+    const bool playerIdle = dealersOwn && GetOption(OptNoDealWithoutBet) && !UserSpotsHoldABet();
+    KeepVerdictsBeforeDeal();
+    if (!JudgeBet(playerIdle)) return;
     RedrawUserSpots();
     if (!RequireUserBet()) {
         BetAgainAfterARefusedDeal();
@@ -218,11 +227,14 @@ void RedrawUserSpots() {
         if (game.HandOwner[spot] == SpotState::Human) redraw(spot);
 }
 
-bool RequireUserBet() {
-    if (!GetOption(OptNoDealWithoutBet)) return true;
-    for (int spot : {game.UserSpot1, game.UserSpot2, game.UserSpot3, game.UserSpot4, game.UserSpot5, game.UserSpot6,
-                     game.UserSpot7})
+bool UserSpotsHoldABet() {
+    for (int spot : UserSpots())
         if (game.MoneyTable[spot][BetKind::MainBet] != Currency{}) return true;
+    return false;
+}
+
+bool RequireUserBet() {
+    if (!GetOption(OptNoDealWithoutBet) || UserSpotsHoldABet()) return true;
     ShowStatusMessage(QStringLiteral(" Player must bet "), state::ColorYellow);
     ArmAutoDealTimer();
     return false;

@@ -126,6 +126,7 @@ void DealStripMouseUp(int button, int /*shift*/, float /*x*/, float /*y*/) {
     ShowStatusMessage(QString(), state::ColorWhite);
     if (TournamentHeld()) return;
     if (!game.TableInPlay) {
+        MarkDealersOwnDeal(false);
         game.DealRequested = true;
         return;
     }
@@ -135,6 +136,8 @@ void DealStripMouseUp(int button, int /*shift*/, float /*x*/, float /*y*/) {
         game.TableReady = 1;
         return;
     }
+    // From here the player asks for the deal: it is no longer the dealer's own.
+    MarkDealersOwnDeal(false);
     // The Go button is still setting up the round: the betting that follows makes the deal.
     if (game.RoundSetUpRunning) {
         game.DealAskedInSetUp = true;

@@ -39,6 +39,15 @@ void GatherSpotMoney() {
     }
 }
 
+void KeepVerdictsBeforeDeal() {
+    // A round counted at an earlier deal and not yet ended (paused after its shuffle) keeps the figures from
+    // before it.
+    if (game.RoundBankrollPending) return;
+    auto& before = game.BetStatsBeforePendingRound;
+    before.DecisionCounts = game.CurrentPlayer.DecisionCounts;
+    before.AccuracyCounts = game.CurrentPlayer.AccuracyCounts;
+}
+
 void EnableTournamentButtons(bool enabled) {
     if (!InTournament()) return;
     EnableTool(QStringLiteral("Tournament"), QStringLiteral("cmdStop"), enabled);
@@ -71,8 +80,13 @@ void RecordRoundBets() {
     Currency total{};
     for (int n = 1; n <= 7; ++n) total += last[MainBetElement(n)];
     auto& p = game.CurrentPlayer;
-    if (!game.RoundBankrollPending)
-        game.BetStatsBeforePendingRound = {p.SessionRounds, p.SessionTotalBet, p.SessionMinBet, p.SessionMaxBet};
+    if (!game.RoundBankrollPending) {
+        auto& before = game.BetStatsBeforePendingRound;
+        before.Rounds = p.SessionRounds;
+        before.TotalBet = p.SessionTotalBet;
+        before.MinBet = p.SessionMinBet;
+        before.MaxBet = p.SessionMaxBet;
+    }
     p.SessionTotalBet += total;
     p.SessionRounds += 1;
     game.RoundBankrollPending = true;

@@ -107,13 +107,18 @@ void AutoDealTimerTick() {
     if (game.RoundInProgress || game.RoundSetUpRunning) return;
     AutoDealTimer().SetEnabled(false);
     game.AutoDealTimerEnabled = false;
+    // The dealer deals by himself: unless a player has asked for the deal already, it is the dealer's own.
     if (!game.NewRoundPending) {
+        if (!game.DealRequested) MarkDealersOwnDeal(true);
         game.DealRequested = true;
         return;
     }
     bool hotSeat = game.CurrentPlayer.HotSeat != 0;
     if (InTournament() && hotSeat) game.DealRequested = true;
-    if (!(game.BetPausedAtHuman == 1 && hotSeat)) RunDealPhase();
+    if (!(game.BetPausedAtHuman == 1 && hotSeat)) {
+        MarkDealersOwnDeal(true);
+        RunDealPhase();
+    }
 }
 
 void MinuteTimerTick() {

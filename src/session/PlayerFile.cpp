@@ -17,8 +17,8 @@ bool SavePlayerRecord() {
         ReportWriteFailure(QStringLiteral("The player record"), file.LastError(), WrittenAgain::AtNextSave);
         return false;
     }
-    // A round dealt and not yet ended is kept out of the stored bet statistics: its count goes to the file with
-    // its bankroll, at the round's end.
+    // A round dealt and not yet ended is kept out of the stored statistics: its count and its verdicts (its bet's
+    // and its plays') go to the file with its bankroll, at the round's end.
     PlayerRecord stored = game.CurrentPlayer;
     if (game.RoundBankrollPending) {
         const state::SessionBetStats& before = game.BetStatsBeforePendingRound;
@@ -26,6 +26,8 @@ bool SavePlayerRecord() {
         stored.SessionTotalBet = before.TotalBet;
         stored.SessionMinBet = before.MinBet;
         stored.SessionMaxBet = before.MaxBet;
+        stored.DecisionCounts = before.DecisionCounts;
+        stored.AccuracyCounts = before.AccuracyCounts;
     }
     // The Lifelike table set aside for this run on a small screen stays the player's table while the classic table
     // of its seats is played in its place.

@@ -722,6 +722,9 @@ bool TablesWindow::ResetClick() {
     game.BetErrorCount = 0;
     for (auto& kind : game.DecisionCounts) kind = {0, 0};
     game.CurrentPlayer.DecisionCounts.fill(0);
+    // Reset during a round: the figures stored while the round is unfinished are reset as well.
+    game.BetStatsBeforePendingRound.DecisionCounts.fill(0);
+    game.BetStatsBeforePendingRound.AccuracyCounts.fill(0);
     game.ErrorPanel.Caption = QStringLiteral("100%");
     game.BetPanel.Caption = QStringLiteral("100%");
     ShowErrorPanels();

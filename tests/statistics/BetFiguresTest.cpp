@@ -1,9 +1,11 @@
 // The bet figures of the Errors popup at the real table: a round dealt without the player's bet where his strategy
-// asks for one is a bet too low, and the figures a later start reads back from the player record agree with each
-// other and with the table's.
+// asks for one is a bet too low, a player who bets nothing where the table deals no round without a bet is not
+// judged by the dealer's own deals, and the figures a later start reads back from the player record agree with each
+// other, with the table's and with the rounds played.
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFile>
 #include <QMenu>
 
 #include "builder/PopupPanelControls.h"
@@ -11,7 +13,9 @@
 #include "platform/Grid.h"
 #include "platform/Random.h"
 #include "platform/Toolbar.h"
+#include "round/DealPhase.h"
 #include "round/Timers.h"
+#include "session/SessionFiles.h"
 #include "session/Options.h"
 #include "session/PlayerFile.h"
 #include "shared/Options.h"
@@ -51,13 +55,38 @@ protected:
         return {g.TextMatrix(2, 1), g.TextMatrix(5, 1), g.TextMatrix(13, 1), g.TextMatrix(14, 1)};
     }
 
-    // Watches the two verdict panels through the next round: a caption in the advice's form ("$5", "2x$10").
+    // Rounds Played of the Bankroll popup, opened by resting the pointer on the control strip's Bankroll tool.
+    static QString RoundsPlayed() {
+        Band& strip = W().BBar->Bands(QStringLiteral("Controls"));
+        strip.Tools(QStringLiteral("Shoe")).Action()->hover();
+        strip.Tools(QStringLiteral("Bankroll")).Action()->hover();
+        QCoreApplication::processEvents();
+        PopupPanelControls* popups = PopupPanelsOf(&W());
+        EXPECT_TRUE(popups && popups->pnlPeekN(1).isVisibleTo(&W()));
+        if (!popups) return {};
+        EXPECT_EQ(popups->GN(1).TextMatrix(1, 0), QStringLiteral("Rounds Played"));
+        return popups->GN(1).TextMatrix(1, 1);
+    }
+
+    // A verdict on show in one of the two verdict panels: a caption in the advice's form ("$5", "2x$10").
+    void LookForVerdict() {
+        for (const Panel3D* p : {W().pnlerr, W().PnlErrB})
+            if (p->Caption().contains(QLatin1Char('$')) && verdict_.isEmpty()) verdict_ = p->Caption();
+    }
+    // Watches the two verdict panels through the next round.
     void WatchVerdicts() {
         verdict_.clear();
-        EveryPass([this] {
-            for (const Panel3D* p : {W().pnlerr, W().PnlErrB})
-                if (p->Caption().contains(QLatin1Char('$')) && verdict_.isEmpty()) verdict_ = p->Caption();
-        });
+        EveryPass([this] { LookForVerdict(); });
+    }
+    // Watches them every quarter of a second of the clock (a verdict shows for two) until the test ends, whether a
+    // round comes or not.
+    void WatchVerdictsAlways() {
+        verdict_.clear();
+        watch_ = [this] {
+            LookForVerdict();
+            clock_->After(0.25, watch_);
+        };
+        clock_->After(0.25, watch_);
     }
     // $25 on the spot by five presses of the bet key (the strategy never asks for $25), dealt by the G key.
     static void WrongBetDealtByKeys() {
@@ -67,6 +96,7 @@ protected:
         ASSERT_TRUE(game.RoundInProgress) << "the round was not dealt";
     }
     QString verdict_;
+    std::function<void()> watch_;
 };
 
 // The dealer deals by himself when the betting time runs out, or the player deals with his spot empty: the round
@@ -127,6 +157,91 @@ TEST_F(BetFiguresAtTheTable, ALaterStartShowsTheFiguresTheTableShowed) {
     test::EndProgram();
     ASSERT_NO_FATAL_FAILURE(StartAgain());
     EXPECT_EQ(Figures().Text(), atEnd.Text());
+}
+
+// A stored record on which the table deals no round without the player's bet, the bets judged and the dealer
+// dealing by himself (a new player's own two): the player leaves his spot empty and touches nothing. Each betting
+// time ends in the dealer's own deal, which goes no further than " Player must bet ": nothing of the player's is
+// judged, no advice shows and no figure moves. A deal the player asks for with his spot empty is judged all the
+// same, and a later start reads the figures the table showed.
+TEST_F(BetFiguresAtTheTable, ThePlayerWhoBetsNothingIsNotJudgedByTheDealersOwnDealThatDoesNotGoOn) {
+    SetOption(OptNoDealWithoutBet, true);
+    ASSERT_TRUE(SavePlayerRecord());
+    test::EndProgram();
+    ASSERT_NO_FATAL_FAILURE(StartAgain());
+    ASSERT_TRUE(GetOption(OptNoDealWithoutBet));
+    ASSERT_TRUE(GetOption(OptCheckBets));
+    ASSERT_TRUE(GetOption(OptDealerDoesntWait));
+    ASSERT_EQ(game.MoneyTable[game.UserSpot1][2], Currency{});
+
+    WatchVerdictsAlways();
+    const int dealsBefore = DealPhaseRunCount();
+    for (int period = 1; period <= 4; ++period) {
+        SCOPED_TRACE(period);
+        ASSERT_TRUE(clock_->IsArmed(&AutoDealTimer())) << "the betting time does not run";
+        clock_->Advance(static_cast<double>(clock_->TimeToFire(&AutoDealTimer())) / 1e9);
+        ASSERT_EQ(DealPhaseRunCount(), dealsBefore + period) << "the dealer did not deal by himself";
+        ASSERT_FALSE(game.RoundInProgress);
+        EXPECT_EQ(game.StatusText, QStringLiteral(" Player must bet "));
+    }
+    EXPECT_TRUE(verdict_.isEmpty()) << "advice shown to a player who did nothing: " << verdict_.toStdString();
+    EXPECT_EQ(Figures().Text(), BetFigures({"100%", "0", "0", "0"}).Text());
+    EXPECT_EQ(RoundsPlayed(), QStringLiteral("0"));
+
+    // The player deals with his spot empty: the deal goes no further either, and his bet, none where his strategy
+    // asks for one, is a bet too low.
+    verdict_.clear();
+    test::TypeAtTable('g');
+    ASSERT_FALSE(game.RoundInProgress);
+    EXPECT_EQ(game.StatusText, QStringLiteral(" Player must bet "));
+    EXPECT_EQ(verdict_.toStdString(), "$5");
+    const BetFigures judged{"0%", "1", "0", "1"};
+    EXPECT_EQ(Figures().Text(), judged.Text());
+
+    test::EndProgram();
+    ASSERT_NO_FATAL_FAILURE(StartAgain());
+    EXPECT_EQ(Figures().Text(), judged.Text());
+    EXPECT_EQ(RoundsPlayed(), QStringLiteral("0"));
+}
+
+// A round the program ends in the middle of (File, Exit, or killed: the files as they were) is left out of the
+// stored figures, its bet's verdict with its count: a later start reads the figures of the rounds that ended, and
+// never more bet verdicts than rounds. A round played to its end keeps both.
+TEST_F(BetFiguresAtTheTable, ARoundEndedInTheMiddleIsLeftOutOfTheBetFiguresAsOutOfTheRoundsPlayed) {
+    ASSERT_NO_FATAL_FAILURE(WrongBetDealtByKeys());
+    ASSERT_NO_FATAL_FAILURE(PlayOut());
+    const BetFigures afterOne{"0%", "1", "1", "0"};
+    ASSERT_EQ(Figures().Text(), afterOne.Text());
+    ASSERT_EQ(RoundsPlayed(), QStringLiteral("1"));
+
+    enum Way { Exit, Kill };
+    for (const Way way : {Exit, Kill}) {
+        SCOPED_TRACE(way == Exit ? "an exit in the middle of the round" : "a kill in the middle of the round");
+        ASSERT_NO_FATAL_FAILURE(WrongBetDealtByKeys());
+        ASSERT_EQ(game.BetErrorCount, 2) << "the round's bet was not judged";
+        QFile names(data_ + NamesFileName);
+        ASSERT_TRUE(names.open(QIODevice::ReadOnly));
+        const QByteArray atKill = names.readAll();
+        names.close();
+        test::EndProgram();
+        if (way == Kill) {
+            ASSERT_TRUE(names.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(names.write(atKill), atKill.size());
+            names.close();
+        }
+        ASSERT_NO_FATAL_FAILURE(StartAgain());
+        EXPECT_EQ(Figures().Text(), afterOne.Text());
+        EXPECT_EQ(RoundsPlayed(), QStringLiteral("1"));
+    }
+
+    ASSERT_NO_FATAL_FAILURE(WrongBetDealtByKeys());
+    ASSERT_NO_FATAL_FAILURE(PlayOut());
+    const BetFigures afterTwo{"0%", "2", "2", "0"};
+    ASSERT_EQ(Figures().Text(), afterTwo.Text());
+    test::EndProgram();
+    ASSERT_NO_FATAL_FAILURE(StartAgain());
+    EXPECT_EQ(Figures().Text(), afterTwo.Text());
+    EXPECT_EQ(RoundsPlayed(), QStringLiteral("2"));
 }
 
 }  // namespace

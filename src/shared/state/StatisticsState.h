@@ -1,15 +1,19 @@
 #pragma once
 // Shared values of the statistics part of the program: the tables window's state.
+#include <array>
 #include <cstdint>
 
 #include "platform/Currency.h"
 
 namespace dmbj::state {
 
-// The session's bet statistics of the player record that a deal adds to.
+// The session's bet statistics of the player record that a deal adds to, and its verdict counters (the bet's
+// judgement at the deal, the plays of the round).
 struct SessionBetStats {
     std::int32_t Rounds = 0;
     Currency TotalBet, MinBet, MaxBet;
+    std::array<std::int16_t, 42> DecisionCounts{};
+    std::array<std::int32_t, 4> AccuracyCounts{};
 };
 
 struct StatisticsState {
@@ -33,9 +37,10 @@ struct StatisticsState {
     // A round is counted in the session's rounds (at its deal) and the round end has not yet added the bankroll
     // after it: the bankroll average leaves that round out until then.
     bool RoundBankrollPending = false;
-    // The bet statistics as they stood before that round was counted. While its bankroll is pending the player
-    // record is written with these, so that the file holds a round's count and its money together (a round the
-    // program never ends, by an exit or a kill, is left out of the stored statistics altogether).
+    // The bet statistics as they stood before that round was counted, and the verdict counters as they stood
+    // before its bet was judged. While its bankroll is pending the player record is written with these, so that
+    // the file holds a round's count, its money and its verdicts together (a round the program never ends, by an
+    // exit or a kill, is left out of the stored statistics altogether).
     SessionBetStats BetStatsBeforePendingRound;
 };
 
