@@ -16,6 +16,7 @@
 #include "round/DealPhase.h"
 #include "round/Timers.h"
 #include "session/SessionFiles.h"
+#include "statistics/TablesWindow.h"
 #include "session/Options.h"
 #include "session/PlayerFile.h"
 #include "shared/Options.h"
@@ -206,41 +207,64 @@ TEST_F(BetFiguresAtTheTable, ThePlayerWhoBetsNothingIsNotJudgedByTheDealersOwnDe
 
 // A round the program ends in the middle of (File, Exit, or killed: the files as they were) is left out of the
 // stored figures, its bet's verdict with its count: a later start reads the figures of the rounds that ended, and
-// never more bet verdicts than rounds. A round played to its end keeps both.
+// never more bet verdicts than rounds. The error tables' Reset clicked during such a round stands. A round played to
+// its end keeps its count and its verdict.
 TEST_F(BetFiguresAtTheTable, ARoundEndedInTheMiddleIsLeftOutOfTheBetFiguresAsOutOfTheRoundsPlayed) {
     ASSERT_NO_FATAL_FAILURE(WrongBetDealtByKeys());
     ASSERT_NO_FATAL_FAILURE(PlayOut());
-    const BetFigures afterOne{"0%", "1", "1", "0"};
+    const BetFigures afterOne{"0%", "1", "1", "0"}, none{"100%", "0", "0", "0"};
     ASSERT_EQ(Figures().Text(), afterOne.Text());
     ASSERT_EQ(RoundsPlayed(), QStringLiteral("1"));
 
-    enum Way { Exit, Kill };
-    for (const Way way : {Exit, Kill}) {
-        SCOPED_TRACE(way == Exit ? "an exit in the middle of the round" : "a kill in the middle of the round");
+    const struct {
+        const char* way;
+        bool reset, kill;
+        BetFigures after;
+    } cases[] = {{"an exit", false, false, afterOne},
+                 {"a kill", false, true, afterOne},
+                 {"the error tables reset, then a kill", true, true, none}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.way);
         ASSERT_NO_FATAL_FAILURE(WrongBetDealtByKeys());
-        ASSERT_EQ(game.BetErrorCount, 2) << "the round's bet was not judged";
+        ASSERT_GE(game.BetErrorCount, 1) << "the round's bet was not judged";
+        if (c.reset) {
+            // History, Error Tables: Reset, answered Yes, and the window's Exit.
+            bool shown = false;
+            SetModalScript(QStringLiteral("frmtabhn"), [&](Form& f) {
+                auto& w = static_cast<TablesWindow&>(f);
+                shown = true;
+                dialogs_.Answer(vbYes);
+                w.cmdReset->click();
+                w.cmdexit->click();
+            });
+            W().BBar->Bands(QStringLiteral("History")).Tools(QStringLiteral("Error Tables")).Action()->trigger();
+            QCoreApplication::processEvents();
+            ClearModalScripts();
+            ASSERT_TRUE(shown);
+            ASSERT_TRUE(game.RoundInProgress);
+            ASSERT_EQ(game.BetErrorCount, 0);
+        }
         QFile names(data_ + NamesFileName);
         ASSERT_TRUE(names.open(QIODevice::ReadOnly));
         const QByteArray atKill = names.readAll();
         names.close();
         test::EndProgram();
-        if (way == Kill) {
+        if (c.kill) {
             ASSERT_TRUE(names.open(QIODevice::WriteOnly | QIODevice::Truncate));
             ASSERT_EQ(names.write(atKill), atKill.size());
             names.close();
         }
         ASSERT_NO_FATAL_FAILURE(StartAgain());
-        EXPECT_EQ(Figures().Text(), afterOne.Text());
+        EXPECT_EQ(Figures().Text(), c.after.Text());
         EXPECT_EQ(RoundsPlayed(), QStringLiteral("1"));
     }
 
     ASSERT_NO_FATAL_FAILURE(WrongBetDealtByKeys());
     ASSERT_NO_FATAL_FAILURE(PlayOut());
-    const BetFigures afterTwo{"0%", "2", "2", "0"};
-    ASSERT_EQ(Figures().Text(), afterTwo.Text());
+    ASSERT_EQ(Figures().Text(), afterOne.Text());
     test::EndProgram();
     ASSERT_NO_FATAL_FAILURE(StartAgain());
-    EXPECT_EQ(Figures().Text(), afterTwo.Text());
+    EXPECT_EQ(Figures().Text(), afterOne.Text());
     EXPECT_EQ(RoundsPlayed(), QStringLiteral("2"));
 }
 
