@@ -1,6 +1,7 @@
-// What the player sees of his money and bets between rounds on the real table window at 1024 x 768, played by keys
-// and the mouse with a scripted shoe: the markers sign offers a loan only when the rack and every chip of his on the
-// table are below the minimum, and a bet box left open when the round is dealt another way goes with the deal.
+// What the player sees of his money and bets between rounds on the real table window, played by keys and the mouse:
+// the markers sign offers a loan only when the rack and every chip of his on the table are below the minimum, a bet
+// box left open when the round is dealt another way goes with the deal, and a deal asked for while the first shoe
+// of a new player's table is shuffled waits for the computer players' bets.
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
@@ -16,6 +17,7 @@
 #include "shared/Options.h"
 #include "support/ProgramRun.h"
 #include "support/ScriptedShoe.h"
+#include "windows/QuickStartWizard.h"
 
 namespace dmbj::test {
 namespace {
@@ -134,6 +136,58 @@ TEST_F(BetsBetweenRounds, ABetBoxLeftOpenGoesWhenTheRoundIsDealtByTheStrip) {
     Key('s');
     EXPECT_FALSE(game.RoundInProgress) << "the stand key did not play the hand";
     EXPECT_EQ(game.Bankroll, Currency(995));  // the push leaves the bet riding
+}
+
+// A new player at the Lifelike six-seat table on a 1600 x 1200 screen steps through the quick start wizard to its
+// eighth page and leaves it by Exit; while the table then shuffles its first shoe he bets and presses the deal key.
+// The round is dealt once the computer players have bet: every seat with chips on its spot gets its two cards,
+// and no card lies on a seat without a bet.
+TEST_F(BetsBetweenRounds, ADealAskedForWhileTheFirstShoeIsShuffledWaitsForTheComputerPlayersBets) {
+    ASSERT_NO_FATAL_FAILURE(StartNewPlayerAtTable(data_, 1600, 1200, 9, 1, false));
+    ASSERT_TRUE(GetOption(OptLifelike));
+    FillDefaultKeyMap(game.CurrentPlayer);
+    game.DealDelay = game.PlayerDelay = game.PayoffDelay = 0;
+    bool keysPressed = false;
+    SetModalScript(QStringLiteral("frmquick"), [this, &keysPressed](Form& f) {
+        auto& wizard = static_cast<QuickStartForm&>(f);
+        for (int page = 2; page <= 8; ++page) wizard.cmdcmd_Click(0);
+        wizard.cmdcmd_Click(2);
+        // The next pass of the event loop comes in the shuffle's wait.
+        clock_->After(0.001, [&keysPressed] {
+            keysPressed = !game.RoundInProgress;
+            Key('b');
+            Key('g');
+        });
+    });
+    struct Seat {
+        bool computer = false;
+        Currency bet;
+        int cards = 0;
+    };
+    std::array<Seat, 7> dealt{};
+    bool seen = false;
+    EveryPass([&] {
+        // The deal is whole once the dealer holds his second card.
+        if (seen || !game.RoundInProgress || game.CardValues[1] <= 0) return;
+        seen = true;
+        for (int seat = 1; seat <= 6; ++seat) {
+            const int h = seat * 6;
+            dealt[seat].computer = game.HandOwner[h] == SpotState::Computer;
+            dealt[seat].bet = game.MoneyTable[h][BetKind::MainBet];
+            dealt[seat].cards = (game.CardValues[h * 10] > 0) + (game.CardValues[h * 10 + 1] > 0);
+        }
+    });
+    QCoreApplication::sendPostedEvents();  // the first activation: the wizard, the shuffle, the betting
+    ASSERT_TRUE(keysPressed);
+    ASSERT_TRUE(seen) << "no round was dealt";
+    int computerSeats = 0;
+    for (int seat = 1; seat <= 6; ++seat) {
+        SCOPED_TRACE(seat);
+        computerSeats += dealt[seat].computer && dealt[seat].bet > Currency{};
+        EXPECT_EQ(dealt[seat].cards, dealt[seat].bet > Currency{} ? 2 : 0);
+    }
+    EXPECT_GE(computerSeats, 1) << "the round was dealt before the computer players had bet";
+    EXPECT_EQ(dealt[game.UserSpot1 / 6].bet, Currency(5));
 }
 
 }  // namespace
