@@ -113,11 +113,7 @@ void OpenMarkersWindow() {
     }
     StopAutoDealTimer();
     ShowMarkersWindow();
-    Currency money = game.Bankroll;
-    for (int spot : {game.UserSpot1, game.UserSpot2})
-        if (spot > 0 && spot < static_cast<int>(game.MoneyTable.size()))
-            for (int k = 0; k <= 3; ++k) money += game.MoneyTable[spot][k];
-    SetMarkerSignVisible(money < game.TableMinBet);
+    ShowMarkersButton();
     UpdateChipRack(-1, 0);
     if (!game.RoundInProgress) RunBettingPhase();
 }

@@ -18,6 +18,7 @@
 #include "round/Tournament.h"
 #include "round/TournamentPanel.h"
 #include "round/TournamentSweep.h"
+#include "shared/UserSpots.h"
 
 namespace dmbj {
 
@@ -67,12 +68,6 @@ void CapComputerPlayers() {
     game.CurrentPlayer.ComputerPlayers = static_cast<std::int16_t>(std::max(0, std::min<int>(game.CurrentPlayer.ComputerPlayers, cap)));
 }
 
-void ShowMarkersButton() {
-    Currency money = game.Bankroll;
-    for (int spot : {game.UserSpot1, game.UserSpot2})
-        for (int k = 0; k <= 3; ++k) money += Money(spot, k);
-    SetMarkerSignVisible(!InTournament() && money < game.TableMinBet);
-}
 
 bool SeatAllowed(int s) {
     if (s < 1 || s > 7 || game.HandOwner[s * 6] != SpotState::Empty) return false;
@@ -196,6 +191,25 @@ void ShowTournamentChipCounts() {
 }
 
 }  // namespace
+
+Currency PlayerMoneyBetweenRounds() {
+    // Every chip the player could take back into his rack: at each of his spots and the split hands after it, the
+    // bets, doubles, winnings and bonuses of every box, the side bets and the tip.
+    static constexpr int kinds[] = {BetKind::DoubleDown, BetKind::Spare1,   BetKind::MainBet, BetKind::Winnings,
+                                    BetKind::BlackjackBonus, BetKind::Tip,  BetKind::SideBetA, BetKind::SideBetB,
+                                    10, 11, 12, 13, 14, 15, 16, 17};
+    Currency money = game.Bankroll;
+    for (int spot : UserSpotList()) {
+        if (spot < 6) continue;
+        for (int h = spot; h <= spot + 5 && h < state::HandCount; ++h)
+            for (int k : kinds) money += Money(h, k);
+    }
+    return money;
+}
+
+void ShowMarkersButton() {
+    SetMarkerSignVisible(!InTournament() && PlayerMoneyBetweenRounds() < game.TableMinBet);
+}
 
 bool BetsOpen() { return !game.RoundInProgress || (game.RoundEnding && nextBetsOpen); }
 

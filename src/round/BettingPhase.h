@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Currency.h"
+
 namespace dmbj {
 
 // Opens a round: computer players arrive, leave and bet; in normal play the table then waits for the user's
@@ -11,5 +13,10 @@ void RunBettingPhase();
 // deal command of that moment count for the next round.
 bool BetsOpen();
 void OpenNextBets(bool open);
+
+// The player's money between rounds: his rack and every chip of his on the table (all his spots, their split hands
+// and boxes, side bets and tips). The markers sign shows while it is below the table minimum in normal play.
+Currency PlayerMoneyBetweenRounds();
+void ShowMarkersButton();
 
 }  // namespace dmbj

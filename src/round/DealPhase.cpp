@@ -12,6 +12,7 @@
 #include "geometry/TableControls.h"
 #include "geometry/LifelikeLayout.h"
 #include "geometry/DealerStyle.h"
+#include "input/TypedBets.h"
 #include "session/PlayLog.h"
 #include "statistics/PopupStats.h"
 #include "round/Timers.h"
@@ -107,6 +108,10 @@ void RunDealPhase() {
         BetAgainAfterARefusedDeal();
         return;
     }
+    // The bets are closed: a bet box left open (the round dealt by the mouse, the tool or the dealer's own time)
+    // goes with its unplaced amount, as Esc would take it; it would lie over the spot's cards and keep the play
+    // keys from the hand.
+    CloseTypedBetBox();
     JudgeOverUnder();
     if (!DealFirstCards()) {
         EnableTournamentButtons(true);  // paused after the shuffle: no hand is dealt

@@ -75,8 +75,14 @@ void ActivateTable() {
         for (int spot : {game.UserSpot1, game.UserSpot2, game.UserSpot3, game.UserSpot4, game.UserSpot5,
                          game.UserSpot6, game.UserSpot7})
             DrawSpotBets(spot, 1);
+        // Until the first betting the table is setting up its first round: the wizard's close arms the dealer's
+        // time and the shuffle lets events run, but the computer players have not sat down nor bet. A deal asked
+        // for meanwhile is made by the betting once they have, as at a tournament round's set-up.
+        game.DealAskedInSetUp = false;
+        game.RoundSetUpRunning = true;
         OfferQuickStartWizard();
         ShuffleShoe();
+        game.RoundSetUpRunning = false;
         ShowStatusMessage(QStringLiteral(" Place your bets "), state::ColorWhite);
         RunBettingPhase();
     } else {

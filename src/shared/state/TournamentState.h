@@ -29,7 +29,7 @@ struct TournamentState {
     // Money each computer seat has staked in the hand in play (its bet, doubles and split hands); the seat's
     // chips count it until the hand's end books the seat's result.
     std::array<Currency, 8> SeatStake{};
-    bool RoundSetUpRunning = false;  // the Go button is setting up a round
+    bool RoundSetUpRunning = false;  // the Go button, or a table's first activation, is setting up a round
     bool DealAskedInSetUp = false;   // the deal was asked for while it did: made once the seats have bet
     int HistoryRound = 0;            // the round the history records, also once its end has closed the tournament
 
