@@ -171,8 +171,14 @@ QString TournamentButtonBalloonText(const QString& caption) {
     if (caption == QLatin1String("Next")) return QStringLiteral("Start the next round.");
     if (caption == QLatin1String("Pause")) return QStringLiteral("Turn off the timer and pause the tournament.");
     if (caption == QLatin1String("Continue")) return QStringLiteral("Continue the current tournament.");
-    if (caption == QLatin1String("Restart")) return QStringLiteral("Restart the last tournament.");
+    // "Restart" stands on the button at a start into a round left unfinished, and goes on with that round.
+    if (caption == QLatin1String("Restart")) return QStringLiteral("Continue the unfinished round.");
     return {};
+}
+
+QString TournamentLimitSignBalloonText() {
+    return QStringLiteral("The current minimum and maximum bets are displayed here. Each round of the tournament sets "
+                          "its own limits.");
 }
 
 }  // namespace dmbj

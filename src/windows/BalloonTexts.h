@@ -15,5 +15,8 @@ QString BalloonTextFor(BalloonWindow window, const QString& controlName);
 QStringList BalloonKeys(BalloonWindow window);
 // The tournament button `cmdGo` explains the action of its current caption (none for another caption).
 QString TournamentButtonBalloonText(const QString& caption);
+// The limit sign during a tournament, whose rounds set the limits: it tells so in place of the offer of a change,
+// which the sign's click refuses there.
+QString TournamentLimitSignBalloonText();
 
 }  // namespace dmbj

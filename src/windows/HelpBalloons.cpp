@@ -4,6 +4,7 @@
 #include "platform/Form.h"
 #include "platform/HelpBalloon.h"
 #include "platform/PictureButton.h"
+#include "round/RoundCommon.h"
 #include "session/Options.h"
 #include "shared/GameState.h"
 #include "shared/Options.h"
@@ -52,12 +53,15 @@ void ColorBalloonButton(QWidget& button, bool balloonsOn) {
 
 namespace {
 
-// The table window's text of a control: its fixed row, or for the tournament button the action of its caption.
+// The table window's text of a control: its fixed row, or for the tournament button the action of its caption;
+// the limit sign's own during a tournament.
 QString TableText(const QString& controlName) {
     if (controlName == QLatin1String("cmdGo")) {
         TableForm* table = TableWindow().Peek();
         return table ? TournamentButtonBalloonText(table->cmdGo->Caption()) : QString();
     }
+    if (InTournament() && (controlName == QLatin1String("cmdlimit") || controlName == QLatin1String("cmdlimitback")))
+        return TournamentLimitSignBalloonText();
     return BalloonTextFor(BalloonWindow::Table, controlName);
 }
 

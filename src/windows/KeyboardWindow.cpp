@@ -141,6 +141,8 @@ bool KeyboardForm::CheckListKey(int list) {
     const char key = KeyFromListText(box.Text());
     const int holder = ListHolding(key, list);
     if (holder < 0) {
+        // The list shows the key it keeps as its entries show keys: a typed "k" reads "K", "hk" reads "H".
+        box.SetText(KeyListText(key));
         accepted_[list] = box.Text();
         return true;
     }

@@ -31,7 +31,8 @@ public:
     static constexpr int ListCount = 20;
 
     // A changed list's key against the other lists': false, after a message naming the action that holds it,
-    // when another list has the same key; the list then shows its last key again.
+    // when another list has the same key; the list then shows its last key again. A key taken shows as the list's
+    // entry of that key (upper case, "Space" for the blank).
     bool CheckListKey(int list);
 
 protected:

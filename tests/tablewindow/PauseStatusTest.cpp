@@ -16,6 +16,7 @@
 #include "shared/Options.h"
 #include "support/ProgramRun.h"
 #include "support/Seams.h"
+#include "windows/MessageWindow.h"
 #include "windows/PauseBanner.h"
 #include "support/ScriptedShoe.h"
 
@@ -109,6 +110,32 @@ TEST_F(PauseStatus, GamePausedStaysUntilThePlayerDeals) {
         EXPECT_FALSE(AutoDealPaused());
         EXPECT_FALSE(W().statbox->isVisible() && W().statbox->Caption() == Paused);
     }
+}
+
+// A message window opened while the game is paused (the error key's "There was no Error") comes over the middle of
+// the table, where the status box stands: the box keeps " Game Paused " under it and shows it when the message closes.
+TEST_F(PauseStatus, GamePausedStaysUnderAMessageWindow) {
+    Letter('z');
+    ASSERT_EQ(W().statbox->Caption().toStdString(), Paused.toStdString());
+    SetMessageWindowHook(ShowMessageForm);
+    QString told;
+    bool pausedShown = false;
+    SetModalScript(QStringLiteral("Message"), [&](Form& f) {
+        told = static_cast<MessageForm&>(f).SSPanel1->Caption();
+        pausedShown = W().statbox->isVisible() && W().statbox->Caption() == Paused;
+        static_cast<MessageForm&>(f).cmdexit->click();
+    });
+    QWidget& focus = W().focusWidget() ? *W().focusWidget() : static_cast<QWidget&>(W());
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent e(type, Qt::Key_Question, Qt::ShiftModifier, QStringLiteral("?"));
+        QCoreApplication::sendEvent(&focus, &e);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(told.toStdString(), "There was no Error");
+    EXPECT_TRUE(pausedShown);
+    EXPECT_TRUE(W().statbox->isVisible());
+    EXPECT_EQ(W().statbox->Caption().toStdString(), Paused.toStdString());
+    EXPECT_TRUE(AutoDealPaused());
 }
 
 // The status box as the player sees it: its rectangle on the window, its text, and whether the text fits on one line.

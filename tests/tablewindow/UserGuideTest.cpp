@@ -20,6 +20,7 @@
 #include "platform/Help.h"
 #include "platform/Paths.h"
 #include "platform/Toolbar.h"
+#include "play/MoneyTable.h"
 #include "presentation/StatusLine.h"
 #include "session/Environment.h"
 #include "shared/GameState.h"
@@ -218,6 +219,43 @@ TEST_F(UserGuide, TellsHowTippingAndTheSideBetsComeAndWhatBustOutPaysOn) {
         }
     }
     game.CurrentCasino = kept;
+}
+
+// What a surrender gives back where half the bet would end in 25 or 75 cents: the guide's table of surrendered bets
+// holds such halves, each row as the program halves a surrendered bet, and the keys' page sends the player there.
+TEST_F(UserGuide, TellsHowAnOddHalfOfASurrenderedBetIsCut) {
+    const auto page = [](const char* name) {
+        QFile f(BuildShareFolder() + QStringLiteral("/help/") + QString::fromLatin1(name));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    };
+    const QString play = page("play.html");
+    static const QRegularExpression table(QStringLiteral(R"re(<table[^>]*\sid="surrenderhalves"[^>]*>(.*?)</table>)re"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression row(
+        QStringLiteral(R"re(<tr>\s*<td>\$([0-9.,]+)</td>\s*<td>\$([0-9.,]+)</td>\s*<td>\$([0-9.,]+)</td>)re"));
+    const auto t = table.match(play);
+    ASSERT_TRUE(t.hasMatch()) << "play.html has no table of surrendered bets";
+    ASSERT_LT(play.indexOf(QStringLiteral("<h2 id=\"surrender\">")), t.capturedStart());
+    ASSERT_GT(play.indexOf(QStringLiteral("<h2 id=\"insurance\">")), t.capturedStart()) << "the table stands outside Surrender";
+    const auto money = [](const QString& text) { return Currency::FromDouble(QString(text).remove(QLatin1Char(',')).toDouble()); };
+    int rows = 0, cut = 0;
+    for (auto it = row.globalMatch(t.captured(1)); it.hasNext(); ++rows) {
+        const auto m = it.next();
+        const Currency bet = money(m.captured(1)), back = money(m.captured(2)), lost = money(m.captured(3));
+        SCOPED_TRACE(m.captured(0).toStdString());
+        EXPECT_EQ(back, TrimQuarter(Half(bet)));
+        EXPECT_EQ(back + lost, bet);
+        if (back != Half(bet)) ++cut;
+    }
+    EXPECT_GE(rows, 3);
+    EXPECT_GE(cut, 1) << "no row shows a half that is cut";
+    const QString text = Plain(play.mid(t.capturedStart() - 400, 400));
+    EXPECT_TRUE(text.contains(QStringLiteral("25 or 75 cents"))) << text.toStdString();
+
+    const QString keys = page("keys.html");
+    static const QRegularExpression surrenderKey(QStringLiteral(R"re(<tr><td>Surrender</td>.*?</tr>)re"));
+    const QString key = surrenderKey.match(keys).captured(0);
+    EXPECT_TRUE(key.contains(QStringLiteral("href=\"play.html#surrender\""))) << key.toStdString();
 }
 
 }  // namespace

@@ -76,7 +76,8 @@ TEST_F(KeyboardWindowTest, EveryWayOutStoresTheListsAndWritesTheMap) {
 }
 
 // Keys as the player types them into the lists: a typed letter is that letter, and a key another action holds is
-// refused, naming that action, when the list is left or the window closed; the list shows its own key again.
+// refused, naming that action, when the list is left or the window closed; the list shows its own key again. A key
+// taken reads in the list as every other key does, upper case and alone.
 TEST_F(KeyboardWindowTest, TypedKeysAreTheLettersTypedAndAKeyInUseIsRefused) {
     auto type = [](ComboBox& list, const QString& text) {
         list.Widget()->window()->activateWindow();
@@ -97,13 +98,16 @@ TEST_F(KeyboardWindowTest, TypedKeysAreTheLettersTypedAndAKeyInUseIsRefused) {
         Leave leave;
         const char* refusal;  // a part of the message, or none
         const char* after;    // slots 1 and 2 after
+        const char* shown;    // the list's text once left
     };
     const Case cases[] = {
-        {"a letter that completes a list entry", "HS", 2, "s", ByExit, nullptr, "HS"},
-        {"a free letter", "HS", 1, "t", ByAnotherList, nullptr, "TS"},
+        {"a letter that completes a list entry", "HS", 2, "s", ByExit, nullptr, "HS", "S"},
+        {"a free letter", "HS", 1, "t", ByAnotherList, nullptr, "TS", "T"},
+        {"a free letter, closing at once", "HS", 1, "k", ByExit, nullptr, "KS", "K"},
+        {"two letters, the first counts", "HS", 2, "jk", ByAnotherList, nullptr, "HJ", "J"},
         {"Stand's key for Hit, leaving the list", "HS", 1, "S", ByAnotherList,
-         "S is already the key for \"Stand\". Choose another key for \"Hit\"", "HS"},
-        {"Split's key for Hit, closing at once", "HS", 1, "p", ByExit, "is already the key for \"Split\"", "HS"},
+         "S is already the key for \"Stand\". Choose another key for \"Hit\"", "HS", "H"},
+        {"Split's key for Hit, closing at once", "HS", 1, "p", ByExit, "is already the key for \"Split\"", "HS", "H"},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -111,7 +115,7 @@ TEST_F(KeyboardWindowTest, TypedKeysAreTheLettersTypedAndAKeyInUseIsRefused) {
         game.CurrentPlayer.KeyMap[2] = c.keys[1];
         test::ScriptedDialogs dialogs;
         if (c.refusal) dialogs.Answer(vbOK, QString::fromLatin1(c.refusal));
-        QString shownAfterRefusal;
+        QString shown;
         std::size_t toldOnLeaving = 0;
         Visit([&](KeyboardForm& w) {
             type(ListOf(w, c.slot), QString::fromLatin1(c.typed));
@@ -120,7 +124,7 @@ TEST_F(KeyboardWindowTest, TypedKeysAreTheLettersTypedAndAKeyInUseIsRefused) {
                 toldOnLeaving = dialogs.Shown().size();
             }
             w.cmdcancel->Press();
-            shownAfterRefusal = ListOf(w, c.slot).Text();
+            shown = ListOf(w, c.slot).Text();
             if (w.IsLoaded()) w.Unload();
         });
         EXPECT_EQ(dialogs.Shown().size(), c.refusal ? 1u : 0u) << c.what;
@@ -129,9 +133,7 @@ TEST_F(KeyboardWindowTest, TypedKeysAreTheLettersTypedAndAKeyInUseIsRefused) {
         }
         EXPECT_EQ(game.CurrentPlayer.KeyMap[1], c.after[0]) << c.what;
         EXPECT_EQ(game.CurrentPlayer.KeyMap[2], c.after[1]) << c.what;
-        if (c.refusal) {
-            EXPECT_EQ(shownAfterRefusal, QString(QLatin1Char(c.after[c.slot - 1]))) << c.what;
-        }
+        EXPECT_EQ(shown.toStdString(), c.shown) << c.what;
         CloseSessionFiles();
     }
 
