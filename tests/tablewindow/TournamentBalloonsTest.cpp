@@ -20,7 +20,7 @@
 namespace dmbj {
 namespace {
 
-constexpr int TournamentMode = 7;  // the setup window's table mode
+constexpr int TournamentTableMode = 7;  // the setup window's table mode
 
 class TournamentBalloons : public test::NewPlayerTest {
 protected:
@@ -47,7 +47,7 @@ protected:
 
 TEST_F(TournamentBalloons, TheGoButtonAndTheLimitSignSayWhatAClickDoes) {
     SeedRandom(20261219);
-    ASSERT_NO_FATAL_FAILURE(test::StartNewPlayerAtTable(data_, 1024, 768, TournamentMode, 1));
+    ASSERT_NO_FATAL_FAILURE(test::StartNewPlayerAtTable(data_, 1024, 768, TournamentTableMode, 1));
     W().cmdGo->Press();
     QCoreApplication::processEvents();
     ASSERT_EQ(W().cmdGo->Caption(), QStringLiteral("Pause"));
