@@ -999,6 +999,44 @@ TEST_F(PlayLogAcrossStarts, ADoubleForWhatTheRackHoldsLogsTheStakeTheHandHad) {
     }
 }
 
+// Ann at the classic table bets $10, types $5 in the bet box on her 11 and doubles for it with Enter: her 21 wins
+// against the dealer's bust. Her row tells the hand's $15 stake as its bet, with the small letter of a double for
+// less, and the inspector's check passes.
+TEST_F(PlayLogAcrossStarts, ADoubleForLessTypedInTheBetBoxLogsTheStakeTheHandHad) {
+    ASSERT_NO_FATAL_FAILURE(StartNewPlayerAtTable(data_, 1024, 768, ClassicSixSeats, 1));
+    SetOption(OptKeypadDoubleForLess, true);
+    SetOption(OptDoubleOn10And11, true);
+    FillDefaultKeyMap(game.CurrentPlayer);
+    game.CurrentPlayer.BurnCards = 0;
+    const int spot = game.UserSpot1;
+    Key('b');
+    Key('b');
+    ASSERT_EQ(game.MoneyTable[spot][MainBet], Currency(10));
+    // Ann 6-5, every other seat 10-7, the dealer 6-10; her double card a ten, the dealer's a ten.
+    std::vector<int> shoe;
+    for (int pass : {1, 2}) {
+        for (int h = 6; h <= 42; h += 6)
+            if (game.HandOwner[h] != SpotState::Empty && game.MoneyTable[h][MainBet] > Currency{})
+                shoe.push_back(h == spot ? (pass == 1 ? Six : Five) : (pass == 1 ? Ten : Seven));
+        shoe.push_back(pass == 1 ? Six : Ten);
+    }
+    shoe.insert(shoe.end(), 10, Ten);
+    MouseTableTest::ScriptShoe(shoe);
+    Key('g');
+    ASSERT_TRUE(game.RoundInProgress && IsPlayButtonEnabled(PlayButton::Double));
+    const Currency before = game.Bankroll;
+    Key('+');
+    Key('5');
+    Key('\r');
+    EXPECT_EQ(game.Bankroll, before - Currency(5)) << "the double takes the $5 typed";
+    for (int guard = 0; guard < 5 && game.RoundInProgress; ++guard) Key('s');
+    ASSERT_FALSE(game.RoundInProgress);
+    EndProgram();
+    EXPECT_TRUE(LoggedHandRows(data_, {"logstat", "logdd", "logbet"}).endsWith(QStringLiteral("W h 30")))
+        << LoggedHandRows(data_, {"logstat", "logdd", "logbet"}).toStdString();
+    ExpectTheCheckPasses();
+}
+
 // Three players take turns at the tournament table, and the program is killed in a hand's settlement: once the
 // program has written the first settled player's row, or once a row of the hand can be read in the log. At the next
 // start the log and the tournament agree: either the hand is played again and no row of it was kept, or it was
