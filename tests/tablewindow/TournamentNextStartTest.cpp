@@ -496,6 +496,7 @@ TEST_F(TournamentNextStart, ATimedRoundLeftDuringAHandGoesOnFromItsLastHand) {
 // seats to sit out: at his next start his own settings are back, and the dealer deals by himself once the betting
 // time has run.
 TEST_F(TournamentNextStart, ALonePlayerAfterPlayersTakingTurnsHasTheDealersOwnDealAndTheSitOutsBack) {
+    SeedRandom(20261219);
     ASSERT_NO_FATAL_FAILURE(test::StartNewPlayerAtTable(data_, 1024, 768, TournamentMode, 1));
     auto& p = game.CurrentPlayer;
     ASSERT_TRUE(GetOption(OptDealerDoesntWait)) << "a new player's dealer does not wait";
@@ -538,8 +539,11 @@ TEST_F(TournamentNextStart, ALonePlayerAfterPlayersTakingTurnsHasTheDealersOwnDe
     game.MoneyTable[24][BetKind::MainBet] = game.TableMinBet;
     game.Bankroll -= game.TableMinBet;
     ASSERT_TRUE(clock_->IsArmed(&AutoDealTimer())) << "the betting time does not run";
+    const int hands = game.CurrentPlayer.RoundProgress;
     clock_->FireTimer(&AutoDealTimer());
-    EXPECT_TRUE(game.RoundInProgress) << "the dealer did not deal by himself";
+    // The hand waits for his play, or was over at once (a natural, the dealer's blackjack).
+    EXPECT_TRUE(game.RoundInProgress || game.CurrentPlayer.RoundProgress == hands + 1)
+        << "the dealer did not deal by himself";
 }
 
 }  // namespace
