@@ -98,7 +98,13 @@ void CmdDoubleClick() {
         game.HandLog[h].Tips = static_cast<std::int32_t>(RoundHalfEven(Money(h, Tip).ToDouble() * 4.0));
         Money(h, Tip) = Money(h, Tip) * 2.0;
     }
-    game.HandLog[h].DoubleDown = (Value(s) == 1 || Value(s + 1) == 1) ? 'S' : 'H';
+    // A double stake other than the bet (a double for less, typed or what a tournament rack held; chips dropped on
+    // the hand) is told by the small letter, and the row's bet is then all the hand stakes, bet and double: a row
+    // with the capital letter stakes twice its bet.
+    const bool soft = Value(s) == 1 || Value(s + 1) == 1;
+    const bool forOtherThanTheBet = usersHand && !GetOption(OptMultiAction) && stake != Money(h, MainBet);
+    game.HandLog[h].DoubleDown = forOtherThanTheBet ? (soft ? 's' : 'h') : (soft ? 'S' : 'H');
+    if (forOtherThanTheBet) game.HandLog[h].Bet = Doubled(Money(h, MainBet) + stake);
     game.DragExtra1 = Currency{};
     game.DragExtra2 = Currency{};
     DrawSpotBets(h, 1);

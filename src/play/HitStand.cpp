@@ -6,6 +6,7 @@
 #include "presentation/CardDrawing.h"
 #include "presentation/StatusLine.h"
 #include "round/Shoe.h"
+#include "round/TournamentPanel.h"
 #include "play/HandRules.h"
 #include "play/PlayActions.h"
 #include "play/PlayButtons.h"
@@ -30,6 +31,8 @@ void BustCurrentHand() {
     const bool leaveForRoundEnd = Money(h, Insurance) != Currency{} || GetOption(OptKeepBustedSplitBet);
     if (!leaveForRoundEnd)
         for (int k : {DoubleDown, MainBet, Box2MainBet, Box3MainBet, Box2DoubleDown, Box3DoubleDown}) Money(h, k) = Currency{};
+    // The bets taken leave the seat's count on the tournament panel at once, as they leave the table.
+    if (!leaveForRoundEnd && game.TournamentMode) ShowTournamentPanel();
     TurnUpHandCards(h * 10, QStringLiteral("U"));
     Money(h, Tip) = Currency{};
     if (!leaveForRoundEnd) {

@@ -80,6 +80,8 @@ int AddHandRow(const HandLogRecord& e, int hand) {
     f[QStringLiteral("logsession")] = game.CurrentPlayer.SessionNumber;
     f[QStringLiteral("trip")] = game.CurrentPlayer.TripNumber;
     f[QStringLiteral("LogDate")] = QDateTime::currentDateTime();
+    // A tournament hand's rows reach the log with the state its end stores (EndTournamentHand), or not at all.
+    if (!IsNormalPlay()) BeginPlayLogHand();
     const int id = PlayLogAddRow(f);
     if (id <= 0) return -1;
     game.PlayLogCurrentId = id;
@@ -183,15 +185,22 @@ void CompleteHandLogEntry(const QString& outcome, int hand) {
     // money it moved. The half of a surrendered double is no double come back: that row keeps the letter, and its
     // result gives up half of bet and double. The hand keeps its letters for the rows of its other boxes.
     const char doubled = entry.DoubleDown, split = entry.Split;
+    const std::int32_t bet = entry.Bet;
     const int settled = game.CurrentHand;
     const int box = game.SettlingBoxBase;
     const bool doubleCameBack = outcome != QLatin1String(" Surrender ") && settled >= 0 && settled <= 47 &&
                                 Money(settled, box + DoubleDown) > Currency{} &&
                                 Money(settled, box + DoubleWinnings) == Currency{};
-    if (doubleCameBack) entry.DoubleDown = entry.Split = 'N';
+    // A double for other than the bet logs the bet and the double together: come back, the bet alone was at stake.
+    const bool forOtherThanTheBet = doubled == 'h' || doubled == 's';
+    if (doubleCameBack) {
+        if (forOtherThanTheBet) entry.Bet -= Doubled(Money(settled, box + DoubleDown));
+        entry.DoubleDown = entry.Split = 'N';
+    }
     CompleteHandLogRow(outcome, hand);
     entry.DoubleDown = doubled;
     entry.Split = split;
+    if (doubleCameBack && forOtherThanTheBet) entry.Bet = bet;
 }
 
 void AddSeatMoneyLogRow() {

@@ -14,6 +14,7 @@
 #include "play/PlayInternal.h"
 #include "play/Settlement.h"
 #include "presentation/OutcomeLabels.h"
+#include "round/TournamentPanel.h"
 #include "session/Options.h"
 
 namespace dmbj {
@@ -181,6 +182,8 @@ void SettleHand(QString& outcome, int hand) {
     // paid its bonus on its own bet.
     if (hand > 0) ApplyBonusRules(outcome, hand);
     LayOutcomeLabel(outcome, hand);
+    // The tournament panel counts what lies on a seat's spots: a bet the outcome took leaves the count with it.
+    if (game.TournamentMode) ShowTournamentPanel();
     WaitSeconds(game.PayoffDelay);
     const int ch = game.CurrentHand;
     if (Is(outcome, " Win ") && ch >= 0 && ch <= 47) {
@@ -247,6 +250,7 @@ void SettleHand(QString& outcome, int hand) {
         AnimateChipMove(ch, -1, Half(game.SettledMainBet), 0, 0);
         PlaySoundEffect(SoundEffect::ChipIn);
     }
+    if (game.TournamentMode) ShowTournamentPanel();
     WaitSeconds(game.PayoffDelay);
 }
 

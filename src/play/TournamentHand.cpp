@@ -156,9 +156,14 @@ void EndTournamentHand() {
         game.Bankroll = Currency{};
         UpdateChipRack(-1, 0);
     }
-    SavePlayerRecord();
+    // The hand's rows, its seats row with them, reach the play log once the tournament's state after the hand is
+    // stored, and at once: a program killed before that plays the hand again at its next start with no row of it
+    // in the log, and one killed after it finds the hand played and every row of it logged. The player record
+    // that SaveTournamentHandRecord writes last is what tells a later start that the hand was played.
+    BeginPlayLogHand();
     if (GetOption(OptKeepLogs)) AddSeatMoneyLogRow();
     SaveTournamentHandRecord(heldAfterHand);
+    KeepPlayLogHand();
     // A round ended before its length is over all the same: the player record counts it played out (after the
     // hand's history record, which keeps its own hand's number), so that a later start offers "Next" and not the
     // rest of a round that has ended. A round of hands is played out past its length: at its length its last hand

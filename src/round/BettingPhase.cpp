@@ -236,7 +236,7 @@ void RunBettingPhase() {
             if (game.CurrentPlayer.SeatKind[s] == 2 && game.CurrentPlayer.SeatInPlay[s] != 0) ++humans;
         game.HumanCount = humans;
         if (humans > 1) {
-            SetOption(OptDealerDoesntWait, false);
+            HoldSettingsForPlayersTakingTurns(true);
             StopAutoDealTimer();
         }
     }

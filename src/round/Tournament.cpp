@@ -390,6 +390,9 @@ Currency SeatChipsOnThePanel(int seat) {
     const bool roundRuns = GoReads("Pause") || GoReads("Continue");
     if (game.MultiHuman && roundRuns && game.HandOwner[i * 6] == SpotState::Human)
         return SeatChipsOffTheTable(seat) + SeatMoneyOnTable(seat);
+    // A computer seat in the hand: its chips off the table and what still lies on its spots, so that a bet it has
+    // lost (a bust) leaves the count at once, as a player's does.
+    if (game.SeatStake[i] > Currency{}) return SeatChipsOffTheTable(seat) + SeatMoneyOnTable(seat);
     return game.SeatChips[i];
 }
 
@@ -403,20 +406,35 @@ void ShowSeatChipTotals(int seat) {
     ShowTournamentPanel();
 }
 
+void HoldSettingsForPlayersTakingTurns(bool several) {
+    auto& p = game.CurrentPlayer;
+    if (several) {
+        if (GetOption(OptDealerDoesntWait)) game.DealerDoesntWaitHeld = true;
+        if (p.SitOutAllowed != 0) game.SitOutAllowedHeld = p.SitOutAllowed;
+        SetOption(OptDealerDoesntWait, false);
+        p.SitOutAllowed = 0;
+        return;
+    }
+    if (game.DealerDoesntWaitHeld) SetOption(OptDealerDoesntWait, true);
+    if (game.SitOutAllowedHeld != 0) p.SitOutAllowed = game.SitOutAllowedHeld;
+    game.DealerDoesntWaitHeld = false;
+    game.SitOutAllowedHeld = 0;
+}
+
 void SeatTournamentPlayers() {
     auto& p = game.CurrentPlayer;
     game.HumanCount = 0;
     game.MultiHuman = false;
-    if (p.PlayMode == static_cast<int>(GameMode::Normal)) return;
+    if (p.PlayMode == static_cast<int>(GameMode::Normal)) {
+        HoldSettingsForPlayersTakingTurns(false);
+        return;
+    }
     SeatPlayersOnSpots();
     int humans = 0;
     for (int seat = 3; seat <= 5; ++seat)
         if (game.HandOwner[static_cast<std::size_t>(seat * 6)] == SpotState::Human) ++humans;
     game.HumanCount = humans;
-    if (humans > 1) {
-        SetOption(OptDealerDoesntWait, false);
-        p.SitOutAllowed = 0;
-    }
+    HoldSettingsForPlayersTakingTurns(humans > 1);
     game.MultiHuman = humans > 1 || p.HotSeat != 0;
     if (!GetOption(OptHideOtherBankrolls)) game.TournamentPanelVisible = false;
     game.Bankroll = Currency(p.TournamentChips);

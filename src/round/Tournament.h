@@ -15,6 +15,11 @@ void StartTournament();
 // humans in normal play).
 void SeatTournamentPlayers();
 
+// Players taking turns (`several`) play with the dealer waiting for each of them and no computer seat sitting out:
+// the table switches those settings off for them, and the player's record keeps his own, which come back when the
+// table seats one player again (`several` false).
+void HoldSettingsForPlayersTakingTurns(bool several);
+
 // Reads the tournament's rounds and seats a tournament stored in the player record (program start).
 void PrepareTournamentAtStart();
 

@@ -67,6 +67,9 @@ struct PlayLogState {
     int filesReplaced = 0;         // times in this run the log's file was set aside, or found removed
     qint64 lastId = 0;             // the highest `idnl` given a row in this run
     qint64 firstId = 0;            // the first `idnl` of the log in use: rows below it went with a log replaced
+    bool handHeld = false;         // a tournament hand's rows are held in a transaction (BeginPlayLogHand)
+    bool handLost = false;         // a write of the held hand failed: its rows went, and the rest of it goes too
+    qint64 lastIdBeforeHand = 0;   // `lastId` when the hand began: the ids of rows not kept are given again
 };
 
 // Kept for the whole run and never destroyed: the database connection must not outlive Qt Sql's own registry,
@@ -224,6 +227,9 @@ bool StartLogAfresh(bool damaged) {
     PlayLogState& st = Log();
     Database& db = st.db;
     const QString path = db.Path();
+    // A hand held went with the old log's file; the new log holds the rest of it back the same way.
+    const bool handHeld = st.handHeld;
+    st.handHeld = false;
     db.Close();
     LogAside aside;
     if (damaged) aside = SetLogAside(path);
@@ -232,6 +238,10 @@ bool StartLogAfresh(bool damaged) {
     const bool started = (!damaged || setAside) && db.Open(path) && CreateLogTable(db) && AddOpeningRow(true);
     const QString why = db.LastError();
     if (!started) db.Close();
+    if (started && handHeld && db.Exec(QStringLiteral("BEGIN"))) {
+        st.handHeld = true;
+        st.lastIdBeforeHand = st.lastId;
+    }
     const QString next = QStringLiteral("A new play log was started in its place; the hands from now on are logged in it.");
     if (!damaged) {
         if (!started) return false;
@@ -261,11 +271,20 @@ bool StartLogAfresh(bool damaged) {
 // one). A failure is told once until a write works.
 bool WriteLog(const std::function<bool(Database&)>& write, bool row) {
     PlayLogState& st = Log();
+    if (st.handLost) return false;  // told already; the hand's end lets the log go on
     if (!OpenPlayLog()) {
         st.rowsMissed = true;
         return false;
     }
     bool done = (!row || !st.rowsMissed || AddOpeningRow(false)) && write(st.db);
+    if (!done && st.handHeld && st.db.IsOpen() && !st.db.LastErrorIsDamage() && QFileInfo::exists(st.db.Path())) {
+        // The held hand cannot be written whole: none of it is, and its other writes are dropped with it.
+        st.db.Exec(QStringLiteral("ROLLBACK"));
+        st.lastId = st.lastIdBeforeHand;
+        st.handLost = true;
+        TellWriteFailure();
+        return false;
+    }
     if (!done) {
         const bool damaged = st.db.LastErrorIsDamage();
         const bool removed = !damaged && !QFileInfo::exists(st.db.Path());
@@ -311,7 +330,33 @@ bool OpenPlayLog() {
     return true;
 }
 
+void BeginPlayLogHand() {
+    PlayLogState& st = Log();
+    if (st.handHeld || !GetOption(OptKeepLogs) || !OpenPlayLog()) return;
+    if (!st.db.Exec(QStringLiteral("BEGIN"))) return;  // the rows are written one by one, as outside a hand
+    st.handHeld = true;
+    st.handLost = false;
+    st.lastIdBeforeHand = st.lastId;
+}
+
+void KeepPlayLogHand() {
+    PlayLogState& st = Log();
+    if (!st.handHeld) return;
+    const bool lost = st.handLost;
+    st.handHeld = st.handLost = false;
+    if (lost || !st.db.IsOpen()) return;
+    if (st.db.Exec(QStringLiteral("COMMIT"))) {
+        ReportWriteWorked(PlayLogWhat());
+        return;
+    }
+    st.db.Exec(QStringLiteral("ROLLBACK"));
+    st.lastId = st.lastIdBeforeHand;
+    TellWriteFailure();
+}
+
 void ClosePlayLog() {
+    // A hand not kept leaves no row: closing the database drops what it held.
+    Log().handHeld = Log().handLost = false;
     Log().db.Close();
     Log().rowsMissed = false;
     Log().damagedFileLeft = false;

@@ -47,6 +47,15 @@ int PlayLogAddRow(const QVariantMap& fields);
 void PlayLogSetFields(int idnl, const QVariantMap& fields);
 void PlayLogAddToField(int fromIdnl, const QString& field, std::int32_t amount, int seat = 0);
 
+// The rows of one tournament hand go into the log together with the tournament's stored state: from
+// BeginPlayLogHand on, what is written to the log is held back, and KeepPlayLogHand, called once the hand's end has
+// stored the tournament's state, puts it into the log at once. A hand not kept (the program ended or was killed
+// during it) leaves no row in the log, and is played again from the state stored before it. A write that fails
+// meanwhile drops the hand's rows as a failed row would be dropped (told once; the next row opens with the money).
+// Calls outside a hand, or while one is held, do nothing.
+void BeginPlayLogHand();
+void KeepPlayLogHand();
+
 // A new player takes the number `user`: a log that holds rows under that number (of an earlier player, no longer in
 // the names file) is kept as it was in a dated copy ("playlog.sqlite.copy-" and the date and time), and those rows
 // leave the log, so that the new player's log starts empty while the other players' rows stay. The message for the

@@ -34,6 +34,9 @@ bool SavePlayerRecord() {
     if (game.LifelikeHeldFormat >= 0 && stored.TableFormat == game.LifelikeHeldFormat &&
         TableModeOfPlayer() == (game.LifelikeHeldFormat == 3 ? 3 : 0))
         SetOption(stored, OptLifelike, true);
+    // The settings players taking turns play without stay the player's own (HoldSettingsForPlayersTakingTurns).
+    if (game.DealerDoesntWaitHeld) SetOption(stored, OptDealerDoesntWait, true);
+    if (game.SitOutAllowedHeld != 0) stored.SitOutAllowed = game.SitOutAllowedHeld;
     const bool written = file.Write(game.CurrentPlayerNumber, EncodeRecord(stored));
     return ReportWrite(QStringLiteral("The player record"), written, file.LastError(), WrittenAgain::AtNextSave);
 }

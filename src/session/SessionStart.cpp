@@ -284,6 +284,9 @@ void LoadUserAndStartSession(int mode) {
     }
     game.CurrentPlayerNumber = 2;
     game.CurrentPlayer = DecodeRecord<PlayerRecord>(stored);
+    // Settings held for players taking turns belonged to the record loaded before.
+    game.DealerDoesntWaitHeld = false;
+    game.SitOutAllowedHeld = 0;
     BringPlayerRecordIntoRange(game.CurrentPlayer, game.MaxTableSize);
     {
         RecordFile bonuses;

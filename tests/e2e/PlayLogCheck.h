@@ -171,7 +171,9 @@ inline bool IsErrorRow(const QVariantMap& row) {
 // The changes of the player's money (in half dollars) that a hand row allows for the main bet b (in half dollars);
 // empty when the row is not judged. A row with a double's letter ("H", or "S" on a soft hand) won or lost its double
 // stake with its result, or (a surrender) gave up half of it; a double that came back to the box (a push, or a
-// blackjack the dealer showed only after the play, which takes the bet alone) is logged without it ("N"). The
+// blackjack the dealer showed only after the play, which takes the bet alone) is logged without it ("N"). A double
+// for other than the bet ("h", or "s") logs as its bet all the hand staked, bet and double; surrendered, each of the
+// two gave up its own half, trimmed on its own. The
 // insurance is a share of half the bet `insured` (in half dollars; the bet itself unless told).
 inline Changes AllowedChangesForBet(const QVariantMap& row, std::int64_t b, std::int64_t insured = -1) {
     if (insured < 0) insured = b;
@@ -207,6 +209,8 @@ inline Changes AllowedChangesForBet(const QVariantMap& row, std::int64_t b, std:
             base << -2 * halfGone << -halfGone - 2 * b;
         } else {
             base << -halfGone;
+            // Two halves of odd quarters, each trimmed: a half dollar more than the whole stake's half.
+            if ((dd == "h" || dd == "s") && b % 2 == 0) base << -halfGone - 2;
         }
     } else {
         return {};

@@ -2,6 +2,7 @@
 // player's real start: every casino row carries the money the player holds as its stretch of the log begins, so
 // that the inspector's check passes over the data folder whatever the start money became later.
 #include <algorithm>
+#include <csignal>
 #include <cctype>
 #include <cstring>
 #include <functional>
@@ -15,10 +16,12 @@
 #include "platform/Database.h"
 #include "platform/Toolbar.h"
 #include "play/MoneyTable.h"
+#include "play/PlayButtons.h"
 #include "round/HotSeat.h"
 #include "round/Tournament.h"
 #include "session/PlayerFile.h"
 #include "session/PlayLog.h"
+#include "session/SharedUtilities.h"
 #include "session/StartUpValues.h"
 #include "shared/UserSpots.h"
 #include "support/ProgramRun.h"
@@ -938,6 +941,177 @@ TEST_F(PlayLogAcrossStarts, ATournamentRoundEndedWithNoSeatHoldingChipsStartsFro
     // chips, and its hand.
     EXPECT_EQ(Rows(data_).toStdString(), "C 1000, C 1000, C 1000, X , L 0, X , C 0, C 2000, X , P 2000, X ");
     ExpectTheCheckPasses();
+}
+
+// Players taking turns at the tournament table, each with $100 chips: each bets $60 with B and doubles his 11 with D,
+// for the $40 his rack still holds. His row tells the hand's whole stake, $100, as its bet, with the small letter of a
+// double for less ("h"), so that its result gives the money it moved: won, lost, or come back in a push (the bet alone,
+// no double told). The inspector's check passes.
+TEST_F(PlayLogAcrossStarts, ADoubleForWhatTheRackHoldsLogsTheStakeTheHandHad) {
+    const struct {
+        const char* what;
+        std::vector<std::size_t> players;
+        int draw, dealerDraw;  // each player's double card; the dealer's card to his 16
+        const char* rows;      // each hand row's result, seat, double letter, bet and money (doubled)
+    } cases[] = {
+        {"three players win", {3, 4, 5}, Ten, Ten, "W 5 h 200 400, W 4 h 200 400, W 3 h 200 400"},
+        {"three players push", {3, 4, 5}, Ten, Five, "P 5 N 120 200, P 4 N 120 200, P 3 N 120 200"},
+        {"Ann alone loses", {4}, 2, 4, "L 0 h 200 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        data_ = NewDataFolder(dir_);
+        ASSERT_FALSE(data_.isEmpty());
+        ASSERT_NO_FATAL_FAILURE(StartPlayersTakingTurns(c.players, {OptDoubleOn10And11}, false, [] {
+            game.CurrentTournamentDef.RoundChips[0] = 100;
+            game.CurrentTournamentDef.RoundMinBets[0] = 5;
+            game.CurrentTournamentDef.RoundMaxBets[0] = 250;
+        }));
+        // Every player 6-5, the dealer 6-10.
+        std::vector<int> shoe(c.players.size(), Six);
+        shoe.push_back(Six);
+        shoe.insert(shoe.end(), c.players.size(), Five);
+        shoe.push_back(Ten);
+        shoe.insert(shoe.end(), c.players.size(), c.draw);
+        shoe.push_back(c.dealerDraw);
+        shoe.insert(shoe.end(), 10, Ten);
+        MouseTableTest::ScriptShoe(shoe);
+        for (int guard = 0; guard < 8 && !game.RoundInProgress; ++guard) {
+            for (int chip = 0; chip < 12; ++chip) Key('b');
+            ASSERT_EQ(game.Bankroll, Currency(40)) << "seat " << game.TurnSeat;
+            Key('g');
+            QCoreApplication::processEvents();
+        }
+        ASSERT_TRUE(game.RoundInProgress) << "the hand was not dealt";
+        for (int guard = 0; guard < 6 && game.RoundInProgress; ++guard) {
+            ASSERT_TRUE(IsPlayButtonEnabled(PlayButton::Double));
+            const int hand = game.CurrentHand;
+            Key('d');
+            // The last player's double ends the round, which takes the hand's money off the table.
+            if (game.RoundInProgress)
+                ASSERT_EQ(game.MoneyTable[hand][DoubleDown], Currency(40)) << "the double takes what the rack holds";
+        }
+        ASSERT_FALSE(game.RoundInProgress);
+        EndProgram();
+
+        EXPECT_EQ(LoggedHandRows(data_, {"logstat", "tips", "logdd", "logbet", "currentmoney"}).toStdString(), c.rows);
+        ExpectTheCheckPasses();
+    }
+}
+
+// Ann at the classic table bets $10, types $5 in the bet box on her 11 and doubles for it with Enter: her 21 wins
+// against the dealer's bust. Her row tells the hand's $15 stake as its bet, with the small letter of a double for
+// less, and the inspector's check passes.
+TEST_F(PlayLogAcrossStarts, ADoubleForLessTypedInTheBetBoxLogsTheStakeTheHandHad) {
+    ASSERT_NO_FATAL_FAILURE(StartNewPlayerAtTable(data_, 1024, 768, ClassicSixSeats, 1));
+    SetOption(OptKeypadDoubleForLess, true);
+    SetOption(OptDoubleOn10And11, true);
+    FillDefaultKeyMap(game.CurrentPlayer);
+    game.CurrentPlayer.BurnCards = 0;
+    const int spot = game.UserSpot1;
+    Key('b');
+    Key('b');
+    ASSERT_EQ(game.MoneyTable[spot][MainBet], Currency(10));
+    // Ann 6-5, every other seat 10-7, the dealer 6-10; her double card a ten, the dealer's a ten.
+    std::vector<int> shoe;
+    for (int pass : {1, 2}) {
+        for (int h = 6; h <= 42; h += 6)
+            if (game.HandOwner[h] != SpotState::Empty && game.MoneyTable[h][MainBet] > Currency{})
+                shoe.push_back(h == spot ? (pass == 1 ? Six : Five) : (pass == 1 ? Ten : Seven));
+        shoe.push_back(pass == 1 ? Six : Ten);
+    }
+    shoe.insert(shoe.end(), 10, Ten);
+    MouseTableTest::ScriptShoe(shoe);
+    Key('g');
+    ASSERT_TRUE(game.RoundInProgress && IsPlayButtonEnabled(PlayButton::Double));
+    const Currency before = game.Bankroll;
+    Key('+');
+    Key('5');
+    Key('\r');
+    EXPECT_EQ(game.Bankroll, before - Currency(5)) << "the double takes the $5 typed";
+    for (int guard = 0; guard < 5 && game.RoundInProgress; ++guard) Key('s');
+    ASSERT_FALSE(game.RoundInProgress);
+    EndProgram();
+    EXPECT_TRUE(LoggedHandRows(data_, {"logstat", "logdd", "logbet"}).endsWith(QStringLiteral("W h 30")))
+        << LoggedHandRows(data_, {"logstat", "logdd", "logbet"}).toStdString();
+    ExpectTheCheckPasses();
+}
+
+// Three players take turns at the tournament table, and the program is killed in a hand's settlement: once the
+// program has written the first settled player's row, or once a row of the hand can be read in the log. At the next
+// start the log and the tournament agree: either the hand is played again and no row of it was kept, or it was
+// played and each player's row of it is in the log. The next hand follows, and the check passes.
+class TournamentHandKilled : public PlayLogAcrossStarts {
+protected:
+    void SetUp() override {
+        PlayLogAcrossStarts::SetUp();
+        // The killed run is a child process of its own, started afresh (the window's threads are not forked along),
+        // which plays in the folder this run names.
+        style_ = GTEST_FLAG_GET(death_test_style);
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+        if (qEnvironmentVariableIsEmpty(FolderVariable)) {
+            ownsVariable_ = true;
+            qputenv(FolderVariable, data_.toLocal8Bit());
+        }
+        data_ = QString::fromLocal8Bit(qgetenv(FolderVariable));
+    }
+    void TearDown() override {
+        if (ownsVariable_) qunsetenv(FolderVariable);
+        GTEST_FLAG_SET(death_test_style, style_);
+        PlayLogAcrossStarts::TearDown();
+    }
+
+    // The hand rows a reader of the log finds.
+    static int HandRowsInTheLog(const QString& data) {
+        Database log;
+        if (!log.Open(data + PlayLogFileName)) return 0;
+        const QList<QVariantMap> rows = log.Select(QStringLiteral("SELECT COUNT(*) AS n FROM log WHERE hands IS NOT NULL"));
+        return rows.isEmpty() ? 0 : rows.first().value("n").toInt();
+    }
+
+    // The three players win a hand, and the program is killed at the first moment `killNow` is true. The next start
+    // takes the tournament up again ("Restart") and the players win the next hand. Each hand row's result and seat.
+    void KillInAHandAndPlayOn(const std::function<bool()>& killNow, const char* rows) {
+        const std::vector<std::size_t> players{3, 4, 5};
+        EXPECT_EXIT(
+            {
+                StartPlayersTakingTurns(players);
+                if (::testing::Test::HasFailure() || HandRowsInTheLog(data_) != 0) std::_Exit(3);
+                std::function<void()> watch = [&] {
+                    if (killNow()) ::raise(SIGKILL);
+                    clock_->After(0.001, watch);
+                };
+                clock_->After(0.001, watch);
+                PlayersWinAHand(players);
+                WaitSeconds(1.0f);
+                std::_Exit(4);
+            },
+            ::testing::KilledBySignal(SIGKILL), "");
+
+        ASSERT_NO_FATAL_FAILURE(StartStoredPlayer(data_, 800, 600));
+        ASSERT_EQ(W().cmdGo->Caption(), QStringLiteral("Restart"));
+        W().cmdGo->Press();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(W().cmdGo->Caption(), QStringLiteral("Pause"));
+        ASSERT_NO_FATAL_FAILURE(PlayersWinAHand(players));
+        EndProgram();
+        EXPECT_EQ(LoggedHandRows(data_, {"logstat", "tips"}).toStdString(), rows);
+        ExpectTheCheckPasses();
+    }
+
+    static constexpr const char* FolderVariable = "DMBJ_TEST_KILLED_HAND_FOLDER";
+    std::string style_;
+    bool ownsVariable_ = false;
+};
+
+TEST_F(TournamentHandKilled, OnceTheFirstRowIsWrittenTheHandIsPlayedAgainWithNoRowOfItKept) {
+    KillInAHandAndPlayOn([] { return game.HandRowId[30] != 0 || game.HandRowId[24] != 0 || game.HandRowId[18] != 0; },
+                         "W 5, W 4, W 3");
+}
+
+TEST_F(TournamentHandKilled, OnceARowOfTheHandIsInTheLogTheHandIsPlayedWithEveryRowOfIt) {
+    const QString data = data_;
+    KillInAHandAndPlayOn([data] { return HandRowsInTheLog(data) > 0; }, "W 5, W 4, W 3, W 5, W 4, W 3");
 }
 
 }  // namespace

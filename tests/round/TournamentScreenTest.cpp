@@ -669,6 +669,49 @@ TEST_F(TournamentScreen, TheLabelUnderEachSeatShowsThatSeatsChips) {
         EXPECT_EQ(label(seat), "$" + w.pnltour(seat - 1).Caption().toStdString()) << "seat " << seat;
 }
 
+// Every seat holds 16 against the dealer's 17, played at the table's pace: the user stands, and the dealer takes the
+// seats' bets one by one. Every count the panel holds while the table waits in the hand is looked at: a computer
+// seat's lost bet leaves its count on the panel as soon as it leaves the table, as it left the label under the seat
+// (which shows the chips off the table): both show the chips the seat has left.
+TEST_F(TournamentScreen, AComputerSeatsLostBetLeavesThePanelAsItLeavesTheLabel) {
+    FillDefaultKeyMap(game.CurrentPlayer);
+    game.CurrentPlayer.RoundsPerShoe = 1000;  // no shuffle: the shoe stays as laid out
+    game.CurrentTournamentDef = Rounds({{500, 5, 250, 3, 2, 1}});
+    StartTournament();
+    TableForm& w = W();
+    w.cmdGo->Press();
+    ASSERT_EQ(w.cmdGo->Caption(), QStringLiteral("Pause"));
+    // Each seat a ten and a six, the dealer a seven up and a ten; tens after them.
+    LayShoe([](std::size_t i) { return i < 6 ? 10 : i == 6 ? 7 : i < 13 ? 6 : 10; });
+    // The table's pace: each card and each payoff takes its time, in which the table is looked at.
+    game.PlayerDelay = 0.5f;
+    game.PayoffDelay = 0.5f;
+    BetAndDealByKeys(w);
+    ASSERT_TRUE(game.RoundInProgress && IsPlayButtonEnabled(PlayButton::Stand)) << "the hand waits for the user";
+    std::set<int> lostSeen;
+    QStringList wrong;
+    std::function<void()> look = [&] {
+        if (!game.RoundInProgress || game.RoundEnding) return;
+        for (int seat = 1; seat <= 6; ++seat) {
+            const auto s = static_cast<std::size_t>(seat);
+            const bool lost = game.HandOwner[s * 6] == SpotState::Computer && game.SeatStake[s] > Currency{} &&
+                              SeatMoneyOnTable(seat) == Currency{};
+            if (!lost) continue;
+            lostSeen.insert(seat);
+            const QString panel = QStringLiteral("$") + w.pnltour(seat - 1).Caption();
+            if (panel != game.SeatChipLabel[s].trimmed())
+                wrong << QStringLiteral("seat %1: panel %2, label %3").arg(seat).arg(panel, game.SeatChipLabel[s].trimmed());
+        }
+        clock->At(clock->NowNs() + 1, look);
+    };
+    clock->At(clock->NowNs() + 1, look);
+    PressTableKey(w, Qt::Key_S, QStringLiteral("s"));
+    ASSERT_FALSE(game.RoundInProgress);
+    EXPECT_GE(lostSeen.size(), 4u) << "the computer seats' lost bets were not seen off the table in the hand";
+    wrong.removeDuplicates();
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QStringLiteral("; ")).toStdString();
+}
+
 // A bet above the round's maximum is refused at the deal and the table stays in its betting state: the Go and Stop
 // buttons take clicks (the hand they were greyed for was never dealt), and once the chips are taken back by key the
 // player's next bet is dealt by the deal key, or, with no bet at all, the dealer deals the others when the betting

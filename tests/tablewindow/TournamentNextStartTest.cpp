@@ -491,5 +491,60 @@ TEST_F(TournamentNextStart, ATimedRoundLeftDuringAHandGoesOnFromItsLastHand) {
     EXPECT_EQ(game.CurrentPlayer.RoundProgress, minutes + 1);
 }
 
+// A player record seats a second human player (the hot seat): the two take turns, with the dealer waiting for each
+// of them and no computer seat sitting out, and leave. The record is set back to one player, who allows the computer
+// seats to sit out: at his next start his own settings are back, and the dealer deals by himself once the betting
+// time has run.
+TEST_F(TournamentNextStart, ALonePlayerAfterPlayersTakingTurnsHasTheDealersOwnDealAndTheSitOutsBack) {
+    SeedRandom(20261219);
+    ASSERT_NO_FATAL_FAILURE(test::StartNewPlayerAtTable(data_, 1024, 768, TournamentMode, 1));
+    auto& p = game.CurrentPlayer;
+    ASSERT_TRUE(GetOption(OptDealerDoesntWait)) << "a new player's dealer does not wait";
+    const std::int16_t seat3 = p.SeatKind[3];
+    ASSERT_NE(seat3, 2);
+    p.SitOutAllowed = 1;
+    p.HotSeat = 1;
+    p.SeatKind[3] = 2;
+    SavePlayerRecord();
+    test::EndProgram();
+
+    ASSERT_NO_FATAL_FAILURE(test::StartStoredPlayer(data_, 1024, 768));
+    ASSERT_EQ(game.HumanCount, 2);
+    EXPECT_FALSE(GetOption(OptDealerDoesntWait)) << "the dealer waits for each of the players";
+    EXPECT_EQ(game.CurrentPlayer.SitOutAllowed, 0);
+    W().cmdGo->Press();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(W().cmdGo->Caption(), QStringLiteral("Pause"));
+    EXPECT_FALSE(W().cmdSBet->Visible());
+    EXPECT_FALSE(clock_->IsArmed(&AutoDealTimer()));
+    test::EndProgram();
+
+    ASSERT_NO_FATAL_FAILURE(test::StartStoredPlayer(data_, 1024, 768));
+    game.CurrentPlayer.SeatKind[3] = seat3;
+    game.CurrentPlayer.HotSeat = 0;
+    SavePlayerRecord();
+    test::EndProgram();
+
+    ASSERT_NO_FATAL_FAILURE(test::StartStoredPlayer(data_, 1024, 768));
+    ASSERT_EQ(game.HumanCount, 1);
+    ASSERT_FALSE(game.MultiHuman);
+    EXPECT_TRUE(GetOption(OptDealerDoesntWait));
+    EXPECT_EQ(game.CurrentPlayer.SitOutAllowed, 1);
+    // He goes on with the round the two left.
+    ASSERT_EQ(W().cmdGo->Caption(), QStringLiteral("Restart"));
+    W().cmdGo->Press();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(W().cmdGo->Caption(), QStringLiteral("Pause"));
+    // His bet, and the betting time runs out: the dealer deals.
+    game.MoneyTable[24][BetKind::MainBet] = game.TableMinBet;
+    game.Bankroll -= game.TableMinBet;
+    ASSERT_TRUE(clock_->IsArmed(&AutoDealTimer())) << "the betting time does not run";
+    const int hands = game.CurrentPlayer.RoundProgress;
+    clock_->FireTimer(&AutoDealTimer());
+    // The hand waits for his play, or was over at once (a natural, the dealer's blackjack).
+    EXPECT_TRUE(game.RoundInProgress || game.CurrentPlayer.RoundProgress == hands + 1)
+        << "the dealer did not deal by himself";
+}
+
 }  // namespace
 }  // namespace dmbj

@@ -32,6 +32,11 @@ struct TournamentState {
     bool RoundSetUpRunning = false;  // the Go button, or a table's first activation, is setting up a round
     bool DealAskedInSetUp = false;   // the deal was asked for while it did: made once the seats have bet
     int HistoryRound = 0;            // the round the history records, also once its end has closed the tournament
+    // Players taking turns play with the dealer waiting for each of them and no computer seat sitting out; the
+    // player's own settings, which his record keeps while they play (`SavePlayerRecord`), come back once the table
+    // seats one player. Held: option 110 was on, and the sit-out setting the record keeps.
+    bool DealerDoesntWaitHeld = false;
+    std::int16_t SitOutAllowedHeld = 0;
 
     // The betting sweep.
     int FirstBetSpot = 0;  // rotating first spot of the sweep in hot-seat play
