@@ -243,13 +243,10 @@ int InspectPlayer(const QDir& folder, RecordFile& names, const QString& name, bo
     }
     // The log keeps money doubled.
     const std::optional<playlog::BonusRules> bonuses = BonusRulesOf(folder, number);
-    // In a tournament of several human players (seats 3 to 5 in play) each hand row carries its player's seat.
-    int humans = 0;
-    for (std::size_t seat : {3, 4, 5}) humans += player.SeatKind[seat] == 2 && player.SeatInPlay[seat] == -1;
-    const bool playersTakeTurns = player.PlayMode != static_cast<int>(GameMode::Normal) && humans > 1;
+    // Whether players took turns at a tournament's hands the rows tell, whoever the record seats today.
     const playlog::CheckResult checked =
         playlog::CheckRows(rows, std::llround(player.StartMoney.ToDouble() * 2), GetOption(player, OptMultiAction),
-                           bonuses ? &*bonuses : nullptr, playersTakeTurns);
+                           bonuses ? &*bonuses : nullptr);
     if (check) {
         for (const QString& line : checked.notJudged) out() << line << Qt::endl;
         for (const QString& line : checked.failures) out() << line << Qt::endl;
