@@ -37,6 +37,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <vector>
 
 #include "shared/records/BonusRecord.h"
 
@@ -162,10 +163,12 @@ inline bool IsJudgedAmount(std::int64_t amount) {
 }
 
 // Whether the row's hand is a natural: two cards, an ace and a ten ("ATv..." or "TAv...").
-inline bool NaturalHand(const QVariantMap& row) {
-    const QString cards = row.value(QStringLiteral("hands")).toString().section(QLatin1Char('v'), 0, 0);
-    return cards == "AT" || cards == "TA";
+inline bool NaturalCards(const QString& hands) {
+    const qsizetype v = hands.indexOf(QLatin1Char('v'));
+    const QStringView cards = v < 0 ? QStringView(hands) : QStringView(hands).left(v);
+    return cards == u"AT" || cards == u"TA";
 }
+inline bool NaturalHand(const QVariantMap& row) { return NaturalCards(row.value(QStringLiteral("hands")).toString()); }
 
 // A row that a dealer error struck, caught ("C" in logerror) or missed ("M").
 inline bool IsErrorRow(const QVariantMap& row) {
@@ -480,6 +483,8 @@ inline bool IsMultiActionRoundLayout(const RoundRow* rows, qsizetype n, bool may
     // A round of boxes holds at most a row for each of its hands in each of its three boxes.
     if (n > 3 * maxHands) return false;
     for (qsizetype boxes = 1; boxes <= 3; ++boxes) {
+        // A whole round holds as many rows in every box, at most a spot's hands in each; one cut short, fewer.
+        if (n > maxHands * boxes || (!mayBeCut && n % boxes != 0)) continue;
         for (qsizetype groups = 0; groups * boxes <= n && groups <= maxHands; ++groups) {
             // The hands settled in the walk: each a run of one hand's rows, the boxes' bets in their order.
             bool fits = true;
@@ -538,9 +543,13 @@ public:
         if (!any_) first_ = row.hands;
         any_ = true;
         otherFirstCard_ = otherFirstCard_ || FirstCard(row.hands) != FirstCard(first_);
-        bets_.insert(row.bet);
-        const auto [at, added] = betOfHand_.try_emplace(row.hands, row.bet);
-        handAtTwoBets_ = handAtTwoBets_ || (!added && at->second != row.bet);
+        if (std::find(bets_.begin(), bets_.end(), row.bet) == bets_.end()) bets_.push_back(row.bet);
+        const auto hand = std::find_if(betOfHand_.begin(), betOfHand_.end(),
+                                       [&](const auto& seen) { return SameHands(seen.first, row.hands); });
+        if (hand != betOfHand_.end())
+            handAtTwoBets_ = handAtTwoBets_ || hand->second != row.bet;
+        else
+            betOfHand_.emplace_back(row.hands, row.bet);
     }
     bool Is() const { return otherFirstCard_ || (bets_.size() >= 2 && !handAtTwoBets_); }
 
@@ -548,14 +557,23 @@ private:
     bool any_ = false;
     QString first_;
     bool otherFirstCard_ = false;
-    std::set<std::int64_t> bets_;
-    std::map<QString, std::int64_t> betOfHand_;  // the first bet each hand was seen at
+    // The bets and the first bet each hand was seen at: a round's few, looked through one by one.
+    std::vector<std::int64_t> bets_;
+    std::vector<std::pair<QString, std::int64_t>> betOfHand_;
     bool handAtTwoBets_ = false;
 };
 inline bool IsRoundOfSpots(const QList<RoundRow>& rows) {
-    RoundOfSpots spots;
-    for (const RoundRow& row : rows) spots.Add(row);
-    return spots.Is();
+    if (rows.isEmpty()) return false;
+    std::set<std::int64_t> bets;
+    std::map<QString, std::int64_t> betOfHand;  // the first bet each hand was seen at
+    bool handAtTwoBets = false;
+    for (const RoundRow& row : rows) {
+        if (FirstCard(row.hands) != FirstCard(rows[0].hands)) return true;
+        bets.insert(row.bet);
+        const auto [at, added] = betOfHand.try_emplace(row.hands, row.bet);
+        handAtTwoBets = handAtTwoBets || (!added && at->second != row.bet);
+    }
+    return bets.size() >= 2 && !handAtTwoBets;
 }
 
 // Whether rows that share one shoe's depth and round number, where the shoe's first round is logged (its round number
@@ -581,27 +599,31 @@ inline bool AreWholeRoundsOfFreshShoes(const QList<RoundRow>& rows, bool mayBeCu
     }
     // The rows read so far as whole rounds: at each row, the hands of the last round when it held one hand only ("" when
     // more), so that a round of that same hand may follow it.
-    QList<std::set<QString>> reached(n + 1);
-    reached[0].insert(QString());
+    QList<QList<QString>> reached(n + 1);  // each a few: one round's hand or none
+    const auto holds = [](const QList<QString>& ends, const QString& hands) {
+        return std::any_of(ends.begin(), ends.end(), [&](const QString& end) { return SameHands(end, hands); });
+    };
+    reached[0] << QString();
     const QList<bool> cardsChange = CardsChange(rows);
     for (qsizetype i = 0; i < n; ++i) {
-        if (reached[i].empty()) continue;
+        if (reached[i].isEmpty()) continue;
         bool oneHand = true, sameCards = true;
         RoundOfSpots spots;
         for (qsizetype j = i + 1; j <= n && j - i <= maxRows; ++j) {
             oneHand = oneHand && SameHands(rows[j - 1].hands, rows[i].hands);
             sameCards = sameCards && (j - 1 == i || !cardsChange[j - 1]);
             spots.Add(rows[j - 1]);
-            const bool mayFollow = i == 0 || clean[i] || (oneHand && reached[i].count(rows[i].hands) > 0);
+            const bool mayFollow = i == 0 || clean[i] || (oneHand && holds(reached[i], rows[i].hands));
             if (!mayFollow) continue;
             const bool boxes = sameCards && IsMultiActionRoundLayout(rows.constData() + i, j - i, mayBeCut && j == n);
             if (!boxes && !(spotsToo && spots.Is())) continue;
-            reached[j].insert(oneHand ? rows[i].hands : QString());
+            const QString end = oneHand ? rows[i].hands : QString();
+            if (!holds(reached[j], end)) reached[j] << end;
         }
         // What no later round needs.
         reached[i].clear();
     }
-    return !reached[n].empty();
+    return !reached[n].isEmpty();
 }
 
 // The rounds of a player's hand rows, in their order, each given to `visit(round, several, mayBeCut)`. The hand rows
@@ -614,7 +636,16 @@ template <class Visit>
 inline void ForEachRound(const QList<QVariantMap>& rows, Visit visit) {
     QList<RoundRow> run;  // hand rows of one depth and round number, one after another
     QSet<QString> handTexts;
-    QString runKey;
+    // The depth and round number of the run's rows, compared as numbers where both are (as the program logs them).
+    std::optional<std::pair<QVariant, QVariant>> runKey;
+    const auto same = [](const QVariant& a, const QVariant& b) {
+        const auto whole = [](const QVariant& v) {
+            const int type = v.typeId();
+            return type == QMetaType::Int || type == QMetaType::LongLong || type == QMetaType::UInt ||
+                   type == QMetaType::ULongLong;
+        };
+        return whole(a) && whole(b) ? a.toLongLong() == b.toLongLong() : a.toString() == b.toString();
+    };
     int roundOfShoe = 0;
     const auto endRun = [&](bool mayBeCut) {
         if (run.isEmpty()) return;
@@ -632,7 +663,7 @@ inline void ForEachRound(const QList<QVariantMap>& rows, Visit visit) {
             }
         }
         run.clear();
-        runKey.clear();
+        runKey.reset();
     };
     for (qsizetype at = 0; at < rows.size(); ++at) {
         const QVariantMap& row = rows[at];
@@ -641,17 +672,16 @@ inline void ForEachRound(const QList<QVariantMap>& rows, Visit visit) {
             endRun(IsStartRow(row));
             continue;
         }
-        const QString key = row.value(QStringLiteral("logdepth")).toString() + QLatin1Char('/') + row.value(QStringLiteral("loghand")).toString();
-        if (key != runKey) {
+        const QVariant depth = row.value(QStringLiteral("logdepth")), hand = row.value(QStringLiteral("loghand"));
+        if (!runKey || !same(depth, runKey->first) || !same(hand, runKey->second)) {
             endRun(false);
-            runKey = key;
-            roundOfShoe = row.value(QStringLiteral("loghand")).toInt();
+            runKey = {depth, hand};
+            roundOfShoe = hand.toInt();
         }
         // The same cards share one text, so that rounds compare their hands at once.
-        QString hands = row.value(QStringLiteral("hands")).toString();
-        hands = *handTexts.insert(hands);
+        const QString hands = *handTexts.insert(row.value(QStringLiteral("hands")).toString());
         run << RoundRow{hands, AmountOf(row, QStringLiteral("logbet")), row.value(QStringLiteral("idnl")).toString(),
-                        at, row.value(QStringLiteral("logstat")).toString(), NaturalHand(row) || IsErrorRow(row),
+                        at, row.value(QStringLiteral("logstat")).toString(), NaturalCards(hands) || IsErrorRow(row),
                         row.value(QStringLiteral("logsplit")).toString().trimmed() == "Y"};
     }
     endRun(true);
@@ -699,16 +729,25 @@ inline bool ShowsBoxes(const QList<RoundRow>& round) {
 // box can log (hands of different first cards, or a box's hand missing at another box's bet) is a round of spots.
 inline std::set<qsizetype> RowsThatMayBeBoxes(const QList<QVariantMap>& rows, bool playsMultiAction) {
     bool boxesPlayed = playsMultiAction;
-    std::set<qsizetype> places;
+    struct Round {
+        QList<RoundRow> rows;
+        bool several, mayBeCut;
+    };
+    QList<Round> rounds;
     ForEachRound(rows, [&](const QList<RoundRow>& round, bool several, bool mayBeCut) {
         // Rounds of fresh shoes given together may hold the same hand against other dealer hands.
         boxesPlayed = boxesPlayed || (!several && ShowsBoxes(round));
-        const bool mayBeBoxes = several ? AreWholeRoundsOfFreshShoes(round, mayBeCut, false)
-                                        : IsWholeMultiActionRound(round, mayBeCut);
-        if (mayBeBoxes)
-            for (const RoundRow& row : round) places.insert(row.at);
+        rounds << Round{round, several, mayBeCut};
     });
-    return boxesPlayed ? places : std::set<qsizetype>{};
+    std::set<qsizetype> places;
+    if (!boxesPlayed) return places;
+    for (const Round& round : rounds) {
+        const bool mayBeBoxes = round.several ? AreWholeRoundsOfFreshShoes(round.rows, round.mayBeCut, false)
+                                              : IsWholeMultiActionRound(round.rows, round.mayBeCut);
+        if (mayBeBoxes)
+            for (const RoundRow& row : round.rows) places.insert(row.at);
+    }
+    return places;
 }
 
 // At most what a row's hand left riding on its spot or box for the next round, in half dollars: its stake (twice the
