@@ -37,22 +37,27 @@ QList<QVariantMap> WinsOnOneShoeDepth(qsizetype hands) {
     return rows;
 }
 
+// Arguments: the log's hand rows, and whether its player plays Multi-Action now (his rounds read as boxes too).
 void BM_CheckLongLog(benchmark::State& state) {
     const QList<QVariantMap> rows = WinsOnOneShoeDepth(state.range(0));
+    const bool multiAction = state.range(1) != 0;
     for (auto _ : state) {
-        for (bool multiAction : {false, true}) {
-            const playlog::CheckResult checked = playlog::CheckRows(rows, 2000, multiAction);
-            if (!checked.failures.isEmpty() || checked.hands != state.range(0)) {
-                state.SkipWithError("a right log did not pass");
-                return;
-            }
+        const playlog::CheckResult checked = playlog::CheckRows(rows, 2000, multiAction);
+        if (!checked.failures.isEmpty() || checked.hands != state.range(0)) {
+            state.SkipWithError("a right log did not pass");
+            return;
         }
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["peak_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
-// Each log checked twice: as a player's at a table without boxes and as a Multi-Action player's.
-BENCHMARK(BM_CheckLongLog)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_CheckLongLog)
+    ->Args({100'000, 0})
+    ->Args({100'000, 1})
+    ->Args({1'000'000, 0})
+    ->Args({1'000'000, 1})
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
 
 }  // namespace
