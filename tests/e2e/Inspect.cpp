@@ -78,6 +78,11 @@ const char* const Usage =
     "  - A round's bets are summed only where no hand of it was split (a split's second bet may take the rack\n"
     "    below $0), and, for rounds of fresh shoes read together, in the reading that fits best; what rode into a\n"
     "    round is taken at its most. Tournament rounds are judged by their seats rows instead.\n"
+    "  - Players taking turns at a tournament log each player's seat (3 to 5) where a lone player logs his tips,\n"
+    "    so their tips are not seen. The rows tell whose they are, whoever the player record seats today: a hand\n"
+    "    whose rows name two seats, and every hand logged between the same two casino rows, is read by its seats;\n"
+    "    a hand whose rows name one seat only (a lone player's tip of $1.50, $2 or $2.50 names one too) is read as\n"
+    "    whichever its money gives.\n"
     "  - Rows a dealer error struck, bonus rows when the bonus record is missing, and a hand after an older log's\n"
     "    casino row that carries no money are listed as not judged.\n";
 
