@@ -12,6 +12,7 @@
 //   dmbj_inspect --help
 #include <QCoreApplication>
 #include <QDir>
+#include <QRegularExpression>
 #include <QTextStream>
 #include <cmath>
 #include <cstdio>
@@ -215,7 +216,16 @@ int InspectPlayer(const QDir& folder, RecordFile& names, const QString& name, bo
 
     QList<QVariantMap> rows;
     if (log) {
-        rows = log->Select("SELECT * FROM log WHERE loguser = ? ORDER BY idnl", {number});
+        // The columns of the decisions' error shares and of the count, which the check never reads, are left out: a
+        // long log is read in less time and memory without them.
+        static const QRegularExpression unread(
+            QStringLiteral("^(logerrarray[0-9]+|logcounttrue|logcountwhole|logcounttrue_before|logdecks|logerrormade)$"),
+            QRegularExpression::CaseInsensitiveOption);
+        QStringList read;
+        for (const QString& column : log->Columns(QStringLiteral("log")))
+            if (!unread.match(column).hasMatch()) read << column;
+        rows = log->Select(QStringLiteral("SELECT %1 FROM log WHERE loguser = ? ORDER BY idnl").arg(read.join(QStringLiteral(", "))),
+                           {number});
         if (rows.isEmpty() && !log->LastError().isEmpty())
             return Fail(QStringLiteral("play log %1 cannot be read: %2").arg(log->Path(), log->LastError()));
     }
@@ -231,7 +241,7 @@ int InspectPlayer(const QDir& folder, RecordFile& names, const QString& name, bo
                   << (roundStart ? " at a tournament round's start:" : " after a tournament hand:");
             const auto chips = playlog::SeatChipsOfRow(row);
             for (std::size_t seat = 1; seat <= 6; ++seat) out() << " seat " << seat << ' ' << chips[seat] / 2.0;
-            out() << Qt::endl;
+            out() << '\n';  // a line of a long listing: written out with the lines after it
             continue;
         }
         if (row.value("hands").isNull()) {
@@ -243,7 +253,7 @@ int InspectPlayer(const QDir& folder, RecordFile& names, const QString& name, bo
               << row.value("logstat").toString() << " dd " << row.value("logdd").toString() << " bj "
               << row.value("logbj").toString() << " ins " << row.value("logins").toString() << " money " << money / 2
               << " markers " << row.value("logmarkers").toDouble() / 2 << " hands " << row.value("hands").toString()
-              << Qt::endl;
+              << '\n';
         lastHand = money;
     }
     // The log keeps money doubled.
@@ -253,8 +263,8 @@ int InspectPlayer(const QDir& folder, RecordFile& names, const QString& name, bo
         playlog::CheckRows(rows, std::llround(player.StartMoney.ToDouble() * 2), GetOption(player, OptMultiAction),
                            bonuses ? &*bonuses : nullptr);
     if (check) {
-        for (const QString& line : checked.notJudged) out() << line << Qt::endl;
-        for (const QString& line : checked.failures) out() << line << Qt::endl;
+        for (const QString& line : checked.notJudged) out() << line << '\n';
+        for (const QString& line : checked.failures) out() << line << '\n';
     }
     const int hands = checked.hands;
     const qsizetype bad = check ? checked.failures.size() : 0;
