@@ -183,11 +183,11 @@ inline bool IsErrorRow(const QVariantMap& row) {
 // insurance is a share of half the bet `insured` (in half dollars; the bet itself unless told).
 inline Changes AllowedChangesForBet(const QVariantMap& row, std::int64_t b, std::int64_t insured = -1) {
     if (insured < 0) insured = b;
-    const QString stat = row.value(QStringLiteral("logstat")).toString();
-    const QString dd = row.value(QStringLiteral("logdd")).toString().trimmed();
-    const QString bj = row.value(QStringLiteral("logbj")).toString().trimmed();
-    const QString ins = row.value(QStringLiteral("logins")).toString().trimmed();
-    const QString sideBet = row.value(QStringLiteral("logsidebet")).toString().trimmed();
+    const QString stat = row.value("logstat").toString();
+    const QString dd = row.value("logdd").toString().trimmed();
+    const QString bj = row.value("logbj").toString().trimmed();
+    const QString ins = row.value("logins").toString().trimmed();
+    const QString sideBet = row.value("logsidebet").toString().trimmed();
     if (IsErrorRow(row)) return {};
     const bool doubled = dd == "S" || dd == "H";
     const std::int64_t stake = doubled ? 2 * b : b;
@@ -221,7 +221,7 @@ inline Changes AllowedChangesForBet(const QVariantMap& row, std::int64_t b, std:
     }
     // Side bets settled in the round, as the row logs them (in half dollars); a Royal Match payout trimmed after
     // the logging may come a half dollar short.
-    const std::int64_t side = AmountOf(row, QStringLiteral("logoverunder"));
+    const std::int64_t side = AmountOf(row, "logoverunder");
     QList<std::int64_t> sides{side};
     if (sideBet == "R" && side > 0) sides << side - 1;
     Changes all;
@@ -248,7 +248,7 @@ inline std::int64_t WholeDollarBet(std::int64_t b) {
 // is half its bet in whole dollars (rounded half to even). A box's row logs the box's stake, half dollars kept; an
 // older log gave it in whole dollars, which stand for the half dollars that round to them as well.
 inline Changes AllowedChanges(const QVariantMap& row, bool wholeDollarBets = false) {
-    const std::int64_t b = AmountOf(row, QStringLiteral("logbet"));
+    const std::int64_t b = AmountOf(row, "logbet");
     if (!wholeDollarBets) return AllowedChangesForBet(row, b);
     const std::int64_t whole = WholeDollarBet(b);
     Changes all = AllowedChangesForBet(row, b, whole);
@@ -328,7 +328,7 @@ inline bool BonusMayPay(const BonusRule& rule, const QString& cards) {
 // The changes of a bonus row's money, in half dollars; empty when the row gives no bonus its rules allow, or, with
 // the rules not known (`rules` null), no fixed bonus.
 inline Changes BonusRowChanges(const QVariantMap& row, const BonusRules* rules, bool wholeDollarBets) {
-    const std::int64_t b = AmountOf(row, QStringLiteral("logbet"));
+    const std::int64_t b = AmountOf(row, "logbet");
     const auto as = [&](const QString& stat, const QString& dd, std::int64_t bet, const QString& bj) {
         QVariantMap r = row;
         r["logstat"] = stat;
@@ -337,8 +337,8 @@ inline Changes BonusRowChanges(const QVariantMap& row, const BonusRules* rules, 
         r["logbj"] = bj;
         return AllowedChanges(r, wholeDollarBets);
     };
-    const QString dd = row.value(QStringLiteral("logdd")).toString().trimmed();
-    const QString bj = row.value(QStringLiteral("logbj")).toString().trimmed();
+    const QString dd = row.value("logdd").toString().trimmed();
+    const QString bj = row.value("logbj").toString().trimmed();
     // The fixed bonuses move the money as a win of a bet twice or ten times as big would, or as a natural paid
     // three to two; their double comes back to the box, so the row tells none.
     const Changes fixedBonus = as("W", "H", b, bj) + as("W", "H", 5 * b, bj) + as("2", "N", b, "3");
@@ -348,7 +348,7 @@ inline Changes BonusRowChanges(const QVariantMap& row, const BonusRules* rules, 
     const Changes won = as("W", dd, b, bj) + as("2", "N", b, bj);
     Changes other;
     for (const char* stat : {"L", "B", "P", "S"}) other += as(QString::fromLatin1(stat), dd, b, bj);
-    const QString cards = row.value(QStringLiteral("hands")).toString().section(QLatin1Char('v'), 0, 0);
+    const QString cards = row.value("hands").toString().section(QLatin1Char('v'), 0, 0);
     // The whole-dollar bet the rules multiply (half to even); a Multi-Action box's logged bet stands for those
     // that round to it.
     std::set<std::int64_t> bets;
@@ -404,10 +404,10 @@ inline Changes BonusRowChanges(const QVariantMap& row, const BonusRules* rules, 
 // to the half dollar, and that half comes back. With players taking turns `tips` names the seat, and the tip is not
 // known.
 inline Changes LessTheTip(const Changes& changes, const QVariantMap& row, bool playersTakeTurns) {
-    const std::int64_t tip = playersTakeTurns ? 0 : AmountOf(row, QStringLiteral("tips"));
+    const std::int64_t tip = playersTakeTurns ? 0 : AmountOf(row, "tips");
     if (tip <= 0) return changes;
-    const bool splitHand = row.value(QStringLiteral("logsplit")).toString().trimmed() == "Y";
-    const bool surrendered = row.value(QStringLiteral("logstat")).toString() == "S";
+    const bool splitHand = row.value("logsplit").toString().trimmed() == "Y";
+    const bool surrendered = row.value("logstat").toString() == "S";
     Changes all = changes.Shifted(-tip);
     if (splitHand) all << changes;
     // Half the tip in quarters is `tip`; trimmed, it is whole half dollars.
@@ -757,13 +757,13 @@ inline std::set<qsizetype> RowsThatMayBeBoxes(const QList<QVariantMap>& rows, bo
 // change are those of a judged row (within `LargestJudgedAmount`); the other amounts are held to it.
 inline std::int64_t MostLeftRiding(const QVariantMap& row, std::int64_t change, bool playersTakeTurns) {
     const auto held = [](std::int64_t v) { return std::clamp(v, -LargestJudgedAmount, LargestJudgedAmount); };
-    const std::int64_t b = held(AmountOf(row, QStringLiteral("logbet")));
-    const QString dd = row.value(QStringLiteral("logdd")).toString().trimmed();
-    const QString ins = row.value(QStringLiteral("logins")).toString().trimmed();
+    const std::int64_t b = held(AmountOf(row, "logbet"));
+    const QString dd = row.value("logdd").toString().trimmed();
+    const QString ins = row.value("logins").toString().trimmed();
     const std::int64_t stake = dd == "S" || dd == "H" ? 2 * b : b;
-    std::int64_t won = held(change) - held(AmountOf(row, QStringLiteral("logoverunder")));
+    std::int64_t won = held(change) - held(AmountOf(row, "logoverunder"));
     if (ins == "L" || ins == "W") won += b;  // the insurance: at most half the bet, trimmed, lost
-    if (!playersTakeTurns) won += std::max<std::int64_t>(held(AmountOf(row, QStringLiteral("tips"))), 0);
+    if (!playersTakeTurns) won += std::max<std::int64_t>(held(AmountOf(row, "tips")), 0);
     return std::max<std::int64_t>(stake + won, 0);
 }
 
