@@ -12,6 +12,7 @@
 //   dmbj_inspect --help
 #include <QCoreApplication>
 #include <QDir>
+#include <QRegularExpression>
 #include <QTextStream>
 #include <cmath>
 #include <cstdio>
@@ -78,6 +79,11 @@ const char* const Usage =
     "  - A round's bets are summed only where no hand of it was split (a split's second bet may take the rack\n"
     "    below $0), and, for rounds of fresh shoes read together, in the reading that fits best; what rode into a\n"
     "    round is taken at its most. Tournament rounds are judged by their seats rows instead.\n"
+    "  - Players taking turns at a tournament log each player's seat (3 to 5) where a lone player logs his tips,\n"
+    "    so their tips are not seen. The rows tell whose they are, whoever the player record seats today: a hand\n"
+    "    whose rows name two seats, and every hand logged between the same two casino rows, is read by its seats;\n"
+    "    a hand whose rows name one seat only (a lone player's tip of $1.50, $2 or $2.50 names one too) is read as\n"
+    "    whichever its money gives.\n"
     "  - Rows a dealer error struck, bonus rows when the bonus record is missing, and a hand after an older log's\n"
     "    casino row that carries no money are listed as not judged.\n";
 
@@ -210,7 +216,16 @@ int InspectPlayer(const QDir& folder, RecordFile& names, const QString& name, bo
 
     QList<QVariantMap> rows;
     if (log) {
-        rows = log->Select("SELECT * FROM log WHERE loguser = ? ORDER BY idnl", {number});
+        // The columns of the decisions' error shares and of the count, which the check never reads, are left out: a
+        // long log is read in less time and memory without them.
+        static const QRegularExpression unread(
+            QStringLiteral("^(logerrarray[0-9]+|logcounttrue|logcountwhole|logcounttrue_before|logdecks|logerrormade)$"),
+            QRegularExpression::CaseInsensitiveOption);
+        QStringList read;
+        for (const QString& column : log->Columns(QStringLiteral("log")))
+            if (!unread.match(column).hasMatch()) read << column;
+        rows = log->Select(QStringLiteral("SELECT %1 FROM log WHERE loguser = ? ORDER BY idnl").arg(read.join(QStringLiteral(", "))),
+                           {number});
         if (rows.isEmpty() && !log->LastError().isEmpty())
             return Fail(QStringLiteral("play log %1 cannot be read: %2").arg(log->Path(), log->LastError()));
     }
@@ -226,7 +241,7 @@ int InspectPlayer(const QDir& folder, RecordFile& names, const QString& name, bo
                   << (roundStart ? " at a tournament round's start:" : " after a tournament hand:");
             const auto chips = playlog::SeatChipsOfRow(row);
             for (std::size_t seat = 1; seat <= 6; ++seat) out() << " seat " << seat << ' ' << chips[seat] / 2.0;
-            out() << Qt::endl;
+            out() << '\n';  // a line of a long listing: written out with the lines after it
             continue;
         }
         if (row.value("hands").isNull()) {
@@ -238,21 +253,18 @@ int InspectPlayer(const QDir& folder, RecordFile& names, const QString& name, bo
               << row.value("logstat").toString() << " dd " << row.value("logdd").toString() << " bj "
               << row.value("logbj").toString() << " ins " << row.value("logins").toString() << " money " << money / 2
               << " markers " << row.value("logmarkers").toDouble() / 2 << " hands " << row.value("hands").toString()
-              << Qt::endl;
+              << '\n';
         lastHand = money;
     }
     // The log keeps money doubled.
     const std::optional<playlog::BonusRules> bonuses = BonusRulesOf(folder, number);
-    // In a tournament of several human players (seats 3 to 5 in play) each hand row carries its player's seat.
-    int humans = 0;
-    for (std::size_t seat : {3, 4, 5}) humans += player.SeatKind[seat] == 2 && player.SeatInPlay[seat] == -1;
-    const bool playersTakeTurns = player.PlayMode != static_cast<int>(GameMode::Normal) && humans > 1;
+    // Whether players took turns at a tournament's hands the rows tell, whoever the record seats today.
     const playlog::CheckResult checked =
         playlog::CheckRows(rows, std::llround(player.StartMoney.ToDouble() * 2), GetOption(player, OptMultiAction),
-                           bonuses ? &*bonuses : nullptr, playersTakeTurns);
+                           bonuses ? &*bonuses : nullptr);
     if (check) {
-        for (const QString& line : checked.notJudged) out() << line << Qt::endl;
-        for (const QString& line : checked.failures) out() << line << Qt::endl;
+        for (const QString& line : checked.notJudged) out() << line << '\n';
+        for (const QString& line : checked.failures) out() << line << '\n';
     }
     const int hands = checked.hands;
     const qsizetype bad = check ? checked.failures.size() : 0;

@@ -16,9 +16,14 @@
 //
 // In a tournament a seats row ("X" in logbj, no cards) follows every hand and every round's start: each seat's
 // chips, what rides on its spots included. The user's chips in it follow from the rows before it (with players
-// taking turns each player's rows carry his seat in `tips`), and a round taken up again at the next start (a start
-// and its Restart, two casino rows) goes on from the chips of the seats row before it.
+// taking turns each player's rows carry his seat in `tips`, which the rows themselves tell, whoever the player record
+// seats today), and a round taken up again at the next start (a start and its Restart, two casino rows) goes on from
+// the chips of the seats row before it.
+//
+// A log of any length is checked in time and memory that grow in step with its rows: every reading of rows as rounds
+// looks at most a round's rows ahead, and none recurses.
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -27,11 +32,12 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <functional>
 #include <initializer_list>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
+#include <vector>
 
 #include "shared/records/BonusRecord.h"
 
@@ -157,14 +163,16 @@ inline bool IsJudgedAmount(std::int64_t amount) {
 }
 
 // Whether the row's hand is a natural: two cards, an ace and a ten ("ATv..." or "TAv...").
-inline bool NaturalHand(const QVariantMap& row) {
-    const QString cards = row.value("hands").toString().section(QLatin1Char('v'), 0, 0);
-    return cards == "AT" || cards == "TA";
+inline bool NaturalCards(const QString& hands) {
+    const qsizetype v = hands.indexOf(QLatin1Char('v'));
+    const QStringView cards = v < 0 ? QStringView(hands) : QStringView(hands).left(v);
+    return cards == u"AT" || cards == u"TA";
 }
+inline bool NaturalHand(const QVariantMap& row) { return NaturalCards(row.value(QStringLiteral("hands")).toString()); }
 
 // A row that a dealer error struck, caught ("C" in logerror) or missed ("M").
 inline bool IsErrorRow(const QVariantMap& row) {
-    const QString error = row.value("logerror").toString().trimmed();
+    const QString error = row.value(QStringLiteral("logerror")).toString().trimmed();
     return error == "C" || error == "M";
 }
 
@@ -413,17 +421,17 @@ inline Changes LessTheTip(const Changes& changes, const QVariantMap& row, bool p
 
 // The player's own money after a row, in half dollars: the money less the markers owed.
 inline std::int64_t OwnMoney(const QVariantMap& row) {
-    return AmountOf(row, "currentmoney") - AmountOf(row, "logmarkers");
+    return AmountOf(row, QStringLiteral("currentmoney")) - AmountOf(row, QStringLiteral("logmarkers"));
 }
 
 // A casino row: a start of the program, a new session, a casino change or a tournament round.
 inline bool IsCasinoRow(const QVariantMap& row) {
-    return row.value("hands").isNull() && row.value("logbj").toString().trimmed() == "C";
+    return row.value(QStringLiteral("hands")).isNull() && row.value(QStringLiteral("logbj")).toString().trimmed() == "C";
 }
 
 // A seats row: the chips of seats 1 to 6 (in half dollars; element 0 unused).
 inline bool IsSeatsRow(const QVariantMap& row) {
-    return row.value("hands").isNull() && row.value("logbj").toString().trimmed() == "X";
+    return row.value(QStringLiteral("hands")).isNull() && row.value(QStringLiteral("logbj")).toString().trimmed() == "X";
 }
 inline std::array<std::int64_t, 7> SeatChipsOfRow(const QVariantMap& row) {
     std::array<std::int64_t, 7> chips{};
@@ -434,7 +442,7 @@ inline std::array<std::int64_t, 7> SeatChipsOfRow(const QVariantMap& row) {
 // The seat whose hand a row of a tournament logs: with players taking turns `tips` holds it (seats 3 to 5), else
 // it is the user's seat 4 (and `tips` holds his tips).
 inline std::size_t SeatOfHandRow(const QVariantMap& row, bool playersTakeTurns) {
-    const std::int64_t tips = AmountOf(row, "tips");
+    const std::int64_t tips = AmountOf(row, QStringLiteral("tips"));
     return playersTakeTurns && (tips == 3 || tips == 5) ? static_cast<std::size_t>(tips) : 4;
 }
 
@@ -442,7 +450,7 @@ inline std::size_t SeatOfHandRow(const QVariantMap& row, bool playersTakeTurns) 
 // the date and the time of day, where a new session's and a casino change's carry the date alone. The program's end
 // may have cut short the round before it.
 inline bool IsStartRow(const QVariantMap& row) {
-    return IsCasinoRow(row) && row.value("LogDate").toString().contains(QLatin1Char('T'));
+    return IsCasinoRow(row) && row.value(QStringLiteral("LogDate")).toString().contains(QLatin1Char('T'));
 }
 
 // A Multi-Action round logs every hand of the user's spot (one spot, split to four hands at most) once in every box
@@ -460,21 +468,34 @@ struct RoundRow {
     bool ownRules = false;  // a natural, or a hand a dealer error struck: its result follows rules of its own
     bool split = false;     // a hand of a split ("Y" in logsplit)
 };
-inline QString FirstCard(const QString& hands) { return hands.left(1); }
-inline QString UpCard(const QString& hands) { return hands.section(QLatin1Char('v'), 1); }
-inline bool IsWholeMultiActionRound(const QList<RoundRow>& rows, bool mayBeCut) {
+inline QStringView FirstCard(const QString& hands) { return QStringView(hands).left(1); }
+inline QStringView UpCard(const QString& hands) {
+    const qsizetype v = hands.indexOf(QLatin1Char('v'));
+    if (v < 0) return {};
+    const QStringView after = QStringView(hands).mid(v + 1);
+    const qsizetype next = after.indexOf(QLatin1Char('v'));
+    return next < 0 ? after : after.left(next);
+}
+// Whether two rows' hands are the same: the rows of one round share their texts where the same cards repeat.
+inline bool SameHands(const QString& a, const QString& b) {
+    return a.constData() == b.constData() ? a.size() == b.size() : a == b;
+}
+// Whether the rows [rows, rows + n) of a round, which share their first card and up card, lay out a whole round of
+// boxes.
+inline bool IsMultiActionRoundLayout(const RoundRow* rows, qsizetype n, bool mayBeCut) {
     constexpr qsizetype maxHands = 4;
-    const qsizetype n = rows.size();
-    for (const RoundRow& row : rows)
-        if (FirstCard(row.hands) != FirstCard(rows[0].hands) || UpCard(row.hands) != UpCard(rows[0].hands)) return false;
+    // A round of boxes holds at most a row for each of its hands in each of its three boxes.
+    if (n > 3 * maxHands) return false;
     for (qsizetype boxes = 1; boxes <= 3; ++boxes) {
+        // A whole round holds as many rows in every box, at most a spot's hands in each; one cut short, fewer.
+        if (n > maxHands * boxes || (!mayBeCut && n % boxes != 0)) continue;
         for (qsizetype groups = 0; groups * boxes <= n && groups <= maxHands; ++groups) {
             // The hands settled in the walk: each a run of one hand's rows, the boxes' bets in their order.
             bool fits = true;
             for (qsizetype g = 0; g < groups && fits; ++g)
                 for (qsizetype b = 0; b < boxes && fits; ++b) {
                     const RoundRow& row = rows[g * boxes + b];
-                    fits = row.hands == rows[g * boxes].hands && row.bet == rows[b].bet;
+                    fits = SameHands(row.hands, rows[g * boxes].hands) && row.bet == rows[b].bet;
                 }
             if (!fits) continue;
             // The passes: equal runs of the same hands, each at one bet (the boxes' bets where the walk gave some).
@@ -486,7 +507,7 @@ inline bool IsWholeMultiActionRound(const QList<RoundRow>& rows, bool mayBeCut) 
                 for (qsizetype i = 0; i < rest && passes; ++i) {
                     const RoundRow& row = rows[groups * boxes + i];
                     const qsizetype box = i / pass, at = i % pass;
-                    passes = row.hands == rows[groups * boxes + at].hands &&
+                    passes = SameHands(row.hands, rows[groups * boxes + at].hands) &&
                              row.bet == rows[groups * boxes + box * pass].bet && (groups == 0 || row.bet == rows[box].bet);
                 }
                 if (passes) return true;
@@ -495,22 +516,68 @@ inline bool IsWholeMultiActionRound(const QList<RoundRow>& rows, bool mayBeCut) 
     }
     return false;
 }
+inline bool SameCardsAsFirst(const RoundRow& row, const RoundRow& first) {
+    return FirstCard(row.hands) == FirstCard(first.hands) && UpCard(row.hands) == UpCard(first.hands);
+}
+// Where the rows' first card or up card changes: each row's, against the row before it.
+inline QList<bool> CardsChange(const QList<RoundRow>& rows) {
+    QList<bool> change(rows.size(), false);
+    for (qsizetype k = 1; k < rows.size(); ++k) change[k] = !SameCardsAsFirst(rows[k], rows[k - 1]);
+    return change;
+}
+// The rows [rows, rows + n) of a round.
+inline bool IsWholeMultiActionRound(const RoundRow* rows, qsizetype n, bool mayBeCut) {
+    if (n > 3 * 4) return false;  // three boxes of four hands
+    for (qsizetype i = 1; i < n; ++i)
+        if (!SameCardsAsFirst(rows[i], rows[0])) return false;
+    return IsMultiActionRoundLayout(rows, n, mayBeCut);
+}
+inline bool IsWholeMultiActionRound(const QList<RoundRow>& rows, bool mayBeCut) {
+    return IsWholeMultiActionRound(rows.constData(), rows.size(), mayBeCut);
+}
 
 // Whether a round's rows are those of the user's spots at a table without boxes, played before the player took up
 // Multi-Action: hands that begin with different cards (two spots), or bets of more than one amount with no hand at
 // two of them (each spot's hands at its own bet). A Multi-Action round has neither, nor does one a row of which is
 // missing: each of its hands lies in every box, so a hand left out of one box still lies at the bets of the others.
+// The rows are read one after another (`Add`), so that the rounds a run of rows begins with are told at once.
+class RoundOfSpots {
+public:
+    void Add(const RoundRow& row) {
+        if (!any_) first_ = row.hands;
+        any_ = true;
+        otherFirstCard_ = otherFirstCard_ || FirstCard(row.hands) != FirstCard(first_);
+        if (std::find(bets_.begin(), bets_.end(), row.bet) == bets_.end()) bets_.push_back(row.bet);
+        const auto hand = std::find_if(betOfHand_.begin(), betOfHand_.end(),
+                                       [&](const auto& seen) { return SameHands(seen.first, row.hands); });
+        if (hand != betOfHand_.end())
+            handAtTwoBets_ = handAtTwoBets_ || hand->second != row.bet;
+        else
+            betOfHand_.emplace_back(row.hands, row.bet);
+    }
+    bool Is() const { return otherFirstCard_ || (bets_.size() >= 2 && !handAtTwoBets_); }
+
+private:
+    bool any_ = false;
+    QString first_;
+    bool otherFirstCard_ = false;
+    // The bets and the first bet each hand was seen at: a round's few, looked through one by one.
+    std::vector<std::int64_t> bets_;
+    std::vector<std::pair<QString, std::int64_t>> betOfHand_;
+    bool handAtTwoBets_ = false;
+};
 inline bool IsRoundOfSpots(const QList<RoundRow>& rows) {
+    if (rows.isEmpty()) return false;
     std::set<std::int64_t> bets;
+    std::map<QString, std::int64_t> betOfHand;  // the first bet each hand was seen at
+    bool handAtTwoBets = false;
     for (const RoundRow& row : rows) {
         if (FirstCard(row.hands) != FirstCard(rows[0].hands)) return true;
         bets.insert(row.bet);
+        const auto [at, added] = betOfHand.try_emplace(row.hands, row.bet);
+        handAtTwoBets = handAtTwoBets || (!added && at->second != row.bet);
     }
-    if (bets.size() < 2) return false;
-    for (const RoundRow& row : rows)
-        for (const RoundRow& other : rows)
-            if (other.hands == row.hands && other.bet != row.bet) return false;
-    return true;
+    return bets.size() >= 2 && !handAtTwoBets;
 }
 
 // Whether rows that share one shoe's depth and round number, where the shoe's first round is logged (its round number
@@ -523,34 +590,44 @@ inline bool IsRoundOfSpots(const QList<RoundRow>& rows) {
 inline bool AreWholeRoundsOfFreshShoes(const QList<RoundRow>& rows, bool mayBeCut, bool spotsToo = true) {
     constexpr qsizetype maxRows = 28;  // seven spots of four hands, more than a round of boxes holds
     const qsizetype n = rows.size();
-    // Where a round may end without a hand on both sides.
+    // Where a round may end without a hand on both sides: no hand of the rows before it comes again at or after it.
     QList<bool> clean(n + 1, false);
     {
-        std::set<QString> before;
+        std::map<QString, qsizetype> last;  // each hand's last row
+        for (qsizetype i = 0; i < n; ++i) last[rows[i].hands] = i;
+        qsizetype lastOfBefore = -1;
         for (qsizetype i = 1; i < n; ++i) {
-            before.insert(rows[i - 1].hands);
-            bool shared = false;
-            for (qsizetype j = i; j < n && !shared; ++j) shared = before.count(rows[j].hands) > 0;
-            clean[i] = !shared;
+            lastOfBefore = std::max(lastOfBefore, last[rows[i - 1].hands]);
+            clean[i] = lastOfBefore < i;
         }
     }
     // The rows read so far as whole rounds: at each row, the hands of the last round when it held one hand only ("" when
     // more), so that a round of that same hand may follow it.
-    QList<std::set<QString>> reached(n + 1);
-    reached[0].insert(QString());
+    QList<QList<QString>> reached(n + 1);  // each a few: one round's hand or none
+    const auto holds = [](const QList<QString>& ends, const QString& hands) {
+        return std::any_of(ends.begin(), ends.end(), [&](const QString& end) { return SameHands(end, hands); });
+    };
+    reached[0] << QString();
+    const QList<bool> cardsChange = CardsChange(rows);
     for (qsizetype i = 0; i < n; ++i) {
-        if (reached[i].empty()) continue;
+        if (reached[i].isEmpty()) continue;
+        bool oneHand = true, sameCards = true;
+        RoundOfSpots spots;
         for (qsizetype j = i + 1; j <= n && j - i <= maxRows; ++j) {
-            const QList<RoundRow> round = rows.mid(i, j - i);
-            bool oneHand = true;
-            for (const RoundRow& row : round) oneHand = oneHand && row.hands == round[0].hands;
-            const bool mayFollow = i == 0 || clean[i] || (oneHand && reached[i].count(round[0].hands) > 0);
+            oneHand = oneHand && SameHands(rows[j - 1].hands, rows[i].hands);
+            sameCards = sameCards && (j - 1 == i || !cardsChange[j - 1]);
+            spots.Add(rows[j - 1]);
+            const bool mayFollow = i == 0 || clean[i] || (oneHand && holds(reached[i], rows[i].hands));
             if (!mayFollow) continue;
-            if (!IsWholeMultiActionRound(round, mayBeCut && j == n) && !(spotsToo && IsRoundOfSpots(round))) continue;
-            reached[j].insert(oneHand ? round[0].hands : QString());
+            const bool boxes = sameCards && IsMultiActionRoundLayout(rows.constData() + i, j - i, mayBeCut && j == n);
+            if (!boxes && !(spotsToo && spots.Is())) continue;
+            const QString end = oneHand ? rows[i].hands : QString();
+            if (!holds(reached[j], end)) reached[j] << end;
         }
+        // What no later round needs.
+        reached[i].clear();
     }
-    return !reached[n].empty();
+    return !reached[n].isEmpty();
 }
 
 // The rounds of a player's hand rows, in their order, each given to `visit(round, several, mayBeCut)`. The hand rows
@@ -562,7 +639,17 @@ inline bool AreWholeRoundsOfFreshShoes(const QList<RoundRow>& rows, bool mayBeCu
 template <class Visit>
 inline void ForEachRound(const QList<QVariantMap>& rows, Visit visit) {
     QList<RoundRow> run;  // hand rows of one depth and round number, one after another
-    QString runKey;
+    QSet<QString> handTexts;
+    // The depth and round number of the run's rows, compared as numbers where both are (as the program logs them).
+    std::optional<std::pair<QVariant, QVariant>> runKey;
+    const auto same = [](const QVariant& a, const QVariant& b) {
+        const auto whole = [](const QVariant& v) {
+            const int type = v.typeId();
+            return type == QMetaType::Int || type == QMetaType::LongLong || type == QMetaType::UInt ||
+                   type == QMetaType::ULongLong;
+        };
+        return whole(a) && whole(b) ? a.toLongLong() == b.toLongLong() : a.toString() == b.toString();
+    };
     int roundOfShoe = 0;
     const auto endRun = [&](bool mayBeCut) {
         if (run.isEmpty()) return;
@@ -580,24 +667,26 @@ inline void ForEachRound(const QList<QVariantMap>& rows, Visit visit) {
             }
         }
         run.clear();
-        runKey.clear();
+        runKey.reset();
     };
     for (qsizetype at = 0; at < rows.size(); ++at) {
         const QVariantMap& row = rows[at];
-        if (row.value("hands").isNull()) {
+        if (row.value(QStringLiteral("hands")).isNull()) {
             // Only a start of the program cuts a round short; a new session or a casino change comes between rounds.
             endRun(IsStartRow(row));
             continue;
         }
-        const QString key = row.value("logdepth").toString() + QLatin1Char('/') + row.value("loghand").toString();
-        if (key != runKey) {
+        const QVariant depth = row.value(QStringLiteral("logdepth")), hand = row.value(QStringLiteral("loghand"));
+        if (!runKey || !same(depth, runKey->first) || !same(hand, runKey->second)) {
             endRun(false);
-            runKey = key;
-            roundOfShoe = row.value("loghand").toInt();
+            runKey = {depth, hand};
+            roundOfShoe = hand.toInt();
         }
-        run << RoundRow{row.value("hands").toString(), AmountOf(row, "logbet"), row.value("idnl").toString(),
-                        at, row.value("logstat").toString(), NaturalHand(row) || IsErrorRow(row),
-                        row.value("logsplit").toString().trimmed() == "Y"};
+        // The same cards share one text, so that rounds compare their hands at once.
+        const QString hands = *handTexts.insert(row.value(QStringLiteral("hands")).toString());
+        run << RoundRow{hands, AmountOf(row, QStringLiteral("logbet")), row.value(QStringLiteral("idnl")).toString(),
+                        at, row.value(QStringLiteral("logstat")).toString(), NaturalCards(hands) || IsErrorRow(row),
+                        row.value(QStringLiteral("logsplit")).toString().trimmed() == "Y"};
     }
     endRun(true);
 }
@@ -627,10 +716,14 @@ inline QStringList MultiActionRoundFailures(const QList<QVariantMap>& rows) {
 // apart: a natural (paid, pushed, or insured and shown won), a surrender, a split hand kept against a blackjack shown
 // after the play (a push), a dealer error.
 inline bool ShowsBoxes(const QList<RoundRow>& round) {
-    for (const RoundRow& row : round)
-        for (const RoundRow& other : round)
-            if (!row.ownRules && !other.ownRules && row.hands == other.hands && row.result == "W" && other.result == "L")
-                return true;
+    std::set<QString> won, lost;
+    for (const RoundRow& row : round) {
+        if (row.ownRules) continue;
+        if (row.result == "W") won.insert(row.hands);
+        if (row.result == "L") lost.insert(row.hands);
+    }
+    for (const QString& hands : won)
+        if (lost.count(hands) > 0) return true;
     return false;
 }
 
@@ -640,16 +733,25 @@ inline bool ShowsBoxes(const QList<RoundRow>& round) {
 // box can log (hands of different first cards, or a box's hand missing at another box's bet) is a round of spots.
 inline std::set<qsizetype> RowsThatMayBeBoxes(const QList<QVariantMap>& rows, bool playsMultiAction) {
     bool boxesPlayed = playsMultiAction;
-    std::set<qsizetype> places;
+    struct Round {
+        QList<RoundRow> rows;
+        bool several, mayBeCut;
+    };
+    QList<Round> rounds;
     ForEachRound(rows, [&](const QList<RoundRow>& round, bool several, bool mayBeCut) {
         // Rounds of fresh shoes given together may hold the same hand against other dealer hands.
         boxesPlayed = boxesPlayed || (!several && ShowsBoxes(round));
-        const bool mayBeBoxes = several ? AreWholeRoundsOfFreshShoes(round, mayBeCut, false)
-                                        : IsWholeMultiActionRound(round, mayBeCut);
-        if (mayBeBoxes)
-            for (const RoundRow& row : round) places.insert(row.at);
+        rounds << Round{round, several, mayBeCut};
     });
-    return boxesPlayed ? places : std::set<qsizetype>{};
+    std::set<qsizetype> places;
+    if (!boxesPlayed) return places;
+    for (const Round& round : rounds) {
+        const bool mayBeBoxes = round.several ? AreWholeRoundsOfFreshShoes(round.rows, round.mayBeCut, false)
+                                              : IsWholeMultiActionRound(round.rows, round.mayBeCut);
+        if (mayBeBoxes)
+            for (const RoundRow& row : round.rows) places.insert(row.at);
+    }
+    return places;
 }
 
 // At most what a row's hand left riding on its spot or box for the next round, in half dollars: its stake (twice the
@@ -698,57 +800,84 @@ inline bool MayHaveBeenStaked(const QList<QVariantMap>& rows, const RoundRun& ru
         const QVariantMap& row = rows[hands[k].at];
         const std::optional<std::int64_t> own = k == 0 ? before : std::optional<std::int64_t>(OwnMoney(rows[hands[k - 1].at]));
         std::int64_t sum = 0, change = 0;
-        if (own && !__builtin_add_overflow(*own, AmountOf(row, "logmarkers"), &sum)) held[k] = sum;
+        if (own && !__builtin_add_overflow(*own, AmountOf(row, QStringLiteral("logmarkers")), &sum)) held[k] = sum;
         if (own && !IsErrorRow(row) && !__builtin_sub_overflow(OwnMoney(row), *own, &change) &&
             std::abs(change) <= LargestJudgedAmount && std::abs(hands[k].bet) <= LargestJudgedAmount)
             left[k] = MostLeftRiding(row, change, playersTakeTurns);
     }
-    // Whether hands [i, j) as one round were staked from what the round [p, i) left riding (p < 0: `riding`).
-    const auto staked = [&](qsizetype p, qsizetype i, qsizetype j) {
-        std::int64_t bets = 0;
-        for (qsizetype k = i; k < j; ++k) {
-            // A bet no table takes fails on its own.
-            if (hands[k].split || std::abs(hands[k].bet) > LargestJudgedAmount) return true;
-            bets += hands[k].bet;
+    // Whether hands [i, j) as one round can have been staked, what rode into it (`rode`) given: a round with a
+    // split hand or a bet no table takes (which fails on its own) is not summed.
+    struct Bets {
+        bool summed = true;
+        std::int64_t sum = 0;
+        void Add(const RoundRow& hand) {
+            if (hand.split || std::abs(hand.bet) > LargestJudgedAmount) summed = false;
+            if (summed && __builtin_add_overflow(sum, hand.bet, &sum)) sum = std::numeric_limits<std::int64_t>::max();
         }
-        std::optional<std::int64_t> rode = riding;
-        if (p >= 0) {
-            rode = std::int64_t{0};
-            for (qsizetype k = p; k < i && rode; ++k) {
-                std::int64_t sum = 0;
-                rode = left[k] && !__builtin_add_overflow(*rode, *left[k], &sum) ? std::optional(sum) : std::nullopt;
-            }
-        }
-        return !held[i] || !rode || bets <= std::max(*held[i], *rode);
     };
-    if (!run.several) return staked(-1, 0, n);
-    // Readings as rounds, from the end: `from[i][p + 1]` whether hands i.. can be rounds after a round [p, i).
+    const auto staked = [&](const Bets& bets, qsizetype i, std::optional<std::int64_t> rode) {
+        return !bets.summed || !held[i] || !rode || bets.sum <= std::max(*held[i], *rode);
+    };
+    if (!run.several) {
+        Bets bets;
+        for (const RoundRow& hand : hands) bets.Add(hand);
+        return staked(bets, 0, riding);
+    }
+    // Readings as rounds, from the end: `from[i][d]` whether hands i.. can be rounds after a round [i - d, i) (d from 1
+    // to the most rows of a round); hands n.. are read after any round.
     constexpr qsizetype maxRows = 28;
-    QList<QList<char>> from(n + 1, QList<char>(n + 1, -1));
-    const std::function<bool(qsizetype, qsizetype)> reads = [&](qsizetype i, qsizetype p) -> bool {
-        if (i == n) return true;
-        char& known = from[i][p + 1];
-        if (known < 0) {
-            known = 0;
-            for (qsizetype j = i + 1; j <= n && j - i <= maxRows && !known; ++j) {
-                const QList<RoundRow> round = hands.mid(i, j - i);
-                if (!IsWholeMultiActionRound(round, j == n) && !IsRoundOfSpots(round)) continue;
-                known = staked(p, i, j) && reads(j, i);
-            }
+    QList<std::array<bool, maxRows + 1>> from(n + 1);
+    from[n].fill(true);
+    const QList<bool> cardsChange = CardsChange(hands);
+    bool readsFromStart = false;
+    for (qsizetype i = n - 1; i >= 0; --i) {
+        // The rounds [i, j) that can begin a reading of hands i..: those the least bets of which each was staked
+        // from what held or rode, and, whatever rode, those not summed.
+        bool any = false, anyNotSummed = false;
+        std::optional<std::int64_t> leastBets;
+        Bets bets;
+        RoundOfSpots spots;
+        bool sameCards = true;
+        for (qsizetype j = i + 1; j <= n && j - i <= maxRows; ++j) {
+            bets.Add(hands[j - 1]);
+            spots.Add(hands[j - 1]);
+            sameCards = sameCards && (j - 1 == i || !cardsChange[j - 1]);
+            if (!from[j][static_cast<std::size_t>(j - i)]) continue;
+            if (!(sameCards && IsMultiActionRoundLayout(hands.constData() + i, j - i, j == n)) && !spots.Is()) continue;
+            any = true;
+            if (!bets.summed) anyNotSummed = true;
+            else if (!leastBets || bets.sum < *leastBets) leastBets = bets.sum;
         }
-        return known != 0;
-    };
-    return reads(0, -1);
+        const auto readsAfter = [&](std::optional<std::int64_t> rode) {
+            if (!any) return false;
+            if (anyNotSummed) return true;
+            Bets least;
+            least.sum = *leastBets;
+            return staked(least, i, rode);
+        };
+        if (i == 0) {
+            readsFromStart = readsAfter(riding);
+            break;
+        }
+        // What each round [p, i) before left riding, summed from the round's end back.
+        std::optional<std::int64_t> rode = std::int64_t{0};
+        for (qsizetype p = i - 1; p >= 0 && i - p <= maxRows; --p) {
+            std::int64_t sum = 0;
+            rode = rode && left[p] && !__builtin_add_overflow(*rode, *left[p], &sum) ? std::optional(sum) : std::nullopt;
+            from[i][static_cast<std::size_t>(i - p)] = readsAfter(rode);
+        }
+    }
+    return readsFromStart;
 }
 
 // Why a hand row whose result gives no change is not judged.
 inline QString NotJudgedReason(const QVariantMap& row) {
-    const QString error = row.value("logerror").toString().trimmed();
+    const QString error = row.value(QStringLiteral("logerror")).toString().trimmed();
     if (error == "C" || error == "M")
         return QStringLiteral("a hand a dealer error struck (\"%1\" in logerror), whose money follows the error's "
                               "correction")
             .arg(error);
-    const QString stat = row.value("logstat").toString();
+    const QString stat = row.value(QStringLiteral("logstat")).toString();
     if (stat == "X")
         return QStringLiteral("a bonus hand (\"X\" in logstat) whose money no fixed bonus gives, and the player's "
                               "bonus rules are not known");
@@ -756,27 +885,41 @@ inline QString NotJudgedReason(const QVariantMap& row) {
 }
 
 // The hand rows (by their places among `rows`) of tournament hands that players taking turns may have played, each
-// with whether they surely did: a hand's rows follow a seats row or come before one, every one of them names seat 3,
-// 4 or 5 in `tips`, and one of them seat 3 or 5. With players taking turns every player's row names his seat, and a
-// hand has rows of each player who bet: rows that name two seats are theirs. A lone player's rows carry his tips, the
-// same on each of his hands or doubled (a split, a double) or none (a split hand the tip does not follow): his tip of
-// $1.50 or $2.50 names one seat, which the money tells apart.
+// with whether they surely did: a hand's rows follow a seats row or come before one, and every one of them names
+// seat 3, 4 or 5 in `tips`. With players taking turns every player's row names his seat, and a hand has rows of each
+// player who bet: rows that name two seats are theirs, and so are all such hands between the same two casino rows (a
+// tournament round's, a start's or a round's taken up again): the players who take turns are seated for a round. A
+// lone player's rows carry his tips, the same on each of his hands or doubled (a split, a double) or none (a split
+// hand the tip does not follow): his tip of $1.50, $2 or $2.50 names one seat, which the money tells apart.
 inline std::map<qsizetype, bool> RowsOfHandsOfSeats(const QList<QVariantMap>& rows) {
     std::map<qsizetype, bool> places;
     qsizetype from = 0;  // the first row of the current run of hand rows
+    // The hands' rows since the last casino row, and whether one of those hands surely was players' taking turns.
+    QList<qsizetype> sinceCasino;
+    bool turnsSinceCasino = false;
     for (qsizetype at = 0; at <= rows.size(); ++at) {
-        if (at < rows.size() && !rows[at].value("hands").isNull()) continue;
+        if (at < rows.size() && !rows[at].value(QStringLiteral("hands")).isNull()) continue;
         const bool tournamentHand = (from > 0 && IsSeatsRow(rows[from - 1])) || (at < rows.size() && IsSeatsRow(rows[at]));
         std::set<std::int64_t> seats;
         bool seatsOnly = true;
         for (qsizetype i = from; i < at; ++i) {
-            const std::int64_t tips = AmountOf(rows[i], "tips");
+            const std::int64_t tips = AmountOf(rows[i], QStringLiteral("tips"));
             seatsOnly = seatsOnly && tips >= 3 && tips <= 5;
             seats.insert(tips);
         }
-        const bool namesSeat = seats.count(3) > 0 || seats.count(5) > 0;
-        if (tournamentHand && seatsOnly && namesSeat)
-            for (qsizetype i = from; i < at; ++i) places[i] = seats.size() > 1;
+        if (tournamentHand && seatsOnly) {
+            for (qsizetype i = from; i < at; ++i) {
+                places[i] = seats.size() > 1;
+                sinceCasino << i;
+            }
+            turnsSinceCasino = turnsSinceCasino || seats.size() > 1;
+        }
+        if (at == rows.size() || IsCasinoRow(rows[at])) {
+            if (turnsSinceCasino)
+                for (qsizetype i : sinceCasino) places[i] = true;
+            sinceCasino.clear();
+            turnsSinceCasino = false;
+        }
         from = at + 1;
     }
     return places;
@@ -786,10 +929,11 @@ inline std::map<qsizetype, bool> RowsOfHandsOfSeats(const QList<QVariantMap>& ro
 // player whose table is the Multi-Action table now: his rounds must log every hand in every box, and the rows of
 // rounds that may be Multi-Action rounds are judged with the whole-dollar bets of the boxes (so are those of a
 // player whose rows show that he played it, `RowsThatMayBeBoxes`); `bonuses` the player's bonus rules (null when
-// they are not known); `playersTakeTurns` for a player record that seats several human players at its tournament,
-// whose rows carry their seats. A tournament hand that players taking turns played while the record seated them is
-// judged by the seats its rows carry, whatever the record seats today (`RowsOfHandsOfSeats`); a hand whose rows name
-// one seat only is read first as the record seats today, a lone player's with his tips.
+// they are not known). Whether players took turns at a tournament's hands is read from the rows themselves, never
+// from whom the player record seats today (which may have changed since; `playersTakeTurns`, whether it seats several
+// human players, is not read): a tournament hand whose rows name seats in `tips` is judged by the seats they carry
+// where the rows tell that players took turns (`RowsOfHandsOfSeats`), and first as a lone player's with his tips
+// otherwise, each reading tried where the other does not give the row's money.
 // Returns one text per row whose money its result does not give, or a seats row whose chips the rows before it do
 // not give, or a row with an amount beyond those judged (`LargestJudgedAmount`) ("FAIL row <id>: ..."), and one per
 // row not judged ("not judged: row <id>...").
@@ -799,10 +943,10 @@ struct CheckResult {
     int hands = 0;
 };
 inline CheckResult CheckRows(const QList<QVariantMap>& rows, std::int64_t startMoney, bool playsMultiAction = false,
-                             const BonusRules* bonuses = nullptr, bool playersTakeTurns = false) {
+                             const BonusRules* bonuses = nullptr, [[maybe_unused]] bool playersTakeTurns = false) {
     CheckResult result;
     const std::set<qsizetype> boxRows = RowsThatMayBeBoxes(rows, playsMultiAction);
-    const std::map<qsizetype, bool> seatHands = playersTakeTurns ? std::map<qsizetype, bool>{} : RowsOfHandsOfSeats(rows);
+    const std::map<qsizetype, bool> seatHands = RowsOfHandsOfSeats(rows);
     startMoney = std::clamp(startMoney, -LargestJudgedAmount - 1, LargestJudgedAmount + 1);
     std::int64_t before = startMoney;
     bool moneyUnknown = false;  // after a casino row of an older log, which carries no money
@@ -833,7 +977,7 @@ inline CheckResult CheckRows(const QList<QVariantMap>& rows, std::int64_t startM
     std::optional<std::int64_t> ridingNow = std::int64_t{0};
     for (const QVariantMap& row : rows) {
         ++place;
-        const QString id = row.value("idnl").toString();
+        const QString id = row.value(QStringLiteral("idnl")).toString();
         const QVariantMap* const rowBefore = previous;
         previous = &row;
         if (IsSeatsRow(row)) {
@@ -847,7 +991,7 @@ inline CheckResult CheckRows(const QList<QVariantMap>& rows, std::int64_t startM
                 result.failures << QStringLiteral("FAIL row %1: %2, which no table holds").arg(id, past);
             } else if (isCasino(rowBefore)) {
                 // A round's start: the user's seat holds the chips its casino row began with.
-                if (!rowBefore->value("currentmoney").isNull() && !lostAfter && chips[4] != OwnMoney(*rowBefore))
+                if (!rowBefore->value(QStringLiteral("currentmoney")).isNull() && !lostAfter && chips[4] != OwnMoney(*rowBefore))
                     result.failures << QStringLiteral("FAIL row %1: the seats row of a round's start gives the user's "
                                                       "seat $%2, the casino row before it $%3")
                                            .arg(id, dollars(chips[4]), dollars(OwnMoney(*rowBefore)));
@@ -865,7 +1009,7 @@ inline CheckResult CheckRows(const QList<QVariantMap>& rows, std::int64_t startM
                 if (resumed && lastSeats && OwnMoney(*resumed) != (*lastSeats)[4])
                     result.failures << QStringLiteral("FAIL row %1: the round goes on from $%2, but the seats row "
                                                       "before it left the user's seat $%3")
-                                           .arg(resumed->value("idnl").toString(), dollars(OwnMoney(*resumed)),
+                                           .arg(resumed->value(QStringLiteral("idnl")).toString(), dollars(OwnMoney(*resumed)),
                                                 dollars((*lastSeats)[4]));
             }
             lastSeats = chips;
@@ -876,11 +1020,11 @@ inline CheckResult CheckRows(const QList<QVariantMap>& rows, std::int64_t startM
             if (past.isEmpty()) lostAfter.reset();
             continue;
         }
-        if (row.value("hands").isNull()) {
+        if (row.value(QStringLiteral("hands")).isNull()) {
             // A casino row (a start of the program, a new session, a casino change, a tournament round): the money
             // goes on from the money it carries.
-            if (row.value("logbj").toString().trimmed() == "C") {
-                moneyUnknown = row.value("currentmoney").isNull();
+            if (row.value(QStringLiteral("logbj")).toString().trimmed() == "C") {
+                moneyUnknown = row.value(QStringLiteral("currentmoney")).isNull();
                 const QString past =
                     moneyUnknown ? QString()
                                  : pastJudged(row, {{QStringLiteral("currentmoney"), QStringLiteral("money")},
@@ -908,7 +1052,7 @@ inline CheckResult CheckRows(const QList<QVariantMap>& rows, std::int64_t startM
         }
         ++result.hands;
         const bool wholeDollarBets = boxRows.count(place) > 0;
-        const bool bonus = row.value("logstat").toString() == "X";
+        const bool bonus = row.value(QStringLiteral("logstat")).toString() == "X";
         // An amount no table takes fails the row; after money or markers no table holds the next row's start is
         // not known.
         const QString pastStake = pastJudged(row, {{QStringLiteral("logbet"), QStringLiteral("a bet")},
@@ -920,7 +1064,7 @@ inline CheckResult CheckRows(const QList<QVariantMap>& rows, std::int64_t startM
             result.failures << (pastStake.isEmpty()
                                     ? QStringLiteral("FAIL row %1: %2, which no table holds").arg(id, pastMoney)
                                     : QStringLiteral("FAIL row %1: %2, which no table takes").arg(id, pastStake));
-            const std::size_t seat = SeatOfHandRow(row, playersTakeTurns || seatHands.count(place) > 0);
+            const std::size_t seat = SeatOfHandRow(row, seatHands.count(place) > 0);
             if (pastMoney.isEmpty()) {
                 before = OwnMoney(row);
                 lostAfter.reset();
@@ -942,12 +1086,11 @@ inline CheckResult CheckRows(const QList<QVariantMap>& rows, std::int64_t startM
             // A tournament's rack never runs below $0, and its hands are judged by the seats rows.
             const qsizetype after = run->second.rows.back().at + 1;
             const bool tournament = after < rows.size() && IsSeatsRow(rows[after]);
-            if (!tournament && !playersTakeTurns && seatHands.count(place) == 0 &&
-                !MayHaveBeenStaked(rows, run->second, moneyUnknown ? std::nullopt : std::optional(before), riding,
-                                   playersTakeTurns))
+            if (!tournament && seatHands.count(place) == 0 &&
+                !MayHaveBeenStaked(rows, run->second, moneyUnknown ? std::nullopt : std::optional(before), riding, false))
                 result.failures << QStringLiteral("FAIL row %1: the bets of its round are more than the $%2 the "
                                                   "player held before it%3 (his rack would have gone below $0)")
-                                       .arg(id, dollars(before + AmountOf(row, "logmarkers")),
+                                       .arg(id, dollars(before + AmountOf(row, QStringLiteral("logmarkers"))),
                                             riding && *riding > 0
                                                 ? QStringLiteral(" or the $%1 that rode").arg(dollars(*riding))
                                                 : QString());
@@ -956,25 +1099,27 @@ inline CheckResult CheckRows(const QList<QVariantMap>& rows, std::int64_t startM
         const Changes changes =
             bonus ? BonusRowChanges(row, bonuses, wholeDollarBets) : AllowedChanges(row, wholeDollarBets);
         // The row read as players taking turns wrote it (`tips` its seat, the tip not known) or as a lone player's:
-        // first as the seats of its hand show, then, for a hand whose seats the record no longer seats, as a lone
-        // player's. With players taking turns a player's hand goes on from his own seat's money.
+        // first as the rows of its hand show, then the other way where that alone fits. With players taking turns a
+        // player's hand goes on from his own seat's money.
         struct Reading {
             Changes allowed;
             std::size_t seat = 4;
+            bool turns = false;
             bool fits = false;
         };
         const auto read = [&](bool turns) {
-            Reading r{LessTheTip(changes, row, turns), SeatOfHandRow(row, turns)};
+            Reading r{LessTheTip(changes, row, turns), SeatOfHandRow(row, turns), turns};
             const bool bySeat = lastSeats && seatMoney[r.seat].has_value();
             r.fits = r.allowed.contains(change) || (bySeat && r.allowed.contains(OwnMoney(row) - *seatMoney[r.seat]));
             return r;
         };
-        // A hand whose rows name two seats is read as the seats' rows, then as a lone player's; one whose rows name
-        // one seat first as the lone player's the record seats today, and as that seat's where that alone fits.
+        // A hand of players taking turns is read as the seats' rows, then as a lone player's; one whose rows name
+        // one seat, and no other hand of its round two, first as the lone player's, and as that seat's where that
+        // alone fits.
         const auto seatHand = seatHands.find(place);
-        const bool seatsFirst = playersTakeTurns || (seatHand != seatHands.end() && seatHand->second);
+        const bool seatsFirst = seatHand != seatHands.end() && seatHand->second;
         Reading reading = read(seatsFirst);
-        if (!reading.fits && !playersTakeTurns && seatHand != seatHands.end()) {
+        if (!reading.fits && seatHand != seatHands.end()) {
             Reading other = read(!seatsFirst);
             if (other.fits) reading = other;
         }
@@ -1003,7 +1148,7 @@ inline CheckResult CheckRows(const QList<QVariantMap>& rows, std::int64_t startM
         // What this hand left riding; a hand not judged may have left anything.
         std::int64_t rode = 0;
         if (allowed.isEmpty() || unknownStart || IsErrorRow(row) || std::abs(change) > LargestJudgedAmount || !ridingNow ||
-            __builtin_add_overflow(*ridingNow, MostLeftRiding(row, change, playersTakeTurns), &rode))
+            __builtin_add_overflow(*ridingNow, MostLeftRiding(row, change, reading.turns), &rode))
             ridingNow.reset();
         else
             ridingNow = rode;

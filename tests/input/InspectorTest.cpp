@@ -7,7 +7,12 @@
 #include "InspectRun.h"
 #include "MouseTableFixture.h"
 #include "platform/Database.h"
+#include "platform/Files.h"
+#include "platform/RecordCodec.h"
 #include "session/PlayLog.h"
+#include "session/SessionFiles.h"
+#include "shared/Codes.h"
+#include "shared/records/PlayerRecord.h"
 #include "support/ProgramRun.h"
 
 namespace dmbj::test {
@@ -196,6 +201,78 @@ TEST_F(Inspector, AnAmountNoTableHoldsFailsItsRow) {
         } else {
             EXPECT_EQ(notJudged.size(), 1) << inspected.text.toStdString();
             EXPECT_TRUE(notJudged.value(0).startsWith(QLatin1String(c.notJudged))) << inspected.text.toStdString();
+        }
+    }
+}
+
+// A tournament where seats 3, 4 and 5 took turns (each row's `tips` its player's seat), seat 4 alone in its second
+// hand, then the record set back to one human and a round of his own, his $2 tip in `tips`: the check passes the
+// folder whoever the record seats, and fails a row a dollar off, the same way both times.
+TEST_F(Inspector, TheRowsOfPlayersTakingTurnsAreJudgedAlikeWhoeverTheRecordSeats) {
+    ASSERT_NO_FATAL_FAILURE(StartNewPlayerAtTable(data_, 800, 600, ClassicMode, 1));
+    const int player = game.CurrentPlayerNumber;
+    EndProgram();
+    using Fields = QList<QPair<QString, QVariant>>;
+    const auto hand = [player](int id, int money, int tips, const char* stat) {
+        return Fields{{"idnl", id},        {"loguser", player}, {"hands", "T6v3"},   {"logstat", stat},
+                      {"logbet", 10},      {"logbj", "N"},      {"logins", "N"},     {"logdd", "N"},
+                      {"logerror", " "},   {"logsidebet", "N"}, {"logoverunder", 0}, {"logmarkers", 0},
+                      {"tips", tips},      {"logsplit", "N"},   {"currentmoney", money}};
+    };
+    const auto casino = [player](int id, int money) {
+        return Fields{{"idnl", id}, {"loguser", player}, {"logbj", "C"}, {"currentmoney", money}, {"logmarkers", 0}};
+    };
+    const auto seats = [player](int id, std::array<int, 6> chips) {
+        Fields row{{"idnl", id}, {"loguser", player}, {"logbj", "X"}, {"logseatsmoney1", chips[0]}, {"logrountstart", 0}};
+        for (int seat = 2; seat <= 6; ++seat)
+            row << QPair<QString, QVariant>(QStringLiteral("logseatsmoneya%1").arg(seat - 1), chips[static_cast<std::size_t>(seat - 1)]);
+        return row;
+    };
+    const auto log = [&](int seatFourAlone) {
+        return QList<Fields>{casino(1, 1000), seats(2, {0, 1000, 1000, 1000, 1000, 1000}),
+                             hand(3, 990, 5, "L"), hand(4, 990, 4, "L"), hand(5, 990, 3, "L"),
+                             seats(6, {0, 990, 990, 990, 990, 1030}), hand(7, seatFourAlone, 4, "L"),
+                             seats(8, {0, 970, 990, seatFourAlone, 990, 990}), casino(9, seatFourAlone),
+                             seats(10, {0, 970, 990, seatFourAlone, 990, 990}), hand(11, seatFourAlone + 6, 4, "W"),
+                             seats(12, {0, 980, 1000, seatFourAlone + 6, 1000, 1000})};
+    };
+    // The player record seating one human (as the new player's) or three, at a tournament of hands.
+    const auto seat = [&](int humans) {
+        RecordFile names;
+        ASSERT_TRUE(names.Open(data_ + NamesFileName, PlayerRecord::Size));
+        PlayerRecord r = DecodeRecord<PlayerRecord>(names.Read(player));
+        r.PlayMode = static_cast<std::int16_t>(GameMode::HandsTournament);
+        for (std::size_t s = 3; s <= 5; ++s) {
+            r.SeatKind[s] = humans > 1 || s == 4 ? 2 : 1;
+            r.SeatInPlay[s] = -1;
+        }
+        ASSERT_TRUE(names.Write(player, EncodeRecord(r)));
+    };
+    const struct {
+        const char* what;
+        QList<Fields> rows;
+        const char* failures;
+    } cases[] = {
+        {"right rows", log(980), ""},
+        {"seat 4's lone hand a dollar off", log(982), "FAIL row 7: money changed by -4, which its result does not give"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            Database db;
+            ASSERT_TRUE(db.Open(data_ + PlayLogFileName));
+            ASSERT_TRUE(db.Exec(QStringLiteral("DELETE FROM log")));
+            for (const Fields& row : c.rows) ASSERT_GT(db.Insert(QStringLiteral("log"), row), 0) << db.LastError().toStdString();
+        }
+        for (int humans : {1, 3}) {
+            SCOPED_TRACE(humans == 1 ? "the record seating one human" : "the record seating three humans");
+            ASSERT_NO_FATAL_FAILURE(seat(humans));
+            const Inspection inspected = Inspect(data_, QStringLiteral("Ann"));
+            QStringList failures;
+            for (const QString& line : inspected.text.split(QLatin1Char('\n')))
+                if (line.startsWith(QLatin1String("FAIL")) || line.startsWith(QLatin1String("not judged"))) failures << line;
+            EXPECT_EQ(failures.join(QLatin1Char('\n')).toStdString(), c.failures) << inspected.text.toStdString();
+            EXPECT_EQ(inspected.status, *c.failures == '\0' ? 0 : 1) << inspected.text.toStdString();
         }
     }
 }

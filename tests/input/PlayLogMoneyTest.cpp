@@ -845,6 +845,103 @@ TEST(PlayLogCheck, ALoneUsersTipIsNoSeatsNumberInHisTournamentRow) {
     }
 }
 
+// The tournament rows that players taking turns wrote carry each player's seat in `tips`, and a lone player's
+// rows his tips: a row's verdict follows from the log alone, whoever the player record seats when it is checked. A
+// hand of seat 4's player alone names no other seat (its rows read as a lone player's $2 tip would not add up); the
+// round's hand of two seats tells that players took turns. After the record seats one human again, his next start
+// opens a round of his own, where the same 4 in `tips` is his $2 tip.
+TEST(PlayLogCheck, TheRowsOfPlayersTakingTurnsAreReadByTheLogWhoeverTheRecordSeatsToday) {
+    const auto casino = [](int id, int money) {
+        return QVariantMap{{"idnl", id}, {"logbj", "C"}, {"currentmoney", money}, {"logmarkers", 0}};
+    };
+    const auto seats = [](int id, std::array<int, 6> chips) {
+        QVariantMap row{{"idnl", id}, {"logbj", "X"}, {"logseatsmoney1", chips[0]}};
+        for (int seat = 2; seat <= 6; ++seat)
+            row[QStringLiteral("logseatsmoneya%1").arg(seat - 1)] = chips[static_cast<std::size_t>(seat - 1)];
+        return row;
+    };
+    const auto hand = [](int id, int money, int tips, const char* stat = "W") {
+        return QVariantMap{{"idnl", id},        {"hands", "T9v7"},   {"logstat", stat},  {"logbet", 10},
+                           {"logbj", "N"},      {"logins", "N"},     {"logdd", "N"},     {"logerror", " "},
+                           {"logsidebet", "N"}, {"logoverunder", 0}, {"logmarkers", 0},  {"currentmoney", money},
+                           {"tips", tips}};
+    };
+    const std::array<int, 6> start{1000, 1000, 1000, 1000, 1000, 1000};
+    // Seats 3 and 4 take turns: seat 3 wins $5 and seat 4 loses $5, then seat 4 alone wins $5.
+    const QList<QVariantMap> turns{casino(1, 1000), seats(2, start), hand(3, 1010, 3), hand(4, 990, 4, "L"),
+                                   seats(5, {990, 1010, 1010, 990, 980, 1020}), hand(6, 1000, 4),
+                                   seats(7, {980, 1020, 1010, 1000, 970, 1020})};
+    // The record seats one human again: his start's round, a $5 win less his $2 tip.
+    const QList<QVariantMap> alone{casino(8, 1000), seats(9, {980, 1020, 1010, 1000, 970, 1020}), hand(10, 1006, 4),
+                                   seats(11, {970, 1030, 1010, 1006, 960, 1020})};
+    QList<QVariantMap> seatFourOff = turns;
+    seatFourOff[5] = hand(6, 1002, 4);
+    seatFourOff[6] = seats(7, {980, 1020, 1010, 1002, 970, 1020});
+    QList<QVariantMap> loneOff = alone;
+    loneOff[2] = hand(10, 1008, 4);
+    loneOff[3] = seats(11, {970, 1030, 1010, 1008, 960, 1020});
+    const struct {
+        const char* what;
+        QList<QVariantMap> rows;
+        const char* failures;
+    } cases[] = {
+        {"players taking turns", turns, ""},
+        {"players taking turns, then the lone player's round", turns + alone, ""},
+        {"seat 4's lone hand a dollar off", seatFourOff + alone, "FAIL row 6: money changed by 6, which its result does not give"},
+        {"the lone player's row a dollar off", turns + loneOff, "FAIL row 10: money changed by 4, which its result does not give"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (bool recordSeatsSeveral : {false, true}) {
+            SCOPED_TRACE(recordSeatsSeveral ? "the record seating several humans" : "the record seating one human");
+            const playlog::CheckResult checked = playlog::CheckRows(c.rows, 2000, false, nullptr, recordSeatsSeveral);
+            EXPECT_EQ(checked.failures.join(QLatin1Char('\n')).toStdString(), c.failures);
+            EXPECT_TRUE(checked.notJudged.isEmpty()) << checked.notJudged.join(QLatin1Char('\n')).toStdString();
+        }
+    }
+}
+
+// A log of a hundred thousand rows of one shape, $5 won on every round of a shoe shuffled after every round (each
+// round at the same depth), is read as the rounds it holds with no reading that grows with its rows (one that did ran
+// out of stack and of memory): a right log passes, and a first round staked from more than the player held fails, as
+// a player's at a table without boxes and as a Multi-Action player's. The rows hold only the fields the rule reads
+// (the others read as none), which keeps the log itself to some tens of megabytes.
+TEST(PlayLogCheck, ALongLogOfOneShapeIsCheckedWhole) {
+    constexpr int hands = 100'000;
+    const auto log = [](int startMoney) {
+        QList<QVariantMap> rows;
+        rows.reserve(hands + 1);
+        rows << QVariantMap{{"idnl", 1}, {"logbj", "C"}, {"currentmoney", startMoney}};
+        const QVariantMap won{{"hands", "T9v7"}, {"logstat", "W"}, {"logbet", 10}, {"logdepth", 52}, {"loghand", 1}};
+        for (int k = 1; k <= hands; ++k) {
+            QVariantMap row = won;
+            row["idnl"] = k + 1;
+            row["currentmoney"] = startMoney + 10 * k;
+            rows << row;
+        }
+        return rows;
+    };
+    const struct {
+        const char* what;
+        int startMoney;  // in half dollars
+        bool multiAction;
+        const char* failures;
+    } cases[] = {
+        {"a right log", 2000, false, ""},
+        {"a right log of a Multi-Action player", 2000, true, ""},
+        {"a first bet of $5 from $4", 8, false,
+         "FAIL row 2: the bets of its round are more than the $4 the player held before it (his rack would have gone "
+         "below $0)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const playlog::CheckResult checked = playlog::CheckRows(log(c.startMoney), c.startMoney, c.multiAction);
+        EXPECT_EQ(checked.hands, hands);
+        EXPECT_EQ(checked.failures.join(QLatin1Char('\n')).toStdString(), c.failures);
+        EXPECT_TRUE(checked.notJudged.isEmpty());
+    }
+}
+
 }  // namespace
 }  // namespace play_log_money
 }  // namespace dmbj::test
