@@ -127,8 +127,9 @@ protected:
     }
     // A new player at the Multi-Action table of the house with late surrender: $15 in each box by the B key, and the
     // 2-J given up with the R key against the dealer's king, which leaves $7.50 riding in each; `spot` is hers.
-    void HalfDollarsRidingInEachBox(int& spot) {
-        ASSERT_NO_FATAL_FAILURE(StartNewPlayerAtTable(data_, 800, 600, MultiActionMode, LateSurrenderHouse));
+    void HalfDollarsRidingInEachBox(int& spot, const QString& data = {}) {
+        ASSERT_NO_FATAL_FAILURE(
+            StartNewPlayerAtTable(data.isEmpty() ? data_ : data, 800, 600, MultiActionMode, LateSurrenderHouse));
         ASSERT_TRUE(GetOption(OptMultiAction));
         ASSERT_TRUE(GetOption(OptLateSurrender));
         ASSERT_TRUE(GetOption(OptKeepLogs));
@@ -655,25 +656,58 @@ TEST_F(MultiActionLog, ANaturalPaysEachBoxItsOwnAmountInItsRow) {
     ExpectCheckPasses(data_);
 }
 
-// $15 in each box by the B key; the 2-J given up against a king leaves $7.50 riding in each. The next round's 10-7 is
-// insured against the dealer's ace with the Y key: half of $22.50, trimmed to $11. The second dealer hand is a
-// blackjack, the others 20. Each box's share of the insurance is half its bet in whole dollars ($4 of $8): the first
-// box loses its bet and its share, the second loses its bet and wins its share at two to one, the third loses its bet
-// and the $3 left of the insurance. The rows log the boxes' stakes, $7.50, and the inspector's check passes.
-TEST_F(MultiActionLog, AnInsuredBoxOfHalfDollarsIsJudgedByItsWholeDollarShare) {
-    int spot = 0;
-    ASSERT_NO_FATAL_FAILURE(HalfDollarsRidingInEachBox(spot));
-    ASSERT_TRUE(GetOption(OptInsurance));
+// $15 in each box by the B key; the 2-J given up against a king leaves $7.50 riding in each (and three $1 chips
+// dragged into each box make $10.50). The next round's 10-7 is insured against the dealer's ace with the Y key: half
+// of $22.50, trimmed, is $11 (of $31.50, $15.50). One dealer hand (or none) is a blackjack, the others 20. Each box's
+// share of the insurance is what the box would take alone, half its stake trimmed: $3.50 of $7.50, $5 of $10.50. A box
+// loses its bet, and its share too, or (the blackjack's) wins its share at two to one: boxes of one stake and one
+// outcome log one change. The half dollar the shares leave of the stake comes back to the rack with the round's end,
+// so the money after the round is the last row's, and the next round ($5 a box by the B key, won) adds up from it.
+// The inspector's check passes.
+TEST_F(MultiActionLog, InsuredBoxesOfHalfDollarsTakeEqualSharesAndTheHalfDollarLeftComesBack) {
+    const struct {
+        int dollarChips;    // $1 chips added to each box
+        int blackjackHand;  // 0: none
+        double insurance;
+        const char* rows;
+        int money;  // after the insured round, doubled
+    } cases[] = {
+        {0, 2, 11, "L L 15 1933, L W 15 1932, L L 15 1910", 1910},
+        {0, 3, 11, "L L 15 1933, L L 15 1911, L W 15 1910", 1910},
+        {3, 0, 15.5, "L L 21 1924, L L 21 1893, L L 21 1862", 1862},
+        {3, 1, 15.5, "L W 21 1954, L L 21 1923, L L 21 1892", 1892},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "$1 chips " << c.dollarChips << ", blackjack in dealer hand " << c.blackjackHand);
+        EndProgram();
+        const QString data = NewDataFolder(dir_);
+        ASSERT_FALSE(data.isEmpty());
+        int spot = 0;
+        ASSERT_NO_FATAL_FAILURE(HalfDollarsRidingInEachBox(spot, data));
+        ASSERT_TRUE(GetOption(OptInsurance));
+        constexpr int DollarStack = 1;
+        if (c.dollarChips > 0)
+            ASSERT_NO_FATAL_FAILURE(CarryChipsIntoBoxes(spot, {c.dollarChips, c.dollarChips, c.dollarChips}, DollarStack));
 
-    ASSERT_NO_FATAL_FAILURE(DealToTheDecision(ShoeAgainstThreeDealerHands(spot, Ten, Seven, Ace, 2, King, Nine), true));
-    EXPECT_EQ(game.MoneyTable[spot][Insurance], Currency(11));
-    TableKey('s');
-    ASSERT_FALSE(game.RoundInProgress);
-    EXPECT_EQ(MoneyOfRackAndSpot(spot).ToDouble(), 956.0);
-    EndProgram();
-    EXPECT_EQ(HandRows(data_, true).toStdString(),
-              "S N 30 1985, S N 30 1970, S N 30 1955, L L 15 1932, L W 15 1933, L L 15 1912");
-    ExpectCheckPasses(data_);
+        ASSERT_NO_FATAL_FAILURE(
+            DealToTheDecision(ShoeAgainstThreeDealerHands(spot, Ten, Seven, Ace, c.blackjackHand, King, Nine), true));
+        EXPECT_EQ(game.MoneyTable[spot][Insurance].ToDouble(), c.insurance);
+        TableKey('s');
+        ASSERT_FALSE(game.RoundInProgress);
+        EXPECT_EQ(MoneyOfRackAndSpot(spot).ToDouble(), c.money / 2.0);
+
+        // The next round: what the boxes hold is taken back, $5 a box, 10-9 against the seven's 17s.
+        TableKey('0');
+        ASSERT_NO_FATAL_FAILURE(BetTheMinimumByKey(spot, true));
+        ASSERT_NO_FATAL_FAILURE(DealToTheDecision(ShoeAgainstThreeDealerHands(spot, Ten, Nine, Seven, 0, Ten, Ten), false));
+        TableKey('s');
+        ASSERT_FALSE(game.RoundInProgress);
+        EndProgram();
+        const QString next = QStringLiteral(", W N 10 %1, W N 10 %2, W N 10 %3").arg(c.money + 10).arg(c.money + 20).arg(c.money + 30);
+        EXPECT_EQ(HandRows(data, true).toStdString(),
+                  "S N 30 1985, S N 30 1970, S N 30 1955, " + std::string(c.rows) + next.toStdString());
+        ExpectCheckPasses(data);
+    }
 }
 
 }  // namespace
