@@ -11,6 +11,7 @@
 #include "input/ToolDispatch.h"
 #include "platform/Database.h"
 #include "session/PlayLog.h"
+#include "session/SessionFiles.h"
 #include "session/StartUpValues.h"
 #include "support/ProgramRun.h"
 #include "windows/SettingsWindow.h"
@@ -45,15 +46,16 @@ QString HandRows(const QString& data, bool insurance = false, bool doubled = fal
 // (a spot without a bet gets no cards), the dealer `up`, the cards the user draws (`drawn`) and then one card for
 // each of the dealer's three hands: `hit` for the hand numbered `hitHand` (0: none), `other` for the rest. A classic
 // table's dealer without a hole card takes the first of them as his second card; one with a hole card takes `hole`
-// at the end of the second pass.
+// at the end of the second pass. With `spotBets` the user's spot is dealt though its bet is still to come (a way of
+// betting that deals by itself).
 std::vector<int> ShoeAgainstThreeDealerHands(int spot, int first, int second, int up, int hitHand, int hit, int other,
-                                             const std::vector<int>& drawn = {}, int hole = 0) {
+                                             const std::vector<int>& drawn = {}, int hole = 0, bool spotBets = false) {
     std::vector<int> shoe;
     for (int round : {1, 2}) {
         for (int h = 6; h <= 42; h += 6) {
             const auto& bets = game.MoneyTable[h];
             if (game.HandOwner[h] == SpotState::Empty ||
-                bets[MainBet] + bets[Box2MainBet] + bets[Box3MainBet] == Currency{})
+                (bets[MainBet] + bets[Box2MainBet] + bets[Box3MainBet] == Currency{} && !(spotBets && h == spot)))
                 continue;
             shoe.push_back(h == spot ? (round == 1 ? first : second) : (round == 1 ? Ten : Nine));
         }
@@ -686,8 +688,9 @@ TEST_F(MultiActionLog, InsuredBoxesOfHalfDollarsTakeEqualSharesAndTheHalfDollarL
         ASSERT_NO_FATAL_FAILURE(HalfDollarsRidingInEachBox(spot, data));
         ASSERT_TRUE(GetOption(OptInsurance));
         constexpr int DollarStack = 1;
-        if (c.dollarChips > 0)
+        if (c.dollarChips > 0) {
             ASSERT_NO_FATAL_FAILURE(CarryChipsIntoBoxes(spot, {c.dollarChips, c.dollarChips, c.dollarChips}, DollarStack));
+        }
 
         ASSERT_NO_FATAL_FAILURE(
             DealToTheDecision(ShoeAgainstThreeDealerHands(spot, Ten, Seven, Ace, c.blackjackHand, King, Nine), true));
@@ -708,6 +711,124 @@ TEST_F(MultiActionLog, InsuredBoxesOfHalfDollarsTakeEqualSharesAndTheHalfDollarL
                   "S N 30 1985, S N 30 1970, S N 30 1955, " + std::string(c.rows) + next.toStdString());
         ExpectCheckPasses(data);
     }
+}
+
+// The house `casino` of the data folder's casino file deals Multi-Action with two bets a seat: its record says so
+// (the two other box counts it clears).
+void HouseTakesTwoBetsASeat(const QString& data, int casino) {
+    QFile file(data + QStringLiteral("back3b.rle"));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    for (const auto& [option, flag] : {std::pair{OptMultiActionOneBet, 'N'}, std::pair{OptMultiActionTwoBets, 'Y'},
+                                       std::pair{OptMultiActionThreeBets, 'N'}}) {
+        ASSERT_TRUE(file.seek((casino - 1) * CasinoRecordLength + 100 + option));
+        ASSERT_EQ(file.write(&flag, 1), 1);
+    }
+}
+
+// The F4 key: the last round's bets again, and the deal.
+void RebetKey() {
+    TableForm& window = *TableWindow().Peek();
+    QWidget& to = window.focusWidget() ? *window.focusWidget() : window;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_F4, Qt::NoModifier);
+    QCoreApplication::sendEvent(&to, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_F4, Qt::NoModifier);
+    QCoreApplication::sendEvent(&to, &release);
+}
+
+// A casino whose house deals Multi-Action with two bets a seat: the felt has two boxes a column and the dealer plays
+// two hands. Ann ($1,000) bets each way a player has there: the B key (once, and a hundred and one times, to the
+// rack's last chip), the bet menu of a right click, and F4 after a round bet by the B key. Each stake goes into the
+// two boxes and nothing into a third: the rack pays two stakes. Her 10-7 loses to the dealer's 19s; each round logs
+// two rows, the money after it is the last row's, and the inspector's check passes. At her next start the table
+// takes two bets a seat again, and the B key bets two boxes.
+TEST_F(MultiActionLog, TheTwoBoxTableStakesNothingOnAThirdBox) {
+    const struct {
+        const char* way;
+        std::function<void()> bet;
+        bool dealsItself;
+        int each;  // the stake in each of the two boxes
+    } ways[] = {
+        {"the B key", [] { TableKey('b'); }, false, 5},
+        {"the B key to the rack's last chip",
+         [] {
+             for (int press = 0; press < 101; ++press) TableKey('b');
+         },
+         false, 500},
+        {"the bet menu",
+         [] {
+             const QPointF felt = MouseTableTest::Felt();
+             MouseTableTest::Press(felt.x(), felt.y(), Qt::RightButton);
+             MouseTableTest::Release(felt.x(), felt.y(), Qt::RightButton);
+             Tool& entry = TableWindow().Peek()->BBar->Bands(QStringLiteral("PopB")).Tools(QStringLiteral("bet1"));
+             ASSERT_TRUE(entry.Visible());
+             ASSERT_EQ(entry.Caption(), QStringLiteral("$10"));
+             entry.Action()->trigger();
+         },
+         true, 10},
+        {"F4 after a round by the B key", [] { RebetKey(); }, true, 5},
+    };
+    QString data;
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.way);
+        EndProgram();
+        data = NewDataFolder(dir_);
+        ASSERT_FALSE(data.isEmpty());
+        ASSERT_NO_FATAL_FAILURE(HouseTakesTwoBetsASeat(data, LateSurrenderHouse));
+        ASSERT_NO_FATAL_FAILURE(StartNewPlayerAtTable(data, 800, 600, MultiActionMode, LateSurrenderHouse));
+        ASSERT_TRUE(GetOption(OptMultiAction));
+        ASSERT_TRUE(GetOption(OptMultiActionTwoBets));
+        ASSERT_TRUE(GetOption(OptKeepLogs));
+        game.BetStratFirstBet = 10;
+        FillDefaultKeyMap(game.CurrentPlayer);
+        const int spot = game.UserSpot1;
+        const auto shoe = [&] {
+            return ShoeAgainstThreeDealerHands(spot, Ten, Seven, Ten, 0, Nine, Nine, {}, 0, true);
+        };
+        QString rows;
+        int money = 2000;  // doubled
+        const auto lost = [&](int each) {
+            for (int box = 0; box < 2; ++box) {
+                money -= 2 * each;
+                rows += QStringLiteral("%1L %2 %3").arg(rows.isEmpty() ? "" : ", ").arg(2 * each).arg(money);
+            }
+        };
+        if (QString(w.way).startsWith(QLatin1String("F4"))) {
+            TableKey('b');
+            ASSERT_NO_FATAL_FAILURE(DealToTheDecision(shoe(), false));
+            TableKey('s');
+            ASSERT_FALSE(game.RoundInProgress);
+            lost(5);
+        }
+
+        MouseTableTest::ScriptShoe(shoe());
+        const Currency rack = game.Bankroll;
+        w.bet();
+        EXPECT_EQ(game.MoneyTable[spot][MainBet], Currency(w.each));
+        EXPECT_EQ(game.MoneyTable[spot][Box2MainBet], Currency(w.each));
+        EXPECT_EQ(game.MoneyTable[spot][Box3MainBet], Currency{});
+        EXPECT_EQ(game.Bankroll, rack - Currency(2 * w.each));
+        ASSERT_GE(game.Bankroll, Currency{});
+        if (!w.dealsItself) TableKey('g');
+        ASSERT_TRUE(MouseTableTest::Waiting());
+        TableKey('s');
+        ASSERT_FALSE(game.RoundInProgress);
+        lost(w.each);
+        EXPECT_EQ(MoneyOfRackAndSpot(spot).ToDouble(), money / 2.0);
+        EndProgram();
+        EXPECT_EQ(LoggedHandRows(data, {"logstat", "logbet", "currentmoney"}), rows);
+        ExpectCheckPasses(data);
+    }
+
+    // A later start of the last player.
+    ASSERT_NO_FATAL_FAILURE(StartStoredPlayer(data, 800, 600));
+    ASSERT_TRUE(GetOption(OptMultiActionTwoBets));
+    FillDefaultKeyMap(game.CurrentPlayer);
+    const Currency rack = game.Bankroll;
+    TableKey('b');
+    EXPECT_EQ(game.MoneyTable[game.UserSpot1][MainBet], Currency(5));
+    EXPECT_EQ(game.MoneyTable[game.UserSpot1][Box2MainBet], Currency(5));
+    EXPECT_EQ(game.MoneyTable[game.UserSpot1][Box3MainBet], Currency{});
+    EXPECT_EQ(game.Bankroll, rack - Currency(10));
 }
 
 }  // namespace
