@@ -106,6 +106,18 @@ void TableKey(char k) {
     TypeKey(window.focusWidget() ? *window.focusWidget() : window, k);
 }
 
+// The house `casino` of the data folder's casino file deals Multi-Action with two bets a seat: its record says so
+// (the two other box counts it clears).
+void HouseTakesTwoBetsASeat(const QString& data, int casino) {
+    QFile file(data + QStringLiteral("back3b.rle"));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    for (const auto& [option, flag] : {std::pair{OptMultiActionOneBet, 'N'}, std::pair{OptMultiActionTwoBets, 'Y'},
+                                       std::pair{OptMultiActionThreeBets, 'N'}}) {
+        ASSERT_TRUE(file.seek((casino - 1) * CasinoRecordLength + 100 + option));
+        ASSERT_EQ(file.write(&flag, 1), 1);
+    }
+}
+
 class MultiActionLog : public NewPlayerTest {
 protected:
     // The Y key while the offer of the next round's insurance waits; `insured_` tells whether it was pressed.
@@ -121,24 +133,32 @@ protected:
         clock_->After(0.001, watch_);
     }
 
-    // The B key's minimum bet: $5 in the first box, and in each box on the Multi-Action table.
+    // The B key's minimum bet: $5 in the first box, and in each box the Multi-Action table draws.
     static void BetTheMinimumByKey(int spot, bool multiAction) {
         TableKey('b');
         for (int kind : {MainBet, Box2MainBet, Box3MainBet})
-            ASSERT_EQ(game.MoneyTable[spot][kind], Currency(kind == MainBet || multiAction ? 5 : 0)) << kind;
+            ASSERT_EQ(game.MoneyTable[spot][kind],
+                      Currency(kind == MainBet || (multiAction && !(kind == Box3MainBet && GetOption(OptMultiActionTwoBets))) ? 5 : 0))
+                << kind;
     }
     // A new player at the Multi-Action table of the house with late surrender: $15 in each box by the B key, and the
     // 2-J given up with the R key against the dealer's king, which leaves $7.50 riding in each; `spot` is hers.
-    void HalfDollarsRidingInEachBox(int& spot, const QString& data = {}) {
-        ASSERT_NO_FATAL_FAILURE(
-            StartNewPlayerAtTable(data.isEmpty() ? data_ : data, 800, 600, MultiActionMode, LateSurrenderHouse));
+    // With `twoBoxes` the house deals two bets a seat, and two boxes are bet.
+    void HalfDollarsRidingInEachBox(int& spot, const QString& data = {}, bool twoBoxes = false) {
+        const QString folder = data.isEmpty() ? data_ : data;
+        if (twoBoxes) {
+            ASSERT_NO_FATAL_FAILURE(HouseTakesTwoBetsASeat(folder, LateSurrenderHouse));
+        }
+        ASSERT_NO_FATAL_FAILURE(StartNewPlayerAtTable(folder, 800, 600, MultiActionMode, LateSurrenderHouse));
         ASSERT_TRUE(GetOption(OptMultiAction));
+        ASSERT_EQ(GetOption(OptMultiActionTwoBets), twoBoxes);
         ASSERT_TRUE(GetOption(OptLateSurrender));
         ASSERT_TRUE(GetOption(OptKeepLogs));
         FillDefaultKeyMap(game.CurrentPlayer);
         spot = game.UserSpot1;
         for (int press = 0; press < 3; ++press) TableKey('b');
-        for (int kind : {MainBet, Box2MainBet, Box3MainBet}) ASSERT_EQ(game.MoneyTable[spot][kind], Currency(15)) << kind;
+        for (int kind : {MainBet, Box2MainBet, Box3MainBet})
+            ASSERT_EQ(game.MoneyTable[spot][kind], Currency(kind == Box3MainBet && twoBoxes ? 0 : 15)) << kind;
         ASSERT_NO_FATAL_FAILURE(DealToTheDecision(ShoeAgainstThreeDealerHands(spot, Two, Jack, King, 0, Ace, Seven), false));
         TableKey('r');
         ASSERT_FALSE(game.RoundInProgress);
@@ -673,19 +693,23 @@ TEST_F(MultiActionLog, InsuredBoxesOfHalfDollarsTakeEqualSharesAndTheHalfDollarL
         double insurance;
         const char* rows;
         int money;  // after the insured round, doubled
+        bool twoBoxes = false;
     } cases[] = {
         {0, 2, 11, "L L 15 1933, L W 15 1932, L L 15 1910", 1910},
         {0, 3, 11, "L L 15 1933, L L 15 1911, L W 15 1910", 1910},
         {3, 0, 15.5, "L L 21 1924, L L 21 1893, L L 21 1862", 1862},
         {3, 1, 15.5, "L W 21 1954, L L 21 1923, L L 21 1892", 1892},
+        // Two boxes a seat: half of $15 is $7.50, two shares of $3.50.
+        {0, 1, 7.5, "L W 15 1969, L L 15 1947", 1947, true},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "$1 chips " << c.dollarChips << ", blackjack in dealer hand " << c.blackjackHand);
+        SCOPED_TRACE(testing::Message() << "$1 chips " << c.dollarChips << ", blackjack in dealer hand " << c.blackjackHand
+                                        << (c.twoBoxes ? ", two boxes" : ""));
         EndProgram();
         const QString data = NewDataFolder(dir_);
         ASSERT_FALSE(data.isEmpty());
         int spot = 0;
-        ASSERT_NO_FATAL_FAILURE(HalfDollarsRidingInEachBox(spot, data));
+        ASSERT_NO_FATAL_FAILURE(HalfDollarsRidingInEachBox(spot, data, c.twoBoxes));
         ASSERT_TRUE(GetOption(OptInsurance));
         constexpr int DollarStack = 1;
         if (c.dollarChips > 0) {
@@ -695,6 +719,7 @@ TEST_F(MultiActionLog, InsuredBoxesOfHalfDollarsTakeEqualSharesAndTheHalfDollarL
         ASSERT_NO_FATAL_FAILURE(
             DealToTheDecision(ShoeAgainstThreeDealerHands(spot, Ten, Seven, Ace, c.blackjackHand, King, Nine), true));
         EXPECT_EQ(game.MoneyTable[spot][Insurance].ToDouble(), c.insurance);
+        EXPECT_EQ(game.MoneyTable[spot][Box3MainBet], Currency::FromDouble(c.twoBoxes ? 0 : 7.5 + c.dollarChips));
         TableKey('s');
         ASSERT_FALSE(game.RoundInProgress);
         EXPECT_EQ(MoneyOfRackAndSpot(spot).ToDouble(), c.money / 2.0);
@@ -706,22 +731,13 @@ TEST_F(MultiActionLog, InsuredBoxesOfHalfDollarsTakeEqualSharesAndTheHalfDollarL
         TableKey('s');
         ASSERT_FALSE(game.RoundInProgress);
         EndProgram();
-        const QString next = QStringLiteral(", W N 10 %1, W N 10 %2, W N 10 %3").arg(c.money + 10).arg(c.money + 20).arg(c.money + 30);
-        EXPECT_EQ(HandRows(data, true).toStdString(),
-                  "S N 30 1985, S N 30 1970, S N 30 1955, " + std::string(c.rows) + next.toStdString());
+        const int boxes = c.twoBoxes ? 2 : 3;
+        QString expected;
+        for (int box = 1; box <= boxes; ++box) expected += QStringLiteral("S N 30 %1, ").arg(2000 - 15 * box);
+        expected += QLatin1String(c.rows);
+        for (int box = 1; box <= boxes; ++box) expected += QStringLiteral(", W N 10 %1").arg(c.money + 10 * box);
+        EXPECT_EQ(HandRows(data, true), expected);
         ExpectCheckPasses(data);
-    }
-}
-
-// The house `casino` of the data folder's casino file deals Multi-Action with two bets a seat: its record says so
-// (the two other box counts it clears).
-void HouseTakesTwoBetsASeat(const QString& data, int casino) {
-    QFile file(data + QStringLiteral("back3b.rle"));
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    for (const auto& [option, flag] : {std::pair{OptMultiActionOneBet, 'N'}, std::pair{OptMultiActionTwoBets, 'Y'},
-                                       std::pair{OptMultiActionThreeBets, 'N'}}) {
-        ASSERT_TRUE(file.seek((casino - 1) * CasinoRecordLength + 100 + option));
-        ASSERT_EQ(file.write(&flag, 1), 1);
     }
 }
 
