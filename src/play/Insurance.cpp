@@ -50,8 +50,7 @@ void PayBackInsuranceLeft() {
     for (int h = 6; h <= 47; ++h) {
         Currency& ins = Money(h, Insurance);
         if (ins <= Currency{}) continue;
-        // Players taking turns keep their chips apart from the rack: there the stake covers the first box alone,
-        // which takes it all.
+        // The rack is a lone player's: players taking turns, each with chips of his own, sit at no Multi-Action table.
         if (game.HumanCount <= 1) back += ins;
         ins = Currency{};
     }
