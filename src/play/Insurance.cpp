@@ -1,4 +1,6 @@
 // Insurance: the status box's click during the offer, and its settlement at the round's end.
+#include <algorithm>
+
 #include "platform/Currency.h"
 #include "shared/Codes.h"
 #include "presentation/Chips.h"

@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <utility>
+
+#include <QFile>
 
 #include "InspectRun.h"
 #include "MouseTableFixture.h"
