@@ -129,18 +129,13 @@ void SelectSpotByKey(int keyByte) {
 }
 
 void BetMinimumByKey(int b) {
-    // On the Multi-Action table the key bets the minimum in each of the three boxes: the rack must hold all three,
-    // or a rack of one or two minimums would stake past its last chip.
-    const bool multiAction = GetOption(OptMultiAction);
+    // On the Multi-Action table the key bets the minimum in each box the table draws: the rack must hold them all,
+    // or a rack of fewer minimums would stake past its last chip.
+    const int boxes = BoxesPerSeat();
     const Currency min = game.TableMinBet;
-    const Currency takes = multiAction ? min + min + min : min;
-    if (!BetsOpen() || game.Bankroll < takes || !ValidBetSeat(b)) return;
-    Money(b, BetKind::MainBet) += min;
-    game.Bankroll -= min;
-    if (multiAction) {
-        Money(b, Box2KindBase + 2) += min;
-        Money(b, Box3KindBase + 2) += min;
-        game.Bankroll -= min;
+    if (!BetsOpen() || game.Bankroll < min * static_cast<double>(boxes) || !ValidBetSeat(b)) return;
+    for (int box = 0; box < boxes; ++box) {
+        Money(b, BoxKindBases[static_cast<std::size_t>(box)] + 2) += min;
         game.Bankroll -= min;
     }
     DrawSpotBets(b, 0);

@@ -133,7 +133,8 @@ void BetPreset(const QString& name) {
         if (spot > 0)
             for (int h = spot; h <= spot + 5 && h < handCount; ++h)
                 for (int k : returned) back += game.MoneyTable[h][k];
-    Currency cost = GetOption(OptMultiAction) ? amount * 3 : amount;
+    const int boxes = BoxesPerSeat();
+    Currency cost = amount * static_cast<double>(boxes);
     for (int k = 2; k <= 7; ++k)
         if (spots[k - 1] > 0 && spotCount > k - 1) cost += amount;
     if (cost > game.Bankroll + back) {
@@ -150,12 +151,9 @@ void BetPreset(const QString& name) {
                 }
     if (game.UserSpot1 > 0 && game.UserSpot1 < handCount) {
         auto& hand = game.MoneyTable[game.UserSpot1];
-        hand[BetKind::MainBet] = amount;
-        game.Bankroll -= amount;
-        if (GetOption(OptMultiAction)) {
-            hand[BetKind::Box2MainBet] = amount;
-            hand[BetKind::Box3MainBet] = amount;
-            game.Bankroll -= amount * 2;
+        for (int box = 0; box < boxes; ++box) {
+            hand[static_cast<std::size_t>(BoxKindBases[static_cast<std::size_t>(box)] + 2)] = amount;
+            game.Bankroll -= amount;
         }
     }
     for (int k = 2; k <= 7; ++k) {

@@ -184,7 +184,9 @@ void CommitMainBet(const TypedAmount& t) {
         for (int k = 10; k <= 17; ++k) available += Money(p, k);
     }
     if (!t.numeric) return Refuse(NonNumeric);
-    if (t.tooLong || t.value > available.ToDouble()) return Refuse(NotThatMuch);
+    // The amount goes into each box the table draws: the rack and the seat's stake must hold them all.
+    const int boxes = BoxesPerSeat();
+    if (t.tooLong || t.value * boxes > available.ToDouble()) return Refuse(NotThatMuch);
     if (t.value > game.TableMaxBet.ToDouble())
         return Refuse(QStringLiteral(
             "You have bet higher than the table limit. You can raise the limit by clicking on the limit sign."));
@@ -192,12 +194,8 @@ void CommitMainBet(const TypedAmount& t) {
     const Currency amount = t.AsCurrency();
     CloseBox();
     TakeBackSeatBets(b);
-    Money(b, BetKind::MainBet) += amount;
-    game.Bankroll -= amount;
-    if (GetOption(OptMultiAction)) {
-        Money(b, Box2KindBase + 2) += amount;
-        Money(b, Box3KindBase + 2) += amount;
-        game.Bankroll -= amount;
+    for (int box = 0; box < boxes; ++box) {
+        Money(b, BoxKindBases[static_cast<std::size_t>(box)] + 2) += amount;
         game.Bankroll -= amount;
     }
     for (int p = b; p <= b + 4; ++p) DrawSpotBets(p, 0);

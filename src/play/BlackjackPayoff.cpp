@@ -115,16 +115,7 @@ void PayNaturalOutcomeForm(int h) {
     }
     if (IsUserHand(h)) game.HandLog[h].Blackjack = code;
     TrimBonuses(h);
-    Currency& ins = Money(h, Insurance);
-    if (ins > Currency{}) {
-        game.HandLog[h].Insurance = 'L';
-        if (GetOption(OptMultiAction)) {
-            ins = TrimQuarter(ins - Half(Currency(static_cast<int>(game.BoxMainBets[static_cast<std::size_t>(game.SettlingDealerHand - 1)]))));
-            if (ins < Currency{}) ins = Currency{};
-        } else {
-            ins = Currency{};
-        }
-    }
+    LoseInsuranceShare(h);
     if (GetOption(OptRoundUpBlackjackPay)) {
         // The insurance stake is not raised: that would put money on the table that nobody paid.
         Money(h, BlackjackBonus) = RaiseToWholeDollar(Money(h, BlackjackBonus));

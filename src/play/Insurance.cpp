@@ -1,4 +1,6 @@
 // Insurance: the status box's click during the offer, and its settlement at the round's end.
+#include <algorithm>
+
 #include "platform/Currency.h"
 #include "shared/Codes.h"
 #include "presentation/Chips.h"
@@ -13,28 +15,64 @@ namespace dmbj {
 
 using namespace play;
 
-namespace {
+namespace play {
 
-Currency BoxShare() {
+Currency InsuranceShareOfBox(int h) {
+    const Currency ins = Money(h, Insurance);
+    if (ins <= Currency{}) return Currency{};
+    if (!GetOption(OptMultiAction)) return ins;
     const int box = std::max(game.SettlingDealerHand, 1) - 1;
-    return Half(Currency(static_cast<int>(game.BoxMainBets[static_cast<std::size_t>(box)])));
+    // The user's first spot insures its three boxes, each for what it would take alone. Any other hand insures its
+    // first box alone.
+    Currency own = box == 0 ? ins : Currency{};
+    if (h == game.UserSpot1) own = TrimQuarter(Half(game.BoxStakes[static_cast<std::size_t>(box)]));
+    return std::min(own, ins);
 }
 
-void ShrinkInsuranceByBoxShare(Currency& ins) {
-    ins = TrimQuarter(ins - BoxShare());
-    if (ins < Currency{}) ins = Currency{};
+void LoseInsuranceShare(int h) {
+    Currency& ins = Money(h, Insurance);
+    if (ins <= Currency{}) return;
+    const Currency share = InsuranceShareOfBox(h);
+    game.HandLog[h].Insurance = share > Currency{} ? 'L' : 'N';
+    ins -= share;
 }
+
+void WinInsuranceShare(int h) {
+    Currency& ins = Money(h, Insurance);
+    const Currency share = InsuranceShareOfBox(h);
+    game.HandLog[h].Insurance = share > Currency{} ? 'W' : 'N';
+    // The share comes back with two to one on it, as the winnings of the box being settled.
+    Money(h, game.SettlingBoxBase + 3) += share * 3.0;
+    ins -= share;
+}
+
+void PayBackInsuranceLeft() {
+    if (!GetOption(OptMultiAction)) return;
+    Currency back{};
+    for (int h = 6; h <= 47; ++h) {
+        Currency& ins = Money(h, Insurance);
+        if (ins <= Currency{}) continue;
+        // The rack is a lone player's: players taking turns, each with chips of his own, sit at no Multi-Action table.
+        if (game.HumanCount <= 1) back += ins;
+        ins = Currency{};
+    }
+    if (back <= Currency{}) return;
+    game.Bankroll += back;
+    UpdateChipRack(-1, 0);
+}
+
+}  // namespace play
+
+namespace {
 
 // The insurance of hand h wins; false when the Multi-Action box path was taken.
 bool PayWinningInsurance(int h) {
     Currency& ins = Money(h, Insurance);
-    game.HandLog[h].Insurance = 'W';
     if (GetOption(OptMultiAction)) {
-        const int box = std::max(game.SettlingDealerHand, 1) - 1;
-        Money(h, game.SettlingBoxBase + 3) += Currency(static_cast<int>(game.BoxMainBets[static_cast<std::size_t>(box)])) * 1.5;
-        ShrinkInsuranceByBoxShare(ins);
+        WinInsuranceShare(h);
         return false;
     }
+    game.HandLog[h].Insurance = 'W';
     const float r = Rnd();
     if (!GetOption(OptBlackjackPaysEven) && GetOption(OptDealerErrorInsurance) && game.DealerErrorHand == 0 &&
         r < game.DealerErrorRate / 1.5f) {
@@ -117,12 +155,7 @@ void SettleInsuranceBet() {
         PayWinningInsurance(h);
         return;
     }
-    if (ins > Currency{}) game.HandLog[h].Insurance = 'L';
-    if (GetOption(OptMultiAction)) {
-        if (ins > Currency{}) ShrinkInsuranceByBoxShare(ins);
-    } else {
-        ins = Currency{};
-    }
+    LoseInsuranceShare(h);
 }
 
 void SettleLosingHand(int settleMain) {
@@ -141,14 +174,9 @@ void SettleLosingHand(int settleMain) {
         }
         return;
     }
-    if (ins > Currency{}) game.HandLog[h].Insurance = 'L';
     if (settleMain != 0) Money(h, b + 2) = Currency{};
     if (GetOption(OptLateBlackjackTakesDoubles) || !game.DealerBlackjackShown) Money(h, b) = Currency{};
-    if (GetOption(OptMultiAction)) {
-        if (ins > Currency{}) ShrinkInsuranceByBoxShare(ins);
-    } else {
-        ins = Currency{};
-    }
+    LoseInsuranceShare(h);
     Money(h, Tip) = Currency{};
     if (settleMain != 0)
         SettleHand(game.HandTotal > (GetOption(OptSevenAndAHalf) ? 15 : 21) ? " Bust " : " Lose ", h);

@@ -29,19 +29,6 @@ int CardsInHand(int s) {
     return n;
 }
 
-void LoseInsuranceShare(int h) {
-    Currency& ins = Money(h, Insurance);
-    if (ins <= Currency{}) return;
-    game.HandLog[h].Insurance = 'L';
-    if (GetOption(OptMultiAction)) {
-        ins -= Half(Currency(static_cast<int>(game.BoxMainBets[static_cast<std::size_t>(game.SettlingDealerHand - 1)])));
-        ins = TrimQuarter(ins);
-        if (ins < Currency{}) ins = Currency{};
-    } else {
-        ins = Currency{};
-    }
-}
-
 void SettleBonusTwoToOne(int h) {
     const int sb = game.SettlingBoxBase;
     Money(h, sb + 3) = Money(h, sb + 2) * 2.0;
@@ -264,13 +251,10 @@ void SettleOneHand(int h) {
         Currency& ins = Money(h, Insurance);
         const bool insuranceWins = ins > Currency{} && game.DealerBlackjackShown;
         if (insuranceWins) {
-            game.HandLog[h].Insurance = 'W';
             if (GetOption(OptMultiAction)) {
-                const Currency box(static_cast<int>(game.BoxMainBets[static_cast<std::size_t>(game.SettlingDealerHand - 1)]));
-                Money(h, sb + 3) += box * 1.5;
-                ins = TrimQuarter(ins - Half(box));
-                if (ins < Currency{}) ins = Currency{};
+                WinInsuranceShare(h);
             } else {
+                game.HandLog[h].Insurance = 'W';
                 const Currency paid = ins;
                 Money(h, Winnings) += ins * 3.0;
                 ins = Currency{};

@@ -74,6 +74,19 @@ void EndRound();
 void EndTournamentHand();
 // Computer players' play of hand h; true when a nested call of the walk has taken the round on.
 bool PlayComputerHand(int hand);
+// Insurance settled box by box. Outside Multi-Action a hand's insurance is settled whole. In Multi-Action the stake
+// of the user's first spot covers its three boxes, and each box's share is the insurance it would take alone: half
+// its stake (`BoxStakes`), trimmed (`TrimQuarter`), at most what is left of the stake; so boxes of one stake hold one
+// share. Any other hand's stake covers its first box. The share of the box being settled (`SettlingDealerHand`):
+Currency InsuranceShareOfBox(int hand);
+// The share is lost, or won: it comes back with two to one on it as the box's winnings. The hand's row tells it
+// ("L" or "W"; "N" for a box that holds no share).
+void LoseInsuranceShare(int hand);
+void WinInsuranceShare(int hand);
+// At the round's end: what the shares left of a Multi-Action stake (the half dollar that halving two or three boxes of
+// odd half dollars trims off their shares but not off the stake) goes back to the rack. The rows counted it as the
+// player's money all along.
+void PayBackInsuranceLeft();
 // The blackjack payoff: the walk form (all three boxes) and the outcome form (the box being settled).
 void PayNaturalWalkForm(int hand, bool userHand);
 void PayNaturalOutcomeForm(int hand);

@@ -149,10 +149,8 @@ void CompleteHandLogRow(const QString& outcome, int hand) {
         const bool doubled = e.DoubleDown == 'H' || e.DoubleDown == 'S';
         std::array<std::int64_t, 3> own{};
         std::int64_t boxesChange = 0;
-        int firstBox = -1;
         for (int b = 0; b < 3; ++b) {
             if (boxBet(b) <= 0) continue;
-            if (firstBox < 0) firstBox = b;
             const int base = BoxKindBases[static_cast<std::size_t>(b)];
             Currency onBox = Money(hand, base + DoubleDown) + Money(hand, base + DoubleWinnings) +
                              Money(hand, base + MainBet) + Money(hand, base + Winnings);

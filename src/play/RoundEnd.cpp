@@ -27,9 +27,10 @@ void EndRound() {
     // From here until the round is declared over no hand is walked and a deal asked for waits.
     game.RoundEnding = true;
     game.SettlingDealerHand = 0;
-    // A Bust Out bet that no dealer card settled goes back; what the Multi-Action shares left of an insurance
-    // stake is lost with it.
+    // A Bust Out bet that no dealer card settled goes back, and so does what the Multi-Action boxes' shares left of
+    // an insurance stake.
     ReturnUnsettledBustOutBets();
+    PayBackInsuranceLeft();
     for (int h = 6; h <= 47; ++h) Money(h, Insurance) = Currency{};
     ShowStatusMessage(QString(), White, 0);
 

@@ -126,19 +126,7 @@ void SurrenderHand(int spot) {
                 pending[static_cast<std::size_t>(box[0])] = false;
             }
         }
-        if (game.HandLog[spot].Insurance == 'N') {
-            Currency& ins = Money(spot, Insurance);
-            if (ins > Currency{}) game.HandLog[spot].Insurance = 'L';
-            if (multiAction) {
-                if (ins > Currency{}) {
-                    const int box = std::max(game.SettlingDealerHand, 1) - 1;
-                    ins = TrimQuarter(ins - Half(Currency(static_cast<int>(game.BoxMainBets[static_cast<std::size_t>(box)]))));
-                    if (ins < Currency{}) ins = Currency{};
-                }
-            } else {
-                ins = Currency{};
-            }
-        }
+        if (game.HandLog[spot].Insurance == 'N') LoseInsuranceShare(spot);
         if (!multiAction) game.SurrenderSettled[static_cast<std::size_t>(spot)] = true;
         // The surrender is settled on the box of the dealer hand being settled (the first box before the dealer's
         // play): a box the dealer's blackjack has taken whole was settled and logged as lost already, and a box

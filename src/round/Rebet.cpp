@@ -41,7 +41,9 @@ void RepeatLastBets() {
         if (main <= Currency{}) continue;
         int e = FurtherElement(n);
         Currency needed = main + last[e] + last[e + 1] + last[e + 2];
-        if (n == 1 && multiAction) needed += last[2] + last[3];
+        // The boxes the table draws: a third box's bet of a round before the table took two bets a seat stays off it.
+        const bool thirdBox = BoxesPerSeat() == 3;
+        if (n == 1 && multiAction) needed += last[2] + (thirdBox ? last[3] : Currency{});
         if (needed > game.Bankroll) {
             MsgBox(QStringLiteral("Not enough money"), vbOKOnly);
         } else {
@@ -52,7 +54,7 @@ void RepeatLastBets() {
             cells[BetKind::SideBetA] = last[e + 2];
             if (n == 1 && multiAction) {
                 cells[BetKind::Box2MainBet] = last[2];
-                cells[BetKind::Box3MainBet] = last[3];
+                if (thirdBox) cells[BetKind::Box3MainBet] = last[3];
             }
             game.Bankroll -= needed;
         }

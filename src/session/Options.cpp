@@ -28,4 +28,9 @@ bool GetOption(int number) { return GetOption(game.CurrentPlayer, number); }
 
 void SetOption(int number, bool value) { SetOption(game.CurrentPlayer, number, value); }
 
+int BoxesPerSeat() {
+    if (!GetOption(OptMultiAction)) return 1;
+    return GetOption(OptMultiActionTwoBets) ? 2 : 3;
+}
+
 }  // namespace dmbj

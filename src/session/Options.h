@@ -12,6 +12,10 @@ bool GetOption(int number);
 // the next write of the player record. A number outside 0..300 writes nothing.
 void SetOption(int number, bool value);
 
+// The betting boxes of a seat: at the Multi-Action table three, or two where it takes two bets a seat (option 66);
+// one at any other table. Nothing is ever staked on a box the table does not draw.
+int BoxesPerSeat();
+
 // The same on any player record.
 bool GetOption(const PlayerRecord& record, int number);
 void SetOption(PlayerRecord& record, int number, bool value);

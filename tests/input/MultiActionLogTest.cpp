@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <utility>
+
+#include <QFile>
 
 #include "InspectRun.h"
 #include "MouseTableFixture.h"
@@ -11,6 +14,7 @@
 #include "input/ToolDispatch.h"
 #include "platform/Database.h"
 #include "session/PlayLog.h"
+#include "session/SessionFiles.h"
 #include "session/StartUpValues.h"
 #include "support/ProgramRun.h"
 #include "windows/SettingsWindow.h"
@@ -45,15 +49,16 @@ QString HandRows(const QString& data, bool insurance = false, bool doubled = fal
 // (a spot without a bet gets no cards), the dealer `up`, the cards the user draws (`drawn`) and then one card for
 // each of the dealer's three hands: `hit` for the hand numbered `hitHand` (0: none), `other` for the rest. A classic
 // table's dealer without a hole card takes the first of them as his second card; one with a hole card takes `hole`
-// at the end of the second pass.
+// at the end of the second pass. With `spotBets` the user's spot is dealt though its bet is still to come (a way of
+// betting that deals by itself).
 std::vector<int> ShoeAgainstThreeDealerHands(int spot, int first, int second, int up, int hitHand, int hit, int other,
-                                             const std::vector<int>& drawn = {}, int hole = 0) {
+                                             const std::vector<int>& drawn = {}, int hole = 0, bool spotBets = false) {
     std::vector<int> shoe;
     for (int round : {1, 2}) {
         for (int h = 6; h <= 42; h += 6) {
             const auto& bets = game.MoneyTable[h];
             if (game.HandOwner[h] == SpotState::Empty ||
-                bets[MainBet] + bets[Box2MainBet] + bets[Box3MainBet] == Currency{})
+                (bets[MainBet] + bets[Box2MainBet] + bets[Box3MainBet] == Currency{} && !(spotBets && h == spot)))
                 continue;
             shoe.push_back(h == spot ? (round == 1 ? first : second) : (round == 1 ? Ten : Nine));
         }
@@ -104,6 +109,18 @@ void TableKey(char k) {
     TypeKey(window.focusWidget() ? *window.focusWidget() : window, k);
 }
 
+// The house `casino` of the data folder's casino file deals Multi-Action with two bets a seat: its record says so
+// (the two other box counts it clears).
+void HouseTakesTwoBetsASeat(const QString& data, int casino) {
+    QFile file(data + QStringLiteral("back3b.rle"));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    for (const auto& [option, flag] : {std::pair{OptMultiActionOneBet, 'N'}, std::pair{OptMultiActionTwoBets, 'Y'},
+                                       std::pair{OptMultiActionThreeBets, 'N'}}) {
+        ASSERT_TRUE(file.seek((casino - 1) * CasinoRecordLength + 100 + option));
+        ASSERT_EQ(file.write(&flag, 1), 1);
+    }
+}
+
 class MultiActionLog : public NewPlayerTest {
 protected:
     // The Y key while the offer of the next round's insurance waits; `insured_` tells whether it was pressed.
@@ -119,23 +136,32 @@ protected:
         clock_->After(0.001, watch_);
     }
 
-    // The B key's minimum bet: $5 in the first box, and in each box on the Multi-Action table.
+    // The B key's minimum bet: $5 in the first box, and in each box the Multi-Action table draws.
     static void BetTheMinimumByKey(int spot, bool multiAction) {
         TableKey('b');
         for (int kind : {MainBet, Box2MainBet, Box3MainBet})
-            ASSERT_EQ(game.MoneyTable[spot][kind], Currency(kind == MainBet || multiAction ? 5 : 0)) << kind;
+            ASSERT_EQ(game.MoneyTable[spot][kind],
+                      Currency(kind == MainBet || (multiAction && !(kind == Box3MainBet && GetOption(OptMultiActionTwoBets))) ? 5 : 0))
+                << kind;
     }
     // A new player at the Multi-Action table of the house with late surrender: $15 in each box by the B key, and the
     // 2-J given up with the R key against the dealer's king, which leaves $7.50 riding in each; `spot` is hers.
-    void HalfDollarsRidingInEachBox(int& spot) {
-        ASSERT_NO_FATAL_FAILURE(StartNewPlayerAtTable(data_, 800, 600, MultiActionMode, LateSurrenderHouse));
+    // With `twoBoxes` the house deals two bets a seat, and two boxes are bet.
+    void HalfDollarsRidingInEachBox(int& spot, const QString& data = {}, bool twoBoxes = false) {
+        const QString folder = data.isEmpty() ? data_ : data;
+        if (twoBoxes) {
+            ASSERT_NO_FATAL_FAILURE(HouseTakesTwoBetsASeat(folder, LateSurrenderHouse));
+        }
+        ASSERT_NO_FATAL_FAILURE(StartNewPlayerAtTable(folder, 800, 600, MultiActionMode, LateSurrenderHouse));
         ASSERT_TRUE(GetOption(OptMultiAction));
+        ASSERT_EQ(GetOption(OptMultiActionTwoBets), twoBoxes);
         ASSERT_TRUE(GetOption(OptLateSurrender));
         ASSERT_TRUE(GetOption(OptKeepLogs));
         FillDefaultKeyMap(game.CurrentPlayer);
         spot = game.UserSpot1;
         for (int press = 0; press < 3; ++press) TableKey('b');
-        for (int kind : {MainBet, Box2MainBet, Box3MainBet}) ASSERT_EQ(game.MoneyTable[spot][kind], Currency(15)) << kind;
+        for (int kind : {MainBet, Box2MainBet, Box3MainBet})
+            ASSERT_EQ(game.MoneyTable[spot][kind], Currency(kind == Box3MainBet && twoBoxes ? 0 : 15)) << kind;
         ASSERT_NO_FATAL_FAILURE(DealToTheDecision(ShoeAgainstThreeDealerHands(spot, Two, Jack, King, 0, Ace, Seven), false));
         TableKey('r');
         ASSERT_FALSE(game.RoundInProgress);
@@ -655,25 +681,173 @@ TEST_F(MultiActionLog, ANaturalPaysEachBoxItsOwnAmountInItsRow) {
     ExpectCheckPasses(data_);
 }
 
-// $15 in each box by the B key; the 2-J given up against a king leaves $7.50 riding in each. The next round's 10-7 is
-// insured against the dealer's ace with the Y key: half of $22.50, trimmed to $11. The second dealer hand is a
-// blackjack, the others 20. Each box's share of the insurance is half its bet in whole dollars ($4 of $8): the first
-// box loses its bet and its share, the second loses its bet and wins its share at two to one, the third loses its bet
-// and the $3 left of the insurance. The rows log the boxes' stakes, $7.50, and the inspector's check passes.
-TEST_F(MultiActionLog, AnInsuredBoxOfHalfDollarsIsJudgedByItsWholeDollarShare) {
-    int spot = 0;
-    ASSERT_NO_FATAL_FAILURE(HalfDollarsRidingInEachBox(spot));
-    ASSERT_TRUE(GetOption(OptInsurance));
+// $15 in each box by the B key; the 2-J given up against a king leaves $7.50 riding in each (and three $1 chips
+// dragged into each box make $10.50). The next round's 10-7 is insured against the dealer's ace with the Y key: half
+// of $22.50, trimmed, is $11 (of $31.50, $15.50). One dealer hand (or none) is a blackjack, the others 20. Each box's
+// share of the insurance is what the box would take alone, half its stake trimmed: $3.50 of $7.50, $5 of $10.50. A box
+// loses its bet, and its share too, or (the blackjack's) wins its share at two to one: boxes of one stake and one
+// outcome log one change. The half dollar the shares leave of the stake comes back to the rack with the round's end,
+// so the money after the round is the last row's, and the next round ($5 a box by the B key, won) adds up from it.
+// The inspector's check passes.
+TEST_F(MultiActionLog, InsuredBoxesOfHalfDollarsTakeEqualSharesAndTheHalfDollarLeftComesBack) {
+    const struct {
+        int dollarChips;    // $1 chips added to each box
+        int blackjackHand;  // 0: none
+        double insurance;
+        const char* rows;
+        int money;  // after the insured round, doubled
+        bool twoBoxes = false;
+    } cases[] = {
+        {0, 2, 11, "L L 15 1933, L W 15 1932, L L 15 1910", 1910},
+        {0, 3, 11, "L L 15 1933, L L 15 1911, L W 15 1910", 1910},
+        {3, 0, 15.5, "L L 21 1924, L L 21 1893, L L 21 1862", 1862},
+        {3, 1, 15.5, "L W 21 1954, L L 21 1923, L L 21 1892", 1892},
+        // Two boxes a seat: half of $15 is $7.50, two shares of $3.50.
+        {0, 1, 7.5, "L W 15 1969, L L 15 1947", 1947, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "$1 chips " << c.dollarChips << ", blackjack in dealer hand " << c.blackjackHand
+                                        << (c.twoBoxes ? ", two boxes" : ""));
+        EndProgram();
+        const QString data = NewDataFolder(dir_);
+        ASSERT_FALSE(data.isEmpty());
+        int spot = 0;
+        ASSERT_NO_FATAL_FAILURE(HalfDollarsRidingInEachBox(spot, data, c.twoBoxes));
+        ASSERT_TRUE(GetOption(OptInsurance));
+        constexpr int DollarStack = 1;
+        if (c.dollarChips > 0) {
+            ASSERT_NO_FATAL_FAILURE(CarryChipsIntoBoxes(spot, {c.dollarChips, c.dollarChips, c.dollarChips}, DollarStack));
+        }
 
-    ASSERT_NO_FATAL_FAILURE(DealToTheDecision(ShoeAgainstThreeDealerHands(spot, Ten, Seven, Ace, 2, King, Nine), true));
-    EXPECT_EQ(game.MoneyTable[spot][Insurance], Currency(11));
-    TableKey('s');
-    ASSERT_FALSE(game.RoundInProgress);
-    EXPECT_EQ(MoneyOfRackAndSpot(spot).ToDouble(), 956.0);
-    EndProgram();
-    EXPECT_EQ(HandRows(data_, true).toStdString(),
-              "S N 30 1985, S N 30 1970, S N 30 1955, L L 15 1932, L W 15 1933, L L 15 1912");
-    ExpectCheckPasses(data_);
+        ASSERT_NO_FATAL_FAILURE(
+            DealToTheDecision(ShoeAgainstThreeDealerHands(spot, Ten, Seven, Ace, c.blackjackHand, King, Nine), true));
+        EXPECT_EQ(game.MoneyTable[spot][Insurance].ToDouble(), c.insurance);
+        EXPECT_EQ(game.MoneyTable[spot][Box3MainBet], Currency::FromDouble(c.twoBoxes ? 0 : 7.5 + c.dollarChips));
+        TableKey('s');
+        ASSERT_FALSE(game.RoundInProgress);
+        EXPECT_EQ(MoneyOfRackAndSpot(spot).ToDouble(), c.money / 2.0);
+
+        // The next round: what the boxes hold is taken back, $5 a box, 10-9 against the seven's 17s.
+        TableKey('0');
+        ASSERT_NO_FATAL_FAILURE(BetTheMinimumByKey(spot, true));
+        ASSERT_NO_FATAL_FAILURE(DealToTheDecision(ShoeAgainstThreeDealerHands(spot, Ten, Nine, Seven, 0, Ten, Ten), false));
+        TableKey('s');
+        ASSERT_FALSE(game.RoundInProgress);
+        EndProgram();
+        const int boxes = c.twoBoxes ? 2 : 3;
+        QString expected;
+        for (int box = 1; box <= boxes; ++box) expected += QStringLiteral("S N 30 %1, ").arg(2000 - 15 * box);
+        expected += QLatin1String(c.rows);
+        for (int box = 1; box <= boxes; ++box) expected += QStringLiteral(", W N 10 %1").arg(c.money + 10 * box);
+        EXPECT_EQ(HandRows(data, true), expected);
+        ExpectCheckPasses(data);
+    }
+}
+
+// The F4 key: the last round's bets again, and the deal.
+void RebetKey() {
+    TableForm& window = *TableWindow().Peek();
+    QWidget& to = window.focusWidget() ? *window.focusWidget() : window;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_F4, Qt::NoModifier);
+    QCoreApplication::sendEvent(&to, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_F4, Qt::NoModifier);
+    QCoreApplication::sendEvent(&to, &release);
+}
+
+// A casino whose house deals Multi-Action with two bets a seat: the felt has two boxes a column and the dealer plays
+// two hands. Ann ($1,000) bets each way a player has there: the B key (once, and a hundred and one times, to the
+// rack's last chip), the bet menu of a right click, and F4 after a round bet by the B key. Each stake goes into the
+// two boxes and nothing into a third: the rack pays two stakes. Her 10-7 loses to the dealer's 19s; each round logs
+// two rows, the money after it is the last row's, and the inspector's check passes. At her next start the table
+// takes two bets a seat again, and the B key bets two boxes.
+TEST_F(MultiActionLog, TheTwoBoxTableStakesNothingOnAThirdBox) {
+    const struct {
+        const char* way;
+        std::function<void()> bet;
+        bool dealsItself;
+        int each;  // the stake in each of the two boxes
+    } ways[] = {
+        {"the B key", [] { TableKey('b'); }, false, 5},
+        {"the B key to the rack's last chip",
+         [] {
+             for (int press = 0; press < 101; ++press) TableKey('b');
+         },
+         false, 500},
+        {"the bet menu",
+         [] {
+             const QPointF felt = MouseTableTest::Felt();
+             MouseTableTest::Press(felt.x(), felt.y(), Qt::RightButton);
+             MouseTableTest::Release(felt.x(), felt.y(), Qt::RightButton);
+             Tool& entry = TableWindow().Peek()->BBar->Bands(QStringLiteral("PopB")).Tools(QStringLiteral("bet1"));
+             ASSERT_TRUE(entry.Visible());
+             ASSERT_EQ(entry.Caption(), QStringLiteral("$10"));
+             entry.Action()->trigger();
+         },
+         true, 10},
+        {"F4 after a round by the B key", [] { RebetKey(); }, true, 5},
+    };
+    QString data;
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.way);
+        EndProgram();
+        data = NewDataFolder(dir_);
+        ASSERT_FALSE(data.isEmpty());
+        ASSERT_NO_FATAL_FAILURE(HouseTakesTwoBetsASeat(data, LateSurrenderHouse));
+        ASSERT_NO_FATAL_FAILURE(StartNewPlayerAtTable(data, 800, 600, MultiActionMode, LateSurrenderHouse));
+        ASSERT_TRUE(GetOption(OptMultiAction));
+        ASSERT_TRUE(GetOption(OptMultiActionTwoBets));
+        ASSERT_TRUE(GetOption(OptKeepLogs));
+        game.BetStratFirstBet = 10;
+        FillDefaultKeyMap(game.CurrentPlayer);
+        const int spot = game.UserSpot1;
+        const auto shoe = [&] {
+            return ShoeAgainstThreeDealerHands(spot, Ten, Seven, Ten, 0, Nine, Nine, {}, 0, true);
+        };
+        QString rows;
+        int money = 2000;  // doubled
+        const auto lost = [&](int each) {
+            for (int box = 0; box < 2; ++box) {
+                money -= 2 * each;
+                rows += QStringLiteral("%1L %2 %3").arg(rows.isEmpty() ? "" : ", ").arg(2 * each).arg(money);
+            }
+        };
+        if (QString(w.way).startsWith(QLatin1String("F4"))) {
+            TableKey('b');
+            ASSERT_NO_FATAL_FAILURE(DealToTheDecision(shoe(), false));
+            TableKey('s');
+            ASSERT_FALSE(game.RoundInProgress);
+            lost(5);
+        }
+
+        MouseTableTest::ScriptShoe(shoe());
+        const Currency rack = game.Bankroll;
+        w.bet();
+        EXPECT_EQ(game.MoneyTable[spot][MainBet], Currency(w.each));
+        EXPECT_EQ(game.MoneyTable[spot][Box2MainBet], Currency(w.each));
+        EXPECT_EQ(game.MoneyTable[spot][Box3MainBet], Currency{});
+        EXPECT_EQ(game.Bankroll, rack - Currency(2 * w.each));
+        ASSERT_GE(game.Bankroll, Currency{});
+        if (!w.dealsItself) TableKey('g');
+        ASSERT_TRUE(MouseTableTest::Waiting());
+        TableKey('s');
+        ASSERT_FALSE(game.RoundInProgress);
+        lost(w.each);
+        EXPECT_EQ(MoneyOfRackAndSpot(spot).ToDouble(), money / 2.0);
+        EndProgram();
+        EXPECT_EQ(LoggedHandRows(data, {"logstat", "logbet", "currentmoney"}), rows);
+        ExpectCheckPasses(data);
+    }
+
+    // A later start of the last player.
+    ASSERT_NO_FATAL_FAILURE(StartStoredPlayer(data, 800, 600));
+    ASSERT_TRUE(GetOption(OptMultiActionTwoBets));
+    FillDefaultKeyMap(game.CurrentPlayer);
+    const Currency rack = game.Bankroll;
+    TableKey('b');
+    EXPECT_EQ(game.MoneyTable[game.UserSpot1][MainBet], Currency(5));
+    EXPECT_EQ(game.MoneyTable[game.UserSpot1][Box2MainBet], Currency(5));
+    EXPECT_EQ(game.MoneyTable[game.UserSpot1][Box3MainBet], Currency{});
+    EXPECT_EQ(game.Bankroll, rack - Currency(10));
 }
 
 }  // namespace

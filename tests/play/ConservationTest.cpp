@@ -203,10 +203,14 @@ TEST_F(ConservationTest, MultiActionBoxesSettleEveryHandOnceInEachBox) {
         for (int option : mix) SetOption(option, pick() % 2 == 0);
         SeatUser(round % 2 == 0);
         CollectUserSpots();
-        // The first box's bet comes with the seat; the other two lie beside it, now and then empty.
+        // The first box's bet comes with the seat; the other two lie beside it, now and then empty, and in every other
+        // round with a half dollar now and then (as a surrendered box's half rides), whose insurance shares leave a
+        // half dollar of the stake to the round's end.
         const int twoBoxes = GetOption(OptMultiActionTwoBets) ? 1 : 0;
+        const bool halfDollars = round % 4 >= 2;
         for (int kind : {Box2MainBet, Box3MainBet}) {
-            const Currency bet = pick() % 4 == 0 || (kind == Box3MainBet && twoBoxes) ? Currency{} : Currency(5 + static_cast<int>(pick() % 16));
+            Currency bet = pick() % 4 == 0 || (kind == Box3MainBet && twoBoxes) ? Currency{} : Currency(5 + static_cast<int>(pick() % 16));
+            if (halfDollars && bet > Currency{} && pick() % 2 == 0) bet += Currency::FromDouble(0.5);
             game.MoneyTable[24][kind] = bet;
             game.Bankroll -= bet;
         }
