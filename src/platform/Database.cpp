@@ -141,6 +141,9 @@ QList<QVariantMap> Database::Select(const QString& sql, const QVariantList& bind
         return rows;
     }
     QSqlQuery q(QSqlDatabase::database(connection_, false));
+    // Read once front to back: the driver then keeps no copy of the rows already read, which on a long log would
+    // double what the rows take.
+    q.setForwardOnly(true);
     if (!q.prepare(sql)) {
         Failed(q.lastError());
         return rows;
@@ -150,10 +153,12 @@ QList<QVariantMap> Database::Select(const QString& sql, const QVariantList& bind
         Failed(q.lastError());
         return rows;
     }
+    const QSqlRecord rec = q.record();
+    QStringList names;
+    for (int i = 0; i < rec.count(); ++i) names << rec.fieldName(i);
     while (q.next()) {
         QVariantMap row;
-        const QSqlRecord rec = q.record();
-        for (int i = 0; i < rec.count(); ++i) row.insert(rec.fieldName(i), q.value(i));
+        for (int i = 0; i < names.size(); ++i) row.insert(names[i], q.value(i));
         rows << row;
     }
     return rows;
