@@ -242,24 +242,10 @@ inline Changes AllowedChangesForBet(const QVariantMap& row, std::int64_t b, std:
     return all;
 }
 
-// A bet in half dollars rounded to whole dollars, half to even, in half dollars: $7.50 gives $8, $12.50 $12.
-inline std::int64_t WholeDollarBet(std::int64_t b) {
-    const std::int64_t dollars = b / 2;
-    return 2 * (b % 2 == 0 || dollars % 2 == 0 ? dollars : dollars + 1);
-}
-
-// The changes a hand row allows. With `wholeDollarBets` the row may be a Multi-Action box's, whose insurance share
-// is half its bet in whole dollars (rounded half to even). A box's row logs the box's stake, half dollars kept; an
-// older log gave it in whole dollars, which stand for the half dollars that round to them as well.
-inline Changes AllowedChanges(const QVariantMap& row, bool wholeDollarBets = false) {
-    const std::int64_t b = AmountOf(row, "logbet");
-    if (!wholeDollarBets) return AllowedChangesForBet(row, b);
-    const std::int64_t whole = WholeDollarBet(b);
-    Changes all = AllowedChangesForBet(row, b, whole);
-    if (b % 2 != 0 || all.isEmpty()) return all;
-    for (std::int64_t near : {b - 1, b + 1})
-        if (near > 0) all << AllowedChangesForBet(row, near, whole);
-    return all;
+// The changes a hand row allows. A Multi-Action box's row (`wholeDollarBets`) is judged as any other: it logs the
+// box's own stake, half dollars kept, and the box's share of an insurance is half that stake.
+inline Changes AllowedChanges(const QVariantMap& row, bool /*wholeDollarBets*/ = false) {
+    return AllowedChangesForBet(row, AmountOf(row, "logbet"));
 }
 
 // A rule of the player's bonus record that is in force: its conditions on the hand (rows 0 to 6, 0 for none) and
@@ -727,8 +713,8 @@ inline bool ShowsBoxes(const QList<RoundRow>& round) {
     return false;
 }
 
-// The hand rows (by their places among `rows`) whose logged bet may be a Multi-Action box's, in whole dollars, which the half dollars
-// that round to it may stand for: the rows of every round that may be a Multi-Action round, where the player plays
+// The hand rows (by their places among `rows`) that may be a Multi-Action box's, whose bonus is paid on the box's
+// bet in whole dollars: the rows of every round that may be a Multi-Action round, where the player plays
 // Multi-Action now (`playsMultiAction`) or a round of his rows shows boxes; none otherwise. A round of rows that no
 // box can log (hands of different first cards, or a box's hand missing at another box's bet) is a round of spots.
 inline std::set<qsizetype> RowsThatMayBeBoxes(const QList<QVariantMap>& rows, bool playsMultiAction) {
@@ -927,8 +913,8 @@ inline std::map<qsizetype, bool> RowsOfHandsOfSeats(const QList<QVariantMap>& ro
 
 // Checks a player's rows in their order. `startMoney` is the start money in half dollars; `playsMultiAction` for a
 // player whose table is the Multi-Action table now: his rounds must log every hand in every box, and the rows of
-// rounds that may be Multi-Action rounds are judged with the whole-dollar bets of the boxes (so are those of a
-// player whose rows show that he played it, `RowsThatMayBeBoxes`); `bonuses` the player's bonus rules (null when
+// rounds that may be Multi-Action rounds have their bonuses judged on the whole-dollar bets of the boxes (so have
+// those of a player whose rows show that he played it, `RowsThatMayBeBoxes`); `bonuses` the player's bonus rules (null when
 // they are not known). Whether players took turns at a tournament's hands is read from the rows themselves, never
 // from whom the player record seats today (which may have changed since; `playersTakeTurns`, whether it seats several
 // human players, is not read): a tournament hand whose rows name seats in `tips` is judged by the seats they carry

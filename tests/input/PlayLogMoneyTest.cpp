@@ -432,10 +432,9 @@ TEST(PlayLogCheck, ACasinoRowPutsThePlayerAtItsMoneyAndOneWithoutMoneyIsNoFailur
     }
 }
 
-// An older log gave a Multi-Action box's bet in whole dollars: a box of 8.50 lost was logged with a bet of 8 and took
-// 8.50. The check of a Multi-Action player takes the half dollars that round to the logged bet; a classic player's
-// does not, and neither takes a whole dollar more.
-TEST(PlayLogCheck, AMultiActionBoxLoggedInWholeDollarsIsJudgedByTheBetsThatRoundToIt) {
+// A Multi-Action box's row logs the box's own stake, half dollars kept: a box of $8 lost takes $8, never the $8.50 or
+// $7.50 a whole-dollar reading of its bet would let a half dollar hide in, on the Multi-Action table as on any other.
+TEST(PlayLogCheck, AMultiActionBoxIsJudgedByItsOwnStakeToTheHalfDollar) {
     const QVariantMap lost{{"idnl", 9},          {"hands", "T6vT"}, {"logstat", "L"},      {"logbet", 16},
                            {"logbj", "N"},       {"logins", "N"},   {"logdd", "N"},        {"logerror", " "},
                            {"logsidebet", "N"},  {"logoverunder", 0}, {"logmarkers", 0}};
@@ -443,8 +442,8 @@ TEST(PlayLogCheck, AMultiActionBoxLoggedInWholeDollarsIsJudgedByTheBetsThatRound
         qint64 money;
         bool multiAction;
         int failures;
-    } cases[] = {{2000 - 17, true, 0}, {2000 - 15, true, 0}, {2000 - 16, true, 0}, {2000 - 18, true, 1},
-                 {2000 - 17, false, 1}, {2000 - 16, false, 0}};
+    } cases[] = {{2000 - 17, true, 1}, {2000 - 15, true, 1}, {2000 - 16, true, 0}, {2000 - 18, true, 1},
+                 {2000 - 17, false, 1}, {2000 - 15, false, 1}, {2000 - 16, false, 0}};
     for (const auto& c : cases) {
         QVariantMap row = lost;
         row["currentmoney"] = c.money;
