@@ -284,7 +284,7 @@ TEST_F(Inspector, ItsUsageTellsWhatTheCheckCannotSee) {
     EXPECT_EQ(help.status, 0);
     for (const char* told : {"usage: dmbj_inspect <data folder> [<player name>] [--check]", "Exit status",
                              "What the check cannot see", "equal hands at equal bets", "cut those rounds short",
-                             "shuffled after every round", "box bet with half a dollar"})
+                             "shuffled after every round", "judged by its own stake, half"})
         EXPECT_TRUE(help.text.contains(QLatin1String(told), Qt::CaseInsensitive)) << told << "\n" << help.text.toStdString();
     const QStringList wrong[] = {{}, {data_, QStringLiteral("--chek")}, {data_, QStringLiteral("Ann"), QStringLiteral("Bob")}};
     for (const QStringList& args : wrong) {
