@@ -62,7 +62,7 @@ protected:
     }
     // The middle of a spot's tipping line, in front of its cards.
     static QPointF TippingLine(int spot) {
-        return {game.CardPlace[spot * 10].x() + game.ChipWidth, game.SeatSpotY[spot / 6] + 2.05 * game.ChipHeight};
+        return {static_cast<qreal>(game.CardPlace[spot * 10].x() + game.ChipWidth), game.SeatSpotY[spot / 6] + 2.05 * game.ChipHeight};
     }
     // G deals every seat with a bet 10-7 and the dealer 10-9, and S stands whatever hand of the user's waits.
     static void DealSeventeensAgainstNineteen() {
@@ -988,8 +988,9 @@ TEST_F(PlayLogAcrossStarts, ADoubleForWhatTheRackHoldsLogsTheStakeTheHandHad) {
             const int hand = game.CurrentHand;
             Key('d');
             // The last player's double ends the round, which takes the hand's money off the table.
-            if (game.RoundInProgress)
+            if (game.RoundInProgress) {
                 ASSERT_EQ(game.MoneyTable[hand][DoubleDown], Currency(40)) << "the double takes what the rack holds";
+            }
         }
         ASSERT_FALSE(game.RoundInProgress);
         EndProgram();

@@ -243,7 +243,10 @@ TEST_F(ConservationTest, MultiActionBoxesSettleEveryHandOnceInEachBox) {
         for (const auto& row : PlayLogDatabase().Select(
                  QStringLiteral("SELECT hands, logbet FROM log WHERE idnl > %1 ORDER BY idnl")
                      .arg(rowsBefore))) {
-            rows << playlog::RoundRow{row.value("hands").toString(), row.value("logbet").toLongLong()};
+            playlog::RoundRow r;
+            r.hands = row.value("hands").toString();
+            r.bet = row.value("logbet").toLongLong();
+            rows << r;
         }
         if (!playlog::IsWholeMultiActionRound(rows, false)) fault = QStringLiteral("%1 rows that are no whole round").arg(rows.size());
         for (int h = 24; h <= 28 && fault.isEmpty(); ++h)
