@@ -114,7 +114,12 @@ ModalScript SetDefaultModalScript(ModalScript script) {
     return before;
 }
 
-void ClearModalScripts() { Scripts().clear(); }
+QStringList ClearModalScripts() {
+    QStringList names;
+    for (const auto& [name, script] : Scripts()) names << name;
+    Scripts().clear();
+    return names;
+}
 
 double ScreenWidthTwips() {
     const QScreen* s = QGuiApplication::primaryScreen();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <QImage>
+#include <QStringList>
 #include <QPointer>
 #include <QWidget>
 
@@ -267,8 +268,8 @@ void SetModalScript(const QString& formName, ModalScript script);
 // The script for every modal window that has none of its own (a test main can make such a window fail the test
 // instead of waiting for a user); an empty one lets those windows wait for the user. Returns the one before.
 ModalScript SetDefaultModalScript(ModalScript script);
-// Removes the scripts of SetModalScript (the default script stays).
-void ClearModalScripts();
+// Removes the scripts of SetModalScript (the default script stays); returns the names of the windows they were for.
+QStringList ClearModalScripts();
 
 // A window created when first referred to: `frmx->Caption()` loads it; after it unloads, the next reference
 // creates a fresh one.

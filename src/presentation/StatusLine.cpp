@@ -153,7 +153,10 @@ namespace {
 std::function<void(const QString&)> messageWindow;
 }  // namespace
 
-void SetMessageWindowHook(std::function<void(const QString&)> show) { messageWindow = std::move(show); }
+std::function<void(const QString&)> SetMessageWindowHook(std::function<void(const QString&)> show) {
+    std::swap(messageWindow, show);
+    return show;
+}
 
 void ShowMessageWindow(const QString& text) {
     double now = NowSeconds();

@@ -17,9 +17,9 @@ void HideStatusBox();
 
 // Shows the program's small modal message window, unless the same text comes again within 0.4 seconds of the
 // window's last closing. The window attaches itself with SetMessageWindowHook; until then only the text and the
-// count of messages are kept.
+// count of messages are kept. Setting the hook returns the one it replaces.
 void ShowMessageWindow(const QString& text);
-void SetMessageWindowHook(std::function<void(const QString&)> show);
+std::function<void(const QString&)> SetMessageWindowHook(std::function<void(const QString&)> show);
 
 // Sets a toolbar tool's caption and enabled state ("Controls", "cmdhit").
 void SetTool(const QString& band, const QString& name, const QString& caption, bool enabled);

@@ -12,6 +12,9 @@
 #include <vector>
 
 #include "FuzzHarness.h"
+#include "platform/Clock.h"
+#include "presentation/StatusLine.h"
+#include "support/Seams.h"
 
 #define DMBJ_FUZZ_TARGETS(X) \
     X(names) X(strategy) X(bet_strategy) X(error_tables) X(play_masks) X(over_under) X(bonuses) X(casinos) \
@@ -115,7 +118,14 @@ protected:
         ASSERT_FALSE(seed_.isEmpty()) << "no seed " << GetParam().seedName.toStdString() << " for "
                                       << GetParam().name;
     }
-    void TearDown() override { fuzz::SetFailureHandler(nullptr); }
+    // Each run puts the harness's own seams in (answers for every box, a silent clock, its settings file): the
+    // test's defaults go back in their place, so that a later test meets a box it did not script as a failure.
+    void TearDown() override {
+        fuzz::SetFailureHandler(nullptr);
+        SetMessageWindowHook(nullptr);
+        SetClock(nullptr);
+        test::InstallTestDefaults();
+    }
     // Runs one input; a failed check names it.
     void Try(const std::string& what, const QByteArray& bytes) {
         input_ = what;

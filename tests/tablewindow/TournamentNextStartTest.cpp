@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include "geometry/TableWindow.h"
 #include "platform/Controls3D.h"
@@ -273,6 +275,11 @@ TEST_F(TournamentNextStart, TheRoundsResultStandsClearOfTheTournamentPanel) {
         {1024, 768, 1, " Round complete, you have been promoted to the next round."},
         {1024, 768, 5, " Other players eliminated, you are promoted to the next round. "},
     };
+    // The tables stand unmaximised at their own sizes, which a screen smaller than the largest of them cannot show.
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    if (screen.width() < 1024 || screen.height() < 768)
+        GTEST_SKIP() << "needs a screen of at least 1024 x 768, this one is " << screen.width() << " x " << screen.height()
+                     << ": run it without QT_QPA_PLATFORM, or as ctest does, with " DMBJ_LARGE_TEST_SCREEN;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.status);
         SCOPED_TRACE(c.width);

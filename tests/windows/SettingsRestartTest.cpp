@@ -63,6 +63,7 @@ protected:
     void TearDown() override {
         ClearModalScripts();
         EndProgram();
+        SetMessageWindowHook(nullptr);  // it keeps this test's messages
     }
 
     static void EndProgram() { test::EndProgram(); }
