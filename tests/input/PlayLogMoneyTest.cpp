@@ -782,28 +782,34 @@ TEST(PlayLogCheck, ASeatsRowHoldsTheChipsTheRowsBeforeItLeave) {
     }
 }
 
-// A tournament hand whose rows name one seat in `tips` (3 or 5) is read first as the record seats today: a lone
-// user's tip of 1.50 or 2.50. His row is his seat 4's, whatever its money, and the seats row after it is judged by
+// The rows of a tournament's log: a casino row, a seats row of the six seats' chips, and a $5 hand (money doubled)
+// whose `tips` hold a lone player's tip or the seat of players taking turns.
+namespace tournament_rows {
+QVariantMap casino(int id, int money) {
+    return QVariantMap{{"idnl", id}, {"logbj", "C"}, {"currentmoney", money}, {"logmarkers", 0}};
+}
+QVariantMap seats(int id, std::array<int, 6> chips) {
+    QVariantMap row{{"idnl", id}, {"logbj", "X"}, {"logseatsmoney1", chips[0]}};
+    for (int seat = 2; seat <= 6; ++seat)
+        row[QStringLiteral("logseatsmoneya%1").arg(seat - 1)] = chips[static_cast<std::size_t>(seat - 1)];
+    return row;
+}
+QVariantMap hand(int id, int money, int tips, const char* stat = "W") {
+    return QVariantMap{{"idnl", id},        {"hands", "T9v7"},   {"logstat", stat},  {"logbet", 10},
+                       {"logbj", "N"},      {"logins", "N"},     {"logdd", "N"},     {"logerror", " "},
+                       {"logsidebet", "N"}, {"logoverunder", 0}, {"logmarkers", 0},  {"currentmoney", money},
+                       {"tips", tips}};
+}
+}  // namespace tournament_rows
+
+// A tournament hand whose rows name one seat in `tips` (3 or 5), where no hand between its casino rows names two,
+// is read first as a lone user's tip of 1.50 or 2.50. His row is his seat 4's, whatever its money, and the seats row after it is judged by
 // seat 4's chips: a wrong row fails alone, and a right row fails not where another seat's chips happen to give its
 // result without the tip; nor where a row of the hand holds what no seat's row holds. A hand whose rows players
 // taking turns wrote goes by their seats: the seat that alone fits one row's money, or both seats where the rows
 // name two, and a failure names the seat whose hand it was.
 TEST(PlayLogCheck, ALoneUsersTipIsNoSeatsNumberInHisTournamentRow) {
-    const auto casino = [](int id, int money) {
-        return QVariantMap{{"idnl", id}, {"logbj", "C"}, {"currentmoney", money}, {"logmarkers", 0}};
-    };
-    const auto seats = [](int id, std::array<int, 6> chips) {
-        QVariantMap row{{"idnl", id}, {"logbj", "X"}, {"logseatsmoney1", chips[0]}};
-        for (int seat = 2; seat <= 6; ++seat)
-            row[QStringLiteral("logseatsmoneya%1").arg(seat - 1)] = chips[static_cast<std::size_t>(seat - 1)];
-        return row;
-    };
-    const auto hand = [](int id, int money, int tips, const char* stat = "W") {
-        return QVariantMap{{"idnl", id},        {"hands", "T9v7"},   {"logstat", stat},  {"logbet", 10},
-                           {"logbj", "N"},      {"logins", "N"},     {"logdd", "N"},     {"logerror", " "},
-                           {"logsidebet", "N"}, {"logoverunder", 0}, {"logmarkers", 0},  {"currentmoney", money},
-                           {"tips", tips}};
-    };
+    using namespace tournament_rows;
     const std::array<int, 6> start{1000, 1000, 1000, 1000, 1000, 1000};
     const struct {
         const char* what;
@@ -850,21 +856,7 @@ TEST(PlayLogCheck, ALoneUsersTipIsNoSeatsNumberInHisTournamentRow) {
 // round's hand of two seats tells that players took turns. After the record seats one human again, his next start
 // opens a round of his own, where the same 4 in `tips` is his $2 tip.
 TEST(PlayLogCheck, TheRowsOfPlayersTakingTurnsAreReadByTheLogWhoeverTheRecordSeatsToday) {
-    const auto casino = [](int id, int money) {
-        return QVariantMap{{"idnl", id}, {"logbj", "C"}, {"currentmoney", money}, {"logmarkers", 0}};
-    };
-    const auto seats = [](int id, std::array<int, 6> chips) {
-        QVariantMap row{{"idnl", id}, {"logbj", "X"}, {"logseatsmoney1", chips[0]}};
-        for (int seat = 2; seat <= 6; ++seat)
-            row[QStringLiteral("logseatsmoneya%1").arg(seat - 1)] = chips[static_cast<std::size_t>(seat - 1)];
-        return row;
-    };
-    const auto hand = [](int id, int money, int tips, const char* stat = "W") {
-        return QVariantMap{{"idnl", id},        {"hands", "T9v7"},   {"logstat", stat},  {"logbet", 10},
-                           {"logbj", "N"},      {"logins", "N"},     {"logdd", "N"},     {"logerror", " "},
-                           {"logsidebet", "N"}, {"logoverunder", 0}, {"logmarkers", 0},  {"currentmoney", money},
-                           {"tips", tips}};
-    };
+    using namespace tournament_rows;
     const std::array<int, 6> start{1000, 1000, 1000, 1000, 1000, 1000};
     // Seats 3 and 4 take turns: seat 3 wins $5 and seat 4 loses $5, then seat 4 alone wins $5.
     const QList<QVariantMap> turns{casino(1, 1000), seats(2, start), hand(3, 1010, 3), hand(4, 990, 4, "L"),
