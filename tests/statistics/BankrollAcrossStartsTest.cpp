@@ -45,16 +45,11 @@ protected:
     // The figures of the Bankroll popup, opened by resting the pointer on the control strip's Bankroll tool. The
     // last round's bets (row 5) are the table's memory of that round, not a figure of the player record.
     static std::string BankrollFigures() {
-        Band& strip = W().BBar->Bands(QStringLiteral("Controls"));
-        strip.Tools(QStringLiteral("Shoe")).Action()->hover();
-        strip.Tools(QStringLiteral("Bankroll")).Action()->hover();
-        QCoreApplication::processEvents();
-        PopupPanelControls* popups = PopupPanelsOf(&W());
-        EXPECT_TRUE(popups && popups->pnlPeekN(1).isVisibleTo(&W()));
+        Grid* popup = BankrollPopup();
         QStringList figures;
-        if (!popups) return {};
+        if (!popup) return {};
         for (int row : {1, 2, 3, 4, 6, 7, 8, 9})
-            figures << popups->GN(1).TextMatrix(row, 0) + QStringLiteral(": ") + popups->GN(1).TextMatrix(row, 1);
+            figures << popup->TextMatrix(row, 0) + QStringLiteral(": ") + popup->TextMatrix(row, 1);
         return figures.join(QStringLiteral("; ")).toStdString();
     }
 

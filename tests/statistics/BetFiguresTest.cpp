@@ -58,15 +58,10 @@ protected:
 
     // Rounds Played of the Bankroll popup, opened by resting the pointer on the control strip's Bankroll tool.
     static QString RoundsPlayed() {
-        Band& strip = W().BBar->Bands(QStringLiteral("Controls"));
-        strip.Tools(QStringLiteral("Shoe")).Action()->hover();
-        strip.Tools(QStringLiteral("Bankroll")).Action()->hover();
-        QCoreApplication::processEvents();
-        PopupPanelControls* popups = PopupPanelsOf(&W());
-        EXPECT_TRUE(popups && popups->pnlPeekN(1).isVisibleTo(&W()));
-        if (!popups) return {};
-        EXPECT_EQ(popups->GN(1).TextMatrix(1, 0), QStringLiteral("Rounds Played"));
-        return popups->GN(1).TextMatrix(1, 1);
+        Grid* figures = BankrollPopup();
+        if (!figures) return {};
+        EXPECT_EQ(figures->TextMatrix(1, 0), QStringLiteral("Rounds Played"));
+        return figures->TextMatrix(1, 1);
     }
 
     // A verdict on show in one of the two verdict panels: a caption in the advice's form ("$5", "2x$10").

@@ -8,7 +8,9 @@
 #include <QCoreApplication>
 #include <QMenu>
 
+#include "builder/PopupPanelControls.h"
 #include "geometry/TableWindow.h"
+#include "platform/Grid.h"
 #include "platform/Random.h"
 #include "platform/Toolbar.h"
 #include "shared/GameState.h"
@@ -39,6 +41,18 @@ protected:
         ASSERT_NO_FATAL_FAILURE(StartStoredPlayer(data_, 1024, 768));
         ASSERT_EQ(game.CurrentPlayerNumber, 2);
         NoPace();
+    }
+
+    // The Bankroll popup's figures, opened by resting the pointer on the control strip's Bankroll tool (from
+    // another tool, so that the pointer enters it afresh); null, failing the test, when it does not open.
+    static Grid* BankrollPopup() {
+        Band& strip = W().BBar->Bands(QStringLiteral("Controls"));
+        strip.Tools(QStringLiteral("Shoe")).Action()->hover();
+        strip.Tools(QStringLiteral("Bankroll")).Action()->hover();
+        QCoreApplication::processEvents();
+        PopupPanelControls* popups = PopupPanelsOf(&W());
+        EXPECT_TRUE(popups && popups->pnlPeekN(1).isVisibleTo(&W()));
+        return popups ? &popups->GN(1) : nullptr;
     }
 
     // The round in play (if any) played out by the advised plays (the popup's "Play for me") until it is over.
