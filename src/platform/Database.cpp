@@ -4,6 +4,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <algorithm>
 #include <atomic>
 
 namespace dmbj {
@@ -153,12 +154,20 @@ QList<QVariantMap> Database::Select(const QString& sql, const QVariantList& bind
         Failed(q.lastError());
         return rows;
     }
+    // The columns in the order of their names: each row's map is then built by adding at its end.
     const QSqlRecord rec = q.record();
-    QStringList names;
-    for (int i = 0; i < rec.count(); ++i) names << rec.fieldName(i);
+    QList<QPair<QString, int>> columns;
+    for (int i = 0; i < rec.count(); ++i) columns.append({rec.fieldName(i), i});
+    // A name given twice keeps the value of its last column, as adding the columns in their order would.
+    std::sort(columns.begin(), columns.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first < b.first : a.second > b.second;
+    });
+    columns.erase(std::unique(columns.begin(), columns.end(),
+                              [](const auto& a, const auto& b) { return a.first == b.first; }),
+                  columns.end());
     while (q.next()) {
         QVariantMap row;
-        for (int i = 0; i < names.size(); ++i) row.insert(names[i], q.value(i));
+        for (const auto& [name, i] : columns) row.insert(row.cend(), name, q.value(i));
         rows << row;
     }
     return rows;
