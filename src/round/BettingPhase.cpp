@@ -15,10 +15,10 @@
 #include "geometry/ShoePictures.h"
 #include "round/Shoe.h"
 #include "round/Timers.h"
+#include "play/MoneyTable.h"
 #include "round/Tournament.h"
 #include "round/TournamentPanel.h"
 #include "round/TournamentSweep.h"
-#include "shared/UserSpots.h"
 
 namespace dmbj {
 
@@ -192,23 +192,8 @@ void ShowTournamentChipCounts() {
 
 }  // namespace
 
-Currency PlayerMoneyBetweenRounds() {
-    // Every chip the player could take back into his rack: at each of his spots and the split hands after it, the
-    // bets, doubles, winnings and bonuses of every box, the side bets and the tip.
-    static constexpr int kinds[] = {BetKind::DoubleDown, BetKind::Spare1,   BetKind::MainBet, BetKind::Winnings,
-                                    BetKind::BlackjackBonus, BetKind::Tip,  BetKind::SideBetA, BetKind::SideBetB,
-                                    10, 11, 12, 13, 14, 15, 16, 17};
-    Currency money = game.Bankroll;
-    for (int spot : UserSpotList()) {
-        if (spot < 6) continue;
-        for (int h = spot; h <= spot + 5 && h < state::HandCount; ++h)
-            for (int k : kinds) money += Money(h, k);
-    }
-    return money;
-}
-
 void ShowMarkersButton() {
-    SetMarkerSignVisible(!InTournament() && PlayerMoneyBetweenRounds() < game.TableMinBet);
+    SetMarkerSignVisible(!InTournament() && PlayerMoney() < game.TableMinBet);
 }
 
 bool BetsOpen() { return !game.RoundInProgress || (game.RoundEnding && nextBetsOpen); }

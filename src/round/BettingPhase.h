@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/Currency.h"
-
 namespace dmbj {
 
 // Opens a round: computer players arrive, leave and bet; in normal play the table then waits for the user's
@@ -14,9 +12,8 @@ void RunBettingPhase();
 bool BetsOpen();
 void OpenNextBets(bool open);
 
-// The player's money between rounds: his rack and every chip of his on the table (all his spots, their split hands
-// and boxes, side bets and tips). The markers sign shows while it is below the table minimum in normal play.
-Currency PlayerMoneyBetweenRounds();
+// The markers sign shows in normal play while the player's money (`PlayerMoney`: his rack and every chip of his on
+// the table, all his spots, their split hands and boxes, and side bets) is below the table minimum.
 void ShowMarkersButton();
 
 }  // namespace dmbj

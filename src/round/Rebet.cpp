@@ -34,6 +34,8 @@ void RepeatLastBets() {
     }
 
     const bool multiAction = GetOption(OptMultiAction);
+    // The boxes the table draws: a third box's bet of a round before the table took two bets a seat stays off it.
+    const bool thirdBox = BoxesPerSeat() == 3;
     for (int n = 1; n <= 7; ++n) {
         int spot = spots[n - 1];
         if (n > 1 && spot == 0) continue;
@@ -41,8 +43,6 @@ void RepeatLastBets() {
         if (main <= Currency{}) continue;
         int e = FurtherElement(n);
         Currency needed = main + last[e] + last[e + 1] + last[e + 2];
-        // The boxes the table draws: a third box's bet of a round before the table took two bets a seat stays off it.
-        const bool thirdBox = BoxesPerSeat() == 3;
         if (n == 1 && multiAction) needed += last[2] + (thirdBox ? last[3] : Currency{});
         if (needed > game.Bankroll) {
             MsgBox(QStringLiteral("Not enough money"), vbOKOnly);

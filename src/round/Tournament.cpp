@@ -385,14 +385,12 @@ Currency SeatChipsOffTheTable(int seat) {
 Currency SeatChipsOnThePanel(int seat) {
     if (seat < 1 || seat > 6) return Currency{};
     const auto i = static_cast<std::size_t>(seat);
-    // A player taking turns keeps off the table only the chips his turn left in the rack while a round runs: what
-    // rides on his spot is his as well. Every other seat's chips count their stake already.
+    // A player taking turns while a round runs (his turn left only some of his chips in the rack), and a computer
+    // seat in the hand: the chips off the table and what still lies on the seat's spots, so that a bet lost (a bust)
+    // leaves the count at once. Every other seat's chips are its count.
     const bool roundRuns = GoReads("Pause") || GoReads("Continue");
-    if (game.MultiHuman && roundRuns && game.HandOwner[i * 6] == SpotState::Human)
-        return SeatChipsOffTheTable(seat) + SeatMoneyOnTable(seat);
-    // A computer seat in the hand: its chips off the table and what still lies on its spots, so that a bet it has
-    // lost (a bust) leaves the count at once, as a player's does.
-    if (game.SeatStake[i] > Currency{}) return SeatChipsOffTheTable(seat) + SeatMoneyOnTable(seat);
+    const bool playerInTurns = game.MultiHuman && roundRuns && game.HandOwner[i * 6] == SpotState::Human;
+    if (playerInTurns || game.SeatStake[i] > Currency{}) return SeatChipsOffTheTable(seat) + SeatMoneyOnTable(seat);
     return game.SeatChips[i];
 }
 
