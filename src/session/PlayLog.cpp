@@ -70,6 +70,9 @@ struct PlayLogState {
     bool handHeld = false;         // a tournament hand's rows are held in a transaction (BeginPlayLogHand)
     bool handLost = false;         // a write of the held hand failed: its rows went, and the rest of it goes too
     qint64 lastIdBeforeHand = 0;   // `lastId` when the hand began: the ids of rows not kept are given again
+    // The last seats row written in this run (a tournament round's start, a hand's end): the chips each seat held
+    // before the hand in play, from which the rows of players taking turns follow.
+    QList<QPair<QString, QVariant>> lastSeatsRow;
 };
 
 // Kept for the whole run and never destroyed: the database connection must not outlive Qt Sql's own registry,
@@ -188,6 +191,13 @@ bool AddOpeningRow(bool newLog) {
     if (id < 0) return false;
     st.lastId = std::max(st.lastId, id);
     if (newLog) st.firstId = id;
+    // Players taking turns at a tournament: each row goes on from its own seat's chips, which the seats row before
+    // the hand gave; the log opened again gives them again.
+    if (game.TournamentMode && game.HumanCount > 1 && !st.lastSeatsRow.isEmpty()) {
+        const qint64 seats = st.db.Insert(QStringLiteral("log"), st.lastSeatsRow);
+        if (seats < 0) return false;
+        st.lastId = std::max(st.lastId, seats);
+    }
     st.rowsMissed = false;
     return true;
 }
@@ -357,6 +367,7 @@ void KeepPlayLogHand() {
 void ClosePlayLog() {
     // A hand not kept leaves no row: closing the database drops what it held.
     Log().handHeld = Log().handLost = false;
+    Log().lastSeatsRow.clear();
     Log().db.Close();
     Log().rowsMissed = false;
     Log().damagedFileLeft = false;
@@ -389,8 +400,11 @@ qint64 AddPlayLogRow(const QList<QPair<QString, QVariant>>& fields) {
     for (const auto& f : fields)
         if (!IsSettableColumn(f.first)) return -1;
     qint64 id = -1;
-    if (WriteLog([&](Database& db) { return (id = db.Insert(QStringLiteral("log"), fields)) >= 0; }, true))
+    if (WriteLog([&](Database& db) { return (id = db.Insert(QStringLiteral("log"), fields)) >= 0; }, true)) {
         Log().lastId = std::max(Log().lastId, id);
+        for (const auto& f : fields)
+            if (f.first == QLatin1String("logbj") && f.second.toString() == QLatin1String("X")) Log().lastSeatsRow = fields;
+    }
     return id;
 }
 

@@ -1115,6 +1115,52 @@ TEST_F(TournamentHandKilled, OnceARowOfTheHandIsInTheLogTheHandIsPlayedWithEvery
     KillInAHandAndPlayOn([data] { return HandRowsInTheLog(data) > 0; }, "W 5, W 4, W 3, W 5, W 4, W 3");
 }
 
+// The log's file damaged or removed between the rows of a hand of players taking turns (the hand's rows are held
+// back until its end stores the tournament's state): the player is told once that a new log was started, and the
+// hand's rows go into the new log, which opens with the money the player holds and the chips every seat held before
+// the hand (the last seats row again), so that each player's rows follow from his seat's chips and the check passes.
+TEST_F(PlayLogAcrossStarts, ATournamentHandsLogSpoiledBetweenItsRowsGoesOnInANewLog) {
+    const struct {
+        const char* what;
+        void (*spoil)(const QString& path);
+        const char* told;
+    } cases[] = {
+        {"overwritten", [](const QString& path) {
+             QFile f(path);
+             if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(QByteArray(12288, '\x5A'));
+         }, "is damaged"},
+        {"removed", [](const QString& path) { QFile::remove(path); }, "was removed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        data_ = NewDataFolder(dir_);
+        const std::vector<std::size_t> players{3, 4, 5};
+        ASSERT_NO_FATAL_FAILURE(StartPlayersTakingTurns(players));
+        ASSERT_NO_FATAL_FAILURE(PlayersWinAHand(players));
+        ScriptedDialogs dialogs;
+        dialogs.Answer(vbOK, c.told);
+        bool spoiled = false;
+        const QString path = data_ + PlayLogFileName;
+        std::function<void()> watch = [&] {
+            if (!spoiled && (game.HandRowId[30] != 0 || game.HandRowId[24] != 0 || game.HandRowId[18] != 0)) {
+                spoiled = true;
+                c.spoil(path);
+            }
+            if (game.RoundInProgress || !spoiled) clock_->After(0.001, watch);
+        };
+        clock_->After(0.001, watch);
+        ASSERT_NO_FATAL_FAILURE(PlayersWinAHand(players));
+        ASSERT_TRUE(spoiled);
+        ASSERT_NO_FATAL_FAILURE(PlayersWinAHand(players));
+        EndProgram();
+        EXPECT_EQ(dialogs.Shown().size(), 1u);
+        EXPECT_TRUE(dialogs.Texts().value(0).contains("A new play log was started")) << dialogs.Texts().value(0).toStdString();
+        ExpectTheCheckPasses();
+        // The new log holds the spoiled hand whole and the hand after it.
+        EXPECT_EQ(LoggedHandRows(data_, {"logstat", "tips"}).toStdString(), "W 5, W 4, W 3, W 5, W 4, W 3");
+    }
+}
+
 }  // namespace
 }  // namespace play_log_across_starts
 }  // namespace dmbj::test
